@@ -1,0 +1,61 @@
+#pragma once
+
+#include "link/ByteLine.h"
+#include "model/BlockSettings.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+// The program's only speaker on the line to the unit: one request frame, one
+// fixed-size reply, checksums so that every frame sums to 0xFF. Also holds the
+// read and write parameter images and the whole-set transfers built on them.
+class CBlockLink {
+public:
+    static constexpr std::size_t kReadImageSize = 101;
+    static constexpr std::size_t kWriteImageSize = 92;
+    using ReadImage = std::array<std::uint8_t, kReadImageSize>;
+    using WriteImage = std::array<std::uint8_t, kWriteImageSize>;
+
+    explicit CBlockLink(ByteLine& line);
+
+    CBlockLink(const CBlockLink&) = delete;
+    CBlockLink& operator=(const CBlockLink&) = delete;
+
+    // Single exchanges. All return true on success; on failure the destination
+    // keeps its content.
+    bool ReadBlock(std::uint8_t code, std::size_t n, std::uint8_t* dst);
+    bool WriteBlock(std::uint8_t code, std::size_t n, const std::uint8_t* src);
+    bool CommitEeprom();
+    bool WriteDisplay(std::uint8_t backlight, std::uint8_t contrast, std::uint8_t windows,
+                      const std::array<std::uint8_t, 4>& params);
+    bool SetPwmOutput(std::uint8_t channel, std::uint8_t value);
+    bool WriteState(std::uint8_t value, std::uint8_t mask);
+
+    // Data length of read block `code`, 0 for an unknown code.
+    static std::size_t ReadBlockLength(std::uint8_t code);
+
+    // Whole-set transfers between the unit and the images.
+    bool ReadAllBlocks();
+    bool WriteAllBlocks();
+    // Fills the write image from the read image; with a non-null `settings`
+    // also sets those settings from the read image.
+    void UnpackReadImage(BlockSettings* settings);
+    // Fills the write image from `settings`.
+    void PackSettings(const BlockSettings& settings);
+
+    ReadImage& readImage() { return readImage_; }
+    const ReadImage& readImage() const { return readImage_; }
+    WriteImage& writeImage() { return writeImage_; }
+    const WriteImage& writeImage() const { return writeImage_; }
+
+private:
+    bool ShortCommand(const std::uint8_t* frame, std::size_t size, std::uint8_t ack0,
+                      std::uint8_t ack1);
+
+    ByteLine& line_;
+    std::mutex lock_;
+    ReadImage readImage_{};
+    WriteImage writeImage_{};
+};

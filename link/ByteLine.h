@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The two blocking primitives the frame protocol is built on. CRs232Port
+// implements them on the serial device; tests use scripted lines.
+class ByteLine {
+public:
+    virtual ~ByteLine() = default;
+    // Sends all `count` bytes; false on failure or a short write.
+    virtual bool Write(std::size_t count, const std::uint8_t* bytes) = 0;
+    // Receives exactly `count` bytes within the line's timeouts; false otherwise.
+    virtual bool Read(std::size_t count, std::uint8_t* buffer) = 0;
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/BlockSettings.h"
+#include "model/DataSample.h"
+#include "model/ScrollState.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+class DocumentObserver;
+class SettingsStore;
+
+// The single document: monitoring settings and counters, the live flags last
+// reported by the unit, the sample history, the log and comments file state,
+// the graph view state and the unit's settings record.
+class CKorDoc {
+public:
+    static constexpr int kGraphCount = 12;
+
+    // Reads "iMaxTime", "TimerPeriod", "MonRetryNum", "MonRetryPauseNum" from
+    // `store`, writing back the default of each missing one.
+    explicit CKorDoc(SettingsStore& store);
+    ~CKorDoc();
+
+    CKorDoc(const CKorDoc&) = delete;
+    CKorDoc& operator=(const CKorDoc&) = delete;
+
+    void AppendSample(const DataSample& sample);
+    void ResetHistory();
+
+    // Views that the document notifies; not owned. Null entries are skipped.
+    void AddObserver(DocumentObserver* observer);
+    void RemoveObserver(DocumentObserver* observer);
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified) { modified_ = modified; }
+
+    // Monitoring settings.
+    int TimerPeriod = 1;
+    int MonRetryNum = 3;
+    int MonRetryPauseNum = 10;
+
+    // Monitoring state.
+    int bMonitoring = 0;
+    int bLinkOk = 0;
+    int iRetryLeft = 3;
+    int iPauseLeft = 10;
+    int iPeriodTicks = 0;
+    int iCurTime = 0;
+    std::uint8_t LiveLimitFlags = 0;
+    std::uint8_t LiveAdcFlags = 0;
+    std::uint8_t LiveAlarmFlags = 0;
+    std::uint8_t LiveAdcAlarmFlags = 0;
+
+    // Sample history; iSampleCount always equals Samples.size().
+    std::vector<DataSample> Samples;
+    int iSampleCount = 0;
+
+    // Data log.
+    int bLogOpen = 0;
+    int bLogOutput = 0;
+    QString LogFileName = QStringLiteral("DataLog");
+    QDateTime LogStartTime;
+    QDateTime LogStopTime;
+
+    // Comments file.
+    QString CommentsFileName = QStringLiteral("Comments");
+    std::FILE* CommentsFile = nullptr;
+
+    // Countdown.
+    int bTimerStop = 0;
+    int bStoppedByTimer = 0;
+
+    // Graph view state.
+    int iMinTime = 0;
+    int iMaxTime = 50000;
+    std::array<double, kGraphCount> dGraphMin{};
+    std::array<double, kGraphCount> dGraphMax{};
+    std::array<int, kGraphCount> iVLineDiv{};
+    int iHLineDiv = 10;
+    int bRedrawAll = 1;
+    int iCurGraph = 0;
+    std::array<ScrollState, kGraphCount> GraphVScroll{};
+    ScrollState TimeHScroll{};
+    int bShowGrid = 1;
+    int bAutoScaleX = 0;
+    int bKeepWidth = 0;
+
+    // The unit's settings as known to the program.
+    BlockSettings Settings;
+
+private:
+    std::vector<DocumentObserver*> observers_;
+    bool modified_ = false;
+};

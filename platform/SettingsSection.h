@@ -1,0 +1,22 @@
+#pragma once
+
+// Value names of the settings store's "Settings" section. No other file spells them.
+namespace keys::settings {
+inline constexpr char kSection[] = "Settings";
+
+inline constexpr char kBlockCurSet[] = "BlockCurSet";
+inline constexpr char kTimerPeriod[] = "TimerPeriod";
+inline constexpr char kMonRetryNum[] = "MonRetryNum";
+inline constexpr char kMonRetryPauseNum[] = "MonRetryPauseNum";
+inline constexpr char kMaxTime[] = "iMaxTime";
+inline constexpr char kStrtWndWidth[] = "iStrtWndWidth";
+inline constexpr char kStrtWndHeight[] = "iStrtWndHeight";
+inline constexpr char kFrmViewWidth[] = "iFrmViewWidth";
+inline constexpr char kSaveWindowSizes[] = "bSaveWindowSizes";
+inline constexpr char kFixFV[] = "bFixFV";
+inline constexpr char kColumns[] = "Columns";
+inline constexpr char kGraphs[] = "Graphs";
+inline constexpr char kParams[] = "Params";
+// Colours are "Color00" ... "Color16".
+inline constexpr char kColorFormat[] = "Color%02d";
+}  // namespace keys::settings

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CBlockLink;
+class CKorDoc;
+class SettingsStore;
+
+// What a settings command has to say: the messages to show, in order, and
+// whether it did all it set out to do.
+struct CommandResult {
+    bool ok = true;
+    QStringList messages;
+
+    void Fail(const QString& message) {
+        ok = false;
+        messages << message;
+    }
+};
+
+// The commands that move the whole settings record between the unit, the
+// settings store and parameter files. No dialogs: the caller shows the
+// messages (and the wait cursor) in its own way.
+class CSettingsCommands {
+public:
+    CSettingsCommands(CKorDoc& doc, CBlockLink& link, SettingsStore& store);
+
+    // Read all blocks, unpack them into the record, then the state byte.
+    CommandResult ReadAllSettings();
+    // The firmware version text; on success the record's version is updated.
+    CommandResult ReadFirmwareVersion();
+    // Pack and write all blocks, then the whole state byte; both are tried.
+    CommandResult WriteAllSettings();
+    CommandResult CommitEeprom();
+
+    // Stores the record as "BlockCurSet"; reports nothing.
+    void SaveToRegistry();
+    // Loads "BlockCurSet" and writes it to the unit.
+    CommandResult LoadFromRegistry();
+
+    CommandResult SaveToFile(const QString& path);
+    CommandResult LoadFromFile(const QString& path);
+
+    // The version text for major.minor as the program shows it.
+    static QString FirmwareVersionText(int major, int minor);
+
+private:
+    CKorDoc& doc_;
+    CBlockLink& link_;
+    SettingsStore& store_;
+};

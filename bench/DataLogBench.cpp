@@ -1,0 +1,54 @@
+#include "model/DataSample.h"
+#include "ui/form/DataLog.h"
+#include "ui/form/ParamTable.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+DataSample Sample() {
+    DataSample s;
+    s.TankTemp = 1234;
+    s.DephTemp = 1100;
+    s.ColTemp = 1180;
+    s.ResTemp = 640;
+    s.TankPress = 12.5f;
+    s.ResAdc = -3.25f;
+    return s;
+}
+
+// One data line formatted, written and synced to disk. The folder is the
+// system's temporary folder unless TMPDIR names another (a tmpfs syncs for free).
+void BM_WriteLogLineSynced(benchmark::State& state) {
+    QTemporaryDir dir;
+    ParamTable table;
+    CDataLog log;
+    if (!dir.isValid() || !log.Open(dir.filePath("bench.txt"), table)) {
+        state.SkipWithError("cannot open the log");
+        return;
+    }
+    DataSample sample = Sample();
+    for (auto _ : state) {
+        if (!log.WriteLogLine(sample)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        ++sample.Time;
+    }
+}
+BENCHMARK(BM_WriteLogLineSynced)->UseRealTime();
+
+// The line alone, as korvelctl prints it.
+void BM_FormatLogLine(benchmark::State& state) {
+    ParamTable table;
+    const DataSample sample = Sample();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatLogLine(sample, table));
+}
+BENCHMARK(BM_FormatLogLine);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,156 @@
+#include "ui/form/DataLog.h"
+
+#include "model/DataSample.h"
+#include "platform/Clock.h"
+#include "platform/Cp1251.h"
+#include "ui/form/ParamTable.h"
+#include "ui/views/ParamValue.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+QString LogFormat(int param) {
+    if (param == 0)
+        return QStringLiteral("%6d");
+    if (param >= 1 && param <= 7)
+        return QStringLiteral("%6.2f");
+    if (param >= 8 && param <= 11)
+        return QStringLiteral("%3d");
+    if (param >= 12 && param <= 15)
+        return QStringLiteral("%1d");
+    return QString();
+}
+
+QString FormatLogTime(const QDateTime& time) {
+    return QLocale::c().toString(time, QStringLiteral("dddd, MMMM dd, yyyy H:mm:ss"));
+}
+
+QString FormatLogStartLine(const QDateTime& time) {
+    return QStringLiteral("Start: ") + FormatLogTime(time);
+}
+
+QString FormatLogStopLine(const QDateTime& time) {
+    return QStringLiteral("Stop: ") + FormatLogTime(time);
+}
+
+QString FormatLogHeader(const ParamTable& table) {
+    QStringList names;
+    for (int i = 0; i < ParamTable::kCount; ++i) {
+        if (table[i].Log == 1)
+            names << table[i].Name;
+    }
+    return names.join(QLatin1Char('\t'));
+}
+
+QString FormatLogLine(const DataSample& sample, const ParamTable& table) {
+    QStringList fields;
+    for (int i = 0; i < ParamTable::kCount; ++i) {
+        if (table[i].Log == 1)
+            fields << FormatParamValue(LogFormat(i), *GetParamValue(sample, i));
+    }
+    return fields.join(QLatin1Char('\t'));
+}
+
+CDataLog::~CDataLog() {
+    Close();
+}
+
+bool CDataLog::Open(const QString& path, const ParamTable& table) {
+    Close();
+    path_ = path;
+    lastError_.clear();
+    const QString openError = QStringLiteral("Error open %1").arg(path);
+    const QByteArray native = path.toLocal8Bit();
+
+    // Never open a FIFO or a device: refuse it by its type first, and open with
+    // O_NONBLOCK so that one put in its place meanwhile cannot block either.
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        lastError_ = openError;
+        return false;
+    }
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        lastError_ = openError;
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0 || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        lastError_ = openError;
+        return false;
+    }
+    fd_ = fd;
+    size_ = 0;
+    table_ = &table;
+    startTime_ = platform_clock::Now();
+    if (!WriteSynced(FormatLogStartLine(startTime_) + QLatin1Char('\n') + FormatLogHeader(table) +
+                     QLatin1Char('\n'))) {
+        const QString error = lastError_;
+        Close();
+        lastError_ = error;
+        return false;
+    }
+    return true;
+}
+
+bool CDataLog::WriteLogLine(const DataSample& sample) {
+    if (!IsOpen())
+        return false;
+    return WriteSynced(FormatLogLine(sample, *table_) + QLatin1Char('\n'));
+}
+
+bool CDataLog::WriteStopLine() {
+    if (!IsOpen())
+        return false;
+    stopTime_ = platform_clock::Now();
+    return WriteSynced(FormatLogStopLine(stopTime_) + QStringLiteral("\n\n"));
+}
+
+void CDataLog::Close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    table_ = nullptr;
+}
+
+bool CDataLog::WriteSynced(const QString& text) {
+    const QByteArray bytes = cp1251::Encode(text);
+    const char* data = bytes.constData();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail("write", n < 0 ? errno : EIO);
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    int rc;
+    do {
+        rc = ::fdatasync(fd_);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0)
+        return Fail("sync", errno);
+    size_ += bytes.size();
+    return true;
+}
+
+bool CDataLog::Fail(const char* what, int error) {
+    lastError_ = QStringLiteral("Error %1 %2: %3")
+                     .arg(QLatin1String(what), path_, QString::fromLocal8Bit(std::strerror(error)));
+    // Drop the part of the line that got through, so that the file ends with
+    // a whole line; the next line then starts cleanly.
+    if (::ftruncate(fd_, size_) == 0)
+        ::lseek(fd_, size_, SEEK_SET);
+    return false;
+}

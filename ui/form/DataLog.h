@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+struct DataSample;
+class ParamTable;
+
+// Lines of the data log, without their line end. The file and the console share them.
+QString LogFormat(int param);  // "%6d", "%6.2f", "%3d" or "%1d"; empty outside 0..15
+QString FormatLogTime(const QDateTime& time);  // "Tuesday, March 14, 1995 9:41:29"
+QString FormatLogStartLine(const QDateTime& time);
+QString FormatLogHeader(const ParamTable& table);
+QString FormatLogLine(const DataSample& sample, const ParamTable& table);
+QString FormatLogStopLine(const QDateTime& time);
+
+// The data log file: a start line and the header when opened, a data line per
+// WriteLogLine, a stop line (and an empty line) when closed from the form.
+// Windows-1251 text with LF line ends. Every write reaches the disk
+// (fdatasync) before it returns; a failed one returns false with LastError().
+class CDataLog {
+public:
+    CDataLog() = default;
+    ~CDataLog();  // closes without a stop line
+
+    CDataLog(const CDataLog&) = delete;
+    CDataLog& operator=(const CDataLog&) = delete;
+
+    // Creates or truncates the regular file `path` and writes the start line
+    // (time from the platform clock) and the header. Anything that is not a
+    // regular file is refused without blocking. `table` is borrowed until
+    // Close(); data lines follow its Log flags at the time of writing.
+    // On failure the log stays closed and LastError() is "Error open <path>"
+    // (or the write error).
+    bool Open(const QString& path, const ParamTable& table);
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Appends the sample's data line. A failed line is cut off again so that
+    // the file holds whole lines only; the log stays open.
+    bool WriteLogLine(const DataSample& sample);
+    // Writes the stop line with the clock's time; the log stays open until Close().
+    bool WriteStopLine();
+    void Close();
+
+    QString LastError() const { return lastError_; }
+    QString Path() const { return path_; }
+    QDateTime StartTime() const { return startTime_; }
+    QDateTime StopTime() const { return stopTime_; }
+
+private:
+    bool WriteSynced(const QString& text);
+    bool Fail(const char* what, int error);
+
+    int fd_ = -1;
+    long long size_ = 0;  // bytes of whole lines in the file
+    const ParamTable* table_ = nullptr;
+    QString path_;
+    QString lastError_;
+    QDateTime startTime_;
+    QDateTime stopTime_;
+};

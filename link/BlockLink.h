@@ -33,8 +33,10 @@ public:
     bool SetPwmOutput(std::uint8_t channel, std::uint8_t value);
     bool WriteState(std::uint8_t value, std::uint8_t mask);
 
-    // Data length of read block `code`, 0 for an unknown code.
+    // Data length of read block `code` (0..10), 0 for an unknown code.
     static std::size_t ReadBlockLength(std::uint8_t code);
+    // Data length of write block `code` (0..7), 0 for an unknown code.
+    static std::size_t WriteBlockLength(std::uint8_t code);
 
     // Whole-set transfers between the unit and the images.
     bool ReadAllBlocks();
@@ -51,8 +53,13 @@ public:
     const WriteImage& writeImage() const { return writeImage_; }
 
 private:
+    // Sends a fixed special-command frame and checks its two-byte
+    // acknowledgement. Takes the lock.
     bool ShortCommand(const std::uint8_t* frame, std::size_t size, std::uint8_t ack0,
                       std::uint8_t ack1);
+    // Reads and discards `count` bytes after a reply that started wrong, so
+    // that the rest of it does not spoil the next exchange. Called locked.
+    void Drain(std::size_t count);
 
     ByteLine& line_;
     std::mutex lock_;

@@ -16,6 +16,7 @@ struct BlockSettings {
     std::int16_t ResTempMax = 500;
     std::int16_t TankPressMax = 500;
     std::int16_t ResAdcMax = 510;
+    // Seconds; the unit, a stored record or the limits page replace it.
     std::uint8_t LinkLossTimeout = 10;
     std::uint8_t InvertFlags = 0;
     std::uint8_t SignalFlags = 0;
@@ -24,6 +25,7 @@ struct BlockSettings {
     std::uint8_t AdcSignalFlags = 0;
     std::uint8_t AdcAlarmFlags = 0;
     std::uint8_t UnitState = 0;
+    // Only bits 4 and 5 are used; the stored form keeps the low byte.
     std::uint32_t StopEnable = 0;
     std::uint8_t ValveMode = 0;
     std::uint8_t ValveOutInvert = 0;

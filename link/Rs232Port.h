@@ -18,9 +18,18 @@ public:
     CRs232Port(const CRs232Port&) = delete;
     CRs232Port& operator=(const CRs232Port&) = delete;
 
+    // Opens and configures the device; the diagnostic text tells how it went.
+    // The port shows nothing itself: with `showMessages` the caller shows
+    // DiagnosticText().
     bool Open(bool showMessages = false);
     void Close();
+    // Sends all bytes within 50 + 50 ms per byte; a failure or a short write
+    // marks the port not open.
     bool Write(std::size_t count, const std::uint8_t* bytes) override;
+    // Receives exactly `count` bytes within 500 + 50 ms per byte, with at most
+    // 500 ms between two bytes. A timeout or a line error fails, discards the
+    // pending input and keeps the port open; a hang-up (the device went away)
+    // also closes it, so a later exchange reopens the device.
     bool Read(std::size_t count, std::uint8_t* buffer) override;
 
     bool IsOpen() const { return open_; }
@@ -44,7 +53,14 @@ public:
     QString DeviceOverride;
 
 private:
+    bool FailOpen(const QString& path);
+    bool ConfigureLine(bool pseudoTerminal);
+    void CloseDevice();
+
     SettingsStore& store_;
+    // Whether "DeviceName" was in the store, so that an emptied name is stored
+    // while an absent one is not invented.
+    bool deviceNameStored_ = false;
     int fd_ = -1;
     bool open_ = false;
     QString diagnostic_;

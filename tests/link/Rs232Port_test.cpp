@@ -1,0 +1,666 @@
+#include "link/Rs232Port.h"
+
+#include "platform/Rs232Section.h"
+#include "platform/SerialDevice.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+namespace rs = keys::rs232;
+
+Bytes Hex(const char* text) {
+    Bytes out;
+    for (const QByteArray& part : QByteArray(text).split(' ')) {
+        if (!part.isEmpty())
+            out.push_back(static_cast<std::uint8_t>(part.toUInt(nullptr, 16)));
+    }
+    return out;
+}
+
+long long MsSince(Clock::time_point start) {
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+}
+
+// A pseudo-terminal: the port opens the slave, the test plays the unit on the
+// master. The test keeps its own slave descriptor to look at the line settings.
+class Pty {
+public:
+    Pty() {
+        char name[256] = {};
+        if (openpty(&master_, &slave_, name, nullptr, nullptr) == 0) {
+            path_ = QString::fromLocal8Bit(name);
+            fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        }
+    }
+    ~Pty() { Close(); }
+    Pty(const Pty&) = delete;
+    Pty& operator=(const Pty&) = delete;
+
+    bool Ok() const { return master_ >= 0; }
+    const QString& Path() const { return path_; }
+
+    // Hangs the line up: the slave side sees the device go away.
+    void Close() {
+        if (master_ >= 0)
+            ::close(master_);
+        if (slave_ >= 0)
+            ::close(slave_);
+        master_ = slave_ = -1;
+    }
+
+    void Send(const Bytes& bytes) {
+        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // What the port sent, waiting at most `timeout` for `count` bytes.
+    Bytes Receive(std::size_t count, milliseconds timeout = milliseconds(2000)) {
+        Bytes got;
+        const auto deadline = Clock::now() + timeout;
+        while (got.size() < count) {
+            const auto left =
+                std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0)
+                break;
+            pollfd p{master_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left)) <= 0)
+                break;
+            std::uint8_t buf[512];
+            const ssize_t r = ::read(master_, buf, sizeof buf);
+            if (r <= 0)
+                break;
+            got.insert(got.end(), buf, buf + r);
+        }
+        return got;
+    }
+
+    // Bytes that arrive within a short look; for checking that nothing came.
+    Bytes Pending() { return Receive(SIZE_MAX, milliseconds(50)); }
+
+    termios SlaveSettings() const {
+        termios t{};
+        tcgetattr(slave_, &t);
+        return t;
+    }
+    int SlaveSpeed() const { return serialdev::ReadSpeed(slave_); }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    QString path_;
+};
+
+class Rs232PortTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    // A port on `device` whose other settings come from the store.
+    std::unique_ptr<CRs232Port> PortOn(const QString& device) {
+        auto port = std::make_unique<CRs232Port>(store_);
+        port->DeviceName = device;
+        return port;
+    }
+
+    // A link like /dev/serial/by-id/... that can be pointed at another device.
+    QString LinkPath() const { return dir_.filePath("unit-port"); }
+    void PointLinkAt(const QString& target) {
+        std::filesystem::remove(LinkPath().toStdString());
+        std::filesystem::create_symlink(target.toStdString(), LinkPath().toStdString());
+    }
+
+    SettingsStore store_;
+    QTemporaryDir dir_;
+};
+
+TEST_F(Rs232PortTest, EmptyStoreGivesTheDefaultsAndAllSixAreWrittenOnExit) {
+    {
+        CRs232Port port(store_);
+        EXPECT_EQ(port.ComPortNumber, 1);
+        EXPECT_EQ(port.BaudRate, 9600);
+        EXPECT_EQ(port.bParityCheck, 0);
+        EXPECT_EQ(port.ParityType, 0);
+        EXPECT_EQ(port.NumStopBits, 2);
+        EXPECT_EQ(port.EnbMsg, 1);
+        EXPECT_EQ(port.DevicePath(), "/dev/ttyS0");
+        EXPECT_FALSE(port.IsOpen());
+        // Nothing is stored before the exit.
+        EXPECT_EQ(store_.ReadInt(rs::kSection, rs::kBaudRate), -1);
+    }
+    EXPECT_EQ(store_.ReadInt(rs::kSection, rs::kComPortNumber), 1);
+    EXPECT_EQ(store_.ReadInt(rs::kSection, rs::kBaudRate), 9600);
+    EXPECT_EQ(store_.ReadInt(rs::kSection, rs::kParityCheck), 0);
+    EXPECT_EQ(store_.ReadInt(rs::kSection, rs::kParityType), 0);
+    EXPECT_EQ(store_.ReadInt(rs::kSection, rs::kNumStopBits), 2);
+    EXPECT_EQ(store_.ReadInt(rs::kSection, rs::kEnbMsg), 1);
+    // The device name is an addition and is not invented.
+    EXPECT_FALSE(store_.ReadString(rs::kSection, rs::kDeviceName).has_value());
+}
+
+TEST_F(Rs232PortTest, EachStoredSettingIsUsedAndEachMissingOneTakesItsDefault) {
+    struct Stored {
+        const char* name;
+        int value;
+    };
+    struct Case {
+        std::vector<Stored> stored;
+        int com, baud, check, parity, stop, msg;
+    };
+    const Case cases[] = {
+        {{{rs::kBaudRate, 19200}}, 1, 19200, 0, 0, 2, 1},
+        {{{rs::kNumStopBits, 7}, {rs::kParityType, 5}}, 1, 9600, 0, 5, 7, 1},
+        {{{rs::kComPortNumber, 4}, {rs::kParityCheck, 1}, {rs::kEnbMsg, 0}}, 4, 9600, 1, 0, 2, 0},
+        // -1 is "missing" and takes the default.
+        {{{rs::kComPortNumber, -1}, {rs::kNumStopBits, -1}, {rs::kBaudRate, 57600}},
+         1,
+         57600,
+         0,
+         0,
+         2,
+         1},
+        {{{rs::kComPortNumber, 32},
+          {rs::kBaudRate, 2400},
+          {rs::kParityCheck, 1},
+          {rs::kParityType, 2},
+          {rs::kNumStopBits, 0},
+          {rs::kEnbMsg, 0}},
+         32,
+         2400,
+         1,
+         2,
+         0,
+         0},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index);
+        SettingsStore store(dir_.filePath(QStringLiteral("case%1.conf").arg(index++)));
+        for (const Stored& s : c.stored)
+            store.WriteInt(rs::kSection, s.name, s.value);
+        {
+            CRs232Port port(store);
+            EXPECT_EQ(port.ComPortNumber, c.com);
+            EXPECT_EQ(port.BaudRate, c.baud);
+            EXPECT_EQ(port.bParityCheck, c.check);
+            EXPECT_EQ(port.ParityType, c.parity);
+            EXPECT_EQ(port.NumStopBits, c.stop);
+            EXPECT_EQ(port.EnbMsg, c.msg);
+        }
+        EXPECT_EQ(store.ReadInt(rs::kSection, rs::kComPortNumber), c.com);
+        EXPECT_EQ(store.ReadInt(rs::kSection, rs::kNumStopBits), c.stop);
+    }
+}
+
+TEST_F(Rs232PortTest, WrongTypedSettingsTakeTheirDefaults) {
+    store_.WriteString(rs::kSection, rs::kBaudRate, QStringLiteral("fast"));
+    store_.WriteBinary(rs::kSection, rs::kParityType, QByteArray("\x01", 1));
+    store_.WriteString(rs::kSection, rs::kComPortNumber, QStringLiteral("99999999999"));
+    CRs232Port port(store_);
+    EXPECT_EQ(port.BaudRate, 9600);
+    EXPECT_EQ(port.ParityType, 0);
+    EXPECT_EQ(port.ComPortNumber, 1);
+}
+
+TEST_F(Rs232PortTest, SettingsChangedWhileRunningAreStoredOnExit) {
+    {
+        CRs232Port port(store_);
+        port.ComPortNumber = 3;
+        port.BaudRate = 38400;
+        port.bParityCheck = 1;
+        port.ParityType = 1;
+        port.NumStopBits = 0;
+        port.EnbMsg = 0;
+        port.DeviceName = QStringLiteral("/dev/ttyUSB0");
+        port.DeviceOverride = QStringLiteral("/dev/pts/77");
+    }
+    CRs232Port again(store_);
+    EXPECT_EQ(again.ComPortNumber, 3);
+    EXPECT_EQ(again.BaudRate, 38400);
+    EXPECT_EQ(again.bParityCheck, 1);
+    EXPECT_EQ(again.ParityType, 1);
+    EXPECT_EQ(again.NumStopBits, 0);
+    EXPECT_EQ(again.EnbMsg, 0);
+    EXPECT_EQ(again.DeviceName, "/dev/ttyUSB0");
+    // The command-line override is for one run only.
+    EXPECT_TRUE(again.DeviceOverride.isEmpty());
+    EXPECT_EQ(again.DevicePath(), "/dev/ttyUSB0");
+}
+
+TEST_F(Rs232PortTest, AStoredDeviceNameThatWasClearedIsStoredEmpty) {
+    store_.WriteString(rs::kSection, rs::kDeviceName, QStringLiteral("/dev/ttyUSB1"));
+    {
+        CRs232Port port(store_);
+        EXPECT_EQ(port.DeviceName, "/dev/ttyUSB1");
+        port.DeviceName.clear();
+    }
+    EXPECT_EQ(store_.ReadString(rs::kSection, rs::kDeviceName), std::optional<QString>(""));
+}
+
+TEST_F(Rs232PortTest, DevicePath) {
+    struct Case {
+        const char* override_;
+        const char* name;
+        int com;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"", "", 1, "/dev/ttyS0"},
+        {"", "", 4, "/dev/ttyS3"},
+        {"", "", 32, "/dev/ttyS31"},
+        {"", "", 0, "/dev/ttyS-1"},
+        {"", "", INT_MIN, "/dev/ttyS-2147483649"},
+        {"", "/dev/ttyUSB0", 4, "/dev/ttyUSB0"},
+        {"/dev/pts/3", "/dev/ttyUSB0", 4, "/dev/pts/3"},
+        {"/dev/pts/3", "", 4, "/dev/pts/3"},
+    };
+    CRs232Port port(store_);
+    for (const Case& c : cases) {
+        port.DeviceOverride = QString::fromLatin1(c.override_);
+        port.DeviceName = QString::fromLatin1(c.name);
+        port.ComPortNumber = c.com;
+        EXPECT_EQ(port.DevicePath(), QString::fromLatin1(c.path));
+    }
+}
+
+TEST_F(Rs232PortTest, OpensAPtyWithTheLineSettings) {
+    struct Case {
+        int baud, check, parity, stop;
+        int reportedStop;
+        bool cstopb, inpck;
+    };
+    const Case cases[] = {
+        {9600, 0, 0, 2, 2, true, false},
+        {19200, 1, 1, 0, 0, false, true},
+        {115200, 0, 2, 2, 2, true, false},
+        {2400, 0, 5, 7, 2, true, false},
+        // Rates without a standard constant.
+        {12345, 0, 0, 2, 2, true, false},
+        {100000, 1, 1, 0, 0, false, true},
+        {2401, 0, 0, 2, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baud);
+        Pty pty;
+        ASSERT_TRUE(pty.Ok());
+        auto port = PortOn(pty.Path());
+        port->BaudRate = c.baud;
+        port->bParityCheck = c.check;
+        port->ParityType = c.parity;
+        port->NumStopBits = c.stop;
+        ASSERT_TRUE(port->Open()) << port->DiagnosticText().toStdString();
+        EXPECT_TRUE(port->IsOpen());
+
+        const QString diag = port->DiagnosticText();
+        EXPECT_TRUE(diag.startsWith("Success opening port hCom=")) << diag.toStdString();
+        EXPECT_TRUE(diag.contains("\nGetComState=Success\nFirst DCB: BaudRate="));
+        // A pseudo-terminal has no parity, so none is asked of it.
+        EXPECT_TRUE(diag.contains(
+            QStringLiteral("\nSetComState=Success\nSecond DCB: BaudRate=%1 ByteSize=8 Parity=0 "
+                           "StopBits=%2")
+                .arg(c.baud)
+                .arg(c.reportedStop)))
+            << diag.toStdString();
+        EXPECT_TRUE(diag.endsWith("\nSuccess Init RS232")) << diag.toStdString();
+
+        EXPECT_EQ(pty.SlaveSpeed(), c.baud);
+        const termios t = pty.SlaveSettings();
+        EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+        EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.cstopb);
+        EXPECT_EQ(t.c_cflag & (PARENB | PARODD), 0u);
+        EXPECT_EQ((t.c_iflag & INPCK) != 0, c.inpck);
+        EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
+        EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0u);
+        EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    }
+}
+
+TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
+    struct Case {
+        int baud, stop;
+    };
+    const Case cases[] = {{9600, 1}, {0, 2}, {-9600, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.baud << " " << c.stop);
+        Pty pty;
+        ASSERT_TRUE(pty.Ok());
+        auto port = PortOn(pty.Path());
+        port->BaudRate = c.baud;
+        port->NumStopBits = c.stop;
+        EXPECT_FALSE(port->Open());
+        EXPECT_FALSE(port->IsOpen());
+        const QString diag = port->DiagnosticText();
+        EXPECT_TRUE(diag.contains("\nGetComState=Success\nFirst DCB: ")) << diag.toStdString();
+        EXPECT_TRUE(diag.contains("\nSetComState-bad. LastError=16")) << diag.toStdString();
+        EXPECT_FALSE(diag.contains("SetComState=Success"));
+        EXPECT_TRUE(diag.endsWith("\nError Init Com Port " + pty.Path())) << diag.toStdString();
+
+        // Every exchange fails until the setting changes.
+        const Bytes request = Hex("FA 07 00");
+        EXPECT_FALSE(port->Write(request.size(), request.data()));
+        EXPECT_TRUE(pty.Pending().empty());
+        // The device was released: another port can have it.
+        auto other = PortOn(pty.Path());
+        EXPECT_TRUE(other->Open()) << other->DiagnosticText().toStdString();
+        other->Close();
+
+        port->BaudRate = 9600;
+        port->NumStopBits = 2;
+        EXPECT_TRUE(port->Write(request.size(), request.data()));
+        EXPECT_EQ(pty.Receive(request.size()), request);
+    }
+}
+
+TEST_F(Rs232PortTest, WriteOpensLazilyAndSendsTheBytesUnchanged) {
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    auto port = PortOn(pty.Path());
+    EXPECT_FALSE(port->IsOpen());
+    const Bytes frame = Hex("FB 03 0A 0D 11 13 00 FF 03 1A 7F 80 FE");
+    ASSERT_TRUE(port->Write(frame.size(), frame.data()));
+    EXPECT_TRUE(port->IsOpen());
+    EXPECT_EQ(pty.Receive(frame.size()), frame);
+    EXPECT_TRUE(pty.Pending().empty());
+}
+
+TEST_F(Rs232PortTest, ReadGivesExactlyTheRequestedBytes) {
+    for (int check : {0, 1}) {
+        SCOPED_TRACE(check);
+        Pty pty;
+        ASSERT_TRUE(pty.Ok());
+        auto port = PortOn(pty.Path());
+        port->bParityCheck = check;
+        ASSERT_TRUE(port->Open());
+
+        Bytes all;
+        for (int i = 0; i < 256; ++i)
+            all.push_back(static_cast<std::uint8_t>(i));
+        pty.Send(all);
+        pty.Send(Hex("FF FF AB CD EF 01"));
+
+        Bytes got(256 + 2, 0x55);
+        ASSERT_TRUE(port->Read(256, got.data()));
+        EXPECT_EQ(Bytes(got.begin(), got.begin() + 256), all);
+        // Nothing beyond the count is written.
+        EXPECT_EQ(got[256], 0x55);
+        EXPECT_EQ(got[257], 0x55);
+
+        // The rest stays for the next reads.
+        const struct {
+            std::size_t count;
+            const char* bytes;
+        } reads[] = {{1, "FF"}, {2, "FF AB"}, {1, "CD"}, {2, "EF 01"}};
+        for (const auto& r : reads) {
+            Bytes part(r.count);
+            ASSERT_TRUE(port->Read(part.size(), part.data()));
+            EXPECT_EQ(part, Hex(r.bytes));
+        }
+    }
+}
+
+TEST_F(Rs232PortTest, ASilentLineFailsAfterTheTotalTimeoutAndStaysOpen) {
+    // Before the first byte only the total limit applies: 20 bytes wait
+    // 1500 ms, not the 500 ms allowed between two bytes.
+    for (std::size_t n : {std::size_t{1}, std::size_t{20}}) {
+        SCOPED_TRACE(n);
+        Pty pty;
+        ASSERT_TRUE(pty.Ok());
+        auto port = PortOn(pty.Path());
+        ASSERT_TRUE(port->Open());
+        std::vector<std::uint8_t> buffer(n);
+        const auto start = Clock::now();
+        EXPECT_FALSE(port->Read(n, buffer.data()));
+        const long long elapsed = MsSince(start);
+        const long long expected = 500 + 50 * static_cast<long long>(n);
+        EXPECT_GE(elapsed, expected * 9 / 10);
+        EXPECT_LE(elapsed, expected * 3 / 2 + 100);
+        EXPECT_TRUE(port->IsOpen());
+    }
+}
+
+TEST_F(Rs232PortTest, AGapBetweenBytesFailsBeforeTheTotalTimeout) {
+    const struct {
+        std::size_t requested;
+        const char* sent;
+    } cases[] = {{20, "F0"}, {20, "F0 07 01"}, {10, "FF FF 01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        Pty pty;
+        ASSERT_TRUE(pty.Ok());
+        auto port = PortOn(pty.Path());
+        ASSERT_TRUE(port->Open());
+        pty.Send(Hex(c.sent));
+        std::vector<std::uint8_t> buffer(c.requested);
+        const auto start = Clock::now();
+        EXPECT_FALSE(port->Read(c.requested, buffer.data()));
+        const long long elapsed = MsSince(start);
+        // 500 ms after the last byte, well before 500 + 50 * n.
+        EXPECT_GE(elapsed, 450);
+        EXPECT_LE(elapsed, 850);
+        EXPECT_TRUE(port->IsOpen());
+
+        // The next read starts afresh.
+        pty.Send(Hex("0F"));
+        std::uint8_t one = 0;
+        EXPECT_TRUE(port->Read(1, &one));
+        EXPECT_EQ(one, 0x0F);
+    }
+}
+
+TEST_F(Rs232PortTest, AReadTimeoutKeepsTheDeviceWhileCloseMakesTheNextExchangeReopen) {
+    Pty first;
+    Pty second;
+    ASSERT_TRUE(first.Ok() && second.Ok());
+    PointLinkAt(first.Path());
+    auto port = PortOn(LinkPath());
+    ASSERT_TRUE(port->Open());
+
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(port->Read(1, &byte));
+    EXPECT_TRUE(port->IsOpen());
+
+    // Were the device reopened, the bytes would go where the link now points.
+    PointLinkAt(second.Path());
+    const Bytes request = Hex("FA 08 00 FD");
+    ASSERT_TRUE(port->Write(request.size(), request.data()));
+    EXPECT_EQ(first.Receive(request.size()), request);
+    EXPECT_TRUE(second.Pending().empty());
+
+    // "Close ComPort" and then any exchange: the port opens again by itself.
+    port->Close();
+    EXPECT_FALSE(port->IsOpen());
+    ASSERT_TRUE(port->Write(request.size(), request.data()));
+    EXPECT_TRUE(port->IsOpen());
+    EXPECT_EQ(second.Receive(request.size()), request);
+    EXPECT_TRUE(first.Pending().empty());
+
+    port->Close();
+    second.Send(Hex("F0 0F"));
+    Bytes reply(2);
+    EXPECT_TRUE(port->Read(reply.size(), reply.data()));
+    EXPECT_EQ(reply, Hex("F0 0F"));
+}
+
+TEST_F(Rs232PortTest, ClearingTheOpenFlagReopensWithTheNewSettings) {
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    auto port = PortOn(pty.Path());
+    ASSERT_TRUE(port->Open());
+    EXPECT_EQ(pty.SlaveSpeed(), 9600);
+    EXPECT_NE(pty.SlaveSettings().c_cflag & CSTOPB, 0u);
+
+    port->BaudRate = 57600;
+    port->NumStopBits = 0;
+    port->bParityCheck = 1;
+    port->ClearOpenFlag();
+    EXPECT_FALSE(port->IsOpen());
+    // The old descriptor is still held, so the device stays taken.
+    EXPECT_FALSE(PortOn(pty.Path())->Open());
+
+    const Bytes request = Hex("FA 0A 00 FB");
+    ASSERT_TRUE(port->Write(request.size(), request.data()));
+    EXPECT_TRUE(port->IsOpen());
+    EXPECT_EQ(pty.Receive(request.size()), request);
+    EXPECT_EQ(pty.SlaveSpeed(), 57600);
+    EXPECT_EQ(pty.SlaveSettings().c_cflag & CSTOPB, 0u);
+    EXPECT_NE(pty.SlaveSettings().c_iflag & INPCK, 0u);
+    EXPECT_TRUE(port->DiagnosticText().contains("Second DCB: BaudRate=57600 ByteSize=8"));
+}
+
+TEST_F(Rs232PortTest, OnlyACharacterDeviceIsOpened) {
+    const QString regular = dir_.filePath("plain-file");
+    {
+        QFile f(regular);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString fifo = dir_.filePath("fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString directory = dir_.filePath("folder");
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const QString missing = dir_.filePath("no-such-device");
+    const QString dangling = dir_.filePath("dangling");
+    std::filesystem::create_symlink(missing.toStdString(), dangling.toStdString());
+
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {regular, ": not a character device"},
+        {fifo, ": not a character device"},
+        {directory, "(errno 21)"},
+        {missing, "(errno 2)"},
+        {dangling, "(errno 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        auto port = PortOn(c.path);
+        const auto start = Clock::now();
+        EXPECT_FALSE(port->Open());
+        EXPECT_FALSE(port->IsOpen());
+        const QString diag = port->DiagnosticText();
+        EXPECT_TRUE(
+            diag.startsWith("RS232:Error:Error opening Com Port File hCom=ffffffff\n" + c.path))
+            << diag.toStdString();
+        EXPECT_TRUE(diag.contains(QString::fromLatin1(c.reason))) << diag.toStdString();
+        EXPECT_TRUE(diag.endsWith("\nError Init Com Port " + c.path)) << diag.toStdString();
+
+        const Bytes request = Hex("FA 07 00");
+        EXPECT_FALSE(port->Write(request.size(), request.data()));
+        std::uint8_t byte = 0;
+        EXPECT_FALSE(port->Read(1, &byte));
+        EXPECT_LT(MsSince(start), 1000);
+    }
+    EXPECT_EQ(QFileInfo(regular).size(), 0);
+}
+
+TEST_F(Rs232PortTest, ACharacterDeviceThatIsNoTerminalFailsAtReadingItsSettings) {
+    auto port = PortOn(QStringLiteral("/dev/null"));
+    EXPECT_FALSE(port->Open());
+    const QString diag = port->DiagnosticText();
+    EXPECT_TRUE(diag.startsWith("Success opening port hCom=")) << diag.toStdString();
+    EXPECT_TRUE(diag.contains(QStringLiteral("\nGetComState-bad. LastError=%1").arg(ENOTTY, 0, 16)))
+        << diag.toStdString();
+    EXPECT_TRUE(diag.endsWith("\nError Init Com Port /dev/null"));
+}
+
+TEST_F(Rs232PortTest, DeniedAccessNamesTheDialoutGroup) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not apply to root";
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    ASSERT_EQ(chmod(QFile::encodeName(pty.Path()).constData(), 0), 0);
+    auto port = PortOn(pty.Path());
+    EXPECT_FALSE(port->Open());
+    EXPECT_TRUE(port->DiagnosticText().contains("dialout")) << port->DiagnosticText().toStdString();
+}
+
+TEST_F(Rs232PortTest, TheDeviceIsHeldExclusively) {
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    auto first = PortOn(pty.Path());
+    ASSERT_TRUE(first->Open());
+
+    auto second = PortOn(pty.Path());
+    EXPECT_FALSE(second->Open());
+    EXPECT_TRUE(second->DiagnosticText().startsWith(
+        "RS232:Error:Error opening Com Port File hCom=ffffffff\n"));
+    EXPECT_TRUE(second->DiagnosticText().contains("in use"))
+        << second->DiagnosticText().toStdString();
+    const Bytes request = Hex("FA 07 00");
+    EXPECT_FALSE(second->Write(request.size(), request.data()));
+
+    // A port that becomes free is picked up by the next exchange.
+    first->Close();
+    EXPECT_TRUE(second->Write(request.size(), request.data()))
+        << second->DiagnosticText().toStdString();
+    EXPECT_EQ(pty.Receive(request.size()), request);
+    EXPECT_FALSE(first->Open());
+}
+
+TEST_F(Rs232PortTest, AfterAHangUpExchangesFailUntilTheDeviceIsBack) {
+    enum class FirstAfterHangUp { kRead, kWrite };
+    for (FirstAfterHangUp op : {FirstAfterHangUp::kRead, FirstAfterHangUp::kWrite}) {
+        SCOPED_TRACE(op == FirstAfterHangUp::kRead ? "read" : "write");
+        auto before = std::make_unique<Pty>();
+        ASSERT_TRUE(before->Ok());
+        PointLinkAt(before->Path());
+        auto port = PortOn(LinkPath());
+        const Bytes request = Hex("FA 07 00 FE");
+        ASSERT_TRUE(port->Write(request.size(), request.data()));
+        EXPECT_EQ(before->Receive(request.size()), request);
+
+        before->Close();
+        const auto start = Clock::now();
+        Bytes reply(20);
+        if (op == FirstAfterHangUp::kRead) {
+            EXPECT_FALSE(port->Read(reply.size(), reply.data()));
+            // At once, not after the 1500 ms a silent line would take.
+            EXPECT_LT(MsSince(start), 1000);
+        } else {
+            EXPECT_FALSE(port->Write(request.size(), request.data()));
+        }
+        EXPECT_FALSE(port->IsOpen());
+
+        // The device is gone: each exchange tries to reopen it and fails.
+        EXPECT_FALSE(port->Write(request.size(), request.data()));
+        EXPECT_FALSE(port->Read(1, reply.data()));
+        EXPECT_TRUE(port->DiagnosticText().contains("Error opening Com Port File"));
+        EXPECT_LT(MsSince(start), 1500);
+
+        // The device is back under the same name.
+        Pty after;
+        ASSERT_TRUE(after.Ok());
+        PointLinkAt(after.Path());
+        ASSERT_TRUE(port->Write(request.size(), request.data()))
+            << port->DiagnosticText().toStdString();
+        EXPECT_TRUE(port->IsOpen());
+        EXPECT_EQ(after.Receive(request.size()), request);
+        after.Send(Hex("F0 0F"));
+        ASSERT_TRUE(port->Read(2, reply.data()));
+        EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 2), Hex("F0 0F"));
+    }
+}
+
+}  // namespace

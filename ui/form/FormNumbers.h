@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// How the control form turns numbers into text and back.
+namespace form_numbers {
+
+// A bound double as the form shows it: "%.15g".
+QString FormatBound(double value);
+// A set-point temperature or pressure: "%6.2f".
+QString FormatFixed(double value);
+// A PWM set-point: "%d".
+QString FormatInteger(int value);
+
+// The check of a bound number field: the whole text, blanks and tabs around
+// it allowed, is one finite decimal number ("31.27", "-1.3", "5e2", ".5").
+// Anything else fails, the empty text included.
+std::optional<double> ParseBound(const QString& text);
+
+// A set-point text read as a floating-point number: the number the text
+// starts with (after blanks), 0 when it starts with none or does not fit.
+double LeadingReal(const QString& text);
+// A set-point text read as a decimal integer: the digits the text starts with
+// (after blanks, with an optional sign), 0 when there are none; clamped to the
+// range of int.
+int LeadingInteger(const QString& text);
+
+}  // namespace form_numbers

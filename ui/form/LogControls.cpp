@@ -1,0 +1,92 @@
+#include "ui/form/LogControls.h"
+
+#include "app/OperatorDialogs.h"
+#include "model/KorDoc.h"
+#include "ui/form/MFormView.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+const QString LogControls::kOpenText = QStringLiteral("Открыть лог файл");
+const QString LogControls::kCloseText = QStringLiteral("Закрыть лог файл");
+
+LogControls::LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form, QObject* parent)
+    : QObject(parent),
+      doc_(doc),
+      table_(table),
+      form_(form),
+      button_(form.LogFileButton()),
+      output_(form.LogOutputBox()) {
+    button_->setEnabled(true);
+    connect(button_, &QPushButton::clicked, this, &LogControls::ToggleLogFile);
+    // The box appears after the tick that failed, so that the monitoring
+    // goes on under it.
+    connect(&form, &CMFormView::logWriteFailed, this, &LogControls::OnLogWriteFailed,
+            Qt::QueuedConnection);
+    connect(this, &LogControls::statusMessage, &form, &CMFormView::SetStatusMessage);
+}
+
+LogControls::~LogControls() {
+    if (doc_.LogFile == &log_) {
+        doc_.LogFile = nullptr;
+        doc_.bLogOpen = 0;
+    }
+}
+
+FileDialogSpec LogControls::LogFileDialog(const QString& initialName) {
+    FileDialogSpec spec;
+    spec.title = QStringLiteral("Файл данных");
+    spec.filters = {QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Все файлы (*.*)")};
+    spec.defaultSuffix = QStringLiteral("txt");
+    spec.initialName = initialName;
+    return spec;
+}
+
+void LogControls::ToggleLogFile() {
+    if (doc_.bLogOpen) {
+        QString failure;
+        if (log_.IsOpen()) {
+            if (!log_.WriteStopLine()) failure = log_.LastError();
+            doc_.LogStopTime = log_.StopTime();
+            log_.Close();
+        }
+        ShowClosed();
+        if (!failure.isEmpty()) Tell(failure);
+        return;
+    }
+
+    const QString path =
+        OperatorDialogs::Current().SaveFileName(&form_, LogFileDialog(doc_.LogFileName));
+    if (path.isEmpty()) {
+        ShowClosed();
+        return;
+    }
+    doc_.LogFileName = path;
+    if (!log_.Open(path, table_)) {
+        ShowClosed();
+        Tell(log_.LastError());
+        return;
+    }
+    doc_.LogFile = &log_;
+    doc_.LogStartTime = log_.StartTime();
+    doc_.bLogOpen = 1;
+    output_->setEnabled(true);
+    button_->setText(kCloseText);
+}
+
+void LogControls::OnLogWriteFailed(const QString& message) {
+    // The cycle has closed the log already; the controls and the operator
+    // are left to tell (unless a new log was opened in the meantime).
+    if (!log_.IsOpen()) ShowClosed();
+    emit statusMessage(message);
+    Tell(message);
+}
+
+void LogControls::ShowClosed() {
+    if (doc_.LogFile == &log_) doc_.LogFile = nullptr;
+    doc_.bLogOpen = 0;
+    output_->setEnabled(false);
+    button_->setText(kOpenText);
+}
+
+void LogControls::Tell(const QString& text) { OperatorDialogs::Current().Message(&form_, text); }

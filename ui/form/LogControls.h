@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/form/DataLog.h"
+
+#include <QObject>
+
+struct FileDialogSpec;
+class CKorDoc;
+class CMFormView;
+class ParamTable;
+class QCheckBox;
+class QPushButton;
+
+// The form's data log controls: "Открыть лог файл" / "Закрыть лог файл" and
+// "Вывод в лог". Owns the log file while it is open; the monitoring cycle
+// writes the lines through the document.
+class LogControls : public QObject {
+    Q_OBJECT
+public:
+    static const QString kOpenText;
+    static const QString kCloseText;
+
+    // Takes over the form's two log controls; `table` chooses the logged
+    // parameters and must outlive this object.
+    LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form, QObject* parent = nullptr);
+    // The log, if still open, ends without a stop line.
+    ~LogControls() override;
+
+    // The button: opens a log through the save dialog, or closes the open one
+    // with its stop line.
+    void ToggleLogFile();
+    // The monitoring cycle could not write a line and closed the log.
+    void OnLogWriteFailed(const QString& message);
+
+    // The save dialog starting at `initialName`.
+    static FileDialogSpec LogFileDialog(const QString& initialName);
+
+    const CDataLog& Log() const { return log_; }
+
+signals:
+    // Text for the status bar's message pane.
+    void statusMessage(const QString& text);
+
+private:
+    void ShowClosed();
+    void Tell(const QString& text);
+
+    CKorDoc& doc_;
+    const ParamTable& table_;
+    CMFormView& form_;
+    QPushButton* button_;
+    QCheckBox* output_;
+    CDataLog log_;
+};

@@ -1,0 +1,106 @@
+#include "sim/SimDevice.h"
+
+#include "sim/SimControl.h"
+#include "sim/SimEepromFile.h"
+#include "sim/SimProtocol.h"
+
+#include <algorithm>
+
+namespace {
+std::uint8_t VersionByte(int value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+}  // namespace
+
+SimDevice::SimDevice(const SimOptions& options, std::int64_t nowMs)
+    : eepromFile_(options.eepromFile),
+      memory_(VersionByte(options.fwMajor), VersionByte(options.fwMinor)),
+      controller_(options.seed, nowMs),
+      faults_(options.seed) {
+    LoadEeprom();
+    eeprom_ = memory_.EepromImage();
+    controller_.AdvanceTo(nowMs, memory_);
+}
+
+void SimDevice::LoadEeprom() {
+    if (eepromFile_.isEmpty())
+        return;
+    QString error;
+    bool missing = false;
+    const auto image =
+        SimEepromFile::Load(eepromFile_, SimMemory::kEepromImageSize, &error, &missing);
+    if (image && memory_.LoadEepromImage(*image))
+        return;
+    if (missing) {
+        messages_
+            << QStringLiteral("%1: not there yet, starting from factory settings").arg(eepromFile_);
+    } else {
+        messages_ << QStringLiteral("%1; starting from factory settings").arg(error);
+    }
+}
+
+std::vector<SimDelivery> SimDevice::Receive(std::span<const std::uint8_t> bytes,
+                                            std::int64_t nowMs) {
+    std::vector<SimDelivery> out;
+    for (const SimFramer::Frame& frame : framer_.Push(bytes, nowMs)) {
+        out.push_back(Handle(frame, nowMs));
+    }
+    return out;
+}
+
+std::vector<SimDelivery> SimDevice::Expire(std::int64_t nowMs) {
+    std::vector<SimDelivery> out;
+    for (const SimFramer::Frame& frame : framer_.Expire(nowMs))
+        out.push_back(Handle(frame, nowMs));
+    return out;
+}
+
+SimDelivery SimDevice::Handle(const SimFramer::Frame& frame, std::int64_t nowMs) {
+    ++requests_;
+    controller_.AdvanceTo(nowMs, memory_);
+    const std::optional<SimFaultKind> fault = faults_.Next();
+    if (SimFaults::LosesRequest(fault))
+        return faults_.Shape(fault, {});
+
+    controller_.NoteRequest(nowMs);
+    SimAnswer answer = SimProtocol::Answer(frame, memory_);
+    if (answer.action == SimAnswer::Action::Commit && !Commit()) {
+        answer.reply = SimProtocol::Refusal(frame[0]);
+    }
+    // What the request changed shows in the live blocks at once.
+    controller_.AdvanceTo(nowMs, memory_);
+    return faults_.Shape(fault, std::move(answer.reply));
+}
+
+bool SimDevice::Commit() {
+    std::vector<std::uint8_t> image = memory_.EepromImage();
+    if (!eepromFile_.isEmpty()) {
+        QString error;
+        if (!SimEepromFile::Save(eepromFile_, image, &error)) {
+            messages_ << QStringLiteral("EEPROM not stored: %1").arg(error);
+            return false;
+        }
+    }
+    eeprom_ = std::move(image);
+    return true;
+}
+
+QString SimDevice::Control(const QString& line, std::int64_t nowMs) {
+    controller_.AdvanceTo(nowMs, memory_);
+    SimControl control(*this);
+    const QString answer = control.Execute(line);
+    controller_.AdvanceTo(nowMs, memory_);
+    return answer;
+}
+
+std::optional<int> SimDevice::TakeHangupRequest() {
+    std::optional<int> request = hangupRequest_;
+    hangupRequest_.reset();
+    return request;
+}
+
+QStringList SimDevice::TakeMessages() {
+    QStringList messages;
+    messages.swap(messages_);
+    return messages;
+}

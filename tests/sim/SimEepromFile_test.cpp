@@ -1,0 +1,85 @@
+#include "sim/SimEepromFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SimEepromFileTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath("unit.eeprom");
+    std::vector<std::uint8_t> image = [] {
+        std::vector<std::uint8_t> v(103);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = static_cast<std::uint8_t>(i * 7);
+        return v;
+    }();
+
+    QByteArray Contents() {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    void Replace(const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+};
+
+TEST_F(SimEepromFileTest, SavedImageLoadsBack) {
+    QString error;
+    ASSERT_TRUE(SimEepromFile::Save(path, image, &error)) << error.toStdString();
+    const auto loaded = SimEepromFile::Load(path, image.size(), &error);
+    ASSERT_TRUE(loaded) << error.toStdString();
+    EXPECT_EQ(*loaded, image);
+}
+
+TEST_F(SimEepromFileTest, MissingFileIsToldApart) {
+    QString error;
+    bool missing = false;
+    EXPECT_FALSE(SimEepromFile::Load(path, image.size(), &error, &missing));
+    EXPECT_TRUE(missing);
+}
+
+TEST_F(SimEepromFileTest, DamagedFilesAreRefused) {
+    ASSERT_TRUE(SimEepromFile::Save(path, image, nullptr));
+    const QByteArray good = Contents();
+    struct Damage {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray flipped = good;
+    flipped[20] = static_cast<char>(flipped[20] ^ 0x01);
+    QByteArray tag = good;
+    tag[0] = 'X';
+    QByteArray format = good;
+    format[4] = 2;
+    const Damage damages[] = {
+        {"empty", QByteArray()},
+        {"short", good.left(good.size() - 1)},
+        {"long", good + QByteArray(1, '\0')},
+        {"flipped byte", flipped},
+        {"tag", tag},
+        {"format", format},
+    };
+    for (const Damage& d : damages) {
+        Replace(d.bytes);
+        QString error;
+        bool missing = true;
+        EXPECT_FALSE(SimEepromFile::Load(path, image.size(), &error, &missing)) << d.name;
+        EXPECT_FALSE(missing) << d.name;
+        EXPECT_FALSE(error.isEmpty()) << d.name;
+    }
+}
+
+TEST_F(SimEepromFileTest, UnwritablePlaceFails) {
+    QString error;
+    EXPECT_FALSE(SimEepromFile::Save(dir.filePath("no/such/dir/unit.eeprom"), image, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace

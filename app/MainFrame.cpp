@@ -1,1 +1,332 @@
-// placeholder
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/KorApp.h"
+#include "app/MainMenu.h"
+#include "app/MessageBox.h"
+#include "app/SettingsCommands.h"
+#include "app/SettingsMenuController.h"
+#include "app/SplitterKeys.h"
+#include "app/StatusBar.h"
+#include "app/ToolbarIcons.h"
+#include "model/KorDoc.h"
+#include "platform/Clock.h"
+#include "ui/form/LogControls.h"
+#include "ui/form/MFormView.h"
+#include "ui/views/MListView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+// The columns' splitter bar and the margins beside the columns together take
+// what the column rules leave for them.
+constexpr int kHandleWidth = 7;
+constexpr int kSideMargin = (WindowSizes::kSplitterAllowance - kHandleWidth) / 2;
+static_assert(2 * kSideMargin + kHandleWidth == WindowSizes::kSplitterAllowance);
+
+constexpr int kSelectorWidth = 100;
+constexpr int kSelectorHeight = 25;
+
+QWidget* FirstFocusable(QWidget* pane) {
+    if (pane->focusPolicy() & Qt::TabFocus)
+        return pane;
+    for (QWidget* child : pane->findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->isVisibleTo(pane) && child->isEnabled())
+            return child;
+    }
+    return pane;
+}
+}  // namespace
+
+CMainFrame::CMainFrame(CKorApp& app, QWidget* parent)
+    : QMainWindow(parent),
+      app_(app),
+      doc_(*app.Document()),
+      store_(app.Store()),
+      port_(app.Port()),
+      link_(app.Link()) {
+    LoadTables();
+    bLayoutReady = 0;
+    sizes_.Load(store_);
+
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(toolbar_icons::Program());
+    setAcceptDrops(true);
+    // No toolbar list on right clicks: "&Toolbar" is the one switch for the bar.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    resize(sizes_.iStrtWndWidth, sizes_.iStrtWndHeight);
+
+    menu_ = new MainMenu(this);
+    menu_->FillMenuBar(menuBar());
+    CreateClient();
+    CreateBars();
+    ConnectCommands();
+}
+
+CMainFrame::~CMainFrame() {
+    OnDestroy();
+}
+
+void CMainFrame::LoadTables() {
+    if (LoadColumns(store_, colTable) == ColumnsLoad::WrongSize)
+        ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
+    if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
+        ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
+}
+
+void CMainFrame::CreateClient() {
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
+
+    columns_ = new QSplitter(Qt::Horizontal, central);
+    columns_->setObjectName(QStringLiteral("columns"));
+    columns_->setHandleWidth(kHandleWidth);
+    layout->addWidget(columns_);
+
+    pFormView = new CMFormView(doc_, link_, store_, [this] { return bAutoWrite != 0; });
+    pFormView->setObjectName(QStringLiteral("formView"));
+
+    rows_ = new QSplitter(Qt::Vertical);
+    rows_->setObjectName(QStringLiteral("rows"));
+    rows_->setHandleWidth(kHandleWidth);
+
+    // The graphs take this place when the graph view joins the program.
+    auto* graph = new QWidget;
+    graph->setObjectName(QStringLiteral("graphView"));
+    graph->setAutoFillBackground(true);
+    graph->setBackgroundRole(QPalette::Base);
+    graph->setFocusPolicy(Qt::StrongFocus);
+    pGraphView = graph;
+
+    pListView = new CMListView(doc_, colTable);
+    pListView->setObjectName(QStringLiteral("listView"));
+    pListView->SetAutoScroll(bListAutoScroll != 0);
+
+    rows_->addWidget(pGraphView);
+    rows_->addWidget(pListView);
+    columns_->addWidget(rows_);
+    columns_->addWidget(pFormView);
+    // The last column and row take what the others leave.
+    columns_->setStretchFactor(0, 0);
+    columns_->setStretchFactor(1, 1);
+    rows_->setStretchFactor(0, 0);
+    rows_->setStretchFactor(1, 1);
+
+    const auto cols = sizes_.InitialColumns();
+    const auto colSizes = WindowSizes::LayOut(
+        sizes_.iStrtWndWidth - WindowSizes::kSplitterAllowance, cols.left, cols.form);
+    columns_->setSizes({colSizes.first, colSizes.last});
+    const auto rows = sizes_.InitialRows();
+    rows_->setSizes({rows.graph.ideal, rows.list.ideal});
+
+    setCentralWidget(central);
+    pListView->setFocus(Qt::OtherFocusReason);
+    pListView->RebuildListColumns();
+
+    timer_ = new QTimer(this);
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(kTimerPeriodMs);
+    connect(timer_, &QTimer::timeout, this, &CMainFrame::OnTimerTick);
+    timer_->start();
+
+    splitterKeys_ = new SplitterKeys(columns_, rows_, this);
+    bLayoutReady = 1;
+}
+
+void CMainFrame::CreateBars() {
+    toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    toolBar_->setMovable(true);
+    menu_->FillToolbar(toolBar_);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    selectorBar_ = new QToolBar(QStringLiteral("Graph selector"), this);
+    selectorBar_->setObjectName(QStringLiteral("selectorBar"));
+    selectorBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    selectorBar_->setMovable(true);
+    // Holds its place until the graphs arrive; shown empty and disabled.
+    auto* selector = new QComboBox(selectorBar_);
+    selector->setObjectName(QStringLiteral("graphSelector"));
+    selector->setFixedSize(kSelectorWidth, kSelectorHeight);
+    selector->setStatusTip(QStringLiteral("Выбор текущего графика"));
+    selector->setEnabled(false);
+    selectorBar_->addWidget(selector);
+    addToolBar(Qt::TopToolBarArea, selectorBar_);  // same row, right of the main bar
+
+    status_ = new MainStatusBar(this);
+    setStatusBar(status_);
+    UpdatePanes();
+}
+
+void CMainFrame::ConnectCommands() {
+    auto on = [this](int id, auto slot) {
+        connect(menu_->Action(id), &QAction::triggered, this, slot);
+    };
+    auto toggle = [this](int id, auto slot) {
+        connect(menu_->Action(id), &QAction::toggled, this, slot);
+    };
+
+    on(cmd::kExit, [this] { close(); });
+
+    menu_->Action(cmd::kSaveWindowSizes)->setChecked(sizes_.bSaveWindowSizes != 0);
+    menu_->Action(cmd::kFixFormView)->setChecked(sizes_.bFixFV != 0);
+    toggle(cmd::kSaveWindowSizes, [this](bool checked) { sizes_.bSaveWindowSizes = checked; });
+    toggle(cmd::kFixFormView, [this](bool checked) { sizes_.bFixFV = checked; });
+    toggle(cmd::kToolbar, [this](bool checked) { toolBar_->setVisible(checked); });
+    toggle(cmd::kStatusBar, [this](bool checked) { status_->setVisible(checked); });
+    on(cmd::kSplit, [this] { splitterKeys_->Start(); });
+    menu_->Action(cmd::kListAutoScroll)->setChecked(bListAutoScroll != 0);
+    toggle(cmd::kListAutoScroll, [this](bool checked) {
+        bListAutoScroll = checked;
+        pListView->SetAutoScroll(checked);
+    });
+
+    on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
+
+    menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
+    toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
+
+    on(cmd::kResetData, [this] { doc_.ResetHistory(); });
+    menu_->Action(cmd::kTestData)->setChecked(pFormView->Cycle().bTestData);
+    toggle(cmd::kTestData, [this](bool checked) { pFormView->Cycle().bTestData = checked; });
+
+    auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(next, &QShortcut::activated, this, [this] { FocusPane(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
+    connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
+
+    connect(status_, &MainStatusBar::stopPaneClicked, pFormView, &CMFormView::ResetUnitStop);
+    connect(pFormView, &CMFormView::statusTextChanged, status_, &MainStatusBar::SetMessageText);
+    connect(pFormView, &CMFormView::alarmIconChanged, status_,
+            [this](int id) { status_->SetPaneIcon(2, id); });
+    connect(pFormView, &CMFormView::unitStateIconChanged, status_,
+            [this](int id) { status_->SetPaneIcon(1, id); });
+    connect(pFormView, &CMFormView::exitRequested, this, [this] { close(); });
+
+    settingsMenu_ = new SettingsMenuController(doc_, *link_, *port_, store_, this);
+    settingsMenu_->Connect(*menu_);
+    logControls_ = new LogControls(doc_, paramTable, *pFormView, this);
+}
+
+void CMainFrame::FocusPane(int step) {
+    const std::array<QWidget*, 3> panes{pGraphView, pListView, pFormView};
+    int current = 0;
+    const QWidget* focus = focusWidget();
+    for (int i = 0; i < 3; ++i) {
+        if (focus && (focus == panes[i] || panes[i]->isAncestorOf(focus)))
+            current = i;
+    }
+    for (int n = 1; n <= 3; ++n) {
+        QWidget* pane = panes[(current + step * n + 3 * n) % 3];
+        if (pane->isVisible() && pane->width() > 0) {
+            FirstFocusable(pane)->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
+void CMainFrame::InitialUpdateViews() {
+    pFormView->InitialUpdate();
+}
+
+void CMainFrame::OnActivated() {
+    settingsMenu_->LoadFromRegistry();
+    pFormView->RefreshFromDocument();
+}
+
+void CMainFrame::SaveSettingsAndClose() {
+    CSettingsCommands(doc_, *link_, store_).SaveToRegistry();
+    close();
+}
+
+void CMainFrame::OnTimerTick() {
+    // A message box opened inside a tick runs its own loop, where the next
+    // tick would otherwise start a second poll in the middle of the first.
+    if (inTick_)
+        return;
+    inTick_ = true;
+    pFormView->Cycle().Tick();
+    UpdatePanes();
+    inTick_ = false;
+}
+
+void CMainFrame::UpdatePanes() {
+    status_->SetClockText(platform_clock::Now().toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
+    status_->SetCounterText(QString::asprintf("%6d", doc_.iCurTime));
+    status_->SetCountdownText(QStringLiteral("00:00:00"));
+}
+
+QSize CMainFrame::ClientSize() const {
+    const QMenuBar* bar = menuBar();
+    const int menu = bar && bar->isVisibleTo(this) ? bar->height() : 0;
+    return QSize(width(), height() - menu);
+}
+
+void CMainFrame::FitPanes() {
+    // The first size change comes before the window has placed its children.
+    if (QLayout* frameLayout = layout())
+        frameLayout->setGeometry(rect());
+    if (QLayout* centralLayout = centralWidget()->layout())
+        centralLayout->activate();
+    const QSize client = ClientSize();
+    const auto cols = sizes_.FitPanes(client.width(), client.height());
+    const auto s =
+        WindowSizes::LayOut(columns_->width() - columns_->handleWidth(), cols.left, cols.form);
+    columns_->setSizes({s.first, s.last});
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    const bool restored =
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (sizes_.OnSizeChanged(restored, bLayoutReady != 0, width(), height()))
+        FitPanes();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    OnDestroy();
+    event->accept();
+}
+
+void CMainFrame::OnDestroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    if (timer_)
+        timer_->stop();
+    sizes_.Store(store_);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.front().toLocalFile();
+    // Opened after the drop has finished, so that the activation's messages
+    // do not run inside the drag and drop.
+    QTimer::singleShot(0, this, [this, path] { emit fileDropped(path); });
+}

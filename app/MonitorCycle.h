@@ -2,6 +2,7 @@
 
 #include "model/DataSample.h"
 
+#include <array>
 #include <cstdint>
 #include <random>
 
@@ -13,7 +14,8 @@ class MonitorSink;
 // and the per-period poll of the unit (or the test-data generator).
 class CMonitorCycle {
 public:
-    // `link` may be null when only test data is ever produced.
+    // `link` may be null when only test data is ever produced; a real poll
+    // without a link fails like a silent unit.
     CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink);
 
     // One timer tick: counts the period, polls when due, then advances iCurTime.
@@ -28,13 +30,26 @@ public:
 
     // The scratch sample of the last period that produced one.
     const DataSample& LastSample() const { return sample_; }
-    int ActivityCounter() const { return activityCounter_; }
+    int ActivityCounter() const { return static_cast<int>(activityCounter_); }
+
+    // The thermometer word a settings index picks from the seven words of the
+    // measurement block; an index past the block yields 0.
+    static std::int16_t MeasurementWord(const std::array<std::int16_t, 7>& words, unsigned index);
 
 private:
+    // Reads blocks 7, 8 and 10 into the scratch sample and the document;
+    // false at the first failed request.
+    bool ReadUnit();
+    void GenerateTestData();
+    void AfterSample();
+    void AfterFailure();
+    void WriteLogLine();
+
     CKorDoc& doc_;
     CBlockLink* link_;
     MonitorSink& sink_;
     DataSample sample_{};
-    int activityCounter_ = 0;
+    // Wraps at 2^32, a multiple of the spinner's four positions.
+    std::uint32_t activityCounter_ = 0;
     std::mt19937 random_;
 };

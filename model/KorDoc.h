@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+class CDataLog;
 class DocumentObserver;
 class SettingsStore;
 
@@ -30,8 +31,12 @@ public:
     CKorDoc(const CKorDoc&) = delete;
     CKorDoc& operator=(const CKorDoc&) = delete;
 
-    void AppendSample(const DataSample& sample);
+    // Appends a copy of `sample` and tells the observers. False when memory for
+    // the history could not be obtained; the history is then unchanged.
+    bool AppendSample(const DataSample& sample);
     void ResetHistory();
+    // Asks the graph view to repaint; `erase` clears its background first.
+    void InvalidateGraph(bool erase);
 
     // Views that the document notifies; not owned. Null entries are skipped.
     void AddObserver(DocumentObserver* observer);
@@ -65,6 +70,8 @@ public:
     int bLogOpen = 0;
     int bLogOutput = 0;
     QString LogFileName = QStringLiteral("DataLog");
+    // The open data log, or null; not owned.
+    CDataLog* LogFile = nullptr;
     QDateTime LogStartTime;
     QDateTime LogStopTime;
 

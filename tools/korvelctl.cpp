@@ -1,1 +1,110 @@
-int main() { return 0; }
+// korvelctl: the controller unit from the command line, for scripts, backups
+// and unattended logging. The same core as the program, without widgets.
+
+#include "app/SettingsCommands.h"
+#include "link/BlockLink.h"
+#include "link/Rs232Port.h"
+#include "model/KorDoc.h"
+#include "platform/SettingsStore.h"
+#include "tools/ConsoleText.h"
+#include "tools/CtlArguments.h"
+#include "tools/MonitorCommand.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <optional>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+int Report(const CommandResult& result) {
+    for (const QString& message : result.messages)
+        console::Err(message);
+    return result.ok ? kOk : kFailed;
+}
+
+// A line speed given for this run is used, never stored: the port writes its
+// settings back when it goes, so the stored speed is put back first.
+class BaudOverride {
+public:
+    BaudOverride(CRs232Port& port, std::optional<int> baud) : port_(port), stored_(port.BaudRate) {
+        if (baud)
+            port_.BaudRate = *baud;
+    }
+    ~BaudOverride() { port_.BaudRate = stored_; }
+
+    BaudOverride(const BaudOverride&) = delete;
+    BaudOverride& operator=(const BaudOverride&) = delete;
+
+private:
+    CRs232Port& port_;
+    int stored_;
+};
+
+int Run(const CtlArguments& a) {
+    SettingsStore store;
+    CRs232Port port(store);
+    if (!a.port.isEmpty())
+        port.DeviceOverride = a.port;
+    BaudOverride baud(port, a.baud);
+    CBlockLink link(port);
+    CKorDoc doc(store);
+    CSettingsCommands commands(doc, link, store);
+
+    switch (a.command) {
+        case CtlArguments::Command::Help:
+            console::Out(CtlArguments::HelpText().chopped(1));
+            return kOk;
+        case CtlArguments::Command::Version: {
+            const CommandResult result = commands.ReadFirmwareVersion();
+            if (!result.ok)
+                return Report(result);
+            for (const QString& text : result.messages)
+                console::Out(text);
+            return kOk;
+        }
+        case CtlArguments::Command::ReadSettings: {
+            const CommandResult read = commands.ReadAllSettings();
+            if (!read.ok)
+                return Report(read);
+            return Report(commands.SaveToFile(a.file));
+        }
+        case CtlArguments::Command::WriteSettings: {
+            const CommandResult load = commands.LoadFromFile(a.file);
+            if (!load.ok)
+                return Report(load);
+            return Report(commands.WriteAllSettings());
+        }
+        case CtlArguments::Command::Commit:
+            return Report(commands.CommitEeprom());
+        case CtlArguments::Command::ClearStop:
+            if (link.WriteState(0x00, 0x01))
+                return kOk;
+            console::Err(QStringLiteral("Error Write to block"));
+            return kFailed;
+        case CtlArguments::Command::Monitor:
+            return RunMonitor(a, doc, link, store);
+    }
+    return kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const CtlArguments::Parsed parsed = CtlArguments::Parse(QCoreApplication::arguments());
+    if (!parsed.ok) {
+        console::Err(QStringLiteral("korvelctl: ") + parsed.error);
+        console::Err(QStringLiteral("Try 'korvelctl --help' for more information."));
+        return kUsage;
+    }
+    if (parsed.arguments.command == CtlArguments::Command::Help) {
+        console::Out(CtlArguments::HelpText().chopped(1));
+        return kOk;
+    }
+    return Run(parsed.arguments);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/RunOptions.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CBlockLink;
+class CKorDoc;
+class CMainFrame;
+class CRs232Port;
+class SettingsStore;
+class SimUnit;
+class QWidget;
+
+// The application object: where the settings live, the serial port and the
+// link to the unit, the single document and its window, the About box.
+class CKorApp : public QObject {
+    Q_OBJECT
+public:
+    static constexpr char kWindowTitle[] = "Korvel v1.0";
+    static constexpr char kUntitled[] = "Untitled";
+
+    explicit CKorApp(RunOptions options = {}, QObject* parent = nullptr);
+    ~CKorApp() override;
+
+    // Start-up: settings, port, link, document, window, shown. False when the
+    // program cannot start; StartError() says why.
+    bool InitInstance();
+    // Exit: the window (if still there), the document, then the port (which
+    // stores its settings and closes the device) and the link.
+    int ExitInstance();
+
+    SettingsStore& Store() const { return *store_; }
+    CRs232Port* Port() const { return port_; }
+    CBlockLink* Link() const { return link_; }
+    CKorDoc* Document() const { return doc_.get(); }
+    CMainFrame* MainFrame() const { return frame_.get(); }
+    SimUnit* Simulator() const { return sim_.get(); }
+    const RunOptions& Options() const { return options_; }
+    const QString& StartError() const { return startError_; }
+
+    // "Untitled" or the name of the file the document was opened under.
+    const QString& DocumentTitle() const { return docTitle_; }
+    QString WindowTitle() const;
+
+    // Opens the document under `path`: it keeps its data and takes the file's
+    // name; the file is neither read nor changed. The views' initial updates
+    // and the window's activation run again.
+    void OpenDocumentFile(const QString& path);
+
+    // "&About Korvel...".
+    void OnAppAbout(QWidget* parent);
+
+private:
+    bool StartSimulator();
+
+    RunOptions options_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<SimUnit> sim_;
+    // Owned; deleted in a fixed order by ExitInstance.
+    CRs232Port* port_ = nullptr;
+    CBlockLink* link_ = nullptr;
+    std::unique_ptr<CKorDoc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+    QString docTitle_ = QString::fromLatin1(kUntitled);
+    QString startError_;
+    bool exited_ = false;
+};

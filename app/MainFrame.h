@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/WindowSizes.h"
+#include "ui/form/ParamTable.h"
+#include "ui/views/ColTable.h"
+
+#include <QMainWindow>
+
+class CBlockLink;
+class CKorApp;
+class CKorDoc;
+class CMFormView;
+class CMListView;
+class CRs232Port;
+class MainMenu;
+class MainStatusBar;
+class QSplitter;
+class QTimer;
+class QToolBar;
+class SettingsStore;
+class SettingsMenuController;
+class LogControls;
+class SplitterKeys;
+
+// The program's only top-level window: the graph pane above the measurement
+// list on the left, the control form on the right, the toolbars, the six-pane
+// status bar and the one-second timer that drives the monitoring.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kTimerPeriodMs = 1000;
+
+    // Needs the application's port and link; reads the tables and the window
+    // values, then builds the panes and the bars.
+    explicit CMainFrame(CKorApp& app, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The views' initial updates (the form's first showing).
+    void InitialUpdateViews();
+    // Runs each time the document's window is shown: at start and when a file
+    // is opened by name. Loads the stored settings record and writes it to the
+    // unit, then refreshes the form from the document; the graph ranges join
+    // it later.
+    void OnActivated();
+    // "Сохранить текущие установки в registry", then closes like File → Exit.
+    void SaveSettingsAndClose();
+    // One tick of timer 102.
+    void OnTimerTick();
+
+    // Parts for the rest of the program.
+    CMFormView* pFormView = nullptr;
+    CMListView* pListView = nullptr;
+    QWidget* pGraphView = nullptr;
+    CRs232Port* Port() const { return port_; }
+    CBlockLink* Link() const { return link_; }
+    CKorDoc& Document() const { return doc_; }
+    MainStatusBar* StatusPanes() const { return status_; }
+    MainMenu& Menu() const { return *menu_; }
+    QToolBar* MainToolBar() const { return toolBar_; }
+    QToolBar* SelectorBar() const { return selectorBar_; }
+    QSplitter* Columns() const { return columns_; }
+    QSplitter* Rows() const { return rows_; }
+    const QTimer& Timer() const { return *timer_; }
+    WindowSizes& Sizes() { return sizes_; }
+    bool LayoutReady() const { return bLayoutReady != 0; }
+
+    ColTable colTable;
+    ParamTable paramTable;
+
+    int bListAutoScroll = 1;
+    int bAutoWrite = 1;
+    // Countdown.
+    int iTimerHours = 0;
+    int iTimerMinutes = 0;
+    int iTimerSeconds = 0;
+    int iPresetHours = 0;
+    int iPresetMinutes = 0;
+    int iPresetSeconds = 0;
+    int bTimerRunning = 0;
+    int bTimerExpired = 0;
+
+    // The client area as the column rules see it: the window without its menu bar.
+    QSize ClientSize() const;
+    void FitPanes();
+
+signals:
+    // A file was dropped onto the window.
+    void fileDropped(const QString& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void LoadTables();
+    void CreateClient();
+    void CreateBars();
+    void ConnectCommands();
+    void FocusPane(int step);
+    void UpdatePanes();
+    // Stops the timer and stores the window values; runs once.
+    void OnDestroy();
+
+    CKorApp& app_;
+    CKorDoc& doc_;
+    SettingsStore& store_;
+    CRs232Port* port_;
+    CBlockLink* link_;
+    WindowSizes sizes_;
+    int bLayoutReady = 0;
+    bool destroyed_ = false;
+    bool inTick_ = false;
+
+    MainMenu* menu_ = nullptr;
+    QSplitter* columns_ = nullptr;
+    QSplitter* rows_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QToolBar* selectorBar_ = nullptr;
+    MainStatusBar* status_ = nullptr;
+    QTimer* timer_ = nullptr;
+    SplitterKeys* splitterKeys_ = nullptr;
+    SettingsMenuController* settingsMenu_ = nullptr;
+    LogControls* logControls_ = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <map>
+
+class QAction;
+class QMenuBar;
+class QToolBar;
+
+// The main window's commands as actions: captions, prompts shown in the status
+// bar, check marks, and the menus and toolbar they sit in. Commands whose dialogs
+// or views are not part of the program yet are there but disabled.
+class MainMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit MainMenu(QObject* parent = nullptr);
+
+    // The action of command `id` (CommandIds.h), or null.
+    QAction* Action(int id) const;
+
+    // The menus, in order, into `bar`.
+    void FillMenuBar(QMenuBar* bar) const;
+    // The main toolbar's buttons, in order. Only the About button has a tooltip.
+    void FillToolbar(QToolBar* bar) const;
+
+    // Commands still waiting for their dialogs or views.
+    static bool IsPending(int id);
+
+private:
+    QAction* Make(int id, const QString& caption, const QString& prompt, bool checkable = false,
+                  bool checked = false);
+
+    std::map<int, QAction*> actions_;
+};

@@ -1,0 +1,45 @@
+#include "app/OperatorDialogs.h"
+
+#include "app/MessageBox.h"
+
+#include <QFileDialog>
+
+namespace {
+
+class WidgetDialogs : public OperatorDialogs {
+public:
+    void Message(QWidget* parent, const QString& text) override { ShowMessage(parent, text); }
+    QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) override {
+        return Run(parent, spec, QFileDialog::AcceptSave);
+    }
+    QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override {
+        return Run(parent, spec, QFileDialog::AcceptOpen);
+    }
+
+private:
+    static QString Run(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
+        QFileDialog dialog(parent, spec.title);
+        dialog.setAcceptMode(mode);
+        dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                           : QFileDialog::ExistingFile);
+        dialog.setNameFilters(spec.filters);
+        dialog.setDefaultSuffix(spec.defaultSuffix);
+        if (!spec.initialName.isEmpty()) dialog.selectFile(spec.initialName);
+        if (dialog.exec() != QDialog::Accepted) return QString();
+        const QStringList files = dialog.selectedFiles();
+        return files.isEmpty() ? QString() : files.front();
+    }
+};
+
+WidgetDialogs& Widgets() {
+    static WidgetDialogs dialogs;
+    return dialogs;
+}
+
+OperatorDialogs* installed = nullptr;
+
+}  // namespace
+
+OperatorDialogs& OperatorDialogs::Current() { return installed ? *installed : Widgets(); }
+
+void OperatorDialogs::Install(OperatorDialogs* dialogs) { installed = dialogs; }

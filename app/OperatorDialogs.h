@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What a file dialog asks: its title, its filters ("Name (*.ext)", the first
+// one chosen), the extension added to a name typed without one, and the name
+// it starts with (a bare name or a full path).
+struct FileDialogSpec {
+    QString title;
+    QStringList filters;
+    QString defaultSuffix;
+    QString initialName;
+};
+
+// The modal boxes and file dialogs the commands show. The program uses the
+// widget dialogs; tests install a stand-in that answers without clicking.
+class OperatorDialogs {
+public:
+    virtual ~OperatorDialogs() = default;
+
+    // A box with the caption "Korvel", the text and an OK button.
+    virtual void Message(QWidget* parent, const QString& text) = 0;
+    // The path chosen in a save dialog that asks before overwriting a file;
+    // empty when cancelled.
+    virtual QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
+    // The path of an existing file chosen in an open dialog; empty when cancelled.
+    virtual QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
+
+    // The dialogs in use: the widget dialogs unless others are installed.
+    static OperatorDialogs& Current();
+    // Installs `dialogs` (not owned) in place of the widget dialogs; null
+    // brings the widget dialogs back.
+    static void Install(OperatorDialogs* dialogs);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of this run. None of it is ever stored.
+struct RunOptions {
+    QString fileName;      // names the document only; the file is not read
+    QString port;          // serial device to use instead of the stored one
+    bool demo = false;     // run the simulated unit inside the program and use it
+    bool monitor = false;  // start with the monitoring on
+
+    enum class Outcome { Run, ShowHelp, Error };
+    struct Parsed;
+    // Parses `arguments` (program name first).
+    static Parsed Parse(const QStringList& arguments);
+};
+
+struct RunOptions::Parsed {
+    Outcome outcome = Outcome::Run;
+    RunOptions options;
+    QString text;  // the help text or the error message
+};

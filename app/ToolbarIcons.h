@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIcon>
+
+// Pictures of the main toolbar's buttons, drawn at run time.
+namespace toolbar_icons {
+QIcon LoadFromFile();
+QIcon SaveToFile();
+QIcon About();
+QIcon Grid();
+QIcon ZoomInX();
+QIcon ZoomOutX();
+QIcon ZoomInY();
+QIcon ZoomOutY();
+QIcon AutoScaleX();
+QIcon KeepWidth();
+// The program's own icon (About box, window).
+QIcon Program();
+}  // namespace toolbar_icons

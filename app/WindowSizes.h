@@ -1,0 +1,68 @@
+#pragma once
+
+class SettingsStore;
+
+// One column (or row) of a splitter: the size it asks for and the least it may have.
+struct SplitterPane {
+    int ideal = 0;
+    int minimum = 0;
+};
+
+// Sizes of a two-pane splitter after layout; a hidden pane has size 0.
+struct SplitterSizes {
+    int first = 0;
+    int last = 0;
+    bool operator==(const SplitterSizes&) const = default;
+};
+
+// The main window's remembered size and the sizing rules of its two columns,
+// free of widgets so that the rules can be checked on their own.
+class WindowSizes {
+public:
+    static constexpr int kDefaultWidth = 590;
+    static constexpr int kDefaultHeight = 510;
+    static constexpr int kDefaultFormWidth = 210;
+    // At or below this client height the form column gets kShortWindowExtra more.
+    static constexpr int kShortClientHeight = 464;
+    static constexpr int kShortWindowExtra = 15;
+    // What the splitter itself takes beside the two columns (bar and borders).
+    static constexpr int kSplitterAllowance = 15;
+    static constexpr int kLeftMinimum = 20;
+    static constexpr int kFormMinimum = 50;
+    // Height the list row asks for when the panes are first made.
+    static constexpr int kListInitialHeight = 50;
+
+    int iStrtWndWidth = kDefaultWidth;
+    int iStrtWndHeight = kDefaultHeight;
+    int iFrmViewWidth = kDefaultFormWidth;
+    int bSaveWindowSizes = 1;
+    int bFixFV = 1;
+
+    // Reads the five values in order; each missing one is written back with its default.
+    void Load(SettingsStore& store);
+    // On exit: the two flags always, the size only while bSaveWindowSizes is 1.
+    void Store(SettingsStore& store) const;
+
+    // A size change of the window. Returns true when the columns are to be fitted
+    // again (FitPanes); then the new outer size has been taken as the stored size.
+    bool OnSizeChanged(bool restored, bool layoutReady, int outerWidth, int outerHeight);
+
+    struct Columns {
+        SplitterPane left;
+        SplitterPane form;
+    };
+    // The columns asked for by a window whose client area (bars included) has this size.
+    Columns FitPanes(int clientWidth, int clientHeight) const;
+    // The columns and rows asked for when the panes are first made.
+    Columns InitialColumns() const;
+    struct Rows {
+        SplitterPane graph;
+        SplitterPane list;
+    };
+    Rows InitialRows() const;
+
+    // The splitter's rule for `total` pixels: the first pane gets its ideal size (hidden
+    // when that is below its minimum), the last one what remains (hidden when that is
+    // below its minimum, its space then going to the first).
+    static SplitterSizes LayOut(int total, SplitterPane first, SplitterPane last);
+};

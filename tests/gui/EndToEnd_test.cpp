@@ -1,0 +1,99 @@
+#include "app/KorApp.h"
+#include "app/MainFrame.h"
+#include "app/StatusBar.h"
+#include "model/KorDoc.h"
+#include "sim/SimUnit.h"
+#include "tests/gui/ModalWatcher.h"
+#include "tests/support/Wait.h"
+#include "ui/form/MFormView.h"
+#include "ui/views/MListView.h"
+
+#include <QAbstractItemModel>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class EndToEnd : public testing::Test {
+protected:
+    CKorApp& Start(const RunOptions& options) {
+        app_ = std::make_unique<CKorApp>(options);
+        EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
+        Frame().pFormView->SetSoundHandler([](SoundKind) {});
+        return *app_;
+    }
+    void TearDown() override {
+        if (app_)
+            app_->ExitInstance();
+    }
+    CKorDoc& Doc() { return *app_->Document(); }
+    CMainFrame& Frame() { return *app_->MainFrame(); }
+
+    ModalWatcher watcher_;
+    std::unique_ptr<CKorApp> app_;
+};
+
+TEST_F(EndToEnd, MonitoringTheSimulatedUnitFillsHistoryAndList) {
+    SimUnit unit;
+    ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
+    RunOptions options;
+    options.port = unit.DevicePath();
+    options.monitor = true;
+    Start(options);
+
+    ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 3; }, 15s))
+        << Frame().StatusPanes()->MessageText().toStdString();
+    EXPECT_GE(unit.Requests(), 9u);  // blocks 7, 8 and 10 per sample
+    EXPECT_EQ(Doc().bLinkOk, 1);
+    EXPECT_LT(Doc().Samples[0].Time, Doc().Samples[2].Time);
+    EXPECT_EQ(Frame().pListView->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
+    EXPECT_EQ(Frame().pFormView->IndicatorState(10), 1);  // link lamp green
+    EXPECT_NE(Frame().StatusPanes()->MessageText(), QStringLiteral("Ошибка связи с контроллером"));
+}
+
+TEST_F(EndToEnd, DemoRunsItsOwnUnitAndSaysSoInTheTitle) {
+    RunOptions options;
+    options.demo = true;
+    options.monitor = true;
+    Start(options);
+    ASSERT_NE(app_->Simulator(), nullptr);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Korvel v1.0 [демо]"));
+    EXPECT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }, 15s));
+}
+
+TEST_F(EndToEnd, SilentUnitShowsTheLinkFailure) {
+    // A pseudo-terminal whose other end never answers.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    RunOptions options;
+    options.port = QString::fromLocal8Bit(ptsname(master));
+    options.monitor = true;
+    Start(options);
+
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return Frame().StatusPanes()->MessageText() ==
+                   QStringLiteral("Ошибка связи с контроллером");
+        },
+        15s));
+    EXPECT_TRUE(Doc().Samples.empty());
+    EXPECT_EQ(Doc().bLinkOk, 0);
+    EXPECT_EQ(Frame().StatusPanes()->PaneIconId(1), 156);
+    EXPECT_EQ(Frame().StatusPanes()->PaneIconId(2), 156);
+    app_->ExitInstance();
+    app_.reset();
+    close(master);
+}
+
+}  // namespace

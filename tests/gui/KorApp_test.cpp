@@ -1,0 +1,526 @@
+#include "app/KorApp.h"
+#include "app/CommandIds.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
+#include "app/MessageBox.h"
+#include "app/StatusBar.h"
+#include "model/KorDoc.h"
+#include "platform/Clock.h"
+#include "platform/Rs232Section.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+#include "tests/gui/ModalWatcher.h"
+#include "tests/support/Wait.h"
+#include "ui/form/MFormView.h"
+#include "ui/views/MListView.h"
+#include "ui/views/SampleTableModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace ks = keys::settings;
+namespace kr = keys::rs232;
+
+namespace {
+
+// A serial device that is not there: every exchange fails at once.
+const QString kDeadDevice = QStringLiteral("/nonexistent/korvel-tty");
+
+class KorAppTest : public testing::Test {
+protected:
+    CKorApp& Start(RunOptions options = {}) {
+        if (options.port.isEmpty() && !options.demo)
+            options.port = kDeadDevice;
+        app_ = std::make_unique<CKorApp>(options);
+        EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
+        Frame().pFormView->SetSoundHandler([](SoundKind) {});
+        EXPECT_TRUE(WaitFor([&] { return Frame().isVisible(); }));
+        startTexts_ = watcher_.Texts();
+        watcher_.Clear();
+        return *app_;
+    }
+    void TearDown() override {
+        if (app_)
+            app_->ExitInstance();
+        platform_clock::Reset();
+    }
+
+    CMainFrame& Frame() { return *app_->MainFrame(); }
+    CKorDoc& Doc() { return *app_->Document(); }
+    QAction* Action(int id) { return Frame().Menu().Action(id); }
+    MainStatusBar& Panes() { return *Frame().StatusPanes(); }
+    // The store as another reader sees it on disk.
+    static SettingsStore Disk() { return SettingsStore(); }
+
+    int ExpectedFormWidth() {
+        const int f = Frame().Sizes().iFrmViewWidth;
+        return Frame().ClientSize().height() <= 464 ? f + 15 : f;
+    }
+    bool Resized(int w, int h) {
+        Frame().resize(w, h);
+        return WaitFor([&] { return Frame().size() == QSize(w, h); });
+    }
+
+    ModalWatcher watcher_;
+    QStringList startTexts_;  // what the start-up said
+    std::unique_ptr<CKorApp> app_;
+};
+
+DataSample SomeSample(int time) {
+    DataSample s{};
+    s.Time = static_cast<std::uint32_t>(time);
+    return s;
+}
+
+TEST_F(KorAppTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
+    Start();
+    // The activation finds no stored settings record to send to the unit.
+    EXPECT_EQ(startTexts_, QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(Frame().size(), QSize(590, 510));
+    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == ExpectedFormWidth(); }))
+        << Frame().pFormView->width();
+
+    struct Value {
+        const char* section;
+        const char* name;
+        int value;
+    };
+    const Value startValues[] = {
+        {ks::kSection, ks::kStrtWndWidth, 590},
+        {ks::kSection, ks::kStrtWndHeight, 510},
+        {ks::kSection, ks::kFrmViewWidth, 210},
+        {ks::kSection, ks::kSaveWindowSizes, 1},
+        {ks::kSection, ks::kFixFV, 1},
+        {ks::kSection, ks::kMaxTime, 50000},
+        {ks::kSection, ks::kTimerPeriod, 1},
+        {ks::kSection, ks::kMonRetryNum, 3},
+        {ks::kSection, ks::kMonRetryPauseNum, 10},
+    };
+    for (const auto& v : startValues)
+        EXPECT_EQ(Disk().ReadInt(v.section, v.name), v.value) << v.name;
+    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kColumns).value_or(QByteArray()).size(), 816);
+    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kParams).value_or(QByteArray()).size(), 800);
+
+    app_->ExitInstance();
+    const Value exitValues[] = {
+        {kr::kSection, kr::kComPortNumber, 1},  {kr::kSection, kr::kBaudRate, 9600},
+        {kr::kSection, kr::kParityCheck, 0},    {kr::kSection, kr::kParityType, 0},
+        {kr::kSection, kr::kNumStopBits, 2},    {kr::kSection, kr::kEnbMsg, 1},
+        {ks::kSection, ks::kStrtWndWidth, 590}, {ks::kSection, ks::kFixFV, 1},
+    };
+    for (const auto& v : exitValues)
+        EXPECT_EQ(Disk().ReadInt(v.section, v.name), v.value) << v.name;
+    // The --port device was for that run only.
+    EXPECT_NE(Disk().ReadString(kr::kSection, kr::kDeviceName).value_or(QString()), kDeadDevice);
+    // File → Exit does not store the settings record.
+    EXPECT_FALSE(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).has_value());
+}
+
+TEST_F(KorAppTest, TitleShowsTheFileNameWithoutTouchingTheFile) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("run-12.txt"));
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me\n");
+    }
+    const QString absent = dir.filePath(QStringLiteral("absent.txt"));
+    struct Case {
+        QString file;
+        QString title;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Untitled - Korvel v1.0")},
+        {existing, QStringLiteral("run-12.txt - Korvel v1.0")},
+        {absent, QStringLiteral("absent.txt - Korvel v1.0")},
+    };
+    for (const auto& c : cases) {
+        RunOptions options;
+        options.fileName = c.file;
+        Start(options);
+        EXPECT_EQ(Frame().windowTitle(), c.title);
+        app_->ExitInstance();
+        app_.reset();
+    }
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep me\n"));
+    EXPECT_FALSE(QFile::exists(absent));
+}
+
+TEST_F(KorAppTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
+    Start();
+    Doc().AppendSample(SomeSample(0));
+    Doc().AppendSample(SomeSample(1));
+    QLineEdit* dephMax = Frame().pFormView->LimitEdit(0);
+    EXPECT_EQ(dephMax->text(), QStringLiteral("31.25"));
+    Doc().Settings.DephTempMax = 800;  // 50 °C
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dropped.txt"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const QPointF at(20, 60);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Frame(), &drop);
+
+    EXPECT_TRUE(WaitFor(
+        [&] { return Frame().windowTitle() == QStringLiteral("dropped.txt - Korvel v1.0"); }));
+    EXPECT_EQ(Doc().Samples.size(), 2u);
+    EXPECT_EQ(Doc().Settings.DephTempMax, 800);
+    EXPECT_EQ(dephMax->text(), QStringLiteral("50"));
+    // The activation ran again: it looked for the stored settings record once more.
+    EXPECT_EQ(watcher_.Texts(), QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
+    Start();
+    struct Menu {
+        QString title;
+        QStringList items;  // "-" is a separator; empty for an item on the bar itself
+    };
+    const Menu expected[] = {
+        {"&File", {"E&xit"}},
+        {"&View",
+         {"Запоминать размер окна", "Фикс. размер окна управления", "&Toolbar", "&Status Bar",
+          "S&plit", "НизСписка"}},
+        {"&Help", {"&About Korvel..."}},
+        {"&Установки",
+         {"Авт.запись в блок по \"Применить\"", "-", "Com&Port",
+          "Считать версию прошивки процессора", "-", "Установки &контроллера",
+          "Установки &программы", "-", "Считать &все установки из контроллера",
+          "Записать все установки в контроллер", "Записать текущие установки контроллера в EEPROM",
+          "-", "Сохранить текущие установки в registry", "Загрузить текущие установки из registry",
+          "Сохранить текущие установки в файле", "Загрузить текущие установки из файла"}},
+        {"Ко&мментарий", {}},
+        {"&СбросДанных", {}},
+        {"&Таймер", {}},
+        {"Test", {"Генерация тестовых данных"}},
+    };
+    const QList<QAction*> bar = Frame().menuBar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<qsizetype>(std::size(expected)));
+    for (qsizetype i = 0; i < bar.size(); ++i) {
+        const Menu& m = expected[i];
+        EXPECT_EQ(bar[i]->text(), m.title);
+        QStringList items;
+        if (QMenu* menu = bar[i]->menu()) {
+            for (QAction* a : menu->actions())
+                items << (a->isSeparator() ? "-" : a->text());
+        }
+        EXPECT_EQ(items, m.items) << m.title.toStdString();
+    }
+
+    const std::set<int> disabled = {
+        cmd::kControllerSettings,
+        cmd::kProgramSettings,
+        cmd::kComment,
+        cmd::kTimer,
+        cmd::kGrid,
+        cmd::kZoomInX,
+        cmd::kZoomOutX,
+        cmd::kZoomInY,
+        cmd::kZoomOutY,
+        cmd::kAutoScaleX,
+        cmd::kKeepWidth,
+    };
+    for (QAction* a : Frame().findChildren<QAction*>()) {
+        if (!a->data().isValid())
+            continue;
+        const int id = a->data().toInt();
+        EXPECT_EQ(a->isEnabled(), !disabled.count(id)) << id;
+        EXPECT_FALSE(a->statusTip().isEmpty()) << id;
+    }
+
+    struct Check {
+        int id;
+        bool checked;
+    };
+    for (const auto& c : {Check{cmd::kSaveWindowSizes, true}, Check{cmd::kFixFormView, true},
+                          Check{cmd::kToolbar, true}, Check{cmd::kStatusBar, true},
+                          Check{cmd::kListAutoScroll, true}, Check{cmd::kAutoWrite, true},
+                          Check{cmd::kTestData, false}})
+        EXPECT_EQ(Action(c.id)->isChecked(), c.checked) << c.id;
+
+    QStringList buttons;
+    for (QAction* a : Frame().MainToolBar()->actions())
+        buttons << (a->isSeparator() ? QStringLiteral("-") : a->data().toString());
+    EXPECT_EQ(buttons, QStringList({"32797", "32798", "-", "57664", "-", "32786", "32781", "32782",
+                                    "32783", "32784", "-", "32799", "32800"}));
+}
+
+TEST_F(KorAppTest, PromptsShowInTheMessagePaneAndLeaveItsTextBehind) {
+    Start();
+    // The form's first showing has put the state text over the idle "Ready".
+    EXPECT_EQ(Panes().MessageText(), QStringLiteral("Неизвестно"));
+    struct Prompt {
+        int id;
+        const char* text;
+    };
+    const Prompt prompts[] = {
+        {cmd::kSaveWindowSizes, "Запоминать размер окна"},
+        {cmd::kFixFormView, "Фиксировать размер окна управления"},
+        {cmd::kListAutoScroll, "Прокручивать список на последнюю строку"},
+        {cmd::kComPort, "Задание параметров СОМ порта"},
+        {cmd::kComment, "Вставка комментария"},
+        {cmd::kResetData, "Сбросить накопленные данные"},
+        {cmd::kTimer, "Управление таймером"},
+        {cmd::kTestData, "Генерация тестовых данных"},
+        {cmd::kReadAllSettings, "Считать все установки контроллера"},
+        {cmd::kLoadFileButton, "Загрузить установки контроллера из файла"},
+        {cmd::kSaveFileButton, "Записать установки контроллера в файл"},
+        {cmd::kZoomInX, "Увеличение по Х"},
+        {cmd::kKeepWidth, "Сохранение размера окна при автоматическое изменение масштаба по Х"},
+    };
+    for (const auto& p : prompts) {
+        QAction* action = Action(p.id);
+        ASSERT_NE(action, nullptr) << p.id;
+        action->showStatusText(Frame().menuBar());
+        EXPECT_EQ(Panes().MessageText(), QString::fromUtf8(p.text)) << p.id;
+    }
+    Frame().statusBar()->clearMessage();
+    EXPECT_EQ(Panes().MessageText(), QStringLiteral("Неизвестно"));
+}
+
+TEST_F(KorAppTest, OnlyTheAboutButtonHasATooltip) {
+    Start();
+    for (QAction* a : Frame().MainToolBar()->actions()) {
+        if (a->isSeparator())
+            continue;
+        QWidget* button = Frame().MainToolBar()->widgetForAction(a);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+        const bool handled = QApplication::sendEvent(button, &help);
+        const bool isAbout = a->data().toInt() == cmd::kAbout;
+        EXPECT_EQ(handled && !isAbout, !isAbout) << a->data().toInt();
+        if (isAbout) {
+            EXPECT_EQ(a->toolTip(), QStringLiteral("About"));
+        }
+    }
+}
+
+TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
+    Start();
+    Action(cmd::kToolbar)->trigger();
+    EXPECT_FALSE(Frame().MainToolBar()->isVisible());
+    EXPECT_TRUE(Frame().SelectorBar()->isVisible());
+    Action(cmd::kStatusBar)->trigger();
+    EXPECT_FALSE(Panes().isVisible());
+
+    Action(cmd::kListAutoScroll)->trigger();
+    EXPECT_EQ(Frame().bListAutoScroll, 0);
+    EXPECT_FALSE(Frame().pListView->AutoScroll());
+
+    Action(cmd::kAutoWrite)->trigger();
+    EXPECT_EQ(Frame().bAutoWrite, 0);
+
+    Action(cmd::kSaveWindowSizes)->trigger();
+    Action(cmd::kFixFormView)->trigger();
+    EXPECT_EQ(Frame().Sizes().bSaveWindowSizes, 0);
+    EXPECT_EQ(Frame().Sizes().bFixFV, 0);
+
+    Action(cmd::kTestData)->trigger();
+    EXPECT_TRUE(Frame().pFormView->Cycle().bTestData);
+    EXPECT_TRUE(Action(cmd::kTestData)->isChecked());
+
+    app_->ExitInstance();
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kSaveWindowSizes), 0);
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kFixFV), 0);
+}
+
+TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
+    RunOptions options;
+    options.monitor = true;
+    Start(options);
+    EXPECT_EQ(Doc().bMonitoring, 1);
+    EXPECT_TRUE(Frame().pFormView->MonitoringBox()->isChecked());
+    Action(cmd::kTestData)->trigger();
+    ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }));
+    EXPECT_EQ(Frame().pListView->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
+
+    Action(cmd::kResetData)->trigger();
+    EXPECT_TRUE(Doc().Samples.empty());
+    EXPECT_EQ(Frame().pListView->model()->rowCount(), 0);
+    // The dead device was never needed.
+    EXPECT_TRUE(watcher_.Dialogs().isEmpty());
+}
+
+TEST_F(KorAppTest, TimerAdvancesTheCounterAndClockPanes) {
+    platform_clock::SetFixed(QDateTime(QDate(2009, 12, 21), QTime(14, 5, 7)));
+    Start();
+    EXPECT_EQ(Frame().Timer().interval(), 1000);
+    ASSERT_TRUE(WaitFor([&] { return Doc().iCurTime >= 2; }));
+    EXPECT_EQ(Panes().PaneText(4), QString::asprintf("%6d", Doc().iCurTime));
+    EXPECT_EQ(Panes().PaneText(4).size(), 6);
+    EXPECT_EQ(Panes().PaneText(5), QStringLiteral("21.12.09 14:05:07"));
+    EXPECT_EQ(Panes().PaneText(3), QStringLiteral("00:00:00"));
+}
+
+TEST_F(KorAppTest, TimerKeepsTickingUnderAMessageBox) {
+    Start();
+    int atOpen = -1;
+    QElapsedTimer deadline;
+    watcher_.onOpen = [&] {
+        atOpen = Doc().iCurTime;
+        deadline.start();
+    };
+    watcher_.holdOpen = [&] { return Doc().iCurTime < atOpen + 2 && deadline.elapsed() < 10000; };
+    ShowMessage(&Frame(), QStringLiteral("Модальное окно"));
+    ASSERT_GE(atOpen, 0);
+    EXPECT_GE(Doc().iCurTime, atOpen + 2);
+    EXPECT_EQ(Panes().PaneText(4), QString::asprintf("%6d", Doc().iCurTime));
+    ASSERT_EQ(watcher_.Dialogs().size(), 1);
+    EXPECT_EQ(watcher_.Dialogs()[0].caption, QStringLiteral("Korvel"));
+    EXPECT_TRUE(watcher_.Dialogs()[0].okButton);
+}
+
+TEST_F(KorAppTest, EveryMouseNotificationOnPaneOneAsksTheUnitOnce) {
+    Start();
+    QWidget* pane = Panes().Pane(1);
+    const QPointF at(5, 5);
+    auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+        QMouseEvent e(type, at, pane->mapToGlobal(at), button, button, Qt::NoModifier);
+        QApplication::sendEvent(pane, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, Qt::RightButton);
+    // A double click: its first press and the double click itself.
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, Qt::MiddleButton);
+    EXPECT_EQ(watcher_.Texts(), QStringList(4, QStringLiteral("Error Write to block")));
+    for (const auto& d : watcher_.Dialogs())
+        EXPECT_EQ(d.caption, QStringLiteral("Korvel"));
+    // The click on the icon pane changes nothing there.
+    EXPECT_EQ(Panes().PaneIconId(1), 156);
+}
+
+TEST_F(KorAppTest, AboutBoxShowsTheVersion) {
+    Start();
+    Action(cmd::kAbout)->trigger();
+    ASSERT_EQ(watcher_.Dialogs().size(), 1);
+    EXPECT_EQ(watcher_.Dialogs()[0].caption, QStringLiteral("About Korvel"));
+    EXPECT_EQ(watcher_.Dialogs()[0].text, QStringLiteral("Korvel Version 1.0"));
+    EXPECT_TRUE(watcher_.Dialogs()[0].okButton);
+}
+
+TEST_F(KorAppTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
+    Start();
+    Frame().pFormView->ExitButton()->click();
+    EXPECT_TRUE(WaitFor([&] { return !Frame().isVisible(); }));
+    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).value_or(QByteArray()).size(), 122);
+    app_->ExitInstance();
+    app_.reset();
+
+    QSettings(SettingsStore::DefaultFilePath(), QSettings::IniFormat).clear();
+    Start();
+    Action(cmd::kExit)->trigger();
+    EXPECT_TRUE(WaitFor([&] { return !Frame().isVisible(); }));
+    EXPECT_FALSE(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).has_value());
+    // Window values are stored when the window closes, before the exit routine.
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndWidth), 590);
+}
+
+TEST_F(KorAppTest, FixedFormColumnKeepsItsWidthWhileTheWindowChanges) {
+    Start();
+    ASSERT_TRUE(Resized(800, 600));
+    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == ExpectedFormWidth(); }))
+        << Frame().pFormView->width() << " " << ExpectedFormWidth();
+    EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 800);
+    EXPECT_EQ(Frame().Sizes().iStrtWndHeight, 600);
+
+    // A short window gives the form 15 pixels more.
+    ASSERT_TRUE(Resized(800, 420));
+    ASSERT_LE(Frame().ClientSize().height(), 464);
+    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == 225; }))
+        << Frame().pFormView->width();
+    const int graphWidth = Frame().pGraphView->width();
+
+    // Without the fixing the form column takes the change and the size stays.
+    Action(cmd::kFixFormView)->trigger();
+    ASSERT_TRUE(Resized(900, 420));
+    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == 325; }))
+        << Frame().pFormView->width();
+    EXPECT_EQ(Frame().pGraphView->width(), graphWidth);
+    EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 800);
+
+    app_->ExitInstance();
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndWidth), 800);
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndHeight), 420);
+}
+
+TEST_F(KorAppTest, MaximisedWindowKeepsTheStoredSize) {
+    Start();
+    ASSERT_TRUE(Resized(700, 500));
+    Frame().showMaximized();
+    ASSERT_TRUE(
+        WaitFor([&] { return Frame().isMaximized() && Frame().size() != QSize(700, 500); }));
+    EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 700);
+    EXPECT_EQ(Frame().Sizes().iStrtWndHeight, 500);
+    Frame().showNormal();
+    ASSERT_TRUE(WaitFor([&] { return !Frame().isMaximized(); }));
+    ASSERT_TRUE(Resized(720, 510));
+    EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 720);
+}
+
+TEST_F(KorAppTest, SplitMovesTheBarsWithArrowKeysAndEscapePutsThemBack) {
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return Frame().Columns()->sizes().value(1) > 0; }));
+    const QList<int> columns = Frame().Columns()->sizes();
+    const QList<int> rows = Frame().Rows()->sizes();
+    auto key = [&](int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(Frame().pListView, &press);
+    };
+    Action(cmd::kSplit)->trigger();
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Down);
+    EXPECT_EQ(Frame().Columns()->sizes().value(0), columns[0] + 16);
+    EXPECT_EQ(Frame().Rows()->sizes().value(0), rows[0] + 8);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(Frame().Columns()->sizes(), columns);
+    EXPECT_EQ(Frame().Rows()->sizes(), rows);
+
+    Action(cmd::kSplit)->trigger();
+    key(Qt::Key_Left);
+    key(Qt::Key_Return);
+    key(Qt::Key_Left);  // no longer moving
+    EXPECT_EQ(Frame().Columns()->sizes().value(0), columns[0] - 8);
+}
+
+TEST_F(KorAppTest, NarrowFormValueHidesTheFormColumn) {
+    // Only the store can ask for a form column under its minimum of 50 pixels.
+    Disk().WriteInt(ks::kSection, ks::kFrmViewWidth, 30);
+    Start();
+    ASSERT_TRUE(Resized(640, 520));
+    EXPECT_TRUE(WaitFor([&] { return Frame().Columns()->sizes().value(1) == 0; }));
+    EXPECT_GT(Frame().Columns()->sizes().value(0), 0);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "ui/form/LogControls.h"
+
+#include "model/KorDoc.h"
+#include "platform/Clock.h"
+#include "platform/Cp1251.h"
+#include "platform/SettingsStore.h"
+#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/Wait.h"
+#include "ui/form/MFormView.h"
+#include "ui/form/ParamTable.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kHeader = QStringLiteral("Время\tТбак\tТдеф\tТкол\tТрез\tТк-Тд\tДбак\tАЦП_рез");
+// The test-data sample at time 0.
+const QString kFirstLine =
+    QStringLiteral("     0\t 10.00\t 20.00\t 30.00\t 40.00\t 10.00\t  1.00\t  0.00");
+const QDateTime kOpenTime(QDate(2009, 12, 21), QTime(14, 5, 7));
+const QDateTime kCloseTime(QDate(2009, 12, 22), QTime(9, 3, 4));
+
+class LogControlsTest : public testing::Test {
+protected:
+    LogControlsTest() {
+        platform_clock::SetFixed(kOpenTime);
+        doc.bMonitoring = 1;
+        form.Cycle().bTestData = true;
+        QObject::connect(&form, &CMFormView::statusTextChanged,
+                         [this](const QString& text) { statusTexts << text; });
+    }
+    ~LogControlsTest() override { platform_clock::Reset(); }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    // One monitoring period: a test-data sample, and its line when logging.
+    void Sample() {
+        form.Cycle().PollUnit();
+        ++doc.iCurTime;
+    }
+    // The file's lines (Windows-1251); the last one is what follows the last line end.
+    static QStringList Lines(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return {"<missing>"};
+        return cp1251::Decode(file.readAll()).split('\n');
+    }
+    static std::string Joined(const QStringList& lines) { return lines.join("|").toStdString(); }
+    bool OpenLog(const QString& path) {
+        dialogs.answers << path;
+        controls.ToggleLogFile();
+        return doc.bLogOpen == 1;
+    }
+    void TickOutputBox() {
+        form.LogOutputBox()->click();
+        ASSERT_TRUE(form.LogOutputBox()->isChecked());
+    }
+
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+    SettingsStore store;
+    CKorDoc doc{store};
+    ParamTable table;
+    CMFormView form{doc, nullptr, store};
+    LogControls controls{doc, table, form};
+    QStringList statusTexts;
+};
+
+TEST_F(LogControlsTest, ClosedAtStart) {
+    EXPECT_TRUE(form.LogFileButton()->isEnabled());
+    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_FALSE(form.LogOutputBox()->isEnabled());
+    EXPECT_FALSE(form.LogOutputBox()->isChecked());
+}
+
+TEST_F(LogControlsTest, OpenWritesStartAndHeaderLinesAndEnablesOutput) {
+    const QString path = Path("run.txt");
+    ASSERT_TRUE(OpenLog(path));
+
+    ASSERT_EQ(1, dialogs.saveDialogs.size());
+    const FileDialogSpec& spec = dialogs.saveDialogs[0];
+    EXPECT_EQ("Файл данных", spec.title.toStdString());
+    EXPECT_EQ((QStringList{"Текстовые файлы (*.txt)", "Все файлы (*.*)"}), spec.filters);
+    EXPECT_EQ("txt", spec.defaultSuffix.toStdString());
+    EXPECT_EQ("DataLog", spec.initialName.toStdString());
+
+    EXPECT_EQ(path, doc.LogFileName);
+    EXPECT_EQ(kOpenTime, doc.LogStartTime);
+    EXPECT_NE(nullptr, doc.LogFile);
+    EXPECT_EQ(LogControls::kCloseText, form.LogFileButton()->text());
+    EXPECT_TRUE(form.LogOutputBox()->isEnabled());
+    EXPECT_EQ(Joined({"Start: Monday, December 21, 2009 14:05:07", kHeader, ""}),
+              Joined(Lines(path)));
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+}
+
+TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {
+    const QString path = Path("run.txt");
+    ASSERT_TRUE(OpenLog(path));
+    Sample();  // output still off: no line
+    TickOutputBox();
+    EXPECT_EQ(1, doc.bLogOutput);
+    doc.iCurTime = 0;
+    for (int i = 0; i < 3; ++i) Sample();
+
+    platform_clock::SetFixed(kCloseTime);
+    controls.ToggleLogFile();
+
+    const QStringList lines = Lines(path);
+    ASSERT_EQ(8, lines.size()) << Joined(lines);
+    EXPECT_EQ(kFirstLine.toStdString(), lines[2].toStdString());
+    for (int i = 3; i <= 4; ++i) EXPECT_EQ(8, lines[i].split('\t').size()) << i;
+    EXPECT_EQ("Stop: Tuesday, December 22, 2009 9:03:04", lines[5].toStdString());
+    EXPECT_EQ("", lines[6].toStdString());
+    EXPECT_EQ("", lines[7].toStdString());
+
+    EXPECT_EQ(kCloseTime, doc.LogStopTime);
+    EXPECT_EQ(0, doc.bLogOpen);
+    EXPECT_EQ(nullptr, doc.LogFile);
+    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_FALSE(form.LogOutputBox()->isEnabled());
+    // The check mark and the flag stay for the next log.
+    EXPECT_TRUE(form.LogOutputBox()->isChecked());
+    EXPECT_EQ(1, doc.bLogOutput);
+
+    Sample();
+    EXPECT_EQ(8, Lines(path).size());
+}
+
+TEST_F(LogControlsTest, CancelLeavesTheLogClosedAndTheNameAsItWas) {
+    controls.ToggleLogFile();  // no answer: cancelled
+    EXPECT_EQ(0, doc.bLogOpen);
+    EXPECT_EQ(nullptr, doc.LogFile);
+    EXPECT_EQ("DataLog", doc.LogFileName.toStdString());
+    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_FALSE(form.LogOutputBox()->isEnabled());
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+}
+
+TEST_F(LogControlsTest, ReopeningOffersThePreviousPathTruncatesAndResumesAtOnce) {
+    const QString path = Path("run.txt");
+    ASSERT_TRUE(OpenLog(path));
+    TickOutputBox();
+    for (int i = 0; i < 5; ++i) Sample();
+    controls.ToggleLogFile();
+
+    doc.iCurTime = 0;
+    ASSERT_TRUE(OpenLog(path));
+    EXPECT_EQ(path, dialogs.saveDialogs.back().initialName);
+    Sample();
+    EXPECT_EQ(Joined({"Start: Monday, December 21, 2009 14:05:07", kHeader, kFirstLine, ""}),
+              Joined(Lines(path)));
+}
+
+TEST_F(LogControlsTest, FileThatCannotBeCreatedIsReportedAndTheLogStaysClosed) {
+    const QString path = Path("no/such/folder/run.txt");
+    EXPECT_FALSE(OpenLog(path));
+    EXPECT_EQ(QStringList{"Error open " + path}, dialogs.messages);
+    EXPECT_EQ(nullptr, doc.LogFile);
+    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_FALSE(form.LogOutputBox()->isEnabled());
+    EXPECT_EQ(path, doc.LogFileName);
+}
+
+// The disk fills up under a running log: the file size limit refuses the next
+// line. The operator hears of it once, and the log is closed.
+TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
+    const QString path = Path("run.txt");
+    ASSERT_TRUE(OpenLog(path));
+    TickOutputBox();
+    Sample();
+    const qint64 size = QFileInfo(path).size();
+
+    struct rlimit old {};
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &old));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = old;
+    limit.rlim_cur = static_cast<rlim_t>(size);
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
+    for (int i = 0; i < 3; ++i) Sample();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(WaitFor([&] { return !dialogs.messages.isEmpty(); }));
+    ASSERT_EQ(1, dialogs.messages.size());
+    const QString message = dialogs.messages[0];
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    EXPECT_TRUE(statusTexts.contains(message));
+    EXPECT_EQ(0, doc.bLogOpen);
+    EXPECT_EQ(nullptr, doc.LogFile);
+    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_FALSE(form.LogOutputBox()->isEnabled());
+    // The file keeps its whole lines only.
+    EXPECT_EQ(size, QFileInfo(path).size());
+
+    // Closed, so nothing more is tried or told.
+    Sample();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, dialogs.messages.size());
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/OperatorDialogs.h"
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// Stands in for the program's boxes and file dialogs while it lives: records
+// every message and dialog, answers the file dialogs from `answers` (an empty
+// answer, or none left, is a cancel).
+class RecordingDialogs : public OperatorDialogs {
+public:
+    RecordingDialogs() { Install(this); }
+    ~RecordingDialogs() override { Install(nullptr); }
+
+    void Message(QWidget*, const QString& text) override {
+        messages << text;
+        cursorAtMessages << (QApplication::overrideCursor() != nullptr);
+        if (onMessage) onMessage(text);
+    }
+    QString SaveFileName(QWidget*, const FileDialogSpec& spec) override {
+        saveDialogs << spec;
+        return NextAnswer();
+    }
+    QString OpenFileName(QWidget*, const FileDialogSpec& spec) override {
+        openDialogs << spec;
+        return NextAnswer();
+    }
+
+    QStringList answers;
+    QStringList messages;
+    // Whether an override cursor was up as each message came.
+    QList<bool> cursorAtMessages;
+    QList<FileDialogSpec> saveDialogs;
+    QList<FileDialogSpec> openDialogs;
+    std::function<void(const QString&)> onMessage;
+
+private:
+    QString NextAnswer() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+};

@@ -1,0 +1,288 @@
+#include "app/SettingsMenuController.h"
+
+#include "app/CommandIds.h"
+#include "app/KorApp.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
+#include "app/OperatorDialogs.h"
+#include "link/BlockLink.h"
+#include "link/Rs232Port.h"
+#include "model/KorDoc.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+#include "sim/SimUnit.h"
+#include "tests/gui/RecordingDialogs.h"
+#include "tests/link/FakeLine.h"
+#include "tests/support/Wait.h"
+#include "ui/form/MFormView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace ks = keys::settings;
+
+namespace {
+
+SimOptions Quiet(int fwMinor = 2) {
+    SimOptions options;
+    options.quiet = true;
+    options.fwMinor = fwMinor;
+    return options;
+}
+
+QByteArray RecordBytes(const BlockSettings& settings) {
+    const BlockSettingsRecord record = StoreBlockSettings(settings);
+    return QByteArray(reinterpret_cast<const char*>(record.data()),
+                      static_cast<qsizetype>(record.size()));
+}
+
+// The commands of the menu against a simulated unit on a pty.
+class SettingsMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
+        port.DeviceOverride = unit.DevicePath();
+    }
+
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+    SettingsStore store;
+    CKorDoc doc{store};
+    SimUnit unit{Quiet(3)};
+    CRs232Port port{store};
+    CBlockLink link{port};
+    QWidget window;
+    SettingsMenuController controller{doc, link, port, store, &window};
+};
+
+TEST_F(SettingsMenu, ParameterFileSavedAndLoadedThroughTheirDialogs) {
+    const QString path = dir.filePath("set.bin");
+    doc.Settings.TankTempMax = 777;
+    dialogs.answers << path;
+    controller.SaveToFile();
+
+    ASSERT_EQ(1, dialogs.saveDialogs.size());
+    const FileDialogSpec& save = dialogs.saveDialogs[0];
+    EXPECT_EQ("Запись параметров контроллера в файл", save.title.toStdString());
+    EXPECT_EQ((QStringList{"Файлы параметров (*.bin)", "Все файлы (*.*)"}), save.filters);
+    EXPECT_EQ("bin", save.defaultSuffix.toStdString());
+    EXPECT_EQ("ФайлПараметровКонтроллера", save.initialName.toStdString());
+    EXPECT_EQ(122, QFile(path).size());
+
+    doc.Settings = BlockSettings{};
+    dialogs.answers << path;
+    controller.LoadFromFile();
+    ASSERT_EQ(1, dialogs.openDialogs.size());
+    const FileDialogSpec& open = dialogs.openDialogs[0];
+    EXPECT_EQ("Чтение параметров контроллера из файла", open.title.toStdString());
+    EXPECT_EQ(save.filters, open.filters);
+    EXPECT_EQ("bin", open.defaultSuffix.toStdString());
+    EXPECT_EQ("ФайлПараметровКонтроллера", open.initialName.toStdString());
+
+    EXPECT_EQ(777, doc.Settings.TankTempMax);
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+    // A loaded file is not sent to the unit.
+    EXPECT_EQ(0u, unit.Requests());
+}
+
+TEST_F(SettingsMenu, CancelledFileDialogsDoNothing) {
+    doc.Settings.TankTempMax = 777;
+    controller.SaveToFile();
+    controller.LoadFromFile();
+    EXPECT_EQ(1, dialogs.saveDialogs.size());
+    EXPECT_EQ(1, dialogs.openDialogs.size());
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+    EXPECT_EQ(777, doc.Settings.TankTempMax);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(SettingsMenu, FileErrorsAreShown) {
+    QFile shortFile(dir.filePath("short.bin"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(10, '\0'));
+    shortFile.close();
+    dialogs.answers << shortFile.fileName() << dir.filePath("none/x.bin");
+    controller.LoadFromFile();
+    controller.SaveToFile();
+    EXPECT_EQ((QStringList{"Ошибка при чтении файла", "Error open " + dir.filePath("none/x.bin")}),
+              dialogs.messages);
+}
+
+TEST_F(SettingsMenu, UnitCommandsWorkAgainstTheUnit) {
+    controller.ReadFirmwareVersion();
+    EXPECT_EQ((QStringList{"Версия прошивки:   1.  3\nЭта программа работает с версией прошивки 1.2"}),
+              dialogs.messages);
+    dialogs.messages.clear();
+
+    doc.Settings.TankTempMax = 1000;
+    controller.WriteAllSettings();
+    controller.CommitEeprom();
+    doc.Settings = BlockSettings{};
+    controller.ReadAllSettings();
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+    EXPECT_EQ(1000, doc.Settings.TankTempMax);
+    EXPECT_EQ(3, doc.Settings.FwVersionMinor);
+    EXPECT_EQ(nullptr, QApplication::overrideCursor());
+}
+
+TEST_F(SettingsMenu, RegistrySaveThenLoadWritesTheRecordToTheUnit) {
+    doc.Settings.ColTempMax = 1111;
+    controller.SaveToRegistry();
+    EXPECT_EQ(RecordBytes(doc.Settings),
+              store.ReadBinary(ks::kSection, ks::kBlockCurSet).value_or(QByteArray()));
+    EXPECT_EQ(0u, unit.Requests());
+
+    doc.Settings = BlockSettings{};
+    controller.LoadFromRegistry();
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+    EXPECT_EQ(1111, doc.Settings.ColTempMax);
+    EXPECT_EQ(9u, unit.Requests());  // eight blocks and the state byte
+}
+
+TEST_F(SettingsMenu, MenuAndToolbarItemsAreEnabledAndRunTheCommands) {
+    MainMenu menu;
+    controller.Connect(menu);
+    for (int id : {cmd::kComPort, cmd::kFirmwareVersion, cmd::kReadAllSettings,
+                   cmd::kWriteAllSettings, cmd::kCommitEeprom, cmd::kSaveToRegistry,
+                   cmd::kLoadFromRegistry, cmd::kSaveToFile, cmd::kLoadFromFile,
+                   cmd::kSaveFileButton, cmd::kLoadFileButton})
+        EXPECT_TRUE(menu.Action(id)->isEnabled()) << id;
+
+    menu.Action(cmd::kFirmwareVersion)->trigger();
+    EXPECT_EQ(1, dialogs.messages.size());
+    menu.Action(cmd::kSaveFileButton)->trigger();
+    menu.Action(cmd::kSaveToFile)->trigger();
+    EXPECT_EQ(2, dialogs.saveDialogs.size());
+    menu.Action(cmd::kLoadFileButton)->trigger();
+    menu.Action(cmd::kLoadFromFile)->trigger();
+    EXPECT_EQ(2, dialogs.openDialogs.size());
+    menu.Action(cmd::kLoadFromRegistry)->trigger();
+    EXPECT_EQ("Нет в реестре", dialogs.messages.back().toStdString());
+}
+
+// The wait cursor is up during the exchanges of "read all" and "EEPROM" only,
+// and gone before any message.
+TEST(SettingsMenuCursor, WaitCursorWhereTheCommandsSayAndNeverUnderAMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(SettingsMenuController&)> run;
+        bool waitCursor;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"read all", &SettingsMenuController::ReadAllSettings, true, {"Ошибка чтения из блока 1"}},
+        {"EEPROM", &SettingsMenuController::CommitEeprom, true, {"Ошибка команды записи в ПЗУ блока"}},
+        {"firmware",
+         &SettingsMenuController::ReadFirmwareVersion,
+         false,
+         {"Ошибка при чтении данных из блока"}},
+        {"write all",
+         &SettingsMenuController::WriteAllSettings,
+         false,
+         {"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialogs dialogs;
+        SettingsStore store;
+        CKorDoc doc(store);
+        FakeLine line;  // nothing answers
+        QList<bool> cursorDuringExchange;
+        line.SetResponder([&](const std::vector<std::uint8_t>&, FakeLine&) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            cursorDuringExchange << (cursor && cursor->shape() == Qt::WaitCursor);
+        });
+        CBlockLink link(line);
+        CRs232Port port(store);
+        QWidget window;
+        SettingsMenuController controller(doc, link, port, store, &window);
+
+        c.run(controller);
+
+        ASSERT_FALSE(cursorDuringExchange.isEmpty());
+        for (bool shown : cursorDuringExchange) EXPECT_EQ(c.waitCursor, shown);
+        EXPECT_EQ(c.messages, dialogs.messages);
+        for (bool shown : dialogs.cursorAtMessages) EXPECT_FALSE(shown);
+        EXPECT_EQ(nullptr, QApplication::overrideCursor());
+    }
+}
+
+// Start-up and opening a document by name: the stored record goes to the
+// unit and onto the form.
+class Activation : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(unit.StartPty()); }
+    void TearDown() override {
+        if (app) app->ExitInstance();
+    }
+    void Start(const QString& device) {
+        RunOptions options;
+        options.port = device;
+        app = std::make_unique<CKorApp>(options);
+        ASSERT_TRUE(app->InitInstance());
+    }
+
+    RecordingDialogs dialogs;
+    SimUnit unit{Quiet()};
+    std::unique_ptr<CKorApp> app;
+};
+
+TEST_F(Activation, EmptyConfigShowsNotInRegistryOnceAndSendsNothing) {
+    Start(unit.DevicePath());
+    EXPECT_EQ(QStringList{"Нет в реестре"}, dialogs.messages);
+    EXPECT_EQ(0u, unit.Requests());
+    EXPECT_EQ(BlockSettings{}, app->Document()->Settings);
+}
+
+TEST_F(Activation, StoredRecordGoesToTheUnitAndTheFormAtStartAndOnOpeningByName) {
+    BlockSettings stored;
+    stored.TankTempMax = 640;  // 40 °C
+    stored.TankMode = 1;
+    stored.TankPwmSet = 70;
+    SettingsStore().WriteBinary(ks::kSection, ks::kBlockCurSet, RecordBytes(stored));
+
+    Start(unit.DevicePath());
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+    EXPECT_EQ(9u, unit.Requests());
+    EXPECT_EQ(stored, app->Document()->Settings);
+    CMFormView& form = *app->MainFrame()->pFormView;
+    EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
+    EXPECT_EQ("70", form.TankValueEdit()->text().toStdString());
+    EXPECT_FALSE(form.FormDirty());
+
+    // Edited but not applied: opening by name reloads the stored record.
+    form.LimitEdit(2)->setText("55");
+    app->OpenDocumentFile(QStringLiteral("/tmp/run.dat"));
+    EXPECT_EQ(18u, unit.Requests());
+    EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+}
+
+TEST_F(Activation, StoredRecordWithoutUnitGivesBothWriteMessagesAndStays) {
+    BlockSettings stored;
+    stored.ColTempMax = 900;
+    SettingsStore().WriteBinary(ks::kSection, ks::kBlockCurSet, RecordBytes(stored));
+
+    Start(QStringLiteral("/nonexistent/korvel-tty"));
+    EXPECT_EQ((QStringList{"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок "}),
+              dialogs.messages);
+    EXPECT_EQ(900, app->Document()->Settings.ColTempMax);
+}
+
+TEST_F(Activation, RecordOfAnotherSizeIsRefusedAndNothingSent) {
+    SettingsStore().WriteBinary(ks::kSection, ks::kBlockCurSet, QByteArray(121, '\x01'));
+    Start(unit.DevicePath());
+    EXPECT_EQ(QStringList{"Размер данных не соответствует нужному"}, dialogs.messages);
+    EXPECT_EQ(0u, unit.Requests());
+}
+
+}  // namespace

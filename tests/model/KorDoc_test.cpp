@@ -1,0 +1,306 @@
+#include "model/KorDoc.h"
+#include "model/DocumentObserver.h"
+#include "platform/Clock.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+#include "tests/link/Hex.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace keys::settings;
+
+struct StoredKey {
+    const char* name;
+    int CKorDoc::*member;
+    int def;
+};
+
+const StoredKey kStoredKeys[] = {
+    {kMaxTime, &CKorDoc::iMaxTime, 50000},
+    {kTimerPeriod, &CKorDoc::TimerPeriod, 1},
+    {kMonRetryNum, &CKorDoc::MonRetryNum, 3},
+    {kMonRetryPauseNum, &CKorDoc::MonRetryPauseNum, 10},
+};
+
+TEST(KorDocConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
+    platform_clock::SetFixed(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    SettingsStore store;
+    CKorDoc doc(store);
+    platform_clock::Reset();
+
+    for (const StoredKey& key : kStoredKeys) {
+        SCOPED_TRACE(key.name);
+        EXPECT_EQ(doc.*key.member, key.def);
+        EXPECT_EQ(store.ReadInt(kSection, key.name), key.def);
+    }
+    EXPECT_EQ(doc.iRetryLeft, 3);
+    EXPECT_EQ(doc.iPauseLeft, 10);
+
+    EXPECT_EQ(doc.bMonitoring, 0);
+    EXPECT_EQ(doc.bLinkOk, 0);
+    EXPECT_EQ(doc.iPeriodTicks, 0);
+    EXPECT_EQ(doc.iCurTime, 0);
+    EXPECT_TRUE(doc.Samples.empty());
+    EXPECT_EQ(doc.iSampleCount, 0);
+    EXPECT_EQ(doc.bLogOpen, 0);
+    EXPECT_EQ(doc.bLogOutput, 0);
+    EXPECT_EQ(doc.LogFileName, "DataLog");
+    EXPECT_EQ(doc.LogFile, nullptr);
+    EXPECT_EQ(doc.LogStartTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    EXPECT_EQ(doc.CommentsFileName, "Comments");
+    EXPECT_EQ(doc.bTimerStop, 0);
+    EXPECT_EQ(doc.bStoppedByTimer, 0);
+    EXPECT_EQ(doc.iMinTime, 0);
+    EXPECT_EQ(doc.iHLineDiv, 10);
+    EXPECT_EQ(doc.bRedrawAll, 1);
+    EXPECT_EQ(doc.iCurGraph, 0);
+    for (int g = 0; g < CKorDoc::kGraphCount; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(doc.dGraphMin[g], -1000.0);
+        EXPECT_EQ(doc.dGraphMax[g], 1000.0);
+        EXPECT_EQ(doc.iVLineDiv[g], 100);
+        EXPECT_EQ(doc.GraphVScroll[g], (ScrollState{0, 30000, 30000, 0}));
+    }
+    EXPECT_EQ(doc.TimeHScroll, (ScrollState{0, 10000, 10, 0}));
+    EXPECT_EQ(doc.bShowGrid, 1);
+    EXPECT_EQ(doc.bAutoScaleX, 0);
+    EXPECT_EQ(doc.bKeepWidth, 0);
+    EXPECT_EQ(doc.Settings, BlockSettings{});
+}
+
+TEST(KorDocConstruction, StoredValuesAreUsedAndMinusOneCountsAsMissing) {
+    struct Case {
+        int stored;
+        bool missing;
+    };
+    const Case cases[] = {{-1, true}, {0, false}, {7, false}, {-5, false}, {123456, false}};
+    for (const Case& c : cases) {
+        for (const StoredKey& key : kStoredKeys) {
+            SCOPED_TRACE(std::string(key.name) + " = " + std::to_string(c.stored));
+            SettingsStore store;
+            store.WriteInt(kSection, key.name, c.stored);
+            CKorDoc doc(store);
+            const int expected = c.missing ? key.def : c.stored;
+            EXPECT_EQ(doc.*key.member, expected);
+            EXPECT_EQ(store.ReadInt(kSection, key.name), expected);
+        }
+    }
+}
+
+TEST(KorDocConstruction, RetryCountersStartFromTheStoredSettings) {
+    SettingsStore store;
+    store.WriteInt(kSection, kMonRetryNum, 5);
+    store.WriteInt(kSection, kMonRetryPauseNum, 2);
+    CKorDoc doc(store);
+    EXPECT_EQ(doc.iRetryLeft, 5);
+    EXPECT_EQ(doc.iPauseLeft, 2);
+}
+
+// Records what the document asks of its views, in order.
+class RecordingObserver : public DocumentObserver {
+public:
+    explicit RecordingObserver(const CKorDoc* doc = nullptr) : doc_(doc) {}
+
+    void OnSampleAppended(const DataSample& sample) override {
+        events.push_back("append " + std::to_string(sample.Time));
+        if (doc_ != nullptr) {
+            // The list reads the new sample from the history, so it must be there already.
+            sizeAtAppend.push_back(doc_->Samples.size());
+            countAtAppend.push_back(doc_->iSampleCount);
+        }
+    }
+    void OnHistoryCleared() override { events.push_back("cleared"); }
+    bool ReadTimeScroll(ScrollState& state) override {
+        events.push_back("read scroll");
+        if (!viewScroll)
+            return false;
+        state = *viewScroll;
+        return true;
+    }
+    void ApplyTimeScroll(const ScrollState& state) override {
+        events.push_back("apply scroll");
+        applied = state;
+    }
+    void InvalidateGraph(bool erase) override {
+        events.push_back(erase ? "invalidate erase" : "invalidate");
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::size_t> sizeAtAppend;
+    std::vector<int> countAtAppend;
+    std::optional<ScrollState> viewScroll;
+    ScrollState applied{};
+
+private:
+    const CKorDoc* doc_;
+};
+
+DataSample SampleAt(int time) {
+    DataSample s;
+    s.Time = time;
+    s.TankTemp = static_cast<std::int16_t>(time * 3);
+    return s;
+}
+
+TEST(KorDocHistory, AppendStoresTheRecordThenTellsTheListThenCounts) {
+    SettingsStore store;
+    CKorDoc doc(store);
+    RecordingObserver list(&doc);
+    doc.AddObserver(&list);
+
+    for (int t : {4, 9, 14})
+        EXPECT_TRUE(doc.AppendSample(SampleAt(t)));
+
+    EXPECT_EQ(list.events, (std::vector<std::string>{"append 4", "append 9", "append 14"}));
+    EXPECT_EQ(list.sizeAtAppend, (std::vector<std::size_t>{1, 2, 3}));
+    EXPECT_EQ(list.countAtAppend, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(doc.Samples.size(), 3u);
+    EXPECT_EQ(doc.Samples[1], SampleAt(9));
+    EXPECT_EQ(doc.iSampleCount, 3);
+}
+
+TEST(KorDocHistory, ResetClearsTheListSetsCountersAndRewindsTheTimeAxis) {
+    SettingsStore store;
+    store.WriteInt(kSection, kTimerPeriod, 5);
+    CKorDoc doc(store);
+    RecordingObserver views(&doc);
+    views.viewScroll = ScrollState{0, 10000, 333, 4321};
+    doc.AddObserver(&views);
+    for (int t = 0; t < 100; ++t)
+        doc.AppendSample(SampleAt(t));
+    doc.iCurTime = 100;
+    doc.iPeriodTicks = 2;
+    doc.bRedrawAll = 0;
+    views.events.clear();
+
+    doc.ResetHistory();
+
+    EXPECT_EQ(views.events, (std::vector<std::string>{"cleared", "read scroll", "apply scroll",
+                                                      "invalidate erase"}));
+    EXPECT_TRUE(doc.Samples.empty());
+    EXPECT_EQ(doc.Samples.capacity(), 0u);
+    EXPECT_EQ(doc.iSampleCount, 0);
+    EXPECT_EQ(doc.iCurTime, 0);
+    EXPECT_EQ(doc.iPeriodTicks, 5);
+    EXPECT_EQ(doc.bRedrawAll, 1);
+    // 10000 * 100 / 50000
+    EXPECT_EQ(doc.TimeHScroll, (ScrollState{0, 10000, 20, 0}));
+    EXPECT_EQ(views.applied, doc.TimeHScroll);
+}
+
+TEST(KorDocHistory, ResetOnAnEmptyHistoryStillClearsAndRewinds) {
+    SettingsStore store;
+    CKorDoc doc(store);
+    RecordingObserver views;
+    views.viewScroll = ScrollState{0, 10000, 20, 777};
+    doc.AddObserver(&views);
+
+    doc.ResetHistory();
+
+    EXPECT_EQ(views.events.front(), "cleared");
+    EXPECT_EQ(doc.iSampleCount, 0);
+    EXPECT_EQ(views.applied.nPos, 0);
+}
+
+TEST(KorDocHistory, TimeScrollPageFollowsTheTimeAxisLength) {
+    struct Case {
+        ScrollState bar;
+        int minTime, maxTime;
+        int page;
+    };
+    const Case cases[] = {
+        {{0, 10000, 10, 50}, 0, 50000, 20},
+        {{0, 10000, 10, 50}, 0, 100, 10000},
+        {{0, 10000, 10, 50}, 0, 30000, 33},  // truncated
+        {{100, 1100, 10, 50}, 1000, 3000, 50},
+        // A time axis of zero length: the page covers the whole range.
+        {{0, 10000, 10, 50}, 500, 500, 10000},
+        {{0, 10000, 10, 50}, 0, -20000, -50},
+        // Far beyond an int: held at the largest page.
+        {{INT_MIN, INT_MAX, 10, 50}, 0, 1, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minTime) + ".." + std::to_string(c.maxTime));
+        SettingsStore store;
+        CKorDoc doc(store);
+        RecordingObserver view;
+        view.viewScroll = c.bar;
+        doc.AddObserver(&view);
+        doc.iMinTime = c.minTime;
+        doc.iMaxTime = c.maxTime;
+        doc.ResetHistory();
+        EXPECT_EQ(doc.TimeHScroll.nPage, c.page);
+        EXPECT_EQ(doc.TimeHScroll.nPos, 0);
+        EXPECT_EQ(doc.TimeHScroll.nMin, c.bar.nMin);
+        EXPECT_EQ(doc.TimeHScroll.nMax, c.bar.nMax);
+    }
+}
+
+TEST(KorDocHistory, WithoutAGraphViewTheSavedTimeScrollIsRewound) {
+    SettingsStore store;
+    CKorDoc doc(store);
+    doc.TimeHScroll = ScrollState{0, 5000, 10, 1234};
+    doc.iMaxTime = 1000;
+    doc.ResetHistory();
+    EXPECT_EQ(doc.TimeHScroll, (ScrollState{0, 5000, 500, 0}));
+}
+
+TEST(KorDocHistory, SampleCountMatchesTheHistoryThroughAppendsAndResets) {
+    SettingsStore store;
+    CKorDoc doc(store);
+    std::mt19937 random(12345);
+    for (int step = 0; step < 5000; ++step) {
+        if (random() % 97 == 0) {
+            doc.ResetHistory();
+        } else {
+            doc.AppendSample(SampleAt(step));
+        }
+        ASSERT_EQ(static_cast<std::size_t>(doc.iSampleCount), doc.Samples.size()) << step;
+    }
+}
+
+TEST(KorDocObservers, RemovedAndNullObserversAreNotCalled) {
+    SettingsStore store;
+    CKorDoc doc(store);
+    RecordingObserver kept, removed;
+    doc.AddObserver(nullptr);
+    doc.AddObserver(&kept);
+    doc.AddObserver(&kept);
+    doc.AddObserver(&removed);
+    doc.RemoveObserver(&removed);
+    doc.AppendSample(SampleAt(1));
+    doc.InvalidateGraph(false);
+    EXPECT_EQ(kept.events, (std::vector<std::string>{"append 1", "invalidate"}));
+    EXPECT_TRUE(removed.events.empty());
+}
+
+TEST(DataSampleRecord, StoresFieldByFieldLittleEndian) {
+    DataSample s;
+    s.Time = 1234567;
+    s.TankTemp = -160;
+    s.DephTemp = 400;
+    s.ColTemp = 1200;
+    s.ResTemp = -1;
+    s.TankPress = 1.5f;
+    s.ResAdc = -0.25f;
+    s.TankPwm = 0;
+    s.ValvePwm = 50;
+    s.ResPwm3 = 100;
+    s.ResPwm4 = 255;
+    s.Inputs = 0xF0;
+
+    const DataSampleRecord record = StoreDataSample(s);
+    EXPECT_EQ(ToHex(record),
+              "87 D6 12 00 60 FF 90 01 B0 04 FF FF 00 00 C0 3F 00 00 80 BE 00 32 64 FF F0");
+    EXPECT_EQ(LoadDataSample(record), s);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/MonitorSink.h"
+#include "model/DocumentObserver.h"
+
+class ParamTable;
+
+// Shows the monitoring on the terminal: each new sample's data line on
+// standard output, failed periods and log failures on standard error. Lamps,
+// icons and sounds have no place here.
+class ConsoleMonitor : public MonitorSink, public DocumentObserver {
+public:
+    // `table` chooses the data line's values; borrowed.
+    explicit ConsoleMonitor(const ParamTable& table) : table_(table) {}
+
+    void OnSampleAppended(const DataSample& sample) override;
+    void SetStatusMessage(const QString& text) override;
+    void OnLogWriteFailed(const QString& message) override;
+
+    long long Samples() const { return samples_; }
+    long long FailedPeriods() const { return failedPeriods_; }
+    bool LogFailed() const { return logFailed_; }
+    // Standard output could not be written (its reader went away).
+    bool OutputLost() const { return outputLost_; }
+
+private:
+    const ParamTable& table_;
+    long long samples_ = 0;
+    long long failedPeriods_ = 0;
+    bool logFailed_ = false;
+    bool outputLost_ = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What one korvelctl run is asked to do.
+struct CtlArguments {
+    enum class Command { Help, Version, ReadSettings, WriteSettings, Commit, ClearStop, Monitor };
+
+    Command command = Command::Help;
+    QString port;             // empty: the device of the settings store
+    std::optional<int> baud;  // this run only
+    QString file;             // read-settings, write-settings
+
+    // monitor
+    std::optional<long long> count;
+    std::optional<double> seconds;
+    QString logFile;
+    bool testData = false;
+    int tickMs = 1000;
+
+    struct Parsed;
+    // Parses `arguments` (program name first).
+    static Parsed Parse(const QStringList& arguments);
+    static QString HelpText();
+};
+
+struct CtlArguments::Parsed {
+    bool ok = false;
+    CtlArguments arguments;
+    QString error;  // for a usage error
+};

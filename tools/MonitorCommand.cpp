@@ -1,0 +1,129 @@
+#include "tools/MonitorCommand.h"
+
+#include "app/MonitorCycle.h"
+#include "model/KorDoc.h"
+#include "tools/ConsoleMonitor.h"
+#include "tools/ConsoleText.h"
+#include "tools/CtlArguments.h"
+#include "ui/form/DataLog.h"
+#include "ui/form/ParamTable.h"
+
+#include <QString>
+
+#include <csignal>
+#include <ctime>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <optional>
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void RequestStop(int) {
+    stopRequested = 1;
+}
+
+// Installs the handler without SA_RESTART so that a sleep ends at once.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    // A reader that goes away ends the run normally instead of killing it.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Sleeps until `deadline` on the monotonic clock, or until a signal arrives.
+void SleepUntil(Clock::time_point deadline) {
+    const auto sinceEpoch = deadline.time_since_epoch();
+    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    timespec at{};
+    at.tv_sec = static_cast<time_t>(secs.count());
+    at.tv_nsec = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - secs).count());
+    // steady_clock is CLOCK_MONOTONIC on Linux.
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+}
+
+}  // namespace
+
+int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
+               SettingsStore& store) {
+    ParamTable table;
+    if (LoadParams(store, table) == ParamsLoad::WrongSize) {
+        console::Err(QString::fromLatin1(kParamsWrongSizeMessage));
+    }
+
+    CatchStopSignals();
+
+    CDataLog log;
+    if (!arguments.logFile.isEmpty()) {
+        if (!log.Open(arguments.logFile, table)) {
+            console::Err(log.LastError());
+            return 1;
+        }
+        doc.LogFileName = arguments.logFile;
+        doc.LogStartTime = log.StartTime();
+        doc.LogFile = &log;
+        doc.bLogOpen = 1;
+        doc.bLogOutput = 1;
+    }
+
+    ConsoleMonitor console(table);
+    doc.AddObserver(&console);
+    CMonitorCycle cycle(doc, &link, console);
+    cycle.bTestData = arguments.testData;
+    doc.bMonitoring = 1;
+
+    const Clock::time_point start = Clock::now();
+    const auto tick = std::chrono::milliseconds(arguments.tickMs);
+    std::optional<Clock::time_point> end;
+    if (arguments.seconds) {
+        end = start + std::chrono::duration_cast<Clock::duration>(
+                          std::chrono::duration<double>(*arguments.seconds));
+    }
+
+    Clock::time_point next = start;
+    while (!stopRequested) {
+        const Clock::time_point now = Clock::now();
+        if (end && now >= *end)
+            break;
+        if (now < next) {
+            SleepUntil(end ? std::min(next, *end) : next);
+            continue;
+        }
+        cycle.Tick();
+        if (console.LogFailed() || console.OutputLost())
+            break;
+        if (arguments.count && console.Samples() >= *arguments.count)
+            break;
+        // A tick that ran late (a silent unit) is not made up for with a burst.
+        next = std::max(next + tick, Clock::now());
+    }
+    doc.RemoveObserver(&console);
+
+    int status = 0;
+    if (log.IsOpen()) {
+        if (!log.WriteStopLine()) {
+            console::Err(log.LastError());
+            status = 1;
+        }
+        doc.LogStopTime = log.StopTime();
+        log.Close();
+        doc.bLogOpen = 0;
+    }
+    doc.LogFile = nullptr;
+    if (console.LogFailed())
+        status = 1;
+    // The unit was not answering when the run ended.
+    if (console.FailedPeriods() > 0 && !doc.bLinkOk)
+        status = 1;
+    return status;
+}

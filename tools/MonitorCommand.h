@@ -1,0 +1,11 @@
+#pragma once
+
+class CBlockLink;
+class CKorDoc;
+class SettingsStore;
+struct CtlArguments;
+
+// korvelctl monitor: the program's monitoring cycle driven by a steady clock,
+// one tick per --tick-ms, until the count or the time is reached or the run
+// is interrupted (SIGINT, SIGTERM). Returns the exit status.
+int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/DocumentObserver.h"
+
+#include <QTableView>
+
+class CKorDoc;
+class ColTable;
+class SampleTableModel;
+
+// The measurement list: one row per sample appended since the columns were
+// last built, columns from the frame's ColTable.
+class CMListView : public QTableView, public DocumentObserver {
+    Q_OBJECT
+public:
+    // `table` is the frame's column table; it must outlive the view.
+    CMListView(CKorDoc& doc, const ColTable& table, QWidget* parent = nullptr);
+    ~CMListView() override;
+
+    // Recreates the columns from the column table and empties the list.
+    void RebuildListColumns();
+    // Adds the row of `sample`, which the document has just stored.
+    void AddRow(const DataSample& sample);
+    // While on, every new row is scrolled into view.
+    void SetAutoScroll(bool on) { autoScroll_ = on; }
+    bool AutoScroll() const { return autoScroll_; }
+
+    SampleTableModel& Rows() { return *rows_; }
+    const SampleTableModel& Rows() const { return *rows_; }
+
+    void OnSampleAppended(const DataSample& sample) override { AddRow(sample); }
+    void OnHistoryCleared() override;
+
+private:
+    CKorDoc& doc_;
+    const ColTable& table_;
+    SampleTableModel* rows_;
+    bool autoScroll_ = true;
+};

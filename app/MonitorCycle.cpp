@@ -46,7 +46,9 @@ CMonitorCycle::CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink)
     : doc_(doc), link_(link), sink_(sink) {}
 
 void CMonitorCycle::Tick() {
-    doc_.iPeriodTicks = Increment(doc_.iPeriodTicks);
+    // Held at the top so that a period due (even INT_MAX ticks long) stays due.
+    if (doc_.iPeriodTicks < INT_MAX)
+        ++doc_.iPeriodTicks;
     if (doc_.iPeriodTicks >= doc_.TimerPeriod) {
         doc_.iPeriodTicks = 0;
         PollUnit();

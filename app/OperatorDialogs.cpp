@@ -24,8 +24,10 @@ private:
                                                            : QFileDialog::ExistingFile);
         dialog.setNameFilters(spec.filters);
         dialog.setDefaultSuffix(spec.defaultSuffix);
-        if (!spec.initialName.isEmpty()) dialog.selectFile(spec.initialName);
-        if (dialog.exec() != QDialog::Accepted) return QString();
+        if (!spec.initialName.isEmpty())
+            dialog.selectFile(spec.initialName);
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
         const QStringList files = dialog.selectedFiles();
         return files.isEmpty() ? QString() : files.front();
     }
@@ -40,6 +42,10 @@ OperatorDialogs* installed = nullptr;
 
 }  // namespace
 
-OperatorDialogs& OperatorDialogs::Current() { return installed ? *installed : Widgets(); }
+OperatorDialogs& OperatorDialogs::Current() {
+    return installed ? *installed : Widgets();
+}
 
-void OperatorDialogs::Install(OperatorDialogs* dialogs) { installed = dialogs; }
+void OperatorDialogs::Install(OperatorDialogs* dialogs) {
+    installed = dialogs;
+}

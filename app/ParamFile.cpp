@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace param_file {
 namespace {
@@ -20,7 +20,8 @@ class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -39,8 +40,10 @@ private:
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -51,8 +54,10 @@ std::size_t ReadUpTo(int fd, std::uint8_t* data, std::size_t size) {
     std::size_t got = 0;
     while (got < size) {
         const ssize_t n = ::read(fd, data + got, size - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
         got += static_cast<std::size_t>(n);
     }
     return got;
@@ -68,7 +73,8 @@ bool SyncRetrying(int fd) {
 
 void SyncFolder(const QByteArray& folder) {
     Fd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() >= 0) ::fsync(fd.get());
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
 }
 
 // The file a chain of symbolic links ends at, so that saving through a link
@@ -77,7 +83,8 @@ QString FinalTarget(const QString& path) {
     QString target = QFileInfo(path).absoluteFilePath();
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
         const QFileInfo info(target);
-        if (!info.isSymLink()) break;
+        if (!info.isSymLink())
+            break;
         target = info.symLinkTarget();
     }
     return target;
@@ -91,7 +98,8 @@ int CreateTemp(const QByteArray& folder, const QByteArray& baseName, QByteArray&
                    QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
         const int fd = ::open(tempName.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
     }
     return -1;
 }
@@ -113,8 +121,10 @@ Status Save(const QString& path, const BlockSettingsRecord& record) {
     const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
     QByteArray tempName;
     Fd fd(CreateTemp(folder, QFile::encodeName(targetInfo.fileName()), tempName));
-    if (fd.get() < 0) return Status::OpenFailed;
-    if (exists) ::fchmod(fd.get(), st.st_mode & 07777);
+    if (fd.get() < 0)
+        return Status::OpenFailed;
+    if (exists)
+        ::fchmod(fd.get(), st.st_mode & 07777);
 
     const bool written = WriteAll(fd.get(), record.data(), record.size()) && SyncRetrying(fd.get());
     const bool closed = fd.Close();
@@ -129,14 +139,17 @@ Status Save(const QString& path, const BlockSettingsRecord& record) {
 Status Load(const QString& path, BlockSettingsRecord& record) {
     // Opened without blocking and checked to be a regular file: a FIFO would
     // hang the window, a device would never end.
-    Fd fd(::open(QFile::encodeName(path).constData(),
-                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return Status::OpenFailed;
+    Fd fd(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return Status::OpenFailed;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Status::OpenFailed;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Status::OpenFailed;
 
     BlockSettingsRecord buffer{};
-    if (ReadUpTo(fd.get(), buffer.data(), buffer.size()) != buffer.size()) return Status::ReadFailed;
+    if (ReadUpTo(fd.get(), buffer.data(), buffer.size()) != buffer.size())
+        return Status::ReadFailed;
     record = buffer;
     return Status::Ok;
 }

@@ -34,7 +34,8 @@ void SettingsMenuController::Connect(const MainMenu& menu) {
     };
     for (const auto& c : commands) {
         QAction* action = menu.Action(c.id);
-        if (!action) continue;
+        if (!action)
+            continue;
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, c.handler);
     }
@@ -67,7 +68,9 @@ void SettingsMenuController::CommitEeprom() {
     Tell(result);
 }
 
-void SettingsMenuController::SaveToRegistry() { CSettingsCommands(doc_, link_, store_).SaveToRegistry(); }
+void SettingsMenuController::SaveToRegistry() {
+    CSettingsCommands(doc_, link_, store_).SaveToRegistry();
+}
 
 void SettingsMenuController::LoadFromRegistry() {
     Tell(CSettingsCommands(doc_, link_, store_).LoadFromRegistry());
@@ -85,13 +88,15 @@ FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
 
 void SettingsMenuController::SaveToFile() {
     const QString path = OperatorDialogs::Current().SaveFileName(window_, ParamFileDialog(true));
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     Tell(CSettingsCommands(doc_, link_, store_).SaveToFile(path));
 }
 
 void SettingsMenuController::LoadFromFile() {
     const QString path = OperatorDialogs::Current().OpenFileName(window_, ParamFileDialog(false));
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     Tell(CSettingsCommands(doc_, link_, store_).LoadFromFile(path));
 }
 

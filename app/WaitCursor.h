@@ -12,7 +12,8 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 
     void Restore() {
-        if (active_) QApplication::restoreOverrideCursor();
+        if (active_)
+            QApplication::restoreOverrideCursor();
         active_ = false;
     }
 

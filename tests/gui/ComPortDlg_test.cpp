@@ -89,7 +89,8 @@ TEST_F(ComPortDialog, ShowsThePortsSettingsInItsControls) {
     EXPECT_EQ((QStringList{"1", "1.5", "2"}), stop);
 
     QStringList labels;
-    for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        labels << label->text();
     for (const char* text :
          {"ComPortNumber (1..32)", "Baud Rate [9600]", "Parity Type", "StopBits"}) {
         EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
@@ -114,8 +115,7 @@ TEST_F(ComPortDialog, OkMarksThePortNotOpenOnlyWhenALineSettingChanged) {
         {"parity type", [](CComPortDlg& d) { d.ParityTypeBox()->setCurrentIndex(2); }, false},
         {"stop bits", [](CComPortDlg& d) { d.StopBitsBox()->setCurrentIndex(0); }, false},
         {"device", [](CComPortDlg& d) { d.DeviceBox()->setEditText("/dev/ttyUSB0"); }, false},
-        {"Enable Messages only",
-         [](CComPortDlg& d) { d.EnableMessagesBox()->setChecked(false); },
+        {"Enable Messages only", [](CComPortDlg& d) { d.EnableMessagesBox()->setChecked(false); },
          true},
         {"nothing", [](CComPortDlg&) {}, true},
     };
@@ -288,12 +288,12 @@ TEST_F(ComPortDialog, EmptyDeviceFieldNamesTheDeviceOfThePortNumber) {
     port.ComPortNumber = 3;
     auto dialog = Dialog();
     EXPECT_EQ("", dialog->DeviceBox()->currentText().toStdString());
-    EXPECT_EQ("/dev/ttyS2 (COM3)", dialog->DeviceBox()->lineEdit()->placeholderText().toStdString());
+    EXPECT_EQ("/dev/ttyS2 (COM3)",
+              dialog->DeviceBox()->lineEdit()->placeholderText().toStdString());
     dialog->PortNumberEdit()->setText("12");
     EXPECT_EQ("/dev/ttyS11 (COM12)",
               dialog->DeviceBox()->lineEdit()->placeholderText().toStdString());
-    EXPECT_EQ(QStringList{"/dev/ttyS0"},
-              QStringList{dialog->DeviceBox()->itemText(0)});
+    EXPECT_EQ(QStringList{"/dev/ttyS0"}, QStringList{dialog->DeviceBox()->itemText(0)});
 }
 
 TEST(SerialDeviceList, StableNamesFollowThePorts) {
@@ -310,10 +310,11 @@ TEST(SerialDeviceList, OnlyThePortKindsOfASerialLine) {
     const struct {
         const char* path;
         bool listed;
-    } cases[] = {{"/dev/ttyS0", true},     {"/dev/ttyUSB12", true}, {"/dev/ttyACM0", true},
-                 {"/dev/tty0", false},     {"/dev/ttyAMA0", false}, {"/dev/ttyS", false},
+    } cases[] = {{"/dev/ttyS0", true},    {"/dev/ttyUSB12", true}, {"/dev/ttyACM0", true},
+                 {"/dev/tty0", false},    {"/dev/ttyAMA0", false}, {"/dev/ttyS", false},
                  {"/dev/ttyUSBx", false}, {"/dev/pts/3", false}};
-    for (const auto& c : cases) EXPECT_EQ(c.listed, IsListedPortName(c.path)) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.listed, IsListedPortName(c.path)) << c.path;
 }
 
 }  // namespace

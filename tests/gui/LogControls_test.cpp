@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace {
 
@@ -49,7 +49,8 @@ protected:
     // The file's lines (Windows-1251); the last one is what follows the last line end.
     static QStringList Lines(const QString& path) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return {"<missing>"};
+        if (!file.open(QIODevice::ReadOnly))
+            return {"<missing>"};
         return cp1251::Decode(file.readAll()).split('\n');
     }
     static std::string Joined(const QStringList& lines) { return lines.join("|").toStdString(); }
@@ -108,7 +109,8 @@ TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {
     TickOutputBox();
     EXPECT_EQ(1, doc.bLogOutput);
     doc.iCurTime = 0;
-    for (int i = 0; i < 3; ++i) Sample();
+    for (int i = 0; i < 3; ++i)
+        Sample();
 
     platform_clock::SetFixed(kCloseTime);
     controls.ToggleLogFile();
@@ -116,7 +118,8 @@ TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {
     const QStringList lines = Lines(path);
     ASSERT_EQ(8, lines.size()) << Joined(lines);
     EXPECT_EQ(kFirstLine.toStdString(), lines[2].toStdString());
-    for (int i = 3; i <= 4; ++i) EXPECT_EQ(8, lines[i].split('\t').size()) << i;
+    for (int i = 3; i <= 4; ++i)
+        EXPECT_EQ(8, lines[i].split('\t').size()) << i;
     EXPECT_EQ("Stop: Tuesday, December 22, 2009 9:03:04", lines[5].toStdString());
     EXPECT_EQ("", lines[6].toStdString());
     EXPECT_EQ("", lines[7].toStdString());
@@ -148,7 +151,8 @@ TEST_F(LogControlsTest, ReopeningOffersThePreviousPathTruncatesAndResumesAtOnce)
     const QString path = Path("run.txt");
     ASSERT_TRUE(OpenLog(path));
     TickOutputBox();
-    for (int i = 0; i < 5; ++i) Sample();
+    for (int i = 0; i < 5; ++i)
+        Sample();
     controls.ToggleLogFile();
 
     doc.iCurTime = 0;
@@ -184,7 +188,8 @@ TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
     struct rlimit limit = old;
     limit.rlim_cur = static_cast<rlim_t>(size);
     ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
-    for (int i = 0; i < 3; ++i) Sample();
+    for (int i = 0; i < 3; ++i)
+        Sample();
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 

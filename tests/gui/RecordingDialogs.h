@@ -19,7 +19,8 @@ public:
     void Message(QWidget*, const QString& text) override {
         messages << text;
         cursorAtMessages << (QApplication::overrideCursor() != nullptr);
-        if (onMessage) onMessage(text);
+        if (onMessage)
+            onMessage(text);
     }
     QString SaveFileName(QWidget*, const FileDialogSpec& spec) override {
         saveDialogs << spec;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -119,8 +120,9 @@ TEST_F(SettingsMenu, FileErrorsAreShown) {
 
 TEST_F(SettingsMenu, UnitCommandsWorkAgainstTheUnit) {
     controller.ReadFirmwareVersion();
-    EXPECT_EQ((QStringList{"Версия прошивки:   1.  3\nЭта программа работает с версией прошивки 1.2"}),
-              dialogs.messages);
+    EXPECT_EQ(
+        (QStringList{"Версия прошивки:   1.  3\nЭта программа работает с версией прошивки 1.2"}),
+        dialogs.messages);
     dialogs.messages.clear();
 
     doc.Settings.TankTempMax = 1000;
@@ -151,10 +153,10 @@ TEST_F(SettingsMenu, RegistrySaveThenLoadWritesTheRecordToTheUnit) {
 TEST_F(SettingsMenu, MenuAndToolbarItemsAreEnabledAndRunTheCommands) {
     MainMenu menu;
     controller.Connect(menu);
-    for (int id : {cmd::kComPort, cmd::kFirmwareVersion, cmd::kReadAllSettings,
-                   cmd::kWriteAllSettings, cmd::kCommitEeprom, cmd::kSaveToRegistry,
-                   cmd::kLoadFromRegistry, cmd::kSaveToFile, cmd::kLoadFromFile,
-                   cmd::kSaveFileButton, cmd::kLoadFileButton})
+    for (int id :
+         {cmd::kComPort, cmd::kFirmwareVersion, cmd::kReadAllSettings, cmd::kWriteAllSettings,
+          cmd::kCommitEeprom, cmd::kSaveToRegistry, cmd::kLoadFromRegistry, cmd::kSaveToFile,
+          cmd::kLoadFromFile, cmd::kSaveFileButton, cmd::kLoadFileButton})
         EXPECT_TRUE(menu.Action(id)->isEnabled()) << id;
 
     menu.Action(cmd::kFirmwareVersion)->trigger();
@@ -180,7 +182,10 @@ TEST(SettingsMenuCursor, WaitCursorWhereTheCommandsSayAndNeverUnderAMessage) {
     };
     const Case cases[] = {
         {"read all", &SettingsMenuController::ReadAllSettings, true, {"Ошибка чтения из блока 1"}},
-        {"EEPROM", &SettingsMenuController::CommitEeprom, true, {"Ошибка команды записи в ПЗУ блока"}},
+        {"EEPROM",
+         &SettingsMenuController::CommitEeprom,
+         true,
+         {"Ошибка команды записи в ПЗУ блока"}},
         {"firmware",
          &SettingsMenuController::ReadFirmwareVersion,
          false,
@@ -209,9 +214,11 @@ TEST(SettingsMenuCursor, WaitCursorWhereTheCommandsSayAndNeverUnderAMessage) {
         c.run(controller);
 
         ASSERT_FALSE(cursorDuringExchange.isEmpty());
-        for (bool shown : cursorDuringExchange) EXPECT_EQ(c.waitCursor, shown);
+        for (bool shown : cursorDuringExchange)
+            EXPECT_EQ(c.waitCursor, shown);
         EXPECT_EQ(c.messages, dialogs.messages);
-        for (bool shown : dialogs.cursorAtMessages) EXPECT_FALSE(shown);
+        for (bool shown : dialogs.cursorAtMessages)
+            EXPECT_FALSE(shown);
         EXPECT_EQ(nullptr, QApplication::overrideCursor());
     }
 }
@@ -222,7 +229,8 @@ class Activation : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(unit.StartPty()); }
     void TearDown() override {
-        if (app) app->ExitInstance();
+        if (app)
+            app->ExitInstance();
     }
     void Start(const QString& device) {
         RunOptions options;
@@ -283,6 +291,28 @@ TEST_F(Activation, RecordOfAnotherSizeIsRefusedAndNothingSent) {
     Start(unit.DevicePath());
     EXPECT_EQ(QStringList{"Размер данных не соответствует нужному"}, dialogs.messages);
     EXPECT_EQ(0u, unit.Requests());
+}
+
+// "Применить" on the form writes to the unit only while the menu's check
+// mark is on.
+TEST_F(Activation, ApplyWritesToTheUnitOnlyWithAutoWriteOn) {
+    Start(unit.DevicePath());
+    CMainFrame& frame = *app->MainFrame();
+    QAction* autoWrite = frame.Menu().Action(cmd::kAutoWrite);
+    ASSERT_TRUE(autoWrite->isChecked());
+    CMFormView& form = *frame.pFormView;
+
+    form.LimitEdit(2)->setText("45");
+    autoWrite->trigger();
+    EXPECT_FALSE(autoWrite->isChecked());
+    form.ApplyButton()->click();
+    EXPECT_EQ(720, app->Document()->Settings.TankTempMax);
+    EXPECT_EQ(0u, unit.Requests());
+
+    autoWrite->trigger();
+    EXPECT_TRUE(autoWrite->isChecked());
+    form.ApplyButton()->click();
+    EXPECT_EQ(9u, unit.Requests());
 }
 
 }  // namespace

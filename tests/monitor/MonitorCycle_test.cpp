@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <csignal>
 #include <map>
@@ -229,6 +230,13 @@ TEST_F(MonitorCycleTest, AfterResetTheNextTickPollsAtOnceWithTimeZero) {
     for (int i = 0; i < 11; ++i)
         cycle.Tick();
     EXPECT_EQ(SampleTimes(doc), (std::vector<int>{0, 5, 10}));
+
+    // Even a period of INT_MAX ticks is due at once after a reset.
+    doc.TimerPeriod = INT_MAX;
+    doc.ResetHistory();
+    cycle.Tick();
+    cycle.Tick();
+    EXPECT_EQ(SampleTimes(doc), (std::vector<int>{0}));
 }
 
 TEST_F(MonitorCycleTest, DeadUnitFailsThreePeriodsThenPausesTenAndTriesAgain) {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <numeric>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <numeric>
 
 namespace {
 
@@ -38,14 +38,15 @@ protected:
     }
     static QByteArray ReadFile(const QString& path) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray("<missing>");
         return file.readAll();
     }
     // Everything in the folder, hidden files included, so that a temporary
     // file left behind shows.
     QStringList Entries() const {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     QTemporaryDir dir;
@@ -81,12 +82,9 @@ TEST_F(ParamFile, LoadTakesTheFirst122BytesAndRefusesFewer) {
         int size;
         Status status;
     };
-    const Case cases[] = {{0, Status::ReadFailed},
-                          {10, Status::ReadFailed},
-                          {121, Status::ReadFailed},
-                          {122, Status::Ok},
-                          {123, Status::Ok},
-                          {4096, Status::Ok}};
+    const Case cases[] = {{0, Status::ReadFailed},   {10, Status::ReadFailed},
+                          {121, Status::ReadFailed}, {122, Status::Ok},
+                          {123, Status::Ok},         {4096, Status::Ok}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         QByteArray content(c.size, '\0');
@@ -145,7 +143,8 @@ TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
 }
 
 TEST_F(ParamFile, WriteProtectedFileIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write anything";
     const QString path = Path("locked.bin");
     WriteFile(path, QByteArray(122, 'o'));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0444));
@@ -155,7 +154,8 @@ TEST_F(ParamFile, WriteProtectedFileIsNotReplaced) {
 }
 
 TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write anything";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write anything";
     const QString path = Path("params.bin");
     WriteFile(path, Bytes(Counting(40)));
     const QByteArray folder = QFile::encodeName(dir.path());

@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <csignal>
 #include <functional>
 #include <set>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -229,7 +229,8 @@ FakeLine::Responder AnsweringUnit(std::set<int> silent = {}) {
         const std::uint8_t first = frame.at(0);
         if (first == 0x01) {
             const std::uint8_t code = frame.at(1);
-            if (silent.count(code)) return;
+            if (silent.count(code))
+                return;
             const std::size_t n = CBlockLink::ReadBlockLength(code);
             std::vector<std::uint8_t> reply(n + 2, 0);
             reply[0] = static_cast<std::uint8_t>(n);
@@ -238,7 +239,8 @@ FakeLine::Responder AnsweringUnit(std::set<int> silent = {}) {
                 reply[2] = 2;
             }
             std::uint8_t sum = 0;
-            for (std::size_t i = 0; i + 1 < reply.size(); ++i) sum += reply[i];
+            for (std::size_t i = 0; i + 1 < reply.size(); ++i)
+                sum += reply[i];
             reply.back() = static_cast<std::uint8_t>(0xFF - sum);
             line.QueueReply(reply);
         } else if (first == 0x32) {
@@ -287,8 +289,7 @@ TEST_F(OnFakeLine, RegistrySaveThenLoadSendsAllEightBlocksAndTheWholeStateByte) 
         ASSERT_EQ(n + 3, frames[code].size());
         EXPECT_EQ(0xF1 + n, frames[code][0]);
         EXPECT_EQ(code, frames[code][1]);
-        const std::vector<std::uint8_t> payload(frames[code].begin() + 2,
-                                                frames[code].end() - 1);
+        const std::vector<std::uint8_t> payload(frames[code].begin() + 2, frames[code].end() - 1);
         const std::vector<std::uint8_t> expected(reference.writeImage().begin() + offset,
                                                  reference.writeImage().begin() + offset + n);
         EXPECT_EQ(ToHex(expected), ToHex(payload));
@@ -336,7 +337,9 @@ TEST_F(OnFakeLine, DeadUnitMessages) {
     };
     const Case cases[] = {
         {"read all", &CSettingsCommands::ReadAllSettings, {"Ошибка чтения из блока 1"}},
-        {"firmware", &CSettingsCommands::ReadFirmwareVersion, {"Ошибка при чтении данных из блока"}},
+        {"firmware",
+         &CSettingsCommands::ReadFirmwareVersion,
+         {"Ошибка при чтении данных из блока"}},
         {"write all",
          &CSettingsCommands::WriteAllSettings,
          {"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок "}},
@@ -446,7 +449,8 @@ TEST_F(FileCommands, FailuresLeaveTheSettingsAndTellWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc.Settings = Changed();
-        const CommandResult result = c.save ? commands.SaveToFile(c.path) : commands.LoadFromFile(c.path);
+        const CommandResult result =
+            c.save ? commands.SaveToFile(c.path) : commands.LoadFromFile(c.path);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(Messages{c.message}, result.messages);
         EXPECT_EQ(Changed(), doc.Settings);

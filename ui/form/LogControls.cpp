@@ -46,12 +46,14 @@ void LogControls::ToggleLogFile() {
     if (doc_.bLogOpen) {
         QString failure;
         if (log_.IsOpen()) {
-            if (!log_.WriteStopLine()) failure = log_.LastError();
+            if (!log_.WriteStopLine())
+                failure = log_.LastError();
             doc_.LogStopTime = log_.StopTime();
             log_.Close();
         }
         ShowClosed();
-        if (!failure.isEmpty()) Tell(failure);
+        if (!failure.isEmpty())
+            Tell(failure);
         return;
     }
 
@@ -77,16 +79,20 @@ void LogControls::ToggleLogFile() {
 void LogControls::OnLogWriteFailed(const QString& message) {
     // The cycle has closed the log already; the controls and the operator
     // are left to tell (unless a new log was opened in the meantime).
-    if (!log_.IsOpen()) ShowClosed();
+    if (!log_.IsOpen())
+        ShowClosed();
     emit statusMessage(message);
     Tell(message);
 }
 
 void LogControls::ShowClosed() {
-    if (doc_.LogFile == &log_) doc_.LogFile = nullptr;
+    if (doc_.LogFile == &log_)
+        doc_.LogFile = nullptr;
     doc_.bLogOpen = 0;
     output_->setEnabled(false);
     button_->setText(kOpenText);
 }
 
-void LogControls::Tell(const QString& text) { OperatorDialogs::Current().Message(&form_, text); }
+void LogControls::Tell(const QString& text) {
+    OperatorDialogs::Current().Message(&form_, text);
+}

@@ -18,6 +18,7 @@
 
 namespace {
 constexpr int kDiagnosticLines = 7;
+constexpr int kDiagnosticColumns = 60;
 }  // namespace
 
 CComPortDlg::CComPortDlg(CRs232Port& port, QWidget* parent)
@@ -56,8 +57,8 @@ void CComPortDlg::Build(const QStringList& devices) {
     form->addRow(parityCheck_);
 
     parityType_ = new QComboBox(group);
-    parityType_->addItems({QStringLiteral("EVENPARITY"), QStringLiteral("ODDPARITY"),
-                           QStringLiteral("NOPARITY")});
+    parityType_->addItems(
+        {QStringLiteral("EVENPARITY"), QStringLiteral("ODDPARITY"), QStringLiteral("NOPARITY")});
     form->addRow(QStringLiteral("Parity Type"), parityType_);
 
     stopBits_ = new QComboBox(group);
@@ -94,6 +95,9 @@ void CComPortDlg::Build(const QStringList& devices) {
     diagnostic_->setReadOnly(true);
     diagnostic_->setLineWrapMode(QPlainTextEdit::NoWrap);
     diagnostic_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    diagnostic_->setMinimumWidth(diagnostic_->fontMetrics().horizontalAdvance(
+                                     QString(kDiagnosticColumns, QLatin1Char('x'))) +
+                                 2 * diagnostic_->frameWidth() + 8);
     diagnostic_->setFixedHeight(diagnostic_->fontMetrics().lineSpacing() * kDiagnosticLines +
                                 2 * diagnostic_->frameWidth() + 8);
 
@@ -136,7 +140,7 @@ void CComPortDlg::ShowFields() {
     // A value outside a list (from the settings store) shows no selection and
     // stays as it is unless another item is chosen.
     parityType_->setCurrentIndex(ParityType >= 0 && ParityType < parityType_->count() ? ParityType
-                                                                                       : -1);
+                                                                                      : -1);
     stopBits_->setCurrentIndex(NumStopBits >= 0 && NumStopBits < stopBits_->count() ? NumStopBits
                                                                                     : -1);
     enableMessages_->setChecked(EnbMsg != 0);
@@ -146,9 +150,8 @@ void CComPortDlg::ShowFields() {
 
 void CComPortDlg::ShowDiagnostic() {
     const QString text = port_.DiagnosticText();
-    diagnostic_->setPlainText(text.isEmpty()
-                                  ? QStringLiteral("The port has not been opened in this run.")
-                                  : text);
+    diagnostic_->setPlainText(
+        text.isEmpty() ? QStringLiteral("The port has not been opened in this run.") : text);
 }
 
 bool CComPortDlg::TakeNumber(QLineEdit* edit, int min, int max, int& field) {
@@ -173,25 +176,30 @@ bool CComPortDlg::TakeNumber(QLineEdit* edit, int min, int max, int& field) {
 bool CComPortDlg::TakeControls() {
     int number = ComPortNumber;
     int baud = BaudRate;
-    if (!TakeNumber(portNumber_, kMinPort, kMaxPort, number)) return false;
-    if (!TakeNumber(baudRate_, kMinBaud, kMaxBaud, baud)) return false;
+    if (!TakeNumber(portNumber_, kMinPort, kMaxPort, number))
+        return false;
+    if (!TakeNumber(baudRate_, kMinBaud, kMaxBaud, baud))
+        return false;
     ComPortNumber = number;
     BaudRate = baud;
     if (parityCheck_->isChecked() != ((bParityCheck & 1) != 0))
         bParityCheck = parityCheck_->isChecked() ? 1 : 0;
-    if (parityType_->currentIndex() >= 0) ParityType = parityType_->currentIndex();
-    if (stopBits_->currentIndex() >= 0) NumStopBits = stopBits_->currentIndex();
-    if (enableMessages_->isChecked() != (EnbMsg != 0)) EnbMsg = enableMessages_->isChecked() ? 1 : 0;
+    if (parityType_->currentIndex() >= 0)
+        ParityType = parityType_->currentIndex();
+    if (stopBits_->currentIndex() >= 0)
+        NumStopBits = stopBits_->currentIndex();
+    if (enableMessages_->isChecked() != (EnbMsg != 0))
+        EnbMsg = enableMessages_->isChecked() ? 1 : 0;
     DeviceName = device_->currentText().trimmed();
     return true;
 }
 
 void CComPortDlg::accept() {
-    if (!TakeControls()) return;
-    const bool lineChanged = ComPortNumber != port_.ComPortNumber ||
-                             BaudRate != port_.BaudRate || bParityCheck != port_.bParityCheck ||
-                             ParityType != port_.ParityType || NumStopBits != port_.NumStopBits ||
-                             DeviceName != port_.DeviceName;
+    if (!TakeControls())
+        return;
+    const bool lineChanged = ComPortNumber != port_.ComPortNumber || BaudRate != port_.BaudRate ||
+                             bParityCheck != port_.bParityCheck || ParityType != port_.ParityType ||
+                             NumStopBits != port_.NumStopBits || DeviceName != port_.DeviceName;
     if (lineChanged) {
         port_.ComPortNumber = ComPortNumber;
         port_.BaudRate = BaudRate;

@@ -11,7 +11,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 // "Установка параметров": the serial port's line settings, its device, the
-// "Enable Messages" option, and how the last opening went.
+// "Enable Messages" option, and how the last opening went. "Enable Messages"
+// is kept and stored with the port but shows no box: the port opens on
+// demand, again at every exchange while the unit is away, so the text of its
+// last opening is shown here instead.
 class CComPortDlg : public QDialog {
     Q_OBJECT
 public:

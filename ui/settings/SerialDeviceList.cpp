@@ -17,7 +17,8 @@ QStringList ListSerialDevices(const QString& byIdFolder) {
     QStringList ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         const QString path = info.systemLocation();
-        if (IsListedPortName(path) && !ports.contains(path)) ports << path;
+        if (IsListedPortName(path) && !ports.contains(path))
+            ports << path;
     }
     QCollator numeric;
     numeric.setNumericMode(true);

@@ -1,0 +1,489 @@
+#include "model/BlockSettings.h"
+#include "platform/Cp1251.h"
+#include "platform/Rs232Section.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+#include "sim/SimUnit.h"
+#include "tests/support/Wait.h"
+#include "ui/form/DataLog.h"
+#include "ui/form/ParamTable.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct CtlRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+QString Korvelctl() {
+    return qEnvironmentVariable("KORVELCTL");
+}
+
+// Runs korvelctl to its end; a run that outlives `deadline` is killed and fails the test.
+CtlRun RunCtl(const QStringList& arguments, int deadlineMs = 20000) {
+    QProcess process;
+    process.start(Korvelctl(), arguments);
+    CtlRun run;
+    if (!process.waitForStarted(5000)) {
+        ADD_FAILURE() << "korvelctl did not start: " << Korvelctl().toStdString();
+        return run;
+    }
+    if (!process.waitForFinished(deadlineMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        ADD_FAILURE() << "korvelctl " << arguments.join(' ').toStdString() << " did not end";
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray RecordBytes(const BlockSettings& settings) {
+    const BlockSettingsRecord record = StoreBlockSettings(settings);
+    return QByteArray(reinterpret_cast<const char*>(record.data()),
+                      static_cast<qsizetype>(record.size()));
+}
+
+BlockSettings SettingsFromFile(const QString& path) {
+    const QByteArray bytes = ReadFile(path);
+    BlockSettingsRecord record{};
+    EXPECT_EQ(bytes.size(), static_cast<qsizetype>(record.size()));
+    std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), record.size()), record.begin());
+    return LoadBlockSettings(record);
+}
+
+// "     0\t 20.06\t..." : the eight values of the default parameter table.
+const QRegularExpression kDataLine(QStringLiteral("^ *\\d+(\\t *-?\\d+\\.\\d\\d){7}$"));
+const QRegularExpression kDateLine(QStringLiteral(
+    "^(Start|Stop): [A-Z][a-z]+day, [A-Z][a-z]+ \\d\\d, \\d{4} \\d{1,2}:\\d\\d:\\d\\d$"));
+
+QStringList Lines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+class KorvelctlTest : public testing::Test {
+protected:
+    void StartUnit(const SimOptions& options = {}) {
+        SimOptions quiet = options;
+        quiet.quiet = true;
+        unit = std::make_unique<SimUnit>(quiet);
+        ASSERT_TRUE(unit->StartPty()) << unit->ErrorText().toStdString();
+        device = unit->DevicePath();
+    }
+    QStringList OnUnit(QStringList arguments) const {
+        return QStringList{QStringLiteral("--port"), device} + arguments;
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // The unit's state byte as its control channel reports it.
+    int UnitState() const {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("state=0x([0-9a-fA-F]+)"))
+                .match(unit->Control(QStringLiteral("state")));
+        return m.hasMatch() ? m.captured(1).toInt(nullptr, 16) : -1;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<SimUnit> unit;
+    QString device;
+};
+
+TEST_F(KorvelctlTest, VersionShowsTheFirmwareTextOfTheProgram) {
+    struct Case {
+        int major, minor;
+        const char* out;
+    };
+    const Case cases[] = {
+        {1, 2, "Версия прошивки:   1.  2\n"},
+        {1, 3, "Версия прошивки:   1.  3\nЭта программа работает с версией прошивки 1.2\n"},
+        {12, 200, "Версия прошивки:  12.200\nЭта программа работает с версией прошивки 1.2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        SimOptions options;
+        options.fwMajor = c.major;
+        options.fwMinor = c.minor;
+        StartUnit(options);
+        const CtlRun run = RunCtl(OnUnit({"version"}));
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString::fromUtf8(c.out));
+        EXPECT_EQ(run.err, "");
+        unit.reset();
+    }
+}
+
+TEST_F(KorvelctlTest, SettingsWrittenToTheUnitAreReadBack) {
+    StartUnit();
+    const CtlRun first = RunCtl(OnUnit({"read-settings", Path("unit.bin")}));
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out + first.err, "");
+    BlockSettings settings = SettingsFromFile(Path("unit.bin"));
+    EXPECT_EQ(settings.FwVersionMajor, 1);
+    EXPECT_EQ(settings.FwVersionMinor, 2);
+
+    settings.TankTempMax = 777;
+    settings.ResTempMax = -32;
+    settings.AlarmFlags = 0x05;
+    settings.SignalFlags = 0x0A;
+    WriteFile(Path("changed.bin"), RecordBytes(settings));
+    const CtlRun written = RunCtl(OnUnit({"write-settings", Path("changed.bin")}));
+    ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_EQ(written.out + written.err, "");
+
+    const CtlRun second = RunCtl(OnUnit({"read-settings", Path("again.bin")}));
+    ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
+    const BlockSettings back = SettingsFromFile(Path("again.bin"));
+    EXPECT_EQ(back.TankTempMax, 777);
+    EXPECT_EQ(back.ResTempMax, -32);
+    EXPECT_EQ(back.AlarmFlags, 0x05);
+    EXPECT_EQ(back.SignalFlags, 0x0A);
+}
+
+TEST_F(KorvelctlTest, CommitStoresTheUnitsSettingsInItsEeprom) {
+    SimOptions options;
+    options.eepromFile = Path("eeprom.bin");
+    StartUnit(options);
+    const QByteArray before = ReadFile(options.eepromFile);
+    const CtlRun run = RunCtl(OnUnit({"commit"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_TRUE(QFileInfo::exists(options.eepromFile));
+    EXPECT_NE(ReadFile(options.eepromFile), before);
+}
+
+TEST_F(KorvelctlTest, ClearStopClearsOnlyTheStopBit) {
+    StartUnit();
+    ASSERT_EQ(unit->Control(QStringLiteral("statebits 17 255")), "ok");
+    ASSERT_EQ(UnitState(), 0x11);
+    const CtlRun run = RunCtl(OnUnit({"clear-stop"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(UnitState(), 0x10);
+}
+
+TEST_F(KorvelctlTest, MonitorPrintsADataLinePerSampleAndWritesTheLog) {
+    StartUnit();
+    const CtlRun run =
+        RunCtl(OnUnit({"monitor", "--count", "3", "--tick-ms", "50", "--log", Path("run.txt")}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    const QStringList out = Lines(run.out);
+    ASSERT_EQ(out.size(), 3);
+    for (const QString& line : out)
+        EXPECT_TRUE(kDataLine.match(line).hasMatch()) << line.toStdString();
+    EXPECT_TRUE(out[0].startsWith("     0\t"));
+    EXPECT_TRUE(out[2].startsWith("     2\t"));
+
+    // The log: start line, header, the same data lines, stop line, empty line.
+    const QByteArray log = ReadFile(Path("run.txt"));
+    ASSERT_TRUE(log.endsWith("\n\n"));
+    const QStringList lines = Lines(cp1251::Decode(log));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_TRUE(kDateLine.match(lines[0]).hasMatch()) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Start: "));
+    EXPECT_EQ(
+        log.split('\n')[1],
+        cp1251::Encode(QString::fromUtf8("Время\tТбак\tТдеф\tТкол\tТрез\tТк-Тд\tДбак\tАЦП_рез")));
+    EXPECT_EQ(lines.mid(2, 3), out);
+    EXPECT_TRUE(kDateLine.match(lines[5]).hasMatch()) << lines[5].toStdString();
+    EXPECT_TRUE(lines[5].startsWith("Stop: "));
+    EXPECT_EQ(lines[6], "");
+    EXPECT_FALSE(log.contains('\r'));
+}
+
+TEST_F(KorvelctlTest, TestDataNeedsNoUnitAndFollowsTheStoredPeriod) {
+    {
+        SettingsStore store;
+        store.WriteInt(keys::settings::kSection, keys::settings::kTimerPeriod, 2);
+    }
+    const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
+                               "--count", "2", "--tick-ms", "20"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    // Polls on ticks 2 and 4, carrying the tick counts 1 and 3.
+    const QStringList out = Lines(run.out);
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_TRUE(out[0].startsWith("     1\t"));
+    EXPECT_TRUE(out[1].startsWith("     3\t"));
+    EXPECT_FALSE(QFileInfo::exists(Path("no-such-device")));
+}
+
+TEST_F(KorvelctlTest, TestDataAtTimeZeroGivesTheKnownLineAndLog) {
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
+                               "--count", "1", "--tick-ms", "10", "--log", Path("run.txt")});
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const char kLine[] = "     0\t 10.00\t 20.00\t 30.00\t 40.00\t 10.00\t  1.00\t  0.00";
+    EXPECT_EQ(run.out, QString::fromLatin1(kLine) + "\n");
+
+    const QByteArray log = ReadFile(Path("run.txt"));
+    const QList<QByteArray> lines = log.split('\n');
+    ASSERT_EQ(lines.size(), 6);  // the last one after the final line end
+    EXPECT_EQ(
+        lines[1],
+        cp1251::Encode(QString::fromUtf8("Время\tТбак\tТдеф\tТкол\tТрез\tТк-Тд\tДбак\tАЦП_рез")));
+    EXPECT_EQ(lines[2], kLine);
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5], "");
+    const QLocale c = QLocale::c();
+    const QString format = QStringLiteral("dddd, MMMM dd, yyyy H:mm:ss");
+    ASSERT_TRUE(lines[0].startsWith("Start: "));
+    ASSERT_TRUE(lines[3].startsWith("Stop: "));
+    const QDateTime start = c.toDateTime(QString::fromLatin1(lines[0].mid(7)), format);
+    const QDateTime stop = c.toDateTime(QString::fromLatin1(lines[3].mid(6)), format);
+    EXPECT_TRUE(start.isValid() && start >= before.addMSecs(-before.time().msec()) &&
+                start <= after)
+        << lines[0].toStdString();
+    EXPECT_TRUE(stop.isValid() && stop >= start && stop <= after) << lines[3].toStdString();
+}
+
+TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {
+    const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
+                               "--count", "1", "--tick-ms", "10", "--log", dir.path()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Error open " + dir.path() + "\n");
+}
+
+TEST_F(KorvelctlTest, MonitorEndsAfterTheGivenTime) {
+    const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
+                               "--seconds", "0.5", "--tick-ms", "100"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // Ticks at 0, 100, ... 400 ms; a slow machine may miss the last one.
+    const qsizetype lines = Lines(run.out).size();
+    EXPECT_GE(lines, 2);
+    EXPECT_LE(lines, 5);
+}
+
+TEST_F(KorvelctlTest, InterruptedMonitorClosesTheLogWithItsStopLine) {
+    StartUnit();
+    QProcess process;
+    process.start(Korvelctl(), OnUnit({"monitor", "--tick-ms", "50", "--log", Path("run.txt")}));
+    ASSERT_TRUE(process.waitForStarted(5000));
+    QByteArray out;
+    const bool twoSamples = WaitFor(
+        [&] {
+            out += process.readAllStandardOutput();
+            return out.count('\n') >= 2;
+        },
+        15s);
+    ASSERT_TRUE(twoSamples);
+    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    ASSERT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    out += process.readAllStandardOutput();
+
+    const QByteArray log = ReadFile(Path("run.txt"));
+    const QStringList lines = Lines(cp1251::Decode(log));
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_TRUE(log.endsWith("\n\n"));
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith("Stop: "));
+    EXPECT_EQ(lines.mid(2, lines.size() - 4), Lines(QString::fromUtf8(out)));
+}
+
+// A pseudo-terminal whose other end nobody serves: every request goes unanswered.
+class DeadLine {
+public:
+    DeadLine() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) {
+            path_ = QString::fromLocal8Bit(ptsname(master_));
+        }
+    }
+    ~DeadLine() {
+        if (master_ >= 0)
+            close(master_);
+    }
+    QString Path() const { return path_; }
+
+private:
+    int master_ = -1;
+    QString path_;
+};
+
+TEST_F(KorvelctlTest, ADeadUnitGivesTheProgramsMessages) {
+    DeadLine line;
+    ASSERT_FALSE(line.Path().isEmpty());
+    WriteFile(Path("good.bin"), RecordBytes(BlockSettings{}));
+    struct Case {
+        QStringList arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"version"}, "Ошибка при чтении данных из блока\n"},
+        {{"read-settings", Path("read.bin")}, "Ошибка чтения из блока 1\n"},
+        {{"write-settings", Path("good.bin")},
+         "Ошибка при записи данных в блок\nОшибка при записи статуса в блок \n"},
+        {{"commit"}, "Ошибка команды записи в ПЗУ блока\n"},
+        {{"clear-stop"}, "Error Write to block\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CtlRun run = RunCtl(QStringList{"--port", line.Path()} + c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QString::fromUtf8(c.err));
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("read.bin")));
+}
+
+TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
+    DeadLine line;
+    ASSERT_FALSE(line.Path().isEmpty());
+    const CtlRun run = RunCtl({"--port", line.Path(), "monitor", "--count", "1", "--seconds", "1.5",
+                               "--tick-ms", "100", "--log", Path("run.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    const QStringList err = Lines(run.err);
+    ASSERT_GE(err.size(), 1);
+    for (const QString& line : err)
+        EXPECT_EQ(line, QString::fromUtf8("Ошибка связи с контроллером"));
+    // Start, header, stop and the empty line: no data.
+    EXPECT_EQ(Lines(cp1251::Decode(ReadFile(Path("run.txt")))).size(), 4);
+}
+
+TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
+    StartUnit();
+    WriteFile(Path("short.bin"), QByteArray(10, '\0'));
+    const std::uint64_t requests = unit->Requests();
+    struct Case {
+        QString file;
+        QString err;
+    };
+    const Case cases[] = {
+        {Path("short.bin"), QString::fromUtf8("Ошибка при чтении файла\n")},
+        {Path("missing.bin"), "Error open " + Path("missing.bin") + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const CtlRun run = RunCtl(OnUnit({"write-settings", c.file}));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(unit->Requests(), requests);
+}
+
+TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
+    const QStringList cases[] = {
+        {},
+        {"bogus"},
+        {"version", "extra"},
+        {"read-settings"},
+        {"write-settings", "a.bin", "b.bin"},
+        {"--port"},
+        {"--port=", "version"},
+        {"--baud", "fast", "version"},
+        {"--baud", "300", "version"},
+        {"--test-data", "monitor"},
+        {"version", "--count", "3"},
+        {"monitor", "--count", "0"},
+        {"monitor", "--count", "-1"},
+        {"monitor", "--seconds", "nan"},
+        {"monitor", "--tick-ms"},
+        {"monitor", "--tick-ms", "0"},
+        {"monitor", "--test-data=1"},
+        {"monitor", "--unknown"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CtlRun run = RunCtl(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.startsWith("korvelctl: ")) << run.err.toStdString();
+    }
+}
+
+TEST_F(KorvelctlTest, HelpDescribesTheCommands) {
+    for (const char* option : {"--help", "-h"}) {
+        const CtlRun run = RunCtl({option});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith("Usage: korvelctl [--port DEVICE] [--baud N] COMMAND"));
+        for (const char* command :
+             {"version", "read-settings FILE", "write-settings FILE", "commit", "clear-stop",
+              "monitor", "--count N", "--seconds S", "--log FILE", "--test-data", "--tick-ms MS"}) {
+            EXPECT_TRUE(run.out.contains(command)) << command;
+        }
+    }
+}
+
+TEST_F(KorvelctlTest, TheStoredPortIsUsedAndOverridesAreNeverStored) {
+    StartUnit();
+    {
+        SettingsStore store;
+        store.WriteString(keys::rs232::kSection, keys::rs232::kDeviceName, device);
+        store.WriteInt(keys::rs232::kSection, keys::rs232::kBaudRate, 4800);
+    }
+    const CtlRun stored = RunCtl({"version"});
+    EXPECT_EQ(stored.exitCode, 0) << stored.err.toStdString();
+
+    const CtlRun overridden = RunCtl({"--port", device, "--baud", "19200", "version"});
+    EXPECT_EQ(overridden.exitCode, 0) << overridden.err.toStdString();
+    const CtlRun elsewhere = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
+                                     "--count", "1", "--tick-ms", "10"});
+    EXPECT_EQ(elsewhere.exitCode, 0) << elsewhere.err.toStdString();
+
+    SettingsStore store;
+    EXPECT_EQ(store.ReadInt(keys::rs232::kSection, keys::rs232::kBaudRate), 4800);
+    EXPECT_EQ(store.ReadString(keys::rs232::kSection, keys::rs232::kDeviceName), device);
+}
+
+TEST_F(KorvelctlTest, OnlyDefaultsAreWrittenToTheStore) {
+    {
+        SettingsStore store;
+        store.WriteInt(keys::settings::kSection, keys::settings::kTimerPeriod, 1);
+        store.WriteInt(keys::settings::kSection, keys::settings::kMonRetryNum, 5);
+        store.WriteInt(keys::settings::kSection, keys::settings::kMonRetryPauseNum, 7);
+        store.WriteInt(keys::settings::kSection, keys::settings::kMaxTime, 1234);
+    }
+    const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
+                               "--count", "3", "--tick-ms", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    SettingsStore store;
+    EXPECT_EQ(store.ReadInt(keys::settings::kSection, keys::settings::kMonRetryNum), 5);
+    EXPECT_EQ(store.ReadInt(keys::settings::kSection, keys::settings::kMonRetryPauseNum), 7);
+    EXPECT_EQ(store.ReadInt(keys::settings::kSection, keys::settings::kMaxTime), 1234);
+    // The parameter table's defaults are written back as the program does.
+    ParamTable table;
+    EXPECT_EQ(LoadParams(store, table), ParamsLoad::Stored);
+    EXPECT_EQ(table, ParamTable::Defaults());
+    EXPECT_FALSE(store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet));
+}
+
+}  // namespace

@@ -17,7 +17,9 @@ constexpr std::size_t kStateBlockSize = 9;
 constexpr std::uint8_t kVersionBlock = 0;
 constexpr std::size_t kVersionBlockSize = 15;
 
-QString ErrorOpen(const QString& path) { return QStringLiteral("Error open %1").arg(path); }
+QString ErrorOpen(const QString& path) {
+    return QStringLiteral("Error open %1").arg(path);
+}
 }  // namespace
 
 CSettingsCommands::CSettingsCommands(CKorDoc& doc, CBlockLink& link, SettingsStore& store)
@@ -41,7 +43,8 @@ CommandResult CSettingsCommands::ReadAllSettings() {
 
 QString CSettingsCommands::FirmwareVersionText(int major, int minor) {
     QString text = QString::asprintf("Версия прошивки: %3d.%3d", major, minor);
-    if (major != 1 || minor != 2) text += QStringLiteral("\nЭта программа работает с версией прошивки 1.2");
+    if (major != 1 || minor != 2)
+        text += QStringLiteral("\nЭта программа работает с версией прошивки 1.2");
     return text;
 }
 
@@ -61,7 +64,8 @@ CommandResult CSettingsCommands::ReadFirmwareVersion() {
 CommandResult CSettingsCommands::WriteAllSettings() {
     CommandResult result;
     link_.PackSettings(doc_.Settings);
-    if (!link_.WriteAllBlocks()) result.Fail(QStringLiteral("Ошибка при записи данных в блок"));
+    if (!link_.WriteAllBlocks())
+        result.Fail(QStringLiteral("Ошибка при записи данных в блок"));
     if (!link_.WriteState(doc_.Settings.UnitState, 0xFF))
         result.Fail(QStringLiteral("Ошибка при записи статуса в блок "));
     return result;
@@ -69,7 +73,8 @@ CommandResult CSettingsCommands::WriteAllSettings() {
 
 CommandResult CSettingsCommands::CommitEeprom() {
     CommandResult result;
-    if (!link_.CommitEeprom()) result.Fail(QStringLiteral("Ошибка команды записи в ПЗУ блока"));
+    if (!link_.CommitEeprom())
+        result.Fail(QStringLiteral("Ошибка команды записи в ПЗУ блока"));
     return result;
 }
 

@@ -84,11 +84,14 @@ void BM_MemoryPerSample(benchmark::State& state) {
         ShownList list;
         list.Fill(1000);  // let the first paints settle their allocations
         const long long before = ResidentBytes();
+        // Scrolling costs time, not memory; the list still repaints as it grows.
+        list.view->SetAutoScroll(false);
         for (int i = 0; i < samples; ++i) {
             list.doc.AppendSample(Sample(i));
-            if (i % 1000 == 0)
+            if (i % 10000 == 0)
                 QApplication::processEvents();
         }
+        list.view->scrollToBottom();
         QApplication::processEvents();
         const long long after = ResidentBytes();
         perSample = static_cast<double>(after - before) / samples;
@@ -96,11 +99,7 @@ void BM_MemoryPerSample(benchmark::State& state) {
     state.counters["bytes_per_sample"] = perSample;
     state.counters["sample_bytes_in_memory"] = static_cast<double>(sizeof(DataSample));
 }
-BENCHMARK(BM_MemoryPerSample)
-    ->Arg(1000000)
-    ->Arg(4000000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerSample)->Arg(4000000)->Arg(8000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One sample through the document: the history grows and the list adds and
 // scrolls to its row.
@@ -116,7 +115,7 @@ void BM_AppendSampleWithList(benchmark::State& state) {
 BENCHMARK(BM_AppendSampleWithList)
     ->Arg(1000)
     ->Arg(1000000)
-    ->Iterations(5000)
+    ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
 
 // The same, followed by the repaint that the next pass of the event loop makes.
@@ -134,7 +133,7 @@ void BM_AppendSampleAndPaint(benchmark::State& state) {
 BENCHMARK(BM_AppendSampleAndPaint)
     ->Arg(1000)
     ->Arg(1000000)
-    ->Iterations(2000)
+    ->Iterations(300)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

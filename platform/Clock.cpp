@@ -10,7 +10,13 @@ std::optional<QDateTime>& Fixed() {
 }  // namespace
 
 namespace platform_clock {
-QDateTime Now() { return Fixed() ? *Fixed() : QDateTime::currentDateTime(); }
-void SetFixed(const QDateTime& fixed) { Fixed() = fixed; }
-void Reset() { Fixed().reset(); }
+QDateTime Now() {
+    return Fixed() ? *Fixed() : QDateTime::currentDateTime();
+}
+void SetFixed(const QDateTime& fixed) {
+    Fixed() = fixed;
+}
+void Reset() {
+    Fixed().reset();
+}
 }  // namespace platform_clock

@@ -24,7 +24,8 @@ QString DecodeField(const std::uint8_t* field, std::size_t size) {
 }
 
 void EncodeField(const QString& text, std::uint8_t* field, std::size_t size) {
-    if (size == 0) return;
+    if (size == 0)
+        return;
     std::memset(field, 0, size);
     const QByteArray bytes = Encode(text);
     const std::size_t n = std::min<std::size_t>(bytes.size(), size - 1);

@@ -14,7 +14,8 @@ QString Key(const char* section, const char* name) {
 
 QString SettingsStore::DefaultFilePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/VR5521Kor/Korvel.conf");
 }
 
@@ -25,7 +26,9 @@ SettingsStore::SettingsStore(const QString& filePath)
 
 SettingsStore::~SettingsStore() = default;
 
-QString SettingsStore::FilePath() const { return settings_->fileName(); }
+QString SettingsStore::FilePath() const {
+    return settings_->fileName();
+}
 
 bool SettingsStore::Sync() {
     settings_->sync();
@@ -34,7 +37,8 @@ bool SettingsStore::Sync() {
 
 int SettingsStore::ReadInt(const char* section, const char* name, int missing) const {
     const QVariant v = settings_->value(Key(section, name));
-    if (!v.isValid()) return missing;
+    if (!v.isValid())
+        return missing;
     switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -43,7 +47,8 @@ int SettingsStore::ReadInt(const char* section, const char* name, int missing) c
         case QMetaType::QString: {
             bool ok = false;
             const qlonglong n = v.toString().trimmed().toLongLong(&ok, 10);
-            if (!ok || n < INT_MIN || n > INT_MAX) return missing;
+            if (!ok || n < INT_MIN || n > INT_MAX)
+                return missing;
             return static_cast<int>(n);
         }
         default:
@@ -58,14 +63,16 @@ bool SettingsStore::WriteInt(const char* section, const char* name, int value) {
 
 int SettingsStore::ReadIntOrDefault(const char* section, const char* name, int def) {
     const int v = ReadInt(section, name, -1);
-    if (v != -1) return v;
+    if (v != -1)
+        return v;
     WriteInt(section, name, def);
     return def;
 }
 
 std::optional<QByteArray> SettingsStore::ReadBinary(const char* section, const char* name) const {
     const QVariant v = settings_->value(Key(section, name));
-    if (!v.isValid() || v.typeId() != QMetaType::QByteArray) return std::nullopt;
+    if (!v.isValid() || v.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
     return v.toByteArray();
 }
 
@@ -76,7 +83,8 @@ bool SettingsStore::WriteBinary(const char* section, const char* name, const QBy
 
 std::optional<QString> SettingsStore::ReadString(const char* section, const char* name) const {
     const QVariant v = settings_->value(Key(section, name));
-    if (!v.isValid() || v.typeId() != QMetaType::QString) return std::nullopt;
+    if (!v.isValid() || v.typeId() != QMetaType::QString)
+        return std::nullopt;
     return v.toString();
 }
 

@@ -23,15 +23,22 @@ TEST(Conversions, TemperatureEntered) {
         double value;
         std::int16_t count;
     } cases[] = {
-        {20.03, 320},                                               // 320.98 truncated
-        {-0.5, -7},                                                 // -7.5 truncated toward zero
-        {-20.03, -319},                                             // -319.98
-        {-0.0625, 0},                                               // -0.5
-        {0.03, 0},                                                  // 0.98
-        {31.25, 500},        {2047.9375, 32767}, {2048.0, -32768},  // only the low 16 bits are kept
-        {4096.0, 0},         {-2048.0, -32767},  {1000003.0, 9264},  // far out of range, still the
-                                                                     // low 16 bits
-        {-1000003.0, -9263}, {kNaN, 0},          {kInf, 0},         {-kInf, 0},
+        {20.03, 320},    // 320.98 truncated
+        {-0.5, -7},      // -7.5 truncated toward zero
+        {-20.03, -319},  // -319.98
+        {-0.0625, 0},    // -0.5
+        {0.03, 0},       // 0.98
+        {31.25, 500},
+        {2047.9375, 32767},
+        {2048.0, -32768},  // only the low 16 bits are kept
+        {4096.0, 0},
+        {-2048.0, -32767},
+        {1000003.0, 9264},  // far out of range, still the
+                            // low 16 bits
+        {-1000003.0, -9263},
+        {kNaN, 0},
+        {kInf, 0},
+        {-kInf, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.count, TempEntered(c.value)) << c.value;

@@ -29,14 +29,17 @@ void TempConfigHome::OnTestStart(const testing::TestInfo&) {
     qputenv("XDG_CONFIG_HOME", CurrentHome()->path().toLocal8Bit());
 }
 
-void TempConfigHome::OnTestEnd(const testing::TestInfo&) { CurrentHome().reset(); }
+void TempConfigHome::OnTestEnd(const testing::TestInfo&) {
+    CurrentHome().reset();
+}
 
 void TempConfigHome::Install() {
     testing::UnitTest::GetInstance()->listeners().Append(new TempConfigHome);
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
     TestApplication app(argc, argv);
     TempConfigHome::Install();

@@ -8,7 +8,8 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeout.count()) return condition();
+        if (timer.elapsed() > timeout.count())
+            return condition();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
     }

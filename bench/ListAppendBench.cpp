@@ -99,7 +99,7 @@ void BM_MemoryPerSample(benchmark::State& state) {
     state.counters["bytes_per_sample"] = perSample;
     state.counters["sample_bytes_in_memory"] = static_cast<double>(sizeof(DataSample));
 }
-BENCHMARK(BM_MemoryPerSample)->Arg(4000000)->Arg(8000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerSample)->Arg(2000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One sample through the document: the history grows and the list adds and
 // scrolls to its row.

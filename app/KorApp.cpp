@@ -54,11 +54,13 @@ bool CKorApp::InitInstance() {
     connect(frame_.get(), &CMainFrame::fileDropped, this, &CKorApp::OpenDocumentFile);
 
     frame_->InitialUpdateViews();
+    // Before the activation: its message boxes wait for the operator, and the
+    // monitoring goes on under them.
+    if (options_.monitor)
+        frame_->pFormView->SetMonitoring(true);
     frame_->show();
     frame_->repaint();
     frame_->OnActivated();
-    if (options_.monitor)
-        frame_->pFormView->SetMonitoring(true);
     return true;
 }
 

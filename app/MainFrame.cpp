@@ -16,6 +16,7 @@
 #include "ui/views/MListView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -219,6 +220,15 @@ void CMainFrame::ConnectCommands() {
     connect(pFormView, &CMFormView::unitStateIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(1, id); });
     connect(pFormView, &CMFormView::exitRequested, this, [this] { close(); });
+    // The form becomes the active view when the focus comes into it from
+    // elsewhere: another pane, another window or a closed message box.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inForm = [this](const QWidget* w) {
+            return w && (w == pFormView || pFormView->isAncestorOf(w));
+        };
+        if (inForm(now) && !inForm(old))
+            pFormView->OnActivateView();
+    });
 
     settingsMenu_ = new SettingsMenuController(doc_, *link_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);

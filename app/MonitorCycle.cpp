@@ -35,7 +35,7 @@ int Increment(int value) {
     return static_cast<int>(static_cast<unsigned>(value) + 1u);
 }
 
-// Retry and pause counters come from the settings store and may be any integer.
+// The retry counter starts from the settings store and may be any integer.
 void Decrement(int& value) {
     if (value > INT_MIN)
         --value;
@@ -74,8 +74,10 @@ void CMonitorCycle::PollUnit() {
     }
 
     if (doc_.iRetryLeft <= 0) {
-        if (doc_.iPauseLeft != 0) {
-            Decrement(doc_.iPauseLeft);
+        // A pause length below zero (possible only through the settings store)
+        // means no pause; counting it down would never reach the end.
+        if (doc_.iPauseLeft > 0) {
+            --doc_.iPauseLeft;
             sink_.SetIndicator(kLinkLamp, kLampRed);
             return;
         }

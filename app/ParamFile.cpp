@@ -112,6 +112,10 @@ Status Save(const QString& path, const BlockSettingsRecord& record) {
 
     struct stat st {};
     const bool exists = ::stat(targetBytes.constData(), &st) == 0;
+    // A target that cannot be looked at (a loop of links, a folder without
+    // search rights) is refused rather than taken for a new file.
+    if (!exists && errno != ENOENT)
+        return Status::OpenFailed;
     // Only regular files are replaced; a write-protected one stays as it is,
     // as it would if it were opened for writing.
     if (exists && (!S_ISREG(st.st_mode) || ::access(targetBytes.constData(), W_OK) != 0))

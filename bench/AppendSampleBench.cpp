@@ -1,3 +1,4 @@
+#include "bench/BenchSample.h"
 #include "model/DataSample.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
@@ -17,18 +18,6 @@
 
 namespace {
 
-DataSample Sample(int time) {
-    DataSample s;
-    s.Time = time;
-    s.TankTemp = 1234;
-    s.DephTemp = 1100;
-    s.ColTemp = 1180;
-    s.ResTemp = 640;
-    s.TankPress = 12.5f;
-    s.ResAdc = -3.25f;
-    return s;
-}
-
 // Amortised cost of one AppendSample at a history of N samples: the time to
 // grow the history from N to 2N records, divided by N. Every growth that
 // happens in that stretch is paid inside the measurement, including the
@@ -41,11 +30,11 @@ void BM_AppendSample(benchmark::State& state) {
         state.PauseTiming();
         auto doc = std::make_unique<CKorDoc>(store);
         for (int i = 0; i < n; ++i)
-            doc->AppendSample(Sample(i));
+            doc->AppendSample(BenchSample(i));
         state.ResumeTiming();
 
         for (int i = 0; i < n; ++i)
-            doc->AppendSample(Sample(n + i));
+            doc->AppendSample(BenchSample(n + i));
         benchmark::DoNotOptimize(doc->Samples.data());
 
         state.PauseTiming();
@@ -125,7 +114,7 @@ void BM_AppendCappedStep(benchmark::State& state) {
         state.ResumeTiming();
 
         for (int i = 0; i < appends; ++i)
-            history->Append(Sample(n + i));
+            history->Append(BenchSample(n + i));
         benchmark::DoNotOptimize(history->data());
 
         state.PauseTiming();

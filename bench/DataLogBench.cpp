@@ -1,3 +1,4 @@
+#include "bench/BenchSample.h"
 #include "model/DataSample.h"
 #include "ui/form/DataLog.h"
 #include "ui/form/ParamTable.h"
@@ -7,17 +8,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-DataSample Sample() {
-    DataSample s;
-    s.TankTemp = 1234;
-    s.DephTemp = 1100;
-    s.ColTemp = 1180;
-    s.ResTemp = 640;
-    s.TankPress = 12.5f;
-    s.ResAdc = -3.25f;
-    return s;
-}
 
 // One data line formatted, written and synced to disk. The folder is the
 // system's temporary folder unless TMPDIR names another (a tmpfs syncs for free).
@@ -29,7 +19,7 @@ void BM_WriteLogLineSynced(benchmark::State& state) {
         state.SkipWithError("cannot open the log");
         return;
     }
-    DataSample sample = Sample();
+    DataSample sample = BenchSample();
     for (auto _ : state) {
         if (!log.WriteLogLine(sample)) {
             state.SkipWithError("write failed");
@@ -43,7 +33,7 @@ BENCHMARK(BM_WriteLogLineSynced)->UseRealTime();
 // The line alone, as korvelctl prints it.
 void BM_FormatLogLine(benchmark::State& state) {
     ParamTable table;
-    const DataSample sample = Sample();
+    const DataSample sample = BenchSample();
     for (auto _ : state)
         benchmark::DoNotOptimize(FormatLogLine(sample, table));
 }

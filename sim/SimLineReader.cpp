@@ -13,8 +13,7 @@ bool SimLineReader::ReadFrom(int fd) {
     for (ssize_t i = 0; i < n; ++i) {
         const char c = buffer[i];
         if (c == '\n') {
-            if (!overlong_)
-                lines_ << QString::fromUtf8(partial_).trimmed();
+            lines_ << (overlong_ ? OverlongLine() : QString::fromUtf8(partial_).trimmed());
             partial_.clear();
             overlong_ = false;
         } else if (static_cast<std::size_t>(partial_.size()) < kMaxLine) {

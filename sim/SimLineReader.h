@@ -6,10 +6,14 @@
 #include <cstddef>
 
 // Cuts the bytes read from a control source into lines. An overlong line is
-// dropped as a whole.
+// dropped as a whole and stands as OverlongLine() in its place, so that it
+// still gets its one answer.
 class SimLineReader {
 public:
     static constexpr std::size_t kMaxLine = 4096;
+
+    // No real line can hold a line break.
+    static QString OverlongLine() { return QStringLiteral("\n"); }
 
     // Reads what `fd` has; false at end of file or on an error.
     bool ReadFrom(int fd);

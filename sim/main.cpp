@@ -45,6 +45,11 @@ int OpenFifo(const QString& path, bool* made) {
 
 void Answer(SimUnit& unit, SimLineReader& reader) {
     for (const QString& line : reader.TakeLines()) {
+        if (line == SimLineReader::OverlongLine()) {
+            Print(
+                QStringLiteral("error: line longer than %1 bytes\n").arg(SimLineReader::kMaxLine));
+            continue;
+        }
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         Print(unit.Control(line) + QLatin1Char('\n'));

@@ -12,6 +12,7 @@
 #include "tests/gui/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/form/MFormView.h"
+#include "ui/views/ColTable.h"
 #include "ui/views/MListView.h"
 #include "ui/views/SampleTableModel.h"
 
@@ -368,6 +369,61 @@ TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     EXPECT_EQ(Frame().pListView->model()->rowCount(), 0);
     // The dead device was never needed.
     EXPECT_TRUE(watcher_.Dialogs().isEmpty());
+}
+
+TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
+    RunOptions options;
+    options.demo = true;
+    options.monitor = true;
+    int monitoringAtOpen = -1;
+    bool boxCheckedAtOpen = false;
+    QElapsedTimer deadline;
+    watcher_.onOpen = [&] {
+        monitoringAtOpen = app_->Document()->bMonitoring;
+        boxCheckedAtOpen = app_->MainFrame()->pFormView->MonitoringBox()->isChecked();
+        deadline.start();
+    };
+    // The empty store's "Нет в реестре" stays up until the unit has answered a poll.
+    watcher_.holdOpen = [&] {
+        return app_->Document()->Samples.empty() && deadline.elapsed() < 15000;
+    };
+    Start(options);
+    EXPECT_EQ(startTexts_, QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(monitoringAtOpen, 1);
+    EXPECT_TRUE(boxCheckedAtOpen);
+    EXPECT_FALSE(Doc().Samples.empty());
+}
+
+TEST_F(KorAppTest, FocusComingIntoTheFormPutsTheStateTextBack) {
+    Start();
+    QApplication::setActiveWindow(&Frame());
+    ASSERT_TRUE(WaitFor([&] { return Frame().pListView->hasFocus(); }));
+    Frame().pFormView->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    ASSERT_EQ(Panes().MessageText(), QStringLiteral("Ошибка связи с контроллером"));
+
+    Frame().pFormView->LimitEdit(0)->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(WaitFor([&] { return Panes().MessageText() == QStringLiteral("Неизвестно"); }));
+
+    // Moving within the form is no new activation.
+    Frame().pFormView->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    Frame().pFormView->LimitEdit(1)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return Frame().pFormView->LimitEdit(1)->hasFocus(); }));
+    EXPECT_EQ(Panes().MessageText(), QStringLiteral("Ошибка связи с контроллером"));
+}
+
+TEST_F(KorAppTest, ColumnsOfAnotherSizeAreReportedOnceAndReplaced) {
+    for (const int size : {815, 817}) {
+        SCOPED_TRACE(size);
+        Disk().WriteBinary(ks::kSection, ks::kColumns, QByteArray(size, '\x01'));
+        Start();
+        EXPECT_EQ(
+            startTexts_.count(QStringLiteral("Sizeof ColStr in registry not equal current size")),
+            1);
+        EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kColumns), ColTable::Defaults().Store());
+        EXPECT_EQ(Frame().pListView->model()->columnCount(), 8);
+        app_->ExitInstance();
+        app_.reset();
+    }
 }
 
 TEST_F(KorAppTest, TimerAdvancesTheCounterAndClockPanes) {

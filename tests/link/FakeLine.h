@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/ByteLine.h"
-#include "tests/link/Hex.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 

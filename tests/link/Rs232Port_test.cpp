@@ -3,6 +3,7 @@
 #include "platform/Rs232Section.h"
 #include "platform/SerialDevice.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/Hex.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,15 +33,6 @@ using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 namespace rs = keys::rs232;
-
-Bytes Hex(const char* text) {
-    Bytes out;
-    for (const QByteArray& part : QByteArray(text).split(' ')) {
-        if (!part.isEmpty())
-            out.push_back(static_cast<std::uint8_t>(part.toUInt(nullptr, 16)));
-    }
-    return out;
-}
 
 long long MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
@@ -358,7 +350,7 @@ TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
         EXPECT_TRUE(diag.endsWith("\nError Init Com Port " + pty.Path())) << diag.toStdString();
 
         // Every exchange fails until the setting changes.
-        const Bytes request = Hex("FA 07 00");
+        const Bytes request = FromHex("FA 07 00");
         EXPECT_FALSE(port->Write(request.size(), request.data()));
         EXPECT_TRUE(pty.Pending().empty());
         // The device was released: another port can have it.
@@ -378,7 +370,7 @@ TEST_F(Rs232PortTest, WriteOpensLazilyAndSendsTheBytesUnchanged) {
     ASSERT_TRUE(pty.Ok());
     auto port = PortOn(pty.Path());
     EXPECT_FALSE(port->IsOpen());
-    const Bytes frame = Hex("FB 03 0A 0D 11 13 00 FF 03 1A 7F 80 FE");
+    const Bytes frame = FromHex("FB 03 0A 0D 11 13 00 FF 03 1A 7F 80 FE");
     ASSERT_TRUE(port->Write(frame.size(), frame.data()));
     EXPECT_TRUE(port->IsOpen());
     EXPECT_EQ(pty.Receive(frame.size()), frame);
@@ -398,7 +390,7 @@ TEST_F(Rs232PortTest, ReadGivesExactlyTheRequestedBytes) {
         for (int i = 0; i < 256; ++i)
             all.push_back(static_cast<std::uint8_t>(i));
         pty.Send(all);
-        pty.Send(Hex("FF FF AB CD EF 01"));
+        pty.Send(FromHex("FF FF AB CD EF 01"));
 
         Bytes got(256 + 2, 0x55);
         ASSERT_TRUE(port->Read(256, got.data()));
@@ -415,7 +407,7 @@ TEST_F(Rs232PortTest, ReadGivesExactlyTheRequestedBytes) {
         for (const auto& r : reads) {
             Bytes part(r.count);
             ASSERT_TRUE(port->Read(part.size(), part.data()));
-            EXPECT_EQ(part, Hex(r.bytes));
+            EXPECT_EQ(part, FromHex(r.bytes));
         }
     }
 }
@@ -434,8 +426,9 @@ TEST_F(Rs232PortTest, ASilentLineFailsAfterTheTotalTimeoutAndStaysOpen) {
         EXPECT_FALSE(port->Read(n, buffer.data()));
         const long long elapsed = MsSince(start);
         const long long expected = 500 + 50 * static_cast<long long>(n);
-        EXPECT_GE(elapsed, expected * 9 / 10);
-        EXPECT_LE(elapsed, expected * 3 / 2 + 100);
+        // Never sooner; later only by what a busy machine adds.
+        EXPECT_GE(elapsed, expected);
+        EXPECT_LE(elapsed, expected + 500);
         EXPECT_TRUE(port->IsOpen());
     }
 }
@@ -444,25 +437,25 @@ TEST_F(Rs232PortTest, AGapBetweenBytesFailsBeforeTheTotalTimeout) {
     const struct {
         std::size_t requested;
         const char* sent;
-    } cases[] = {{20, "F0"}, {20, "F0 07 01"}, {10, "FF FF 01"}};
+    } cases[] = {{60, "F0"}, {60, "F0 07 01"}, {60, "FF FF 01"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sent);
         Pty pty;
         ASSERT_TRUE(pty.Ok());
         auto port = PortOn(pty.Path());
         ASSERT_TRUE(port->Open());
-        pty.Send(Hex(c.sent));
+        pty.Send(FromHex(c.sent));
         std::vector<std::uint8_t> buffer(c.requested);
         const auto start = Clock::now();
         EXPECT_FALSE(port->Read(c.requested, buffer.data()));
         const long long elapsed = MsSince(start);
-        // 500 ms after the last byte, well before 500 + 50 * n.
-        EXPECT_GE(elapsed, 450);
-        EXPECT_LE(elapsed, 850);
+        // 500 ms after the last byte, well before the 3500 ms of 500 + 50 * n.
+        EXPECT_GE(elapsed, 500);
+        EXPECT_LE(elapsed, 1500);
         EXPECT_TRUE(port->IsOpen());
 
         // The next read starts afresh.
-        pty.Send(Hex("0F"));
+        pty.Send(FromHex("0F"));
         std::uint8_t one = 0;
         EXPECT_TRUE(port->Read(1, &one));
         EXPECT_EQ(one, 0x0F);
@@ -483,7 +476,7 @@ TEST_F(Rs232PortTest, AReadTimeoutKeepsTheDeviceWhileCloseMakesTheNextExchangeRe
 
     // Were the device reopened, the bytes would go where the link now points.
     PointLinkAt(second.Path());
-    const Bytes request = Hex("FA 08 00 FD");
+    const Bytes request = FromHex("FA 08 00 FD");
     ASSERT_TRUE(port->Write(request.size(), request.data()));
     EXPECT_EQ(first.Receive(request.size()), request);
     EXPECT_TRUE(second.Pending().empty());
@@ -497,10 +490,10 @@ TEST_F(Rs232PortTest, AReadTimeoutKeepsTheDeviceWhileCloseMakesTheNextExchangeRe
     EXPECT_TRUE(first.Pending().empty());
 
     port->Close();
-    second.Send(Hex("F0 0F"));
+    second.Send(FromHex("F0 0F"));
     Bytes reply(2);
     EXPECT_TRUE(port->Read(reply.size(), reply.data()));
-    EXPECT_EQ(reply, Hex("F0 0F"));
+    EXPECT_EQ(reply, FromHex("F0 0F"));
 }
 
 TEST_F(Rs232PortTest, ClearingTheOpenFlagReopensWithTheNewSettings) {
@@ -519,7 +512,7 @@ TEST_F(Rs232PortTest, ClearingTheOpenFlagReopensWithTheNewSettings) {
     // The old descriptor is still held, so the device stays taken.
     EXPECT_FALSE(PortOn(pty.Path())->Open());
 
-    const Bytes request = Hex("FA 0A 00 FB");
+    const Bytes request = FromHex("FA 0A 00 FB");
     ASSERT_TRUE(port->Write(request.size(), request.data()));
     EXPECT_TRUE(port->IsOpen());
     EXPECT_EQ(pty.Receive(request.size()), request);
@@ -566,7 +559,7 @@ TEST_F(Rs232PortTest, OnlyACharacterDeviceIsOpened) {
         EXPECT_TRUE(diag.contains(QString::fromLatin1(c.reason))) << diag.toStdString();
         EXPECT_TRUE(diag.endsWith("\nError Init Com Port " + c.path)) << diag.toStdString();
 
-        const Bytes request = Hex("FA 07 00");
+        const Bytes request = FromHex("FA 07 00");
         EXPECT_FALSE(port->Write(request.size(), request.data()));
         std::uint8_t byte = 0;
         EXPECT_FALSE(port->Read(1, &byte));
@@ -608,7 +601,7 @@ TEST_F(Rs232PortTest, TheDeviceIsHeldExclusively) {
         "RS232:Error:Error opening Com Port File hCom=ffffffff\n"));
     EXPECT_TRUE(second->DiagnosticText().contains("in use"))
         << second->DiagnosticText().toStdString();
-    const Bytes request = Hex("FA 07 00");
+    const Bytes request = FromHex("FA 07 00");
     EXPECT_FALSE(second->Write(request.size(), request.data()));
 
     // A port that becomes free is picked up by the next exchange.
@@ -627,7 +620,7 @@ TEST_F(Rs232PortTest, AfterAHangUpExchangesFailUntilTheDeviceIsBack) {
         ASSERT_TRUE(before->Ok());
         PointLinkAt(before->Path());
         auto port = PortOn(LinkPath());
-        const Bytes request = Hex("FA 07 00 FE");
+        const Bytes request = FromHex("FA 07 00 FE");
         ASSERT_TRUE(port->Write(request.size(), request.data()));
         EXPECT_EQ(before->Receive(request.size()), request);
 
@@ -657,9 +650,9 @@ TEST_F(Rs232PortTest, AfterAHangUpExchangesFailUntilTheDeviceIsBack) {
             << port->DiagnosticText().toStdString();
         EXPECT_TRUE(port->IsOpen());
         EXPECT_EQ(after.Receive(request.size()), request);
-        after.Send(Hex("F0 0F"));
+        after.Send(FromHex("F0 0F"));
         ASSERT_TRUE(port->Read(2, reply.data()));
-        EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 2), Hex("F0 0F"));
+        EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 2), FromHex("F0 0F"));
     }
 }
 

@@ -1,5 +1,5 @@
 #include "model/BlockSettings.h"
-#include "tests/link/Hex.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 

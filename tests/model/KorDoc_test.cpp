@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
-#include "tests/link/Hex.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 

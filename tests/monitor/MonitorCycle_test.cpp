@@ -5,7 +5,7 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
-#include "tests/link/Hex.h"
+#include "tests/support/Hex.h"
 #include "ui/form/DataLog.h"
 #include "ui/form/ParamTable.h"
 
@@ -79,6 +79,20 @@ const std::string kQuietState = "09 00 00 00 00 00 00 00 00 00 F6";
 const std::string kQuietMeasurement = "0E 00 00 00 00 00 00 00 00 00 00 00 00 00 00 F1";
 const std::string kQuietAdc = "0A 00 00 00 00 00 00 00 00 00 00 F5";
 
+// State 0x12, limit flags 0x05, alarms 0x01, inputs 0x30, outputs 75, 30, 0, 100.
+const std::string kBusyState = "09 12 05 01 00 30 4B 1E 00 64 E1";
+// ADC flags 0x03, ADC alarms 0x02.
+const std::string kBusyAdc = "0A 00 00 00 00 03 02 00 00 00 00 F0";
+
+// The document holds the live bytes of kBusyState and kBusyAdc.
+void ExpectBusyLiveFlags(const CKorDoc& doc) {
+    EXPECT_EQ(doc.Settings.UnitState, 0x12);
+    EXPECT_EQ(doc.LiveLimitFlags, 0x05);
+    EXPECT_EQ(doc.LiveAlarmFlags, 0x01);
+    EXPECT_EQ(doc.LiveAdcFlags, 0x03);
+    EXPECT_EQ(doc.LiveAdcAlarmFlags, 0x02);
+}
+
 const std::vector<std::uint8_t> kStateRequest = FromHex("01 07 F7");
 const std::vector<std::uint8_t> kMeasurementRequest = FromHex("01 08 F6");
 const std::vector<std::uint8_t> kAdcRequest = FromHex("01 0A F4");
@@ -121,9 +135,9 @@ protected:
 };
 
 TEST_F(MonitorCycleTest, APolledSampleIsDecodedAsReceived) {
-    unit[7] = "09 12 05 01 00 30 4B 1E 00 64 E1";
+    unit[7] = kBusyState;
     unit[8] = "0E 90 01 20 03 B0 04 60 FF FF 7F 60 06 C0 FF 87";
-    unit[10] = "0A 00 00 00 00 03 02 00 00 00 00 F0";
+    unit[10] = kBusyAdc;
     doc.iCurTime = 17;
     doc.iRetryLeft = 1;
 
@@ -147,11 +161,7 @@ TEST_F(MonitorCycleTest, APolledSampleIsDecodedAsReceived) {
     EXPECT_EQ(s.ResPwm4, 100);
     EXPECT_EQ(cycle.LastSample(), s);
 
-    EXPECT_EQ(doc.Settings.UnitState, 0x12);
-    EXPECT_EQ(doc.LiveLimitFlags, 0x05);
-    EXPECT_EQ(doc.LiveAlarmFlags, 0x01);
-    EXPECT_EQ(doc.LiveAdcFlags, 0x03);
-    EXPECT_EQ(doc.LiveAdcAlarmFlags, 0x02);
+    ExpectBusyLiveFlags(doc);
     EXPECT_EQ(doc.bLinkOk, 1);
     EXPECT_EQ(doc.iRetryLeft, 3);
     EXPECT_EQ(doc.iSampleCount, 1);
@@ -239,35 +249,53 @@ TEST_F(MonitorCycleTest, AfterResetTheNextTickPollsAtOnceWithTimeZero) {
     EXPECT_EQ(SampleTimes(doc), (std::vector<int>{0}));
 }
 
-TEST_F(MonitorCycleTest, DeadUnitFailsThreePeriodsThenPausesTenAndTriesAgain) {
+TEST_F(MonitorCycleTest, DeadUnitFailsThenPausesAndTriesAgain) {
     // F: a failed period; P: a pause period; R: the pause ends and the poll fails.
-    const std::string expected = "FFF" + std::string(10, 'P') + "RFF" + std::string(10, 'P') +
-                                 "RFF" + std::string(10, 'P') + "R";
-    for (std::size_t period = 0; period < expected.size(); ++period) {
-        SCOPED_TRACE("period " + std::to_string(period + 1));
-        const std::size_t writesBefore = line.Writes().size();
-        cycle.PollUnit();
-        std::vector<std::string> events;
-        switch (expected[period]) {
-            case 'P':
-                events = {"lamp 10=2"};
-                break;
-            case 'R':
-                events = {"lamp 10=0"};
-                [[fallthrough]];
-            case 'F':
-                events.insert(events.end(), kFailureEvents.begin(), kFailureEvents.end());
-                break;
+    const std::string pause(10, 'P');
+    struct Case {
+        const char* what;
+        int retryNum, pauseNum;
+        std::string periods;
+    };
+    const Case cases[] = {
+        {"defaults", 3, 10, "FFF" + pause + "RFF" + pause + "RFF" + pause + "R"},
+        {"no pause", 2, 0, "FFRFRFRF"},
+        // Only the settings store can hold it; it must not pause for ever.
+        {"a pause below zero", 2, -3, "FFRFRFRF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.MonRetryNum = c.retryNum;
+        doc.MonRetryPauseNum = c.pauseNum;
+        doc.iRetryLeft = c.retryNum;
+        doc.iPauseLeft = c.pauseNum;
+        shown.Take();
+        for (std::size_t period = 0; period < c.periods.size(); ++period) {
+            SCOPED_TRACE("period " + std::to_string(period + 1));
+            const std::size_t writesBefore = line.Writes().size();
+            cycle.PollUnit();
+            std::vector<std::string> events;
+            switch (c.periods[period]) {
+                case 'P':
+                    events = {"lamp 10=2"};
+                    break;
+                case 'R':
+                    events = {"lamp 10=0"};
+                    [[fallthrough]];
+                case 'F':
+                    events.insert(events.end(), kFailureEvents.begin(), kFailureEvents.end());
+                    break;
+            }
+            EXPECT_EQ(shown.Take(), events);
+            const std::size_t sent = c.periods[period] == 'P' ? 0 : 1;
+            ASSERT_EQ(line.Writes().size(), writesBefore + sent);
+            if (sent) {
+                EXPECT_EQ(line.Writes().back(), kStateRequest);
+            }
         }
-        EXPECT_EQ(shown.Take(), events);
-        const std::size_t sent = expected[period] == 'P' ? 0 : 1;
-        ASSERT_EQ(line.Writes().size(), writesBefore + sent);
-        if (sent) {
-            EXPECT_EQ(line.Writes().back(), kStateRequest);
-        }
+        EXPECT_TRUE(doc.Samples.empty());
+        EXPECT_EQ(doc.bLinkOk, 0);
     }
-    EXPECT_TRUE(doc.Samples.empty());
-    EXPECT_EQ(doc.bLinkOk, 0);
 }
 
 TEST_F(MonitorCycleTest, ALaterBlockFailingLeavesOneRetryUsed) {
@@ -311,9 +339,9 @@ TEST_F(MonitorCycleTest, ALaterBlockFailingLeavesOneRetryUsed) {
 }
 
 TEST_F(MonitorCycleTest, AFailedPeriodKeepsTheLastValuesAndTimeShowsTheGap) {
-    unit[7] = "09 12 05 01 00 30 4B 1E 00 64 E1";
+    unit[7] = kBusyState;
     unit[8] = kQuietMeasurement;
-    unit[10] = "0A 00 00 00 00 03 02 00 00 00 00 F0";
+    unit[10] = kBusyAdc;
     cycle.Tick();
     ASSERT_EQ(doc.iSampleCount, 1);
     const DataSample first = cycle.LastSample();
@@ -324,11 +352,7 @@ TEST_F(MonitorCycleTest, AFailedPeriodKeepsTheLastValuesAndTimeShowsTheGap) {
     cycle.Tick();
     EXPECT_EQ(doc.iSampleCount, 1);
     EXPECT_EQ(cycle.LastSample(), first);
-    EXPECT_EQ(doc.Settings.UnitState, 0x12);
-    EXPECT_EQ(doc.LiveLimitFlags, 0x05);
-    EXPECT_EQ(doc.LiveAlarmFlags, 0x01);
-    EXPECT_EQ(doc.LiveAdcFlags, 0x03);
-    EXPECT_EQ(doc.LiveAdcAlarmFlags, 0x02);
+    ExpectBusyLiveFlags(doc);
     EXPECT_EQ(doc.bLinkOk, 0);
     // Neither the link lamp nor the spinner moves.
     for (const std::string& event : shown.Take())

@@ -1,16 +1,21 @@
 #include "app/ParamFile.h"
 
+#include "tests/support/FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
+#include <functional>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -25,6 +30,39 @@ BlockSettingsRecord Counting(std::uint8_t first) {
 QByteArray Bytes(const BlockSettingsRecord& record) {
     return QByteArray(reinterpret_cast<const char*>(record.data()),
                       static_cast<qsizetype>(record.size()));
+}
+
+// Runs `save` as a user without privileges. Root is not held back by file
+// modes, so when the tests run as root the save runs in a child process that
+// has become the unprivileged user, after `folder` and its files were handed
+// to that user. Empty when that user cannot be taken on.
+std::optional<Status> AsUnprivilegedUser(const QString& folder,
+                                         const std::function<Status()>& save) {
+    if (::geteuid() != 0)
+        return save();
+    constexpr uid_t kNobody = 65534;
+    constexpr int kNoUser = 100;
+    for (const QString& entry :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (::lchown(QFile::encodeName(QDir(folder).filePath(entry)).constData(), kNobody,
+                     kNobody) != 0)
+            return std::nullopt;
+    }
+    if (::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(kNoUser);
+        ::_exit(static_cast<int>(save()));
+    }
+    int wstatus = 0;
+    if (::waitpid(child, &wstatus, 0) != child || !WIFEXITED(wstatus) ||
+        WEXITSTATUS(wstatus) == kNoUser)
+        return std::nullopt;
+    return static_cast<Status>(WEXITSTATUS(wstatus));
 }
 
 class ParamFile : public testing::Test {
@@ -46,7 +84,8 @@ protected:
     // file left behind shows.
     QStringList Entries() const {
         return QDir(dir.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 
     QTemporaryDir dir;
@@ -143,29 +182,57 @@ TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
 }
 
 TEST_F(ParamFile, WriteProtectedFileIsNotReplaced) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write anything";
     const QString path = Path("locked.bin");
     WriteFile(path, QByteArray(122, 'o'));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0444));
 
-    EXPECT_EQ(Status::OpenFailed, param_file::Save(path, Counting(1)));
+    const auto free = AsUnprivilegedUser(dir.path(), [&] {
+        return param_file::Save(Path("free.bin"), Counting(1));
+    });
+    if (!free)
+        GTEST_SKIP() << "no unprivileged user to run as";
+    // The same user may save beside it, so the mode is what stops the save.
+    ASSERT_EQ(Status::Ok, *free);
+    EXPECT_EQ(Status::OpenFailed, AsUnprivilegedUser(dir.path(), [&] {
+                  return param_file::Save(path, Counting(1));
+              }));
     EXPECT_EQ(QByteArray(122, 'o'), ReadFile(path));
 }
 
 TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write anything";
     const QString path = Path("params.bin");
     WriteFile(path, Bytes(Counting(40)));
+    const auto before = AsUnprivilegedUser(dir.path(), [&] {
+        return param_file::Save(Path("free.bin"), Counting(1));
+    });
+    if (!before)
+        GTEST_SKIP() << "no unprivileged user to run as";
+    ASSERT_EQ(Status::Ok, *before);
+
     const QByteArray folder = QFile::encodeName(dir.path());
     ASSERT_EQ(0, ::chmod(folder.constData(), 0555));
-
-    const Status status = param_file::Save(path, Counting(1));
+    const auto status = AsUnprivilegedUser(dir.path(), [&] {
+        return param_file::Save(path, Counting(1));
+    });
     ::chmod(folder.constData(), 0755);
 
     EXPECT_EQ(Status::OpenFailed, status);
     EXPECT_EQ(Bytes(Counting(40)), ReadFile(path));
+    EXPECT_EQ((QStringList{"free.bin", "params.bin"}), Entries());
+}
+
+// A loop of links names no file: refused, and neither link is replaced.
+TEST_F(ParamFile, LoopOfLinksIsRefused) {
+    ASSERT_TRUE(QFile::link("b.bin", Path("a.bin")));
+    ASSERT_TRUE(QFile::link("a.bin", Path("b.bin")));
+    BlockSettingsRecord record = Counting(1);
+
+    EXPECT_EQ(Status::OpenFailed, param_file::Save(Path("a.bin"), record));
+    EXPECT_EQ(Status::OpenFailed, param_file::Load(Path("a.bin"), record));
+    EXPECT_EQ(Counting(1), record);
+    EXPECT_TRUE(QFileInfo(Path("a.bin")).isSymLink());
+    EXPECT_TRUE(QFileInfo(Path("b.bin")).isSymLink());
+    EXPECT_EQ((QStringList{"a.bin", "b.bin"}), Entries());
 }
 
 // The disk fills up after part of the record: the file size limit makes the
@@ -174,15 +241,12 @@ TEST_F(ParamFile, SaveFailingHalfWayLeavesTheOldFileIntactAndNoLeftovers) {
     const QString path = Path("params.bin");
     WriteFile(path, Bytes(Counting(40)));
 
-    struct rlimit old {};
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &old));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 60;
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
-    const Status status = param_file::Save(path, Counting(1));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    Status status;
+    {
+        FileSizeLimit limit(60);
+        ASSERT_TRUE(limit.Active());
+        status = param_file::Save(path, Counting(1));
+    }
 
     EXPECT_EQ(Status::WriteFailed, status);
     EXPECT_EQ(Bytes(Counting(40)), ReadFile(path));

@@ -1,7 +1,7 @@
 #include "sim/SimDevice.h"
 #include "model/LittleEndian.h"
 #include "sim/SimProtocol.h"
-#include "tests/sim/HexBytes.h"
+#include "tests/support/Hex.h"
 
 #include <QString>
 
@@ -110,7 +110,7 @@ TEST_F(SimDeviceTest, LimitsInversionAlarmAndStop) {
     EXPECT_EQ(state[0] & 0x03, 0x02) << "alarm, no stop without permission";
     WriteBlock(3, Modes(1, 0, 1));
     WriteBlock(4, Regulator(70, 0, 0, 0));
-    ASSERT_EQ(ToHex(Exchange(Hex("32 10 10 AD"))), "30 CF");  // stop on alarm permitted
+    ASSERT_EQ(ToHex(Exchange(FromHex("32 10 10 AD"))), "30 CF");  // stop on alarm permitted
     state = Read(7);
     EXPECT_EQ(state[0], 0x13);
     EXPECT_EQ(state[5], 0) << "a stopped unit drives its outputs to 0";
@@ -118,7 +118,7 @@ TEST_F(SimDeviceTest, LimitsInversionAlarmAndStop) {
     // The stop holds after the alarm has gone until the computer clears it.
     Control("set tank 20");
     EXPECT_EQ(Read(7)[0], 0x11);
-    ASSERT_EQ(ToHex(Exchange(Hex("32 00 01 CC"))), "30 CF");
+    ASSERT_EQ(ToHex(Exchange(FromHex("32 00 01 CC"))), "30 CF");
     Advance(200);
     state = Read(7);
     EXPECT_EQ(state[0], 0x10);
@@ -158,7 +158,7 @@ TEST_F(SimDeviceTest, StopsAfterLinkLossTimeoutOnlyWhenPermitted) {
     WriteBlock(7, {0xF4, 0x01, 0xFE, 0x01, 0, 0, 0, 3});  // 3 s
     Advance(5000);
     EXPECT_EQ(Read(7)[0] & 0x01, 0) << "not permitted";
-    ASSERT_EQ(ToHex(Exchange(Hex("32 20 20 8D"))), "30 CF");
+    ASSERT_EQ(ToHex(Exchange(FromHex("32 20 20 8D"))), "30 CF");
     for (int i = 0; i < 5; ++i) {
         Advance(2500);
         EXPECT_EQ(Read(7)[0] & 0x01, 0) << "requests keep coming";
@@ -169,10 +169,10 @@ TEST_F(SimDeviceTest, StopsAfterLinkLossTimeoutOnlyWhenPermitted) {
 
 TEST_F(SimDeviceTest, SilentRequestIsNotCarriedOut) {
     Control("fault silent 1");
-    EXPECT_TRUE(Exchange(Hex("32 11 11 AB")).empty());
+    EXPECT_TRUE(Exchange(FromHex("32 11 11 AB")).empty());
     EXPECT_EQ(Read(7)[0], 0x00);
     Control("fault checksum 1");
-    EXPECT_EQ(ToHex(Exchange(Hex("32 11 11 AB"))), "30 D0");
+    EXPECT_EQ(ToHex(Exchange(FromHex("32 11 11 AB"))), "30 D0");
     EXPECT_EQ(Read(7)[0], 0x11) << "a spoiled reply still means the request was done";
 }
 
@@ -185,9 +185,9 @@ TEST_F(SimDeviceTest, SameSeedSameReadings) {
     SimDevice c(options, 0);
     bool differs = false;
     for (std::int64_t t = 100; t <= 3000; t += 100) {
-        const auto ra = a.Receive(Hex("01 08 F6"), t);
-        const auto rb = b.Receive(Hex("01 08 F6"), t);
-        const auto rc = c.Receive(Hex("01 08 F6"), t);
+        const auto ra = a.Receive(FromHex("01 08 F6"), t);
+        const auto rb = b.Receive(FromHex("01 08 F6"), t);
+        const auto rc = c.Receive(FromHex("01 08 F6"), t);
         ASSERT_EQ(ra.size(), 1u);
         EXPECT_EQ(ra.front().bytes, rb.front().bytes);
         differs = differs || ra.front().bytes != rc.front().bytes;
@@ -196,7 +196,7 @@ TEST_F(SimDeviceTest, SameSeedSameReadings) {
 }
 
 TEST_F(SimDeviceTest, ReservePwmOutputReadsBack) {
-    ASSERT_EQ(ToHex(Exchange(Hex("92 02 28 43"))), "90 6F");
+    ASSERT_EQ(ToHex(Exchange(FromHex("92 02 28 43"))), "90 6F");
     EXPECT_EQ(Read(7)[8], 40);
 }
 

@@ -1,5 +1,5 @@
 #include "sim/SimFaults.h"
-#include "tests/sim/HexBytes.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ Trace RunFaults(std::uint32_t seed, int requests) {
     faults.SetRate(SimFaultKind::Silent, 0.05);
     Trace t;
     for (int i = 0; i < requests; ++i) {
-        const SimDelivery d = faults.Apply(Hex(kBlockReply));
+        const SimDelivery d = faults.Apply(FromHex(kBlockReply));
         t.kinds.push_back(d.fault ? static_cast<int>(*d.fault) : -1);
         t.bytes.push_back(d.bytes);
     }
@@ -51,8 +51,8 @@ TEST(SimFaults, CountedFaultHitsExactlyTheNextRequests) {
     SimFaults faults(1);
     faults.SetCount(SimFaultKind::Silent, 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(faults.Apply(Hex(kAck)).bytes.empty()) << i;
-    EXPECT_EQ(ToHex(faults.Apply(Hex(kAck)).bytes), "F0 0F");
+        EXPECT_TRUE(faults.Apply(FromHex(kAck)).bytes.empty()) << i;
+    EXPECT_EQ(ToHex(faults.Apply(FromHex(kAck)).bytes), "F0 0F");
     EXPECT_FALSE(faults.Any());
 }
 
@@ -62,7 +62,7 @@ TEST(SimFaults, OffClearsEverything) {
     faults.SetRate(SimFaultKind::Gap, 1.0);
     faults.ClearAll();
     EXPECT_FALSE(faults.Any());
-    EXPECT_FALSE(faults.Apply(Hex(kAck)).fault);
+    EXPECT_FALSE(faults.Apply(FromHex(kAck)).fault);
 }
 
 TEST(SimFaults, EachFaultSpoilsTheReplyItsOwnWay) {
@@ -120,7 +120,7 @@ TEST(SimFaults, EachFaultSpoilsTheReplyItsOwnWay) {
         SCOPED_TRACE(SimFaults::Name(c.kind));
         SimFaults faults(1);
         faults.SetCount(c.kind, 1);
-        const auto right = Hex(c.reply);
+        const auto right = FromHex(c.reply);
         const SimDelivery d = faults.Apply(right);
         ASSERT_EQ(d.fault, c.kind);
         c.check(d, right);
@@ -130,9 +130,9 @@ TEST(SimFaults, EachFaultSpoilsTheReplyItsOwnWay) {
 TEST(SimFaults, DelayIsTakenFromTheRule) {
     SimFaults faults(1);
     faults.SetCount(SimFaultKind::Gap, 1, 900);
-    EXPECT_EQ(faults.Apply(Hex(kAck)).gapMs, 900);
+    EXPECT_EQ(faults.Apply(FromHex(kAck)).gapMs, 900);
     faults.SetRate(SimFaultKind::Hangup, 1.0, 2500);
-    EXPECT_EQ(faults.Apply(Hex(kAck)).hangupMs, 2500);
+    EXPECT_EQ(faults.Apply(FromHex(kAck)).hangupMs, 2500);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "sim/SimFramer.h"
-#include "tests/sim/HexBytes.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +43,14 @@ TEST_P(SimFramerTest, FindsTheRequests) {
     SimFramer framer;
     std::vector<std::string> got;
     for (const Chunk& c : GetParam().chunks) {
-        const auto bytes = Hex(c.bytes);
+        const auto bytes = FromHex(c.bytes);
         const auto frames = bytes.empty() ? framer.Expire(c.atMs) : framer.Push(bytes, c.atMs);
         for (const auto& f : frames)
             got.push_back(ToHex(f));
     }
     std::vector<std::string> expected;
     for (const char* f : GetParam().frames)
-        expected.push_back(ToHex(Hex(f)));
+        expected.push_back(ToHex(FromHex(f)));
     EXPECT_EQ(got, expected);
     EXPECT_EQ(framer.Pending(), 0u);
 }
@@ -61,13 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Streams, SimFramerTest, testing::ValuesIn(kCases),
 TEST(SimFramer, DeadlineFollowsTheLastByte) {
     SimFramer framer;
     EXPECT_FALSE(framer.Deadline());
-    framer.Push(Hex("01"), 1000);
+    framer.Push(FromHex("01"), 1000);
     EXPECT_EQ(framer.Deadline(), 1000 + SimFramer::kInterByteTimeoutMs);
-    framer.Push(Hex("07"), 1050);
+    framer.Push(FromHex("07"), 1050);
     EXPECT_EQ(framer.Deadline(), 1050 + SimFramer::kInterByteTimeoutMs);
     EXPECT_TRUE(framer.Expire(1100).empty());
     EXPECT_EQ(framer.Pending(), 2u);
-    framer.Push(Hex("F7"), 1100);
+    framer.Push(FromHex("F7"), 1100);
     EXPECT_FALSE(framer.Deadline());
 }
 

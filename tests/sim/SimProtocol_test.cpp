@@ -1,6 +1,6 @@
 #include "sim/SimProtocol.h"
 #include "sim/SimMemory.h"
-#include "tests/sim/HexBytes.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,8 @@ TEST_P(SimProtocolTest, AnswersWithExactFrames) {
     SimMemory memory(1, 2);
     int step = 0;
     for (const Exchange& e : GetParam().exchanges) {
-        const SimAnswer answer = SimProtocol::Answer(Hex(e.request), memory);
-        EXPECT_EQ(ToHex(answer.reply), ToHex(Hex(e.reply)))
+        const SimAnswer answer = SimProtocol::Answer(FromHex(e.request), memory);
+        EXPECT_EQ(ToHex(answer.reply), ToHex(FromHex(e.reply)))
             << "step " << step << ", request " << e.request;
         ++step;
     }
@@ -68,23 +68,23 @@ INSTANTIATE_TEST_SUITE_P(Frames, SimProtocolTest, testing::ValuesIn(kCases),
 
 TEST(SimProtocol, CommitAsksForTheEeprom) {
     SimMemory memory(1, 2);
-    EXPECT_EQ(SimProtocol::Answer(Hex("20 DF"), memory).action, SimAnswer::Action::Commit);
-    EXPECT_EQ(SimProtocol::Answer(Hex("01 00 FE"), memory).action, SimAnswer::Action::None);
+    EXPECT_EQ(SimProtocol::Answer(FromHex("20 DF"), memory).action, SimAnswer::Action::Commit);
+    EXPECT_EQ(SimProtocol::Answer(FromHex("01 00 FE"), memory).action, SimAnswer::Action::None);
 }
 
 TEST(SimProtocol, PwmValueIsLimitedToHundredPercent) {
     SimMemory memory(1, 2);
-    EXPECT_EQ(ToHex(SimProtocol::Answer(Hex("92 02 96 D5"), memory).reply), "90 6F");
+    EXPECT_EQ(ToHex(SimProtocol::Answer(FromHex("92 02 96 D5"), memory).reply), "90 6F");
     EXPECT_EQ(memory.ResPwm3(), 100);
-    EXPECT_EQ(ToHex(SimProtocol::Answer(Hex("92 02 28 43"), memory).reply), "90 6F");
+    EXPECT_EQ(ToHex(SimProtocol::Answer(FromHex("92 02 28 43"), memory).reply), "90 6F");
     EXPECT_EQ(memory.ResPwm3(), 40);
 }
 
 TEST(SimProtocol, FrameOfWrongSizeIsSilent) {
     SimMemory memory(1, 2);
-    EXPECT_TRUE(SimProtocol::Answer(Hex("01 07"), memory).reply.empty());
-    EXPECT_TRUE(SimProtocol::Answer(Hex("01 07 F7 00"), memory).reply.empty());
-    EXPECT_TRUE(SimProtocol::Answer(Hex(""), memory).reply.empty());
+    EXPECT_TRUE(SimProtocol::Answer(FromHex("01 07"), memory).reply.empty());
+    EXPECT_TRUE(SimProtocol::Answer(FromHex("01 07 F7 00"), memory).reply.empty());
+    EXPECT_TRUE(SimProtocol::Answer(FromHex(""), memory).reply.empty());
 }
 
 }  // namespace

@@ -100,6 +100,16 @@ TEST_F(UnitExecutable, TakesCommandsFromTheControlFifo) {
     EXPECT_EQ(Line(), "silent 1");
 }
 
+TEST_F(UnitExecutable, EveryCommandLineGetsOneAnswerEvenWhenOverlong) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(Line().startsWith("/dev/"));
+    process.write(QByteArray(5000, 'x') + "\n");
+    EXPECT_TRUE(Line().startsWith("error: line longer than")) << "the overlong line";
+    // The answers stay in step with the commands.
+    EXPECT_EQ(Command("fault silent 2"), "ok");
+    EXPECT_EQ(Command("fault"), "silent 2");
+}
+
 TEST_F(UnitExecutable, KeepsRunningWithoutStandardInput) {
     ASSERT_TRUE(Start({}));
     ASSERT_TRUE(Line().startsWith("/dev/"));

@@ -265,14 +265,15 @@ TEST_F(UnitOverPty, SilentUnitFailsEachReadAfterItsTimeout) {
         EXPECT_FALSE(link->ReadBlock(r.code, r.n, buffer.data()));
         const qint64 elapsed = timer.elapsed();
         const qint64 expected = 500 + 50 * static_cast<qint64>(r.n + 2);
-        EXPECT_GE(elapsed, expected - 10) << "block " << int(r.code);
-        EXPECT_LE(elapsed, expected + 300) << "block " << int(r.code);
+        EXPECT_GE(elapsed, expected) << "block " << int(r.code);
+        EXPECT_LE(elapsed, expected + 500) << "block " << int(r.code);
         EXPECT_EQ(buffer[0], 0xAB) << "the destination is left alone";
     }
     QElapsedTimer timer;
     timer.start();
     EXPECT_TRUE(link->ReadBlock(7, 9, buffer.data()));
-    EXPECT_LT(timer.elapsed(), 300);
+    // Answered, not waited out: a timeout would take 950 ms.
+    EXPECT_LT(timer.elapsed(), 900);
 }
 
 TEST_F(UnitOverPty, AfterAHangupExchangesFailUntilTheLineIsBack) {

@@ -1,6 +1,7 @@
 #include "ui/form/MFormView.h"
 
 #include "app/MessageBox.h"
+#include "app/WaitCursor.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsSection.h"
@@ -54,21 +55,6 @@ LampWidget* NewLamp(int x, int y, QWidget* page) {
     lamp->setGeometry(x, y, kLampBox, kLampBox);
     return lamp;
 }
-
-// The wait cursor while the form talks to the unit; gone before any message.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { Restore(); }
-    void Restore() {
-        if (active_)
-            QApplication::restoreOverrideCursor();
-        active_ = false;
-    }
-
-private:
-    bool active_ = true;
-};
 
 SystemSound ToSystemSound(SoundKind kind) {
     switch (kind) {
@@ -223,18 +209,7 @@ void CMFormView::InitialUpdate() {
     if (initialised_)
         return;
     initialised_ = true;
-    tank_->SelectStoredMode();
-    valve_->SelectStoredMode();
-    OnTankModeChange();
-    OnValveModeChange();
-    for (LimitRow* row : rows_)
-        row->Show(doc_.Settings);
-    {
-        const QSignalBlocker quiet(monitoring_);
-        monitoring_->setChecked(doc_.bMonitoring != 0);
-    }
-    formDirty_ = false;
-    DrawApplyFrame();
+    RefreshFromDocument();
     doc_.bLinkOk = 0;
     UpdateIndicators();
     SetIndicator(live_status::kLinkLamp, live_status::kLampGrey);

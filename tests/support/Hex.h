@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-// Bytes written as hex pairs, spaces between them optional: "01 07 F7".
+// Bytes written as hex pairs, spaces between them optional: "01 07 F7". A
+// stray character or an odd digit count throws, so a typo in a table of
+// frames fails its test instead of testing other bytes.
 inline std::vector<std::uint8_t> FromHex(std::string_view text) {
     auto digit = [&](char c) -> int {
         if (c >= '0' && c <= '9')
@@ -26,7 +28,7 @@ inline std::vector<std::uint8_t> FromHex(std::string_view text) {
             ++i;
             continue;
         }
-        if (i + 1 >= text.size()) {
+        if (i + 1 >= text.size() || text[i + 1] == ' ') {
             throw std::invalid_argument("odd hex digit count in \"" + std::string(text) + "\"");
         }
         bytes.push_back(static_cast<std::uint8_t>(digit(text[i]) * 16 + digit(text[i + 1])));
@@ -35,6 +37,7 @@ inline std::vector<std::uint8_t> FromHex(std::string_view text) {
     return bytes;
 }
 
+// "01 07 F7": upper case, one space between bytes.
 inline std::string ToHex(std::span<const std::uint8_t> bytes) {
     std::string text;
     for (std::uint8_t byte : bytes) {

@@ -5,6 +5,7 @@
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
 #include "tests/gui/RecordingDialogs.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Wait.h"
 #include "ui/form/MFormView.h"
 #include "ui/form/ParamTable.h"
@@ -16,9 +17,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <csignal>
 
 namespace {
 
@@ -182,16 +180,12 @@ TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
     Sample();
     const qint64 size = QFileInfo(path).size();
 
-    struct rlimit old {};
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &old));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = old;
-    limit.rlim_cur = static_cast<rlim_t>(size);
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &limit));
-    for (int i = 0; i < 3; ++i)
-        Sample();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(size));
+        ASSERT_TRUE(limit.Active());
+        for (int i = 0; i < 3; ++i)
+            Sample();
+    }
 
     ASSERT_TRUE(WaitFor([&] { return !dialogs.messages.isEmpty(); }));
     ASSERT_EQ(1, dialogs.messages.size());

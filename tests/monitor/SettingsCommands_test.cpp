@@ -7,15 +7,14 @@
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/link/FakeLine.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <functional>
 #include <set>
 
@@ -462,15 +461,10 @@ TEST_F(FileCommands, SaveFailingHalfWayTellsAndKeepsTheOldFile) {
     WriteFile(path, RecordBytes(BlockSettings{}));
     doc.Settings = Changed();
 
-    struct rlimit old {};
-    ASSERT_EQ(0, ::getrlimit(RLIMIT_FSIZE, &old));
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 50;
-    ASSERT_EQ(0, ::setrlimit(RLIMIT_FSIZE, &small));
+    FileSizeLimit limit(50);
+    ASSERT_TRUE(limit.Active());
     const CommandResult result = commands.SaveToFile(path);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.Lift();
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(Messages{"Ошибка при записи файла"}, result.messages);

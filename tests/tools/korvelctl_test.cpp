@@ -283,9 +283,9 @@ TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {
 
 TEST_F(KorvelctlTest, MonitorEndsAfterTheGivenTime) {
     const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
-                               "--seconds", "0.5", "--tick-ms", "100"});
+                               "--seconds", "1", "--tick-ms", "200"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    // Ticks at 0, 100, ... 400 ms; a slow machine may miss the last one.
+    // Ticks at 0, 200, ... 800 ms; a busy machine may run fewer of them late.
     const qsizetype lines = Lines(run.out).size();
     EXPECT_GE(lines, 2);
     EXPECT_LE(lines, 5);

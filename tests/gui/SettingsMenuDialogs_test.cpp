@@ -1,0 +1,257 @@
+// The widget dialogs themselves, as the operator gets them: the file dialogs
+// of the settings commands and of the data log, and the message box.
+#include "app/MessageBox.h"
+#include "app/OperatorDialogs.h"
+#include "app/SettingsMenuController.h"
+#include "link/BlockLink.h"
+#include "link/Rs232Port.h"
+#include "model/KorDoc.h"
+#include "platform/SettingsStore.h"
+#include "tests/link/FakeLine.h"
+#include "ui/form/LogControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+// Answers the modal dialogs as they come up (or come back to the top), one
+// step for each, in order. A dialog left unanswered is closed after a while,
+// so that no test hangs.
+class ModalSteps : public QObject {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    explicit ModalSteps(std::deque<Step> steps) : steps_(std::move(steps)) {
+        clock_.start();
+        connect(&timer_, &QTimer::timeout, this, &ModalSteps::Poll);
+        timer_.start(10);
+    }
+
+    bool AllTaken() const { return steps_.empty() && !gaveUp_; }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool changed = modal != previous_;
+        previous_ = modal;
+        if (!modal)
+            return;
+        if (changed && !steps_.empty()) {
+            clock_.restart();
+            Step step = std::move(steps_.front());
+            steps_.pop_front();
+            // Run from its own event, so that a dialog the step opens is
+            // polled for meanwhile.
+            QTimer::singleShot(0, modal, [step, modal] { step(modal); });
+            return;
+        }
+        if (clock_.elapsed() > kPatienceMs) {
+            gaveUp_ = true;
+            modal->close();
+        }
+    }
+
+    static constexpr qint64 kPatienceMs = 10000;
+    std::deque<Step> steps_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    QPointer<QWidget> previous_;
+    bool gaveUp_ = false;
+};
+
+struct SeenFileDialog {
+    QString title;
+    QStringList filters;
+    QString defaultSuffix;
+    QString selected;
+    bool save = false;
+    bool asksBeforeOverwriting = false;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+};
+
+// Notes what the file dialog shows, then chooses `name` in `folder` (or
+// cancels when `name` is empty).
+ModalSteps::Step ChooseFile(SeenFileDialog& seen, const QString& folder, const QString& name) {
+    return [&seen, folder, name](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(nullptr, dialog) << widget->metaObject()->className();
+        seen.title = dialog->windowTitle();
+        seen.filters = dialog->nameFilters();
+        seen.defaultSuffix = dialog->defaultSuffix();
+        seen.selected = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        seen.save = dialog->acceptMode() == QFileDialog::AcceptSave;
+        seen.asksBeforeOverwriting = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        seen.fileMode = dialog->fileMode();
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder);
+        // The name field takes a selected name only while it has no focus.
+        if (QWidget* focus = dialog->focusWidget())
+            focus->clearFocus();
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+    };
+}
+
+// Presses `button` of the message box that comes up, noting its text.
+ModalSteps::Step Press(QMessageBox::StandardButton button, QString& text) {
+    return [button, &text](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(nullptr, box) << widget->metaObject()->className();
+        text = box->text();
+        ASSERT_NE(nullptr, box->button(button));
+        box->button(button)->click();
+    };
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class WidgetDialogs : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    SettingsStore store;
+    CKorDoc doc{store};
+    FakeLine line;
+    CBlockLink link{line};
+    CRs232Port port{store};
+    QWidget window;
+    SettingsMenuController controller{doc, link, port, store, &window};
+};
+
+TEST_F(WidgetDialogs, ParameterFileSaveAsksBeforeReplacingAndAddsTheExtension) {
+    const QString path = Path("old.bin");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    doc.Settings.TankTempMax = 555;
+    SeenFileDialog seen;
+    QString question;
+    ModalSteps steps({ChooseFile(seen, dir.path(), "old"), Press(QMessageBox::Yes, question)});
+
+    controller.SaveToFile();
+
+    EXPECT_TRUE(steps.AllTaken());
+    EXPECT_EQ("Запись параметров контроллера в файл", seen.title.toStdString());
+    EXPECT_EQ((QStringList{"Файлы параметров (*.bin)", "Все файлы (*.*)"}), seen.filters);
+    EXPECT_EQ("bin", seen.defaultSuffix.toStdString());
+    EXPECT_EQ("ФайлПараметровКонтроллера.bin", seen.selected.toStdString());
+    EXPECT_TRUE(seen.save);
+    EXPECT_TRUE(seen.asksBeforeOverwriting);
+    EXPECT_TRUE(question.contains("old.bin")) << question.toStdString();
+    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.data()), 122), ReadFile(path));
+}
+
+TEST_F(WidgetDialogs, ParameterFileSaveKeepsTheOldFileWhenReplacingIsRefused) {
+    const QString path = Path("old.bin");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    SeenFileDialog seen;
+    QString question;
+    // Refused, the dialog stays for another choice; then cancelled.
+    ModalSteps steps({ChooseFile(seen, dir.path(), "old.bin"), Press(QMessageBox::No, question),
+                      [](QWidget* widget) { static_cast<QDialog*>(widget)->reject(); }});
+
+    controller.SaveToFile();
+
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ("old content", ReadFile(path).toStdString());
+}
+
+TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
+    doc.Settings.TankTempMax = 321;
+    QFile file(Path("set.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
+    file.write(reinterpret_cast<const char*>(record.data()), 122);
+    file.close();
+    doc.Settings = BlockSettings{};
+
+    SeenFileDialog seen;
+    ModalSteps steps({ChooseFile(seen, dir.path(), "set.bin")});
+    controller.LoadFromFile();
+
+    EXPECT_TRUE(steps.AllTaken());
+    EXPECT_EQ("Чтение параметров контроллера из файла", seen.title.toStdString());
+    EXPECT_EQ((QStringList{"Файлы параметров (*.bin)", "Все файлы (*.*)"}), seen.filters);
+    EXPECT_EQ("bin", seen.defaultSuffix.toStdString());
+    EXPECT_FALSE(seen.save);
+    EXPECT_EQ(QFileDialog::ExistingFile, seen.fileMode);
+    EXPECT_EQ(321, doc.Settings.TankTempMax);
+}
+
+TEST_F(WidgetDialogs, LogFileDialogStartsAtTheLastNameAndAsksBeforeReplacing) {
+    SeenFileDialog seen;
+    ModalSteps steps({ChooseFile(seen, dir.path(), QString())});
+    const QString chosen = OperatorDialogs::Current().SaveFileName(
+        &window, LogControls::LogFileDialog(QStringLiteral("DataLog")));
+
+    EXPECT_TRUE(steps.AllTaken());
+    EXPECT_EQ(QString(), chosen);
+    EXPECT_EQ("Файл данных", seen.title.toStdString());
+    EXPECT_EQ((QStringList{"Текстовые файлы (*.txt)", "Все файлы (*.*)"}), seen.filters);
+    EXPECT_EQ("txt", seen.defaultSuffix.toStdString());
+    EXPECT_EQ("DataLog.txt", seen.selected.toStdString());
+    EXPECT_TRUE(seen.save);
+    EXPECT_TRUE(seen.asksBeforeOverwriting);
+}
+
+TEST_F(WidgetDialogs, MessageBoxHasTheProgramsCaptionAndOnlyAnOkButton) {
+    QString caption;
+    QMessageBox::StandardButtons buttons;
+    QString text;
+    ModalSteps steps({[&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(nullptr, box);
+        caption = box->windowTitle();
+        buttons = box->standardButtons();
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    }});
+    ShowMessage(&window, QStringLiteral("Ошибка при записи статуса в блок "));
+
+    EXPECT_TRUE(steps.AllTaken());
+    EXPECT_EQ("Korvel", caption.toStdString());
+    EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Ok), buttons);
+    EXPECT_EQ("Ошибка при записи статуса в блок ", text.toStdString());
+}
+
+}  // namespace
+namespace {
+TEST_F(WidgetDialogs, Debug) {
+    SeenFileDialog seen;
+    QString question;
+    ModalSteps steps({ChooseFile(seen, dir.path(), "old"), Press(QMessageBox::Yes, question)});
+    const QString chosen = OperatorDialogs::Current().SaveFileName(&window, SettingsMenuController::ParamFileDialog(true));
+    printf("chosen [%s] dir [%s] sel [%s]\n", qPrintable(chosen), qPrintable(dir.path()), qPrintable(seen.selected));
+    FAIL() << (QDir(dir.path()).entryList().join(",")).toStdString();
+}
+}

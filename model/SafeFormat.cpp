@@ -113,7 +113,7 @@ std::optional<Conversion> Parse(const QString& format, ValueKind kind) {
             return std::nullopt;
         const char c8 = static_cast<char>(conv);
         const bool fits =
-            IsRealConversion(c8) || (kind == ValueKind::Integer && IsIntegerConversion(c8) && !alt);
+            kind == ValueKind::Real ? IsRealConversion(c8) : IsIntegerConversion(c8) && !alt;
         if (!fits)
             return std::nullopt;  // n, s, *, $, l, h, x, ... or the wrong kind
         spec += c8;
@@ -157,9 +157,7 @@ QString FormatInteger(const QString& format, std::int32_t value) {
     const std::optional<Conversion> conv = Parse(format, ValueKind::Integer);
     if (!conv)
         return QString::fromLatin1(kRefused);
-    if (IsIntegerConversion(conv->conversion))
-        return Render(*conv, static_cast<int>(value));
-    return Render(*conv, static_cast<double>(value));
+    return Render(*conv, static_cast<int>(value));
 }
 
 QString FormatReal(const QString& format, double value) {

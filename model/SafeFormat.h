@@ -9,9 +9,9 @@
 // and exactly one conversion of the value's kind:
 //   integer: d i      real: f F e E g G
 // with flags from "-+ #0" (no '#' on d/i), a width of at most two digits and
-// a precision of at most two digits. An integer value also takes a real
-// conversion (it is converted exactly); a real value never takes an integer
-// one. An empty format gives an empty text. Everything else gives kRefused.
+// a precision of at most two digits. A conversion of the other kind is refused
+// like any other bad format, so a mistyped column shows itself at once. An
+// empty format gives an empty text. Everything else gives kRefused.
 namespace safe_format {
 
 enum class ValueKind { Integer, Real };

@@ -119,7 +119,7 @@ TEST_F(MListViewTest, EachParameterAndFormatCase) {
         {15, "%1d", "1"},      {16, "%5d", "--"},
         {255, "%s", "--"},     {1, "", ""},
         {0, "%s", nullptr},    {0, "%n", nullptr},
-        {1, "%d", nullptr},    {0, "%f", "42.000000"},
+        {1, "%d", nullptr},    {0, "%f", nullptr},
         {0, "%d %d", nullptr}, {1, "%*.*f", nullptr},
         {0, "%lld", nullptr},  {0, "%1$d", nullptr},
     };

@@ -33,8 +33,9 @@ const FormatCase kCases[] = {
     {u"%d", ValueKind::Integer, -2147483648.0, u"-2147483648"},
     {u"t=%d с", ValueKind::Integer, 12, u"t=12 с"},
     {u"100%% %d%%", ValueKind::Integer, 5, u"100% 5%"},
-    {u"%6.2f", ValueKind::Integer, 5, u"  5.00"},  // an integer takes a real conversion
-    {u"%e", ValueKind::Integer, 100, u"1.000000e+02"},
+    // A conversion of the other kind is refused both ways.
+    {u"%6.2f", ValueKind::Integer, 5, kErr},
+    {u"%e", ValueKind::Integer, 100, kErr},
     // Reals.
     {u"%6.2f", ValueKind::Real, 10.0, u" 10.00"},
     {u"%6.2f", ValueKind::Real, -12.5, u"-12.50"},

@@ -76,7 +76,7 @@ TEST(ParamValue, CellsUnderTheDefaultColumnFormats) {
     EXPECT_EQ(FormatParamValue("%1d", *GetParamValue(s, 15)), "1");
     // A user format of the wrong kind renders the placeholder, never garbage.
     EXPECT_EQ(FormatParamValue("%5d", *GetParamValue(s, 1)), "#ERR");
-    EXPECT_EQ(FormatParamValue("%7.2f", *GetParamValue(s, 13)), "   1.00");
+    EXPECT_EQ(FormatParamValue("%7.2f", *GetParamValue(s, 13)), "#ERR");
 }
 
 TEST(ParamValue, RecommendedFormats) {

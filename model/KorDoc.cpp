@@ -78,7 +78,7 @@ bool CKorDoc::AppendSample(const DataSample& sample) {
 }
 
 void CKorDoc::ResetHistory() {
-    std::vector<DataSample>().swap(Samples);
+    SampleHistory().swap(Samples);
     for (DocumentObserver* observer : observers_)
         observer->OnHistoryCleared();
 

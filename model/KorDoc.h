@@ -2,6 +2,7 @@
 
 #include "model/BlockSettings.h"
 #include "model/DataSample.h"
+#include "model/SampleHistory.h"
 #include "model/ScrollState.h"
 
 #include <QDateTime>
@@ -63,7 +64,7 @@ public:
     std::uint8_t LiveAdcAlarmFlags = 0;
 
     // Sample history; iSampleCount always equals Samples.size().
-    std::vector<DataSample> Samples;
+    SampleHistory Samples;
     int iSampleCount = 0;
 
     // Data log.

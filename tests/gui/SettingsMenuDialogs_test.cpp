@@ -13,7 +13,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -245,13 +244,3 @@ TEST_F(WidgetDialogs, MessageBoxHasTheProgramsCaptionAndOnlyAnOkButton) {
 }
 
 }  // namespace
-namespace {
-TEST_F(WidgetDialogs, Debug) {
-    SeenFileDialog seen;
-    QString question;
-    ModalSteps steps({ChooseFile(seen, dir.path(), "old"), Press(QMessageBox::Yes, question)});
-    const QString chosen = OperatorDialogs::Current().SaveFileName(&window, SettingsMenuController::ParamFileDialog(true));
-    printf("chosen [%s] dir [%s] sel [%s]\n", qPrintable(chosen), qPrintable(dir.path()), qPrintable(seen.selected));
-    FAIL() << (QDir(dir.path()).entryList().join(",")).toStdString();
-}
-}

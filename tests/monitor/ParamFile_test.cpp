@@ -186,34 +186,30 @@ TEST_F(ParamFile, WriteProtectedFileIsNotReplaced) {
     WriteFile(path, QByteArray(122, 'o'));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0444));
 
-    const auto free = AsUnprivilegedUser(dir.path(), [&] {
-        return param_file::Save(Path("free.bin"), Counting(1));
-    });
+    const auto free = AsUnprivilegedUser(
+        dir.path(), [&] { return param_file::Save(Path("free.bin"), Counting(1)); });
     if (!free)
         GTEST_SKIP() << "no unprivileged user to run as";
     // The same user may save beside it, so the mode is what stops the save.
     ASSERT_EQ(Status::Ok, *free);
-    EXPECT_EQ(Status::OpenFailed, AsUnprivilegedUser(dir.path(), [&] {
-                  return param_file::Save(path, Counting(1));
-              }));
+    EXPECT_EQ(Status::OpenFailed,
+              AsUnprivilegedUser(dir.path(), [&] { return param_file::Save(path, Counting(1)); }));
     EXPECT_EQ(QByteArray(122, 'o'), ReadFile(path));
 }
 
 TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
     const QString path = Path("params.bin");
     WriteFile(path, Bytes(Counting(40)));
-    const auto before = AsUnprivilegedUser(dir.path(), [&] {
-        return param_file::Save(Path("free.bin"), Counting(1));
-    });
+    const auto before = AsUnprivilegedUser(
+        dir.path(), [&] { return param_file::Save(Path("free.bin"), Counting(1)); });
     if (!before)
         GTEST_SKIP() << "no unprivileged user to run as";
     ASSERT_EQ(Status::Ok, *before);
 
     const QByteArray folder = QFile::encodeName(dir.path());
     ASSERT_EQ(0, ::chmod(folder.constData(), 0555));
-    const auto status = AsUnprivilegedUser(dir.path(), [&] {
-        return param_file::Save(path, Counting(1));
-    });
+    const auto status =
+        AsUnprivilegedUser(dir.path(), [&] { return param_file::Save(path, Counting(1)); });
     ::chmod(folder.constData(), 0755);
 
     EXPECT_EQ(Status::OpenFailed, status);

@@ -10,7 +10,7 @@ namespace {
 const QString kNoParam = QStringLiteral("--");
 }
 
-SampleTableModel::SampleTableModel(const std::vector<DataSample>& samples, QObject* parent)
+SampleTableModel::SampleTableModel(const SampleHistory& samples, QObject* parent)
     : QAbstractTableModel(parent), samples_(samples), first_(samples.size()) {}
 
 void SampleTableModel::Rebuild(const ColTable& table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DataSample.h"
+#include "model/SampleHistory.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -25,7 +26,7 @@ public:
         int width = 0;
     };
 
-    explicit SampleTableModel(const std::vector<DataSample>& samples, QObject* parent = nullptr);
+    explicit SampleTableModel(const SampleHistory& samples, QObject* parent = nullptr);
 
     // Takes the shown slots of `table` as the columns and drops every row; only
     // samples appended afterwards become rows.
@@ -51,7 +52,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    const std::vector<DataSample>& samples_;
+    const SampleHistory& samples_;
     std::vector<Column> columns_;
     std::size_t first_ = 0;
     int count_ = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/DataSample.h"
-#include "model/HistoryAllocator.h"
 
 #include <vector>
 
-// The sample history: one contiguous block of samples, oldest first.
-using SampleHistory = std::vector<DataSample, HistoryAllocator<DataSample>>;
+// The sample history: one contiguous block of samples, oldest first, growing
+// geometrically so that an append costs amortised constant time.
+using SampleHistory = std::vector<DataSample>;

@@ -219,7 +219,7 @@ void CMainFrame::ConnectCommands() {
             [this](int id) { status_->SetPaneIcon(2, id); });
     connect(pFormView, &CMFormView::unitStateIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(1, id); });
-    connect(pFormView, &CMFormView::exitRequested, this, [this] { close(); });
+    connect(pFormView, &CMFormView::exitRequested, this, &CMainFrame::SaveSettingsAndClose);
     // The form becomes the active view when the focus comes into it from
     // elsewhere: another pane, another window or a closed message box.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {

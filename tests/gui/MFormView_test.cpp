@@ -440,17 +440,12 @@ TEST_F(FormTest, TestDataPeriodsPaintTheFormAndSound) {
     EXPECT_EQ(sounds, std::vector<SoundKind>{SoundKind::Hand});
 }
 
-TEST_F(FormTest, ExitStoresTheSettingsAndAsksToClose) {
+// The window stores the record and closes (tested with the window).
+TEST_F(FormTest, ExitAsksTheWindowToSaveAndClose) {
     int exits = 0;
     QObject::connect(&form, &CMFormView::exitRequested, [&] { ++exits; });
-    doc.Settings.TankTempMax = 321;
-    doc.Settings.AdcAlarmFlags = 0x02;
     form.ExitButton()->click();
     EXPECT_EQ(exits, 1);
-    const auto stored = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
-    ASSERT_TRUE(stored.has_value());
-    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
-    EXPECT_EQ(*stored, QByteArray(reinterpret_cast<const char*>(record.data()), 122));
 }
 
 TEST_F(FormTest, WritingWithoutAUnitReportsBothFailures) {

@@ -160,7 +160,7 @@ void CMFormView::BuildPage() {
     connect(monitoring_, &QCheckBox::clicked, this, &CMFormView::OnMonitoringClicked);
     connect(logOutput_, &QCheckBox::clicked, this,
             [this](bool checked) { doc_.bLogOutput = checked && doc_.bLogOpen ? 1 : 0; });
-    connect(exit_, &QPushButton::clicked, this, &CMFormView::SaveSettingsAndExit);
+    connect(exit_, &QPushButton::clicked, this, &CMFormView::exitRequested);
 
     setWidget(page_);
 }
@@ -340,14 +340,6 @@ void CMFormView::SetMonitoring(bool on) {
         monitoring_->setChecked(on);
     }
     OnMonitoringClicked(on);
-}
-
-void CMFormView::SaveSettingsAndExit() {
-    const BlockSettingsRecord record = StoreBlockSettings(doc_.Settings);
-    store_.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet,
-                       QByteArray(reinterpret_cast<const char*>(record.data()),
-                                  static_cast<qsizetype>(record.size())));
-    emit exitRequested();
 }
 
 void CMFormView::ResetUnitStop() {

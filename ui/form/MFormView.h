@@ -72,8 +72,6 @@ public:
     void ResetUnitStop();
     // The "Мониторинг" box: sets it and acts as a click on it would.
     void SetMonitoring(bool on);
-    // "Выход": stores the settings record, then asks the main window to close.
-    void SaveSettingsAndExit();
 
     // MonitorSink: what the monitoring cycle shows.
     void SetIndicator(int index, int state) override;
@@ -118,6 +116,7 @@ signals:
     void alarmIconChanged(int iconId);
     void unitStateIconChanged(int iconId);
     // "Выход" stored the settings; the main window closes.
+    // "Выход": the main window stores the settings record and closes.
     void exitRequested();
     // The data log could not be written and has been closed.
     void logWriteFailed(const QString& message);

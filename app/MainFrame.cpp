@@ -99,7 +99,7 @@ void CMainFrame::CreateClient() {
     columns_->setHandleWidth(kHandleWidth);
     layout->addWidget(columns_);
 
-    pFormView = new CMFormView(doc_, link_, store_, [this] { return bAutoWrite != 0; });
+    pFormView = new CMFormView(doc_, link_, [this] { return bAutoWrite != 0; });
     pFormView->setObjectName(QStringLiteral("formView"));
 
     rows_ = new QSplitter(Qt::Vertical);

@@ -67,7 +67,7 @@ protected:
     SettingsStore store;
     CKorDoc doc{store};
     ParamTable table;
-    CMFormView form{doc, nullptr, store};
+    CMFormView form{doc, nullptr};
     LogControls controls{doc, table, form};
     QStringList statusTexts;
 };

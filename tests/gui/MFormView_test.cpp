@@ -56,7 +56,7 @@ protected:
     SettingsStore store;
     CKorDoc doc{store};
     bool autoWrite = false;
-    CMFormView form{doc, nullptr, store, [this] { return autoWrite; }};
+    CMFormView form{doc, nullptr, [this] { return autoWrite; }};
     QStringList messages;
     QStringList statusTexts;
     std::vector<int> alarmIcons;
@@ -534,7 +534,7 @@ protected:
     CRs232Port port{store};
     CBlockLink link{port};
     bool autoWrite = true;
-    CMFormView form{doc, &link, store, [this] { return autoWrite; }};
+    CMFormView form{doc, &link, [this] { return autoWrite; }};
     QStringList messages;
 };
 

@@ -4,8 +4,6 @@
 #include "app/WaitCursor.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
-#include "platform/SettingsSection.h"
-#include "platform/SettingsStore.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/form/DialogUnits.h"
 #include "ui/form/FormFont.h"
@@ -70,12 +68,11 @@ SystemSound ToSystemSound(SoundKind kind) {
 
 }  // namespace
 
-CMFormView::CMFormView(CKorDoc& doc, CBlockLink* link, SettingsStore& store,
-                       std::function<bool()> autoWrite, QWidget* parent)
+CMFormView::CMFormView(CKorDoc& doc, CBlockLink* link, std::function<bool()> autoWrite,
+                       QWidget* parent)
     : QScrollArea(parent),
       doc_(doc),
       link_(link),
-      store_(store),
       autoWrite_(std::move(autoWrite)),
       cycle_(std::make_unique<CMonitorCycle>(doc, link, *this)) {
     message_ = [this](const QString& text) { ShowMessage(this, text); };

@@ -22,7 +22,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class SettingsStore;
 
 // The operator's panel in the right-hand column: the tank and valve modes with
 // their set-points, the six limits with their reactions, the lamps of the live
@@ -39,8 +38,8 @@ public:
 
     // `link` may be null (nothing answers then). `autoWrite` tells whether
     // "Применить" also writes to the unit; without one it always does.
-    CMFormView(CKorDoc& doc, CBlockLink* link, SettingsStore& store,
-               std::function<bool()> autoWrite = {}, QWidget* parent = nullptr);
+    CMFormView(CKorDoc& doc, CBlockLink* link, std::function<bool()> autoWrite = {},
+               QWidget* parent = nullptr);
     ~CMFormView() override;
 
     // The monitoring cycle that paints on this form; the main window's timer
@@ -136,7 +135,6 @@ private:
 
     CKorDoc& doc_;
     CBlockLink* link_;
-    SettingsStore& store_;
     std::function<bool()> autoWrite_;
     std::unique_ptr<CMonitorCycle> cycle_;
     SoundPlayer player_;

@@ -1,6 +1,7 @@
 #include "app/MonitorCycle.h"
 
 #include "app/MonitorSink.h"
+#include "link/BlockCodes.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "model/LittleEndian.h"
@@ -13,12 +14,6 @@
 using namespace live_status;
 
 namespace {
-constexpr std::uint8_t kStateBlock = 7;
-constexpr std::size_t kStateBlockSize = 9;
-constexpr std::uint8_t kMeasurementBlock = 8;
-constexpr std::size_t kMeasurementBlockSize = 14;
-constexpr std::uint8_t kAdcLimitBlock = 10;
-constexpr std::size_t kAdcLimitBlockSize = 10;
 
 constexpr std::size_t kPressWord = 5;
 constexpr std::size_t kResAdcWord = 6;
@@ -102,18 +97,18 @@ bool CMonitorCycle::ReadUnit() {
     if (link_ == nullptr)
         return false;
 
-    std::array<std::uint8_t, kStateBlockSize> state{};
-    std::array<std::uint8_t, kMeasurementBlockSize> measurement{};
-    std::array<std::uint8_t, kAdcLimitBlockSize> adcLimits{};
+    std::array<std::uint8_t, block_code::kStateSize> state{};
+    std::array<std::uint8_t, block_code::kMeasurementsSize> measurement{};
+    std::array<std::uint8_t, block_code::kAdcLimitsSize> adcLimits{};
 
-    if (!link_->ReadBlock(kStateBlock, state.size(), state.data()))
+    if (!link_->ReadBlock(block_code::kState, state.size(), state.data()))
         return false;
     doc_.iRetryLeft = doc_.MonRetryNum;
-    if (!link_->ReadBlock(kMeasurementBlock, measurement.size(), measurement.data())) {
+    if (!link_->ReadBlock(block_code::kMeasurements, measurement.size(), measurement.data())) {
         return false;
     }
     doc_.iRetryLeft = doc_.MonRetryNum;
-    if (!link_->ReadBlock(kAdcLimitBlock, adcLimits.size(), adcLimits.data()))
+    if (!link_->ReadBlock(block_code::kAdcLimits, adcLimits.size(), adcLimits.data()))
         return false;
     doc_.bLinkOk = 1;
     doc_.iRetryLeft = doc_.MonRetryNum;

@@ -1,6 +1,7 @@
 #include "app/SettingsCommands.h"
 
 #include "app/ParamFile.h"
+#include "link/BlockCodes.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsSection.h"
@@ -12,11 +13,6 @@
 #include <array>
 
 namespace {
-constexpr std::uint8_t kStateBlock = 7;
-constexpr std::size_t kStateBlockSize = 9;
-constexpr std::uint8_t kVersionBlock = 0;
-constexpr std::size_t kVersionBlockSize = 15;
-
 QString ErrorOpen(const QString& path) {
     return QStringLiteral("Error open %1").arg(path);
 }
@@ -32,8 +28,8 @@ CommandResult CSettingsCommands::ReadAllSettings() {
         return result;
     }
     link_.UnpackReadImage(&doc_.Settings);
-    std::array<std::uint8_t, kStateBlockSize> state{};
-    if (!link_.ReadBlock(kStateBlock, state.size(), state.data())) {
+    std::array<std::uint8_t, block_code::kStateSize> state{};
+    if (!link_.ReadBlock(block_code::kState, state.size(), state.data())) {
         result.Fail(QStringLiteral("Ошибка чтения из блока 2"));
         return result;
     }
@@ -50,8 +46,8 @@ QString CSettingsCommands::FirmwareVersionText(int major, int minor) {
 
 CommandResult CSettingsCommands::ReadFirmwareVersion() {
     CommandResult result;
-    std::array<std::uint8_t, kVersionBlockSize> block{};
-    if (!link_.ReadBlock(kVersionBlock, block.size(), block.data())) {
+    std::array<std::uint8_t, block_code::kParams0Size> block{};
+    if (!link_.ReadBlock(block_code::kParams0, block.size(), block.data())) {
         result.Fail(QStringLiteral("Ошибка при чтении данных из блока"));
         return result;
     }

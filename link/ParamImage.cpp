@@ -66,6 +66,13 @@ void PutRegulator(std::span<std::uint8_t> block, std::int16_t slot, float kp, fl
     PutF32(block, kKd, kd);
 }
 
+// The three coefficients of a regulator read block (they follow its mode byte).
+void GetCoefficients(std::span<const std::uint8_t> block, float& kp, float& ki, float& kd) {
+    kp = GetF32(block, 1 + kKp);
+    ki = GetF32(block, 1 + kKi);
+    kd = GetF32(block, 1 + kKd);
+}
+
 }  // namespace
 
 bool CBlockLink::ReadAllBlocks() {
@@ -182,15 +189,11 @@ void CBlockLink::UnpackReadImage(BlockSettings* settings) {
                 break;
             case 2:
                 s->TankPressSet = GetI16(r4, 1);
-                s->TankPressKp = GetF32(r4, 3);
-                s->TankPressKi = GetF32(r4, 7);
-                s->TankPressKd = GetF32(r4, 11);
+                GetCoefficients(r4, s->TankPressKp, s->TankPressKi, s->TankPressKd);
                 break;
             case 3:
                 s->TankTempSet = GetI16(r4, 1);
-                s->TankTempKp = GetF32(r4, 3);
-                s->TankTempKi = GetF32(r4, 7);
-                s->TankTempKd = GetF32(r4, 11);
+                GetCoefficients(r4, s->TankTempKp, s->TankTempKi, s->TankTempKd);
                 break;
             default:
                 break;
@@ -215,9 +218,7 @@ void CBlockLink::UnpackReadImage(BlockSettings* settings) {
             default:
                 break;
         }
-        s->ResKp = GetF32(r5, 3);
-        s->ResKi = GetF32(r5, 7);
-        s->ResKd = GetF32(r5, 11);
+        GetCoefficients(r5, s->ResKp, s->ResKi, s->ResKd);
     }
 
     // Valve regulator.
@@ -241,9 +242,7 @@ void CBlockLink::UnpackReadImage(BlockSettings* settings) {
             default:
                 break;
         }
-        s->ValveKp = GetF32(r6, 3);
-        s->ValveKi = GetF32(r6, 7);
-        s->ValveKd = GetF32(r6, 11);
+        GetCoefficients(r6, s->ValveKp, s->ValveKi, s->ValveKd);
     }
 
     // ADC limits and flags; bytes 4 and 5 are live status.

@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -579,14 +581,34 @@ TEST_F(Rs232PortTest, ACharacterDeviceThatIsNoTerminalFailsAtReadingItsSettings)
 }
 
 TEST_F(Rs232PortTest, DeniedAccessNamesTheDialoutGroup) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not apply to root";
     Pty pty;
     ASSERT_TRUE(pty.Ok());
     ASSERT_EQ(chmod(QFile::encodeName(pty.Path()).constData(), 0), 0);
     auto port = PortOn(pty.Path());
-    EXPECT_FALSE(port->Open());
-    EXPECT_TRUE(port->DiagnosticText().contains("dialout")) << port->DiagnosticText().toStdString();
+    if (geteuid() != 0) {
+        EXPECT_FALSE(port->Open());
+        EXPECT_TRUE(port->DiagnosticText().contains("dialout"))
+            << port->DiagnosticText().toStdString();
+        return;
+    }
+    // File modes do not hold root back: try the opening as an unprivileged user
+    // in a child process, which leaves without running any destructor.
+    constexpr uid_t kNobody = 65534;
+    constexpr int kNoUser = 100;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            _exit(kNoUser);
+        const bool opened = port->Open();
+        _exit(!opened && port->DiagnosticText().contains("dialout") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kNoUser)
+        GTEST_SKIP() << "no unprivileged user to try the opening as";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the opening did not name the dialout group";
 }
 
 TEST_F(Rs232PortTest, TheDeviceIsHeldExclusively) {

@@ -1,6 +1,7 @@
 #include "app/OperatorDialogs.h"
 
 #include "app/MessageBox.h"
+#include "app/PlainFileIconProvider.h"
 
 #include <QFileDialog>
 
@@ -18,7 +19,9 @@ public:
 
 private:
     static QString Run(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
+        static PlainFileIconProvider icons;
         QFileDialog dialog(parent, spec.title);
+        dialog.setIconProvider(&icons);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                            : QFileDialog::ExistingFile);

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -23,8 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -244,3 +249,43 @@ TEST_F(WidgetDialogs, MessageBoxHasTheProgramsCaptionAndOnlyAnOkButton) {
 }
 
 }  // namespace
+
+// Reading /proc/kmsg blocks until the kernel logs something: a dialog that looks
+// inside files to name their types would freeze the window in that folder.
+TEST_F(WidgetDialogs, ListingSystemFilesDoesNotFreezeTheDialog) {
+    if (!QFileInfo(QStringLiteral("/proc/kmsg")).isReadable())
+        GTEST_SKIP() << "/proc/kmsg cannot be read here";
+    std::atomic<bool> finished{false};
+    std::thread watchdog([&finished] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!finished && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!finished) {
+            std::fputs("the file dialog froze listing /proc\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    bool listed = false;
+    ModalSteps steps({[&listed](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(nullptr, dialog);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(nullptr, model);
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog,
+                         [dialog, &listed](const QString& path) {
+                             if (path != QStringLiteral("/proc"))
+                                 return;
+                             listed = true;
+                             // Let the entries' details arrive before closing.
+                             QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+                         });
+        dialog->setDirectory(QStringLiteral("/proc"));
+    }});
+
+    controller.LoadFromFile();
+
+    finished = true;
+    watchdog.join();
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(steps.AllTaken());
+}

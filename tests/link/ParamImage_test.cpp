@@ -1,6 +1,7 @@
 #include "link/BlockLink.h"
 #include "model/LittleEndian.h"
 #include "tests/link/FakeLine.h"
+#include "tests/support/FrameChecksum.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +31,6 @@ std::string BlockHex(const std::array<std::uint8_t, N>& image, const BlockPlace&
     return ToHex(std::span<const std::uint8_t>(image).subspan(place.start, place.size));
 }
 
-std::uint8_t Checksum(const std::vector<std::uint8_t>& bytes) {
-    return static_cast<std::uint8_t>(0xFF - std::accumulate(bytes.begin(), bytes.end(), 0));
-}
-
 float Bits(std::uint32_t pattern) {
     return std::bit_cast<float>(pattern);
 }
@@ -51,7 +48,7 @@ FakeLine::Responder CountingReplies(int badChecksumAt = -1) {
         std::vector<std::uint8_t> reply{static_cast<std::uint8_t>(n)};
         for (std::size_t i = 0; i < n; ++i)
             reply.push_back((*value)++);
-        reply.push_back(Checksum(reply));
+        reply.push_back(FrameChecksum(reply));
         if (*index == badChecksumAt)
             ++reply.back();
         ++*index;

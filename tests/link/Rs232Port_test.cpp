@@ -3,7 +3,9 @@
 #include "platform/Rs232Section.h"
 #include "platform/SerialDevice.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Hex.h"
+#include "tests/support/Pty.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,73 +39,9 @@ long long MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
 }
 
-// A pseudo-terminal: the port opens the slave, the test plays the unit on the
-// master. The test keeps its own slave descriptor to look at the line settings.
-class Pty {
-public:
-    Pty() {
-        char name[256] = {};
-        if (openpty(&master_, &slave_, name, nullptr, nullptr) == 0) {
-            path_ = QString::fromLocal8Bit(name);
-            fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        }
-    }
-    ~Pty() { Close(); }
-    Pty(const Pty&) = delete;
-    Pty& operator=(const Pty&) = delete;
-
-    bool Ok() const { return master_ >= 0; }
-    const QString& Path() const { return path_; }
-
-    // Hangs the line up: the slave side sees the device go away.
-    void Close() {
-        if (master_ >= 0)
-            ::close(master_);
-        if (slave_ >= 0)
-            ::close(slave_);
-        master_ = slave_ = -1;
-    }
-
-    void Send(const Bytes& bytes) {
-        ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    }
-
-    // What the port sent, waiting at most `timeout` for `count` bytes.
-    Bytes Receive(std::size_t count, milliseconds timeout = milliseconds(2000)) {
-        Bytes got;
-        const auto deadline = Clock::now() + timeout;
-        while (got.size() < count) {
-            const auto left =
-                std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0)
-                break;
-            pollfd p{master_, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left)) <= 0)
-                break;
-            std::uint8_t buf[512];
-            const ssize_t r = ::read(master_, buf, sizeof buf);
-            if (r <= 0)
-                break;
-            got.insert(got.end(), buf, buf + r);
-        }
-        return got;
-    }
-
-    // Bytes that arrive within a short look; for checking that nothing came.
-    Bytes Pending() { return Receive(SIZE_MAX, milliseconds(50)); }
-
-    termios SlaveSettings() const {
-        termios t{};
-        tcgetattr(slave_, &t);
-        return t;
-    }
-    int SlaveSpeed() const { return serialdev::ReadSpeed(slave_); }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-    QString path_;
-};
+int SlaveSpeed(const Pty& pty) {
+    return serialdev::ReadSpeed(pty.SlaveFd());
+}
 
 class Rs232PortTest : public testing::Test {
 protected:
@@ -319,7 +254,7 @@ TEST_F(Rs232PortTest, OpensAPtyWithTheLineSettings) {
             << diag.toStdString();
         EXPECT_TRUE(diag.endsWith("\nSuccess Init RS232")) << diag.toStdString();
 
-        EXPECT_EQ(pty.SlaveSpeed(), c.baud);
+        EXPECT_EQ(SlaveSpeed(pty), c.baud);
         const termios t = pty.SlaveSettings();
         EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
         EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.cstopb);
@@ -503,7 +438,7 @@ TEST_F(Rs232PortTest, ClearingTheOpenFlagReopensWithTheNewSettings) {
     ASSERT_TRUE(pty.Ok());
     auto port = PortOn(pty.Path());
     ASSERT_TRUE(port->Open());
-    EXPECT_EQ(pty.SlaveSpeed(), 9600);
+    EXPECT_EQ(SlaveSpeed(pty), 9600);
     EXPECT_NE(pty.SlaveSettings().c_cflag & CSTOPB, 0u);
 
     port->BaudRate = 57600;
@@ -518,7 +453,7 @@ TEST_F(Rs232PortTest, ClearingTheOpenFlagReopensWithTheNewSettings) {
     ASSERT_TRUE(port->Write(request.size(), request.data()));
     EXPECT_TRUE(port->IsOpen());
     EXPECT_EQ(pty.Receive(request.size()), request);
-    EXPECT_EQ(pty.SlaveSpeed(), 57600);
+    EXPECT_EQ(SlaveSpeed(pty), 57600);
     EXPECT_EQ(pty.SlaveSettings().c_cflag & CSTOPB, 0u);
     EXPECT_NE(pty.SlaveSettings().c_iflag & INPCK, 0u);
     EXPECT_TRUE(port->DiagnosticText().contains("Second DCB: BaudRate=57600 ByteSize=8"));
@@ -526,10 +461,7 @@ TEST_F(Rs232PortTest, ClearingTheOpenFlagReopensWithTheNewSettings) {
 
 TEST_F(Rs232PortTest, OnlyACharacterDeviceIsOpened) {
     const QString regular = dir_.filePath("plain-file");
-    {
-        QFile f(regular);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
+    WriteFileBytes(regular, QByteArray());
     const QString fifo = dir_.filePath("fifo");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString directory = dir_.filePath("folder");

@@ -2,6 +2,9 @@
 
 #include "model/DataSample.h"
 #include "platform/Clock.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/Wait.h"
 #include "ui/form/ParamTable.h"
 
 #include <QDir>
@@ -16,7 +19,6 @@
 #include <unistd.h>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 namespace {
@@ -34,13 +36,6 @@ DataSample TestDataAtZero() {
     s.TankPwm = s.ValvePwm = s.ResPwm3 = s.ResPwm4 = 50;
     s.Inputs = 0x30;
     return s;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 class DataLogTest : public testing::Test {
@@ -79,7 +74,7 @@ TEST_F(DataLogTest, FileBytesForTheDefaultTable) {
         "     1\t 10.00\t 20.00\t  7.50\t 40.00\t-12.50\t  1.00\t  0.00\n"
         "Stop: Tuesday, December 31, 2024 23:59:58\n"
         "\n";
-    EXPECT_EQ(ReadAll(path), expected);
+    EXPECT_EQ(FileBytes(path), expected);
     EXPECT_EQ(log.StartTime(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)));
 }
 
@@ -124,7 +119,7 @@ TEST_F(DataLogTest, FlagsChangedWhileOpenChangeOnlyTheFollowingLines) {
     ASSERT_TRUE(log.WriteLogLine(TestDataAtZero()));
     table_[8].Log = 1;
     ASSERT_TRUE(log.WriteLogLine(TestDataAtZero()));
-    EXPECT_EQ(ReadAll(path),
+    EXPECT_EQ(FileBytes(path),
               "Start: Tuesday, March 05, 2024 9:07:03\n"
               "\xC2\xF0\xE5\xEC\xFF\n"
               "     0\n"
@@ -140,8 +135,8 @@ TEST_F(DataLogTest, ReopeningTruncates) {
     }
     CDataLog log;
     ASSERT_TRUE(log.Open(path, table_));
-    EXPECT_TRUE(ReadAll(path).startsWith("Start: "));
-    EXPECT_FALSE(ReadAll(path).contains('x'));
+    EXPECT_TRUE(FileBytes(path).startsWith("Start: "));
+    EXPECT_FALSE(FileBytes(path).contains('x'));
 }
 
 TEST_F(DataLogTest, OnlyRegularFilesAreOpened) {
@@ -160,10 +155,7 @@ TEST_F(DataLogTest, OnlyRegularFilesAreOpened) {
             opened = log.Open(path, table_);
             done = true;
         });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
-        if (!done) {
+        if (!WaitFor([&] { return done.load(); }, std::chrono::seconds(5))) {
             // Open blocked on the FIFO: give it a reader so that the test ends.
             const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
             opener.join();
@@ -178,45 +170,23 @@ TEST_F(DataLogTest, OnlyRegularFilesAreOpened) {
     }
 }
 
-// Makes writes beyond `limit` bytes of any file fail with EFBIG while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = limit;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
-
 TEST_F(DataLogTest, FailedWriteIsReportedAndLeavesWholeLines) {
     const QString path = PathOf("run.txt");
     CDataLog log;
     ASSERT_TRUE(log.Open(path, table_));
-    const QByteArray afterOpen = ReadAll(path);
+    const QByteArray afterOpen = FileBytes(path);
     {
         // Room for part of a line only.
         FileSizeLimit limit(static_cast<rlim_t>(afterOpen.size() + 10));
-        ASSERT_TRUE(limit.ok());
+        ASSERT_TRUE(limit.Active());
         EXPECT_FALSE(log.WriteLogLine(TestDataAtZero()));
         EXPECT_TRUE(log.LastError().startsWith("Error write " + path + ": "))
             << log.LastError().toStdString();
-        EXPECT_EQ(ReadAll(path), afterOpen);
+        EXPECT_EQ(FileBytes(path), afterOpen);
     }
     ASSERT_TRUE(log.IsOpen());
     EXPECT_TRUE(log.WriteLogLine(TestDataAtZero()));
-    EXPECT_EQ(ReadAll(path),
+    EXPECT_EQ(FileBytes(path),
               afterOpen + "     0\t 10.00\t 20.00\t 30.00\t 40.00\t 10.00\t  1.00\t  0.00\n");
 }
 
@@ -225,7 +195,7 @@ TEST_F(DataLogTest, FailedStartLineLeavesTheLogClosed) {
     CDataLog log;
     {
         FileSizeLimit limit(0);
-        ASSERT_TRUE(limit.ok());
+        ASSERT_TRUE(limit.Active());
         EXPECT_FALSE(log.Open(path, table_));
     }
     EXPECT_FALSE(log.IsOpen());

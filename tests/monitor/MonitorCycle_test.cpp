@@ -5,11 +5,13 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FrameChecksum.h"
 #include "tests/support/Hex.h"
 #include "ui/form/DataLog.h"
 #include "ui/form/ParamTable.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,7 +21,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <csignal>
 #include <map>
 #include <set>
 #include <string>
@@ -68,10 +69,7 @@ private:
 std::string ReplyFrame(std::string_view dataHex) {
     std::vector<std::uint8_t> frame = FromHex(dataHex);
     frame.insert(frame.begin(), static_cast<std::uint8_t>(frame.size()));
-    std::uint8_t sum = 0;
-    for (std::uint8_t b : frame)
-        sum = static_cast<std::uint8_t>(sum + b);
-    frame.push_back(static_cast<std::uint8_t>(0xFF - sum));
+    frame.push_back(FrameChecksum(frame));
     return ToHex(frame);
 }
 
@@ -599,11 +597,7 @@ TEST_F(MonitorCycleTest, WithoutALinkARealPollFails) {
 
 class MonitorLogTest : public MonitorCycleTest {
 protected:
-    QString ReadLog() const {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromLatin1(file.readAll());
-    }
+    QString ReadLog() const { return QString::fromLatin1(FileBytes(path)); }
 
     QTemporaryDir dir;
     QString path = dir.filePath("run.txt");
@@ -644,17 +638,13 @@ TEST_F(MonitorLogTest, ALineThatCannotBeWrittenClosesTheLog) {
     const QString written = ReadLog();
     shown.Take();
 
-    // No byte more fits in the file.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit full = saved;
-    full.rlim_cur = static_cast<rlim_t>(written.size());
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-    cycle.Tick();
-    cycle.Tick();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    {
+        // No byte more fits in the file.
+        FileSizeLimit full(static_cast<rlim_t>(written.size()));
+        ASSERT_TRUE(full.Active());
+        cycle.Tick();
+        cycle.Tick();
+    }
 
     const std::vector<std::string> events = shown.Take();
     EXPECT_EQ(std::count(events.begin(), events.end(), "log failed"), 1);

@@ -1,6 +1,8 @@
 #include "app/ParamFile.h"
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RecordBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +27,6 @@ BlockSettingsRecord Counting(std::uint8_t first) {
     BlockSettingsRecord record{};
     std::iota(record.begin(), record.end(), first);
     return record;
-}
-
-QByteArray Bytes(const BlockSettingsRecord& record) {
-    return QByteArray(reinterpret_cast<const char*>(record.data()),
-                      static_cast<qsizetype>(record.size()));
 }
 
 // Runs `save` as a user without privileges. Root is not held back by file
@@ -69,17 +66,6 @@ class ParamFile : public testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
 
-    static void WriteFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(bytes.size(), file.write(bytes));
-    }
-    static QByteArray ReadFile(const QString& path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray("<missing>");
-        return file.readAll();
-    }
     // Everything in the folder, hidden files included, so that a temporary
     // file left behind shows.
     QStringList Entries() const {
@@ -94,7 +80,7 @@ protected:
 TEST_F(ParamFile, SavedRecordLoadsBackAndIsTheWholeFile) {
     const QString path = Path("params.bin");
     ASSERT_EQ(Status::Ok, param_file::Save(path, Counting(1)));
-    EXPECT_EQ(Bytes(Counting(1)), ReadFile(path));
+    EXPECT_EQ(RecordBytes(Counting(1)), FileBytes(path));
     EXPECT_EQ(QStringList{"params.bin"}, Entries());
 
     BlockSettingsRecord loaded{};
@@ -104,12 +90,12 @@ TEST_F(ParamFile, SavedRecordLoadsBackAndIsTheWholeFile) {
 
 TEST_F(ParamFile, SaveReplacesAnOlderFileKeepingItsMode) {
     const QString path = Path("params.bin");
-    WriteFile(path, QByteArray(500, 'x'));
+    WriteFileBytes(path, QByteArray(500, 'x'));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0640));
 
     ASSERT_EQ(Status::Ok, param_file::Save(path, Counting(7)));
 
-    EXPECT_EQ(Bytes(Counting(7)), ReadFile(path));
+    EXPECT_EQ(RecordBytes(Counting(7)), FileBytes(path));
     struct stat st {};
     ASSERT_EQ(0, ::stat(QFile::encodeName(path).constData(), &st));
     EXPECT_EQ(0640u, st.st_mode & 07777);
@@ -129,7 +115,7 @@ TEST_F(ParamFile, LoadTakesTheFirst122BytesAndRefusesFewer) {
         QByteArray content(c.size, '\0');
         std::iota(content.begin(), content.end(), char(3));
         const QString path = Path(QString("f%1.bin").arg(c.size));
-        WriteFile(path, content);
+        WriteFileBytes(path, content);
 
         BlockSettingsRecord record = Counting(200);
         EXPECT_EQ(c.status, param_file::Load(path, record));
@@ -166,7 +152,7 @@ TEST_F(ParamFile, FifoAndDeviceTargetsAreRefusedWithoutBlocking) {
 TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
     const QString real = Path("real/params.bin");
-    WriteFile(real, QByteArray(122, 'o'));
+    WriteFileBytes(real, QByteArray(122, 'o'));
     const QString first = Path("first.bin");
     const QString second = Path("second.bin");
     ASSERT_TRUE(QFile::link("real/params.bin", first));
@@ -174,7 +160,7 @@ TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
 
     ASSERT_EQ(Status::Ok, param_file::Save(second, Counting(5)));
 
-    EXPECT_EQ(Bytes(Counting(5)), ReadFile(real));
+    EXPECT_EQ(RecordBytes(Counting(5)), FileBytes(real));
     EXPECT_TRUE(QFileInfo(first).isSymLink());
     EXPECT_TRUE(QFileInfo(second).isSymLink());
     EXPECT_EQ(QStringList{"params.bin"},
@@ -183,7 +169,7 @@ TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
 
 TEST_F(ParamFile, WriteProtectedFileIsNotReplaced) {
     const QString path = Path("locked.bin");
-    WriteFile(path, QByteArray(122, 'o'));
+    WriteFileBytes(path, QByteArray(122, 'o'));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0444));
 
     const auto free = AsUnprivilegedUser(
@@ -194,12 +180,12 @@ TEST_F(ParamFile, WriteProtectedFileIsNotReplaced) {
     ASSERT_EQ(Status::Ok, *free);
     EXPECT_EQ(Status::OpenFailed,
               AsUnprivilegedUser(dir.path(), [&] { return param_file::Save(path, Counting(1)); }));
-    EXPECT_EQ(QByteArray(122, 'o'), ReadFile(path));
+    EXPECT_EQ(QByteArray(122, 'o'), FileBytes(path));
 }
 
 TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
     const QString path = Path("params.bin");
-    WriteFile(path, Bytes(Counting(40)));
+    WriteFileBytes(path, RecordBytes(Counting(40)));
     const auto before = AsUnprivilegedUser(
         dir.path(), [&] { return param_file::Save(Path("free.bin"), Counting(1)); });
     if (!before)
@@ -213,7 +199,7 @@ TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
     ::chmod(folder.constData(), 0755);
 
     EXPECT_EQ(Status::OpenFailed, status);
-    EXPECT_EQ(Bytes(Counting(40)), ReadFile(path));
+    EXPECT_EQ(RecordBytes(Counting(40)), FileBytes(path));
     EXPECT_EQ((QStringList{"free.bin", "params.bin"}), Entries());
 }
 
@@ -235,7 +221,7 @@ TEST_F(ParamFile, LoopOfLinksIsRefused) {
 // second write fail, as a full disk would.
 TEST_F(ParamFile, SaveFailingHalfWayLeavesTheOldFileIntactAndNoLeftovers) {
     const QString path = Path("params.bin");
-    WriteFile(path, Bytes(Counting(40)));
+    WriteFileBytes(path, RecordBytes(Counting(40)));
 
     Status status;
     {
@@ -245,7 +231,7 @@ TEST_F(ParamFile, SaveFailingHalfWayLeavesTheOldFileIntactAndNoLeftovers) {
     }
 
     EXPECT_EQ(Status::WriteFailed, status);
-    EXPECT_EQ(Bytes(Counting(40)), ReadFile(path));
+    EXPECT_EQ(RecordBytes(Counting(40)), FileBytes(path));
     EXPECT_EQ(QStringList{"params.bin"}, Entries());
 }
 

@@ -7,7 +7,10 @@
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/link/FakeLine.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/FrameChecksum.h"
+#include "tests/support/RecordBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -86,12 +89,6 @@ BlockSettings Changed() {
     s.ResKi = 0.5f;
     s.ResKd = 0.25f;
     return s;
-}
-
-QByteArray RecordBytes(const BlockSettings& settings) {
-    const BlockSettingsRecord record = StoreBlockSettings(settings);
-    return QByteArray(reinterpret_cast<const char*>(record.data()),
-                      static_cast<qsizetype>(record.size()));
 }
 
 SimOptions Quiet(int fwMajor = 1, int fwMinor = 2) {
@@ -231,16 +228,13 @@ FakeLine::Responder AnsweringUnit(std::set<int> silent = {}) {
             if (silent.count(code))
                 return;
             const std::size_t n = CBlockLink::ReadBlockLength(code);
-            std::vector<std::uint8_t> reply(n + 2, 0);
+            std::vector<std::uint8_t> reply(n + 1, 0);
             reply[0] = static_cast<std::uint8_t>(n);
             if (code == 0) {
                 reply[1] = 1;
                 reply[2] = 2;
             }
-            std::uint8_t sum = 0;
-            for (std::size_t i = 0; i + 1 < reply.size(); ++i)
-                sum += reply[i];
-            reply.back() = static_cast<std::uint8_t>(0xFF - sum);
+            reply.push_back(FrameChecksum(reply));
             line.QueueReply(reply);
         } else if (first == 0x32) {
             line.QueueReply("30 CF");
@@ -393,15 +387,6 @@ TEST_F(OnFakeLine, ReadAllTakesTheStateByte) {
 class FileCommands : public OnFakeLine {
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-    static QByteArray ReadFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-    static void WriteFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
 
     QTemporaryDir dir;
 };
@@ -417,7 +402,7 @@ TEST_F(FileCommands, RoundTripRestoresTheSettingsButTheUpperStopEnableBytes) {
     const CommandResult savedResult = commands.SaveToFile(path);
     EXPECT_TRUE(savedResult.ok);
     EXPECT_EQ(Messages{}, savedResult.messages);
-    EXPECT_EQ(122, ReadFile(path).size());
+    EXPECT_EQ(122, FileBytes(path).size());
 
     doc.Settings = BlockSettings{};
     const CommandResult loaded = commands.LoadFromFile(path);
@@ -430,7 +415,7 @@ TEST_F(FileCommands, RoundTripRestoresTheSettingsButTheUpperStopEnableBytes) {
 }
 
 TEST_F(FileCommands, FailuresLeaveTheSettingsAndTellWhy) {
-    WriteFile(Path("short.bin"), QByteArray(10, '\x22'));
+    WriteFileBytes(Path("short.bin"), QByteArray(10, '\x22'));
     ASSERT_EQ(0, ::mkfifo(QFile::encodeName(Path("pipe.bin")).constData(), 0600));
     struct Case {
         const char* name;
@@ -458,7 +443,7 @@ TEST_F(FileCommands, FailuresLeaveTheSettingsAndTellWhy) {
 
 TEST_F(FileCommands, SaveFailingHalfWayTellsAndKeepsTheOldFile) {
     const QString path = Path("params.bin");
-    WriteFile(path, RecordBytes(BlockSettings{}));
+    WriteFileBytes(path, RecordBytes(BlockSettings{}));
     doc.Settings = Changed();
 
     FileSizeLimit limit(50);
@@ -468,7 +453,7 @@ TEST_F(FileCommands, SaveFailingHalfWayTellsAndKeepsTheOldFile) {
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(Messages{"Ошибка при записи файла"}, result.messages);
-    EXPECT_EQ(RecordBytes(BlockSettings{}), ReadFile(path));
+    EXPECT_EQ(RecordBytes(BlockSettings{}), FileBytes(path));
 }
 
 }  // namespace

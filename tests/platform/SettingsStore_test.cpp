@@ -1,4 +1,5 @@
 #include "platform/SettingsStore.h"
+#include "tests/support/FileBytes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -31,16 +32,11 @@ QString CaseFile(int index) {
 // Writes a store's file by hand, as an operator editing it would.
 void WriteFileText(const QString& path, const QByteArray& text) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
+    WriteFileBytes(path, text);
 }
 
 QByteArray FileText(const QString& path = ExpectedPath()) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
+    return FileBytes(path);
 }
 
 TEST(SettingsStore, LivesInTheConfigHomeAndCreatesItsFolder) {

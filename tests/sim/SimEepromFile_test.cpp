@@ -1,6 +1,7 @@
 #include "sim/SimEepromFile.h"
+#include "tests/support/FileBytes.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,17 +18,6 @@ protected:
             v[i] = static_cast<std::uint8_t>(i * 7);
         return v;
     }();
-
-    QByteArray Contents() {
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        return f.readAll();
-    }
-    void Replace(const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
 };
 
 TEST_F(SimEepromFileTest, SavedImageLoadsBack) {
@@ -47,7 +37,8 @@ TEST_F(SimEepromFileTest, MissingFileIsToldApart) {
 
 TEST_F(SimEepromFileTest, DamagedFilesAreRefused) {
     ASSERT_TRUE(SimEepromFile::Save(path, image, nullptr));
-    const QByteArray good = Contents();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const QByteArray good = FileBytes(path);
     struct Damage {
         const char* name;
         QByteArray bytes;
@@ -67,7 +58,7 @@ TEST_F(SimEepromFileTest, DamagedFilesAreRefused) {
         {"format", format},
     };
     for (const Damage& d : damages) {
-        Replace(d.bytes);
+        WriteFileBytes(path, d.bytes);
         QString error;
         bool missing = true;
         EXPECT_FALSE(SimEepromFile::Load(path, image.size(), &error, &missing)) << d.name;

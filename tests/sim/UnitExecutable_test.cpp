@@ -1,6 +1,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Wait.h"
 
 #include <QFile>
@@ -124,15 +125,11 @@ TEST_F(UnitExecutable, KeepsRunningWithoutStandardInput) {
 }
 
 TEST_F(UnitExecutable, RefusesToReplaceAFileWithItsLink) {
-    QFile file(linkPath);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("precious");
-    file.close();
+    WriteFileBytes(linkPath, "precious");
     ASSERT_TRUE(Start({}));
     ASSERT_TRUE(process.waitForFinished(5000));
     EXPECT_EQ(process.exitCode(), 1);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "precious");
+    EXPECT_EQ(FileBytes(linkPath), "precious");
 }
 
 TEST_F(UnitExecutable, HelpAndBadArguments) {

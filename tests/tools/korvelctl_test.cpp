@@ -4,12 +4,14 @@
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/Pty.h"
+#include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/form/DataLog.h"
 #include "ui/form/ParamTable.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -18,9 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,25 +60,8 @@ CtlRun RunCtl(const QStringList& arguments, int deadlineMs = 20000) {
     return run;
 }
 
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray RecordBytes(const BlockSettings& settings) {
-    const BlockSettingsRecord record = StoreBlockSettings(settings);
-    return QByteArray(reinterpret_cast<const char*>(record.data()),
-                      static_cast<qsizetype>(record.size()));
-}
-
 BlockSettings SettingsFromFile(const QString& path) {
-    const QByteArray bytes = ReadFile(path);
+    const QByteArray bytes = FileBytes(path);
     BlockSettingsRecord record{};
     EXPECT_EQ(bytes.size(), static_cast<qsizetype>(record.size()));
     std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), record.size()), record.begin());
@@ -160,7 +143,7 @@ TEST_F(KorvelctlTest, SettingsWrittenToTheUnitAreReadBack) {
     settings.ResTempMax = -32;
     settings.AlarmFlags = 0x05;
     settings.SignalFlags = 0x0A;
-    WriteFile(Path("changed.bin"), RecordBytes(settings));
+    WriteFileBytes(Path("changed.bin"), RecordBytes(settings));
     const CtlRun written = RunCtl(OnUnit({"write-settings", Path("changed.bin")}));
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
     EXPECT_EQ(written.out + written.err, "");
@@ -178,12 +161,12 @@ TEST_F(KorvelctlTest, CommitStoresTheUnitsSettingsInItsEeprom) {
     SimOptions options;
     options.eepromFile = Path("eeprom.bin");
     StartUnit(options);
-    const QByteArray before = ReadFile(options.eepromFile);
+    const QByteArray before = FileBytes(options.eepromFile);
     const CtlRun run = RunCtl(OnUnit({"commit"}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out + run.err, "");
     EXPECT_TRUE(QFileInfo::exists(options.eepromFile));
-    EXPECT_NE(ReadFile(options.eepromFile), before);
+    EXPECT_NE(FileBytes(options.eepromFile), before);
 }
 
 TEST_F(KorvelctlTest, ClearStopClearsOnlyTheStopBit) {
@@ -210,7 +193,7 @@ TEST_F(KorvelctlTest, MonitorPrintsADataLinePerSampleAndWritesTheLog) {
     EXPECT_TRUE(out[2].startsWith("     2\t"));
 
     // The log: start line, header, the same data lines, stop line, empty line.
-    const QByteArray log = ReadFile(Path("run.txt"));
+    const QByteArray log = FileBytes(Path("run.txt"));
     ASSERT_TRUE(log.endsWith("\n\n"));
     const QStringList lines = Lines(cp1251::Decode(log));
     ASSERT_EQ(lines.size(), 7);
@@ -252,7 +235,7 @@ TEST_F(KorvelctlTest, TestDataAtTimeZeroGivesTheKnownLineAndLog) {
     const char kLine[] = "     0\t 10.00\t 20.00\t 30.00\t 40.00\t 10.00\t  1.00\t  0.00";
     EXPECT_EQ(run.out, QString::fromLatin1(kLine) + "\n");
 
-    const QByteArray log = ReadFile(Path("run.txt"));
+    const QByteArray log = FileBytes(Path("run.txt"));
     const QList<QByteArray> lines = log.split('\n');
     ASSERT_EQ(lines.size(), 6);  // the last one after the final line end
     EXPECT_EQ(
@@ -310,7 +293,7 @@ TEST_F(KorvelctlTest, InterruptedMonitorClosesTheLogWithItsStopLine) {
     EXPECT_EQ(process.exitCode(), 0);
     out += process.readAllStandardOutput();
 
-    const QByteArray log = ReadFile(Path("run.txt"));
+    const QByteArray log = FileBytes(Path("run.txt"));
     const QStringList lines = Lines(cp1251::Decode(log));
     ASSERT_GE(lines.size(), 5);
     EXPECT_TRUE(log.endsWith("\n\n"));
@@ -318,30 +301,10 @@ TEST_F(KorvelctlTest, InterruptedMonitorClosesTheLogWithItsStopLine) {
     EXPECT_EQ(lines.mid(2, lines.size() - 4), Lines(QString::fromUtf8(out)));
 }
 
-// A pseudo-terminal whose other end nobody serves: every request goes unanswered.
-class DeadLine {
-public:
-    DeadLine() {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) {
-            path_ = QString::fromLocal8Bit(ptsname(master_));
-        }
-    }
-    ~DeadLine() {
-        if (master_ >= 0)
-            close(master_);
-    }
-    QString Path() const { return path_; }
-
-private:
-    int master_ = -1;
-    QString path_;
-};
-
 TEST_F(KorvelctlTest, ADeadUnitGivesTheProgramsMessages) {
-    DeadLine line;
+    Pty line;  // nobody serves the other end: every request goes unanswered
     ASSERT_FALSE(line.Path().isEmpty());
-    WriteFile(Path("good.bin"), RecordBytes(BlockSettings{}));
+    WriteFileBytes(Path("good.bin"), RecordBytes(BlockSettings{}));
     struct Case {
         QStringList arguments;
         const char* err;
@@ -365,7 +328,7 @@ TEST_F(KorvelctlTest, ADeadUnitGivesTheProgramsMessages) {
 }
 
 TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
-    DeadLine line;
+    Pty line;  // nobody serves the other end: every request goes unanswered
     ASSERT_FALSE(line.Path().isEmpty());
     const CtlRun run = RunCtl({"--port", line.Path(), "monitor", "--count", "1", "--seconds", "1.5",
                                "--tick-ms", "100", "--log", Path("run.txt")});
@@ -376,12 +339,12 @@ TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
     for (const QString& line : err)
         EXPECT_EQ(line, QString::fromUtf8("Ошибка связи с контроллером"));
     // Start, header, stop and the empty line: no data.
-    EXPECT_EQ(Lines(cp1251::Decode(ReadFile(Path("run.txt")))).size(), 4);
+    EXPECT_EQ(Lines(cp1251::Decode(FileBytes(Path("run.txt")))).size(), 4);
 }
 
 TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
     StartUnit();
-    WriteFile(Path("short.bin"), QByteArray(10, '\0'));
+    WriteFileBytes(Path("short.bin"), QByteArray(10, '\0'));
     const std::uint64_t requests = unit->Requests();
     struct Case {
         QString file;

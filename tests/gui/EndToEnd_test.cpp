@@ -4,6 +4,7 @@
 #include "model/KorDoc.h"
 #include "sim/SimUnit.h"
 #include "tests/gui/ModalWatcher.h"
+#include "tests/support/Pty.h"
 #include "tests/support/Wait.h"
 #include "ui/form/MFormView.h"
 #include "ui/views/MListView.h"
@@ -11,10 +12,6 @@
 #include <QAbstractItemModel>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -71,13 +68,10 @@ TEST_F(EndToEnd, DemoRunsItsOwnUnitAndSaysSoInTheTitle) {
 }
 
 TEST_F(EndToEnd, SilentUnitShowsTheLinkFailure) {
-    // A pseudo-terminal whose other end never answers.
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
+    Pty pty;  // nobody answers on its other end
+    ASSERT_TRUE(pty.Ok());
     RunOptions options;
-    options.port = QString::fromLocal8Bit(ptsname(master));
+    options.port = pty.Path();
     options.monitor = true;
     Start(options);
 
@@ -93,7 +87,6 @@ TEST_F(EndToEnd, SilentUnitShowsTheLinkFailure) {
     EXPECT_EQ(Frame().StatusPanes()->PaneIconId(2), 156);
     app_->ExitInstance();
     app_.reset();
-    close(master);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "sim/SimUnit.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/link/FakeLine.h"
+#include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/form/MFormView.h"
 
@@ -38,12 +39,6 @@ SimOptions Quiet(int fwMinor = 2) {
     options.quiet = true;
     options.fwMinor = fwMinor;
     return options;
-}
-
-QByteArray RecordBytes(const BlockSettings& settings) {
-    const BlockSettingsRecord record = StoreBlockSettings(settings);
-    return QByteArray(reinterpret_cast<const char*>(record.data()),
-                      static_cast<qsizetype>(record.size()));
 }
 
 // The commands of the menu against a simulated unit on a pty.

@@ -4,7 +4,6 @@
 #include "app/KorApp.h"
 #include "app/MainMenu.h"
 #include "app/MessageBox.h"
-#include "app/SettingsCommands.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
@@ -262,7 +261,7 @@ void CMainFrame::OnActivated() {
 }
 
 void CMainFrame::SaveSettingsAndClose() {
-    CSettingsCommands(doc_, *link_, store_).SaveToRegistry();
+    settingsMenu_->SaveToRegistry();
     close();
 }
 

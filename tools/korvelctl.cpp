@@ -57,8 +57,7 @@ int Run(const CtlArguments& a) {
 
     switch (a.command) {
         case CtlArguments::Command::Help:
-            console::Out(CtlArguments::HelpText().chopped(1));
-            return kOk;
+            break;  // answered in main, before the store or the port is touched
         case CtlArguments::Command::Version: {
             const CommandResult result = commands.ReadFirmwareVersion();
             if (!result.ok)

@@ -6,6 +6,7 @@
 #include "model/KorDoc.h"
 #include "model/LittleEndian.h"
 #include "ui/form/DataLog.h"
+#include "ui/form/DocumentLog.h"
 #include "ui/form/LiveStatus.h"
 
 #include <climits>
@@ -242,7 +243,6 @@ void CMonitorCycle::WriteLogLine() {
         return;
     // A log that cannot take its lines is closed rather than silently losing the run.
     const QString message = log->LastError();
-    log->Close();
-    doc_.bLogOpen = 0;
+    document_log::Drop(doc_, *log);
     sink_.OnLogWriteFailed(message);
 }

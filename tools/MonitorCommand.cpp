@@ -6,6 +6,7 @@
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "ui/form/DataLog.h"
+#include "ui/form/DocumentLog.h"
 #include "ui/form/ParamTable.h"
 
 #include <QString>
@@ -70,9 +71,7 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
             return 1;
         }
         doc.LogFileName = arguments.logFile;
-        doc.LogStartTime = log.StartTime();
-        doc.LogFile = &log;
-        doc.bLogOpen = 1;
+        document_log::Attach(doc, log);
         doc.bLogOutput = 1;
     }
 
@@ -110,16 +109,10 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
     doc.RemoveObserver(&console);
 
     int status = 0;
-    if (log.IsOpen()) {
-        if (!log.WriteStopLine()) {
-            console::Err(log.LastError());
-            status = 1;
-        }
-        doc.LogStopTime = log.StopTime();
-        log.Close();
-        doc.bLogOpen = 0;
+    if (log.IsOpen() && !document_log::Finish(doc, log)) {
+        console::Err(log.LastError());
+        status = 1;
     }
-    doc.LogFile = nullptr;
     if (console.LogFailed())
         status = 1;
     // The unit was not answering when the run ended.

@@ -2,6 +2,7 @@
 
 #include "app/OperatorDialogs.h"
 #include "model/KorDoc.h"
+#include "ui/form/DocumentLog.h"
 #include "ui/form/MFormView.h"
 
 #include <QCheckBox>
@@ -44,16 +45,10 @@ FileDialogSpec LogControls::LogFileDialog(const QString& initialName) {
 
 void LogControls::ToggleLogFile() {
     if (doc_.bLogOpen) {
-        QString failure;
-        if (log_.IsOpen()) {
-            if (!log_.WriteStopLine())
-                failure = log_.LastError();
-            doc_.LogStopTime = log_.StopTime();
-            log_.Close();
-        }
+        const bool stopped = document_log::Finish(doc_, log_);
         ShowClosed();
-        if (!failure.isEmpty())
-            Tell(failure);
+        if (!stopped)
+            Tell(log_.LastError());
         return;
     }
 
@@ -69,9 +64,7 @@ void LogControls::ToggleLogFile() {
         Tell(log_.LastError());
         return;
     }
-    doc_.LogFile = &log_;
-    doc_.LogStartTime = log_.StartTime();
-    doc_.bLogOpen = 1;
+    document_log::Attach(doc_, log_);
     output_->setEnabled(true);
     button_->setText(kCloseText);
 }

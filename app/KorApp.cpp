@@ -6,28 +6,30 @@
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
-#include "sim/SimUnit.h"
 #include "ui/form/MFormView.h"
 
 #include <QFileInfo>
 
 #include <utility>
 
-CKorApp::CKorApp(RunOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)) {}
+CKorApp::CKorApp(RunOptions options, DemoUnitFactory demoUnit, QObject* parent)
+    : QObject(parent), options_(std::move(options)), demoFactory_(std::move(demoUnit)) {}
 
 CKorApp::~CKorApp() {
     ExitInstance();
 }
 
-bool CKorApp::StartSimulator() {
-    SimOptions sim;
-    sim.quiet = true;
-    sim_ = std::make_unique<SimUnit>(sim);
-    if (sim_->StartPty())
+bool CKorApp::StartDemoUnit() {
+    if (demoFactory_)
+        demo_ = demoFactory_();
+    if (!demo_) {
+        startError_ = QStringLiteral("This program was built without the simulated unit.");
+        return false;
+    }
+    if (demo_->Start())
         return true;
-    startError_ = QStringLiteral("The simulated unit could not be started: ") + sim_->ErrorText();
-    sim_.reset();
+    startError_ = QStringLiteral("The simulated unit could not be started: ") + demo_->ErrorText();
+    demo_.reset();
     return false;
 }
 
@@ -35,19 +37,19 @@ bool CKorApp::InitInstance() {
     // Every setting lives in one per-user file (SettingsStore::DefaultFilePath).
     store_ = std::make_unique<SettingsStore>();
 
-    if (options_.demo && !StartSimulator())
+    if (options_.demo && !StartDemoUnit())
         return false;
 
     // The port reads its settings now and opens the device on the first exchange.
     port_ = new CRs232Port(*store_);
-    if (sim_)
-        port_->DeviceOverride = sim_->DevicePath();
+    if (demo_)
+        port_->DeviceOverride = demo_->DevicePath();
     else if (!options_.port.isEmpty())
         port_->DeviceOverride = options_.port;
     link_ = new CBlockLink(*port_);
 
     doc_ = std::make_unique<CKorDoc>(*store_);
-    frame_ = std::make_unique<CMainFrame>(*this);
+    frame_ = std::make_unique<CMainFrame>(*this, *store_, *doc_, port_, link_);
     if (!options_.fileName.isEmpty())
         docTitle_ = QFileInfo(options_.fileName).fileName();
     frame_->setWindowTitle(WindowTitle());
@@ -74,15 +76,15 @@ int CKorApp::ExitInstance() {
     port_ = nullptr;
     delete link_;
     link_ = nullptr;
-    if (sim_)
-        sim_->Stop();
-    sim_.reset();
+    if (demo_)
+        demo_->Stop();
+    demo_.reset();
     return 0;
 }
 
 QString CKorApp::WindowTitle() const {
     QString title = docTitle_ + QStringLiteral(" - ") + QString::fromLatin1(kWindowTitle);
-    if (sim_)
+    if (demo_)
         title += QStringLiteral(" [демо]");
     return title;
 }

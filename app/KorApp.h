@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppCommands.h"
+#include "app/DemoUnit.h"
 #include "app/RunOptions.h"
 
 #include <QObject>
@@ -12,18 +14,19 @@ class CKorDoc;
 class CMainFrame;
 class CRs232Port;
 class SettingsStore;
-class SimUnit;
 class QWidget;
 
 // The application object: where the settings live, the serial port and the
 // link to the unit, the single document and its window, the About box.
-class CKorApp : public QObject {
+class CKorApp : public QObject, public AppCommands {
     Q_OBJECT
 public:
     static constexpr char kWindowTitle[] = "Korvel v1.0";
     static constexpr char kUntitled[] = "Untitled";
 
-    explicit CKorApp(RunOptions options = {}, QObject* parent = nullptr);
+    // `demoUnit` makes the unit that --demo runs; without one --demo fails.
+    explicit CKorApp(RunOptions options = {}, DemoUnitFactory demoUnit = {},
+                     QObject* parent = nullptr);
     ~CKorApp() override;
 
     // Start-up: settings, port, link, document, window, shown. False when the
@@ -38,7 +41,7 @@ public:
     CBlockLink* Link() const { return link_; }
     CKorDoc* Document() const { return doc_.get(); }
     CMainFrame* MainFrame() const { return frame_.get(); }
-    SimUnit* Simulator() const { return sim_.get(); }
+    DemoUnit* Demo() const { return demo_.get(); }
     const RunOptions& Options() const { return options_; }
     const QString& StartError() const { return startError_; }
 
@@ -49,17 +52,18 @@ public:
     // Opens the document under `path`: it keeps its data and takes the file's
     // name; the file is neither read nor changed. The views' initial updates
     // and the window's activation run again.
-    void OpenDocumentFile(const QString& path);
+    void OpenDocumentFile(const QString& path) override;
 
     // "&About Korvel...".
-    void OnAppAbout(QWidget* parent);
+    void OnAppAbout(QWidget* parent) override;
 
 private:
-    bool StartSimulator();
+    bool StartDemoUnit();
 
     RunOptions options_;
+    DemoUnitFactory demoFactory_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<SimUnit> sim_;
+    std::unique_ptr<DemoUnit> demo_;
     // Owned; deleted in a fixed order by ExitInstance.
     CRs232Port* port_ = nullptr;
     CBlockLink* link_ = nullptr;

@@ -1,17 +1,19 @@
 #include "app/MainFrame.h"
 
+#include "app/AppCommands.h"
 #include "app/CommandIds.h"
-#include "app/KorApp.h"
 #include "app/MainMenu.h"
-#include "app/MessageBox.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
 #include "app/ToolbarIcons.h"
 #include "model/KorDoc.h"
+#include "monitor/MonitorCycle.h"
 #include "platform/Clock.h"
+#include "ui/common/MessageBox.h"
 #include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
+#include "ui/sound/SoundPlayer.h"
 #include "ui/views/MListView.h"
 
 #include <QAction>
@@ -41,6 +43,18 @@ static_assert(2 * kSideMargin + kHandleWidth == WindowSizes::kSplitterAllowance)
 constexpr int kSelectorWidth = 100;
 constexpr int kSelectorHeight = 25;
 
+SystemSound ToSystemSound(SoundKind kind) {
+    switch (kind) {
+        case SoundKind::Hand:
+            return SystemSound::Hand;
+        case SoundKind::Exclamation:
+            return SystemSound::Exclamation;
+        case SoundKind::Information:
+            break;
+    }
+    return SystemSound::Information;
+}
+
 QWidget* FirstFocusable(QWidget* pane) {
     if (pane->focusPolicy() & Qt::TabFocus)
         return pane;
@@ -52,13 +66,15 @@ QWidget* FirstFocusable(QWidget* pane) {
 }
 }  // namespace
 
-CMainFrame::CMainFrame(CKorApp& app, QWidget* parent)
+CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port* port,
+                       CBlockLink* link, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
-      doc_(*app.Document()),
-      store_(app.Store()),
-      port_(app.Port()),
-      link_(app.Link()) {
+      doc_(doc),
+      store_(store),
+      port_(port),
+      link_(link),
+      sound_(std::make_unique<SoundPlayer>()) {
     LoadTables();
     bLayoutReady = 0;
     sizes_.Load(store_);
@@ -98,8 +114,10 @@ void CMainFrame::CreateClient() {
     columns_->setHandleWidth(kHandleWidth);
     layout->addWidget(columns_);
 
-    pFormView = new CMFormView(doc_, link_, [this] { return bAutoWrite != 0; });
+    pFormView = new CMFormView(doc_, [this] { return bAutoWrite != 0; });
     pFormView->setObjectName(QStringLiteral("formView"));
+    pFormView->SetSoundHandler([this](SoundKind kind) { sound_->Play(ToSystemSound(kind)); });
+    cycle_ = std::make_unique<CMonitorCycle>(doc_, link_, *pFormView);
 
     rows_ = new QSplitter(Qt::Vertical);
     rows_->setObjectName(QStringLiteral("rows"));
@@ -204,15 +222,14 @@ void CMainFrame::ConnectCommands() {
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
 
     on(cmd::kResetData, [this] { doc_.ResetHistory(); });
-    menu_->Action(cmd::kTestData)->setChecked(pFormView->Cycle().bTestData);
-    toggle(cmd::kTestData, [this](bool checked) { pFormView->Cycle().bTestData = checked; });
+    menu_->Action(cmd::kTestData)->setChecked(cycle_->bTestData);
+    toggle(cmd::kTestData, [this](bool checked) { cycle_->bTestData = checked; });
 
     auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(next, &QShortcut::activated, this, [this] { FocusPane(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
 
-    connect(status_, &MainStatusBar::stopPaneClicked, pFormView, &CMFormView::ResetUnitStop);
     connect(pFormView, &CMFormView::statusTextChanged, status_, &MainStatusBar::SetMessageText);
     connect(pFormView, &CMFormView::alarmIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(2, id); });
@@ -231,6 +248,10 @@ void CMainFrame::ConnectCommands() {
 
     settingsMenu_ = new SettingsMenuController(doc_, *link_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
+    connect(status_, &MainStatusBar::stopPaneClicked, settingsMenu_,
+            &SettingsMenuController::ResetUnitStop);
+    connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
+            &SettingsMenuController::WriteFormSettings);
     logControls_ = new LogControls(doc_, paramTable, *pFormView, this);
 }
 
@@ -271,7 +292,7 @@ void CMainFrame::OnTimerTick() {
     if (inTick_)
         return;
     inTick_ = true;
-    pFormView->Cycle().Tick();
+    cycle_->Tick();
     UpdatePanes();
     inTick_ = false;
 }

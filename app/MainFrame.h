@@ -1,13 +1,16 @@
 #pragma once
 
-#include "app/WindowSizes.h"
-#include "ui/form/ParamTable.h"
-#include "ui/views/ColTable.h"
+#include "monitor/ColTable.h"
+#include "monitor/ParamTable.h"
+#include "monitor/WindowSizes.h"
 
 #include <QMainWindow>
 
+#include <memory>
+
+class AppCommands;
 class CBlockLink;
-class CKorApp;
+class CMonitorCycle;
 class CKorDoc;
 class CMFormView;
 class CMListView;
@@ -19,6 +22,7 @@ class QTimer;
 class QToolBar;
 class SettingsStore;
 class SettingsMenuController;
+class SoundPlayer;
 class LogControls;
 class SplitterKeys;
 
@@ -30,9 +34,11 @@ class CMainFrame : public QMainWindow {
 public:
     static constexpr int kTimerPeriodMs = 1000;
 
-    // Needs the application's port and link; reads the tables and the window
-    // values, then builds the panes and the bars.
-    explicit CMainFrame(CKorApp& app, QWidget* parent = nullptr);
+    // Borrows the application's store, document, port and link (the port and
+    // the link may be null: nothing answers then); reads the tables and the
+    // window values, then builds the panes and the bars.
+    CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port* port,
+               CBlockLink* link, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The views' initial updates (the form's first showing).
@@ -54,6 +60,8 @@ public:
     CRs232Port* Port() const { return port_; }
     CBlockLink* Link() const { return link_; }
     CKorDoc& Document() const { return doc_; }
+    // The monitoring engine the timer drives; it paints on the form.
+    CMonitorCycle& Cycle() const { return *cycle_; }
     MainStatusBar* StatusPanes() const { return status_; }
     MainMenu& Menu() const { return *menu_; }
     QToolBar* MainToolBar() const { return toolBar_; }
@@ -103,7 +111,7 @@ private:
     // Stops the timer and stores the window values; runs once.
     void OnDestroy();
 
-    CKorApp& app_;
+    AppCommands& app_;
     CKorDoc& doc_;
     SettingsStore& store_;
     CRs232Port* port_;
@@ -123,4 +131,6 @@ private:
     SplitterKeys* splitterKeys_ = nullptr;
     SettingsMenuController* settingsMenu_ = nullptr;
     LogControls* logControls_ = nullptr;
+    std::unique_ptr<CMonitorCycle> cycle_;
+    std::unique_ptr<SoundPlayer> sound_;
 };

@@ -2,9 +2,9 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
-#include "app/OperatorDialogs.h"
-#include "app/SettingsCommands.h"
-#include "app/WaitCursor.h"
+#include "monitor/SettingsCommands.h"
+#include "ui/common/OperatorDialogs.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/settings/ComPortDlg.h"
 
 #include <QAction>
@@ -64,6 +64,20 @@ void SettingsMenuController::WriteAllSettings() {
 void SettingsMenuController::CommitEeprom() {
     WaitCursor wait;
     const CommandResult result = CSettingsCommands(doc_, link_, store_).CommitEeprom();
+    wait.Restore();
+    Tell(result);
+}
+
+void SettingsMenuController::WriteFormSettings() {
+    WaitCursor wait;
+    const CommandResult result = CSettingsCommands(doc_, link_, store_).WriteFormSettings();
+    wait.Restore();
+    Tell(result);
+}
+
+void SettingsMenuController::ResetUnitStop() {
+    WaitCursor wait;
+    const CommandResult result = CSettingsCommands(doc_, link_, store_).ResetUnitStop();
     wait.Restore();
     Tell(result);
 }

@@ -28,6 +28,10 @@ public:
     void ReadFirmwareVersion();
     void WriteAllSettings();
     void CommitEeprom();
+    // The control form's "Записать в блок" and "Применить" with auto-write.
+    void WriteFormSettings();
+    // A click on the stop-state pane.
+    void ResetUnitStop();
     void SaveToRegistry();
     void LoadFromRegistry();
     void SaveToFile();

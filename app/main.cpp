@@ -1,5 +1,6 @@
 #include "app/KorApp.h"
 #include "app/RunOptions.h"
+#include "app/SimDemoUnit.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    CKorApp app(parsed.options);
+    CKorApp app(parsed.options, MakeSimDemoUnit);
     if (!app.InitInstance()) {
         QString text = app.StartError();
         if (text.isEmpty())

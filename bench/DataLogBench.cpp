@@ -1,7 +1,7 @@
 #include "bench/BenchSample.h"
 #include "model/DataSample.h"
-#include "ui/form/DataLog.h"
-#include "ui/form/ParamTable.h"
+#include "monitor/DataLog.h"
+#include "monitor/ParamTable.h"
 
 #include <QTemporaryDir>
 

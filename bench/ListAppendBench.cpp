@@ -3,8 +3,8 @@
 
 #include "model/DataSample.h"
 #include "model/KorDoc.h"
+#include "monitor/ColTable.h"
 #include "platform/SettingsStore.h"
-#include "ui/views/ColTable.h"
 #include "ui/views/MListView.h"
 
 #include <QApplication>

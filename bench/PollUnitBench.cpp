@@ -1,8 +1,8 @@
-#include "app/MonitorCycle.h"
-#include "app/MonitorSink.h"
 #include "link/BlockLink.h"
 #include "link/ByteLine.h"
 #include "model/KorDoc.h"
+#include "monitor/MonitorCycle.h"
+#include "monitor/MonitorSink.h"
 #include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>

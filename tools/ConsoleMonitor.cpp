@@ -1,7 +1,7 @@
 #include "tools/ConsoleMonitor.h"
 
+#include "monitor/DataLog.h"
 #include "tools/ConsoleText.h"
-#include "ui/form/DataLog.h"
 
 void ConsoleMonitor::OnSampleAppended(const DataSample& sample) {
     ++samples_;

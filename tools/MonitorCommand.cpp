@@ -1,13 +1,13 @@
 #include "tools/MonitorCommand.h"
 
-#include "app/MonitorCycle.h"
 #include "model/KorDoc.h"
+#include "monitor/DataLog.h"
+#include "monitor/DocumentLog.h"
+#include "monitor/MonitorCycle.h"
+#include "monitor/ParamTable.h"
 #include "tools/ConsoleMonitor.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
-#include "ui/form/DataLog.h"
-#include "ui/form/DocumentLog.h"
-#include "ui/form/ParamTable.h"
 
 #include <QString>
 

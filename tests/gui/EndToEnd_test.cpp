@@ -1,5 +1,6 @@
 #include "app/KorApp.h"
 #include "app/MainFrame.h"
+#include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
 #include "sim/SimUnit.h"
@@ -23,7 +24,7 @@ using namespace std::chrono_literals;
 class EndToEnd : public testing::Test {
 protected:
     CKorApp& Start(const RunOptions& options) {
-        app_ = std::make_unique<CKorApp>(options);
+        app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
         Frame().pFormView->SetSoundHandler([](SoundKind) {});
         return *app_;
@@ -62,7 +63,7 @@ TEST_F(EndToEnd, DemoRunsItsOwnUnitAndSaysSoInTheTitle) {
     options.demo = true;
     options.monitor = true;
     Start(options);
-    ASSERT_NE(app_->Simulator(), nullptr);
+    ASSERT_NE(app_->Demo(), nullptr);
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Untitled - Korvel v1.0 [демо]"));
     EXPECT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }, 15s));
 }

@@ -2,19 +2,21 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
-#include "app/MessageBox.h"
+#include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
+#include "monitor/ColTable.h"
+#include "monitor/MonitorCycle.h"
+#include "monitor/SampleTableModel.h"
 #include "platform/Clock.h"
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tests/gui/ModalWatcher.h"
 #include "tests/support/Wait.h"
+#include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
-#include "ui/views/ColTable.h"
 #include "ui/views/MListView.h"
-#include "ui/views/SampleTableModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +57,7 @@ protected:
     CKorApp& Start(RunOptions options = {}) {
         if (options.port.isEmpty() && !options.demo)
             options.port = kDeadDevice;
-        app_ = std::make_unique<CKorApp>(options);
+        app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
         Frame().pFormView->SetSoundHandler([](SoundKind) {});
         EXPECT_TRUE(WaitFor([&] { return Frame().isVisible(); }));
@@ -346,7 +348,7 @@ TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
     EXPECT_EQ(Frame().Sizes().bFixFV, 0);
 
     Action(cmd::kTestData)->trigger();
-    EXPECT_TRUE(Frame().pFormView->Cycle().bTestData);
+    EXPECT_TRUE(Frame().Cycle().bTestData);
     EXPECT_TRUE(Action(cmd::kTestData)->isChecked());
 
     app_->ExitInstance();

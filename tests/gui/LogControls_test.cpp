@@ -1,6 +1,8 @@
 #include "ui/form/LogControls.h"
 
 #include "model/KorDoc.h"
+#include "monitor/MonitorCycle.h"
+#include "monitor/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
@@ -8,7 +10,6 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Wait.h"
 #include "ui/form/MFormView.h"
-#include "ui/form/ParamTable.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -32,7 +33,7 @@ protected:
     LogControlsTest() {
         platform_clock::SetFixed(kOpenTime);
         doc.bMonitoring = 1;
-        form.Cycle().bTestData = true;
+        cycle.bTestData = true;
         QObject::connect(&form, &CMFormView::statusTextChanged,
                          [this](const QString& text) { statusTexts << text; });
     }
@@ -41,7 +42,7 @@ protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     // One monitoring period: a test-data sample, and its line when logging.
     void Sample() {
-        form.Cycle().PollUnit();
+        cycle.PollUnit();
         ++doc.iCurTime;
     }
     // The file's lines (Windows-1251); the last one is what follows the last line end.
@@ -67,7 +68,8 @@ protected:
     SettingsStore store;
     CKorDoc doc{store};
     ParamTable table;
-    CMFormView form{doc, nullptr};
+    CMFormView form{doc};
+    CMonitorCycle cycle{doc, nullptr, form};
     LogControls controls{doc, table, form};
     QStringList statusTexts;
 };

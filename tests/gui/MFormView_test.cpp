@@ -3,6 +3,8 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
+#include "monitor/MonitorCycle.h"
+#include "monitor/SettingsCommands.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -27,13 +29,24 @@
 
 namespace {
 
+// The window's part: the form's write request goes to the settings commands,
+// whose messages the form's operator would see.
+void RouteWrites(CMFormView& form, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+                 QStringList& messages) {
+    QObject::connect(&form, &CMFormView::writeRequested, [&] {
+        messages << CSettingsCommands(doc, link, store).WriteFormSettings().messages;
+    });
+}
+
 // Row numbers in the form's order.
 enum Row { kDeph = 0, kCol = 1, kTank = 2, kRes = 3, kPress = 4, kResAdc = 5 };
 
 class FormTest : public testing::Test {
 protected:
     FormTest() {
+        port.DeviceOverride = QStringLiteral("/nonexistent/korvel-unit");
         form.SetMessageHandler([this](const QString& text) { messages << text; });
+        RouteWrites(form, doc, link, store, messages);
         form.SetSoundHandler([this](SoundKind kind) { sounds.push_back(kind); });
         QObject::connect(&form, &CMFormView::statusTextChanged,
                          [this](const QString& text) { statusTexts << text; });
@@ -55,8 +68,11 @@ protected:
 
     SettingsStore store;
     CKorDoc doc{store};
+    CRs232Port port{store};
+    CBlockLink link{port};
     bool autoWrite = false;
-    CMFormView form{doc, nullptr, [this] { return autoWrite; }};
+    CMFormView form{doc, [this] { return autoWrite; }};
+    CMonitorCycle cycle{doc, &link, form};
     QStringList messages;
     QStringList statusTexts;
     std::vector<int> alarmIcons;
@@ -362,7 +378,7 @@ TEST_F(FormTest, MonitoringSwitchSetsTheFlagAndTheLinkLamp) {
     EXPECT_EQ(alarmIcons, std::vector<int>{156});
     EXPECT_EQ(unitIcons, std::vector<int>{156});
 
-    form.Cycle().Tick();
+    cycle.Tick();
     EXPECT_EQ(form.IndicatorState(10), 3);  // grey at the next period
 }
 
@@ -416,11 +432,11 @@ TEST_F(FormTest, StatusSignalsCarryTheLiveState) {
 
 TEST_F(FormTest, TestDataPeriodsPaintTheFormAndSound) {
     form.MonitoringBox()->click();
-    form.Cycle().bTestData = true;
-    form.Cycle().SeedRandom(1);
+    cycle.bTestData = true;
+    cycle.SeedRandom(1);
     ClearRecords();
 
-    form.Cycle().Tick();
+    cycle.Tick();
     EXPECT_EQ(doc.iSampleCount, 1);
     EXPECT_EQ(form.IndicatorState(10), 1);
     EXPECT_EQ(form.IndicatorState(11), 5);
@@ -432,7 +448,7 @@ TEST_F(FormTest, TestDataPeriodsPaintTheFormAndSound) {
 
     form.AlarmBox(kRes)->click();
     ClearRecords();
-    form.Cycle().Tick();
+    cycle.Tick();
     EXPECT_EQ(form.IndicatorState(3), 2);
     EXPECT_EQ(form.IndicatorState(11), 6);
     EXPECT_EQ(statusTexts.last(), QStringLiteral("Авария:Тр "));
@@ -472,8 +488,8 @@ TEST_F(FormTest, WritingAppliesTheFormFirstAndWritesEvenAfterARefusedNumber) {
 }
 
 TEST_F(FormTest, ResetUnitStopWithoutAUnitSaysSo) {
-    form.ResetUnitStop();
-    EXPECT_EQ(messages, QStringList{"Error Write to block"});
+    EXPECT_EQ(CSettingsCommands(doc, link, store).ResetUnitStop().messages,
+              QStringList{"Error Write to block"});
 }
 
 // The form keeps its template's arrangement inside the 210-pixel column, and
@@ -516,6 +532,7 @@ protected:
         port.DeviceOverride = sim->DevicePath();
         form.SetMessageHandler([this](const QString& text) { messages << text; });
         form.SetSoundHandler([](SoundKind) {});
+        RouteWrites(form, doc, link, store, messages);
         form.show();
     }
 
@@ -534,7 +551,8 @@ protected:
     CRs232Port port{store};
     CBlockLink link{port};
     bool autoWrite = true;
-    CMFormView form{doc, &link, [this] { return autoWrite; }};
+    CMFormView form{doc, [this] { return autoWrite; }};
+    CMonitorCycle cycle{doc, &link, form};
     QStringList messages;
 };
 
@@ -591,7 +609,7 @@ TEST_F(FormOnUnitTest, SilentUnitGivesBothMessagesInTurn) {
 
 TEST_F(FormOnUnitTest, MonitoringPollsTheUnitThroughTheForm) {
     form.MonitoringBox()->click();
-    form.Cycle().Tick();
+    cycle.Tick();
     EXPECT_EQ(doc.iSampleCount, 1);
     EXPECT_EQ(doc.bLinkOk, 1);
     EXPECT_EQ(form.IndicatorState(10), 1);

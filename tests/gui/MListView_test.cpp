@@ -2,10 +2,10 @@
 
 #include "model/KorDoc.h"
 #include "model/SafeFormat.h"
+#include "monitor/ColTable.h"
+#include "monitor/SampleTableModel.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/Wait.h"
-#include "ui/views/ColTable.h"
-#include "ui/views/SampleTableModel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/OperatorDialogs.h"
+#include "ui/common/OperatorDialogs.h"
 
 #include <QApplication>
 #include <QList>

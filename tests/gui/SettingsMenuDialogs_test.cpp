@@ -1,13 +1,13 @@
 // The widget dialogs themselves, as the operator gets them: the file dialogs
 // of the settings commands and of the data log, and the message box.
-#include "app/MessageBox.h"
-#include "app/OperatorDialogs.h"
 #include "app/SettingsMenuController.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/OperatorDialogs.h"
 #include "ui/form/LogControls.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,6 @@
 #include "app/KorApp.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
-#include "app/OperatorDialogs.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
@@ -15,6 +14,7 @@
 #include "tests/link/FakeLine.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
+#include "ui/common/OperatorDialogs.h"
 #include "ui/form/MFormView.h"
 
 #include <QAction>

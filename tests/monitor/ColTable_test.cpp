@@ -1,4 +1,4 @@
-#include "ui/views/ColTable.h"
+#include "monitor/ColTable.h"
 
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"

@@ -1,11 +1,11 @@
-#include "ui/form/DataLog.h"
+#include "monitor/DataLog.h"
 
 #include "model/DataSample.h"
+#include "monitor/ParamTable.h"
 #include "platform/Clock.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Wait.h"
-#include "ui/form/ParamTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/form/LiveStatus.h"
+#include "monitor/LiveStatus.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 

@@ -1,16 +1,16 @@
-#include "app/MonitorCycle.h"
-#include "app/MonitorSink.h"
+#include "monitor/MonitorCycle.h"
 #include "link/BlockLink.h"
 #include "model/DocumentObserver.h"
 #include "model/KorDoc.h"
+#include "monitor/DataLog.h"
+#include "monitor/MonitorSink.h"
+#include "monitor/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FrameChecksum.h"
 #include "tests/support/Hex.h"
-#include "ui/form/DataLog.h"
-#include "ui/form/ParamTable.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "app/ParamFile.h"
+#include "monitor/ParamFile.h"
 
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"

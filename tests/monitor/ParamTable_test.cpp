@@ -1,4 +1,4 @@
-#include "ui/form/ParamTable.h"
+#include "monitor/ParamTable.h"
 
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"

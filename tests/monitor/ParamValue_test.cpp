@@ -1,4 +1,4 @@
-#include "ui/views/ParamValue.h"
+#include "monitor/ParamValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/SettingsCommands.h"
+#include "monitor/SettingsCommands.h"
 
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"

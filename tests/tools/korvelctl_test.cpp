@@ -1,4 +1,6 @@
 #include "model/BlockSettings.h"
+#include "monitor/DataLog.h"
+#include "monitor/ParamTable.h"
 #include "platform/Cp1251.h"
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
@@ -8,8 +10,6 @@
 #include "tests/support/Pty.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
-#include "ui/form/DataLog.h"
-#include "ui/form/ParamTable.h"
 
 #include <QDateTime>
 #include <QFileInfo>

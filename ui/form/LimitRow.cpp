@@ -1,7 +1,7 @@
 #include "ui/form/LimitRow.h"
 
+#include "monitor/FormNumbers.h"
 #include "ui/form/DialogUnits.h"
-#include "ui/form/FormNumbers.h"
 #include "ui/form/LampWidget.h"
 
 #include <QCheckBox>

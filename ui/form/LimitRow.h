@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form/LimitRows.h"
+#include "monitor/LimitRows.h"
 
 #include <QObject>
 

@@ -1,8 +1,8 @@
 #include "ui/form/LogControls.h"
 
-#include "app/OperatorDialogs.h"
 #include "model/KorDoc.h"
-#include "ui/form/DocumentLog.h"
+#include "monitor/DocumentLog.h"
+#include "ui/common/OperatorDialogs.h"
 #include "ui/form/MFormView.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form/DataLog.h"
+#include "monitor/DataLog.h"
 
 #include <QObject>
 

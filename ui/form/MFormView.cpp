@@ -1,16 +1,14 @@
 #include "ui/form/MFormView.h"
 
-#include "app/MessageBox.h"
-#include "app/WaitCursor.h"
-#include "link/BlockLink.h"
 #include "model/KorDoc.h"
+#include "monitor/LiveStatus.h"
+#include "ui/common/MessageBox.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/form/DialogUnits.h"
 #include "ui/form/FormFont.h"
 #include "ui/form/GroupFrame.h"
 #include "ui/form/LampWidget.h"
 #include "ui/form/LimitRow.h"
-#include "ui/form/LiveStatus.h"
 #include "ui/form/ModeGroup.h"
 #include "ui/form/WrapButton.h"
 
@@ -54,29 +52,11 @@ LampWidget* NewLamp(int x, int y, QWidget* page) {
     return lamp;
 }
 
-SystemSound ToSystemSound(SoundKind kind) {
-    switch (kind) {
-        case SoundKind::Hand:
-            return SystemSound::Hand;
-        case SoundKind::Exclamation:
-            return SystemSound::Exclamation;
-        case SoundKind::Information:
-            break;
-    }
-    return SystemSound::Information;
-}
-
 }  // namespace
 
-CMFormView::CMFormView(CKorDoc& doc, CBlockLink* link, std::function<bool()> autoWrite,
-                       QWidget* parent)
-    : QScrollArea(parent),
-      doc_(doc),
-      link_(link),
-      autoWrite_(std::move(autoWrite)),
-      cycle_(std::make_unique<CMonitorCycle>(doc, link, *this)) {
+CMFormView::CMFormView(CKorDoc& doc, std::function<bool()> autoWrite, QWidget* parent)
+    : QScrollArea(parent), doc_(doc), autoWrite_(std::move(autoWrite)) {
     message_ = [this](const QString& text) { ShowMessage(this, text); };
-    sound_ = [this](SoundKind kind) { player_.Play(ToSystemSound(kind)); };
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     BuildPage();
@@ -277,26 +257,7 @@ bool CMFormView::ApplyForm() {
 
 void CMFormView::WriteFormToUnit() {
     ApplyForm();
-    bool dataOk = false;
-    bool stateOk = false;
-    {
-        WaitCursor wait;
-        if (link_) {
-            link_->PackSettings(doc_.Settings);
-            dataOk = link_->WriteAllBlocks();
-        }
-        wait.Restore();
-        if (!dataOk)
-            Tell(QStringLiteral("Ошибка при записи данных"));
-    }
-    {
-        WaitCursor wait;
-        if (link_)
-            stateOk = link_->WriteState(doc_.Settings.UnitState, 0xF0);
-        wait.Restore();
-        if (!stateOk)
-            Tell(QStringLiteral("Ошибка при записи состояния"));
-    }
+    emit writeRequested();
 }
 
 void CMFormView::OnApplyClicked() {
@@ -337,16 +298,6 @@ void CMFormView::SetMonitoring(bool on) {
         monitoring_->setChecked(on);
     }
     OnMonitoringClicked(on);
-}
-
-void CMFormView::ResetUnitStop() {
-    bool ok = false;
-    {
-        WaitCursor wait;
-        ok = link_ && link_->WriteState(0x00, 0x01);
-    }
-    if (!ok)
-        Tell(QStringLiteral("Error Write to block"));
 }
 
 void CMFormView::Tell(const QString& text) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/MonitorCycle.h"
-#include "app/MonitorSink.h"
-#include "platform/SoundPlayer.h"
+#include "monitor/MonitorSink.h"
 
 #include <QScrollArea>
 
@@ -12,7 +10,6 @@
 #include <vector>
 
 class ApplyFrame;
-class CBlockLink;
 class CKorDoc;
 class LampWidget;
 class LimitRow;
@@ -26,8 +23,8 @@ class QPushButton;
 // The operator's panel in the right-hand column: the tank and valve modes with
 // their set-points, the six limits with their reactions, the lamps of the live
 // status, the monitoring switch, the log controls, writing to the unit and the
-// way out. It edits the document's settings record directly and shows what the
-// monitoring cycle it owns reports.
+// way out. It edits the document's settings record directly, shows what the
+// monitoring cycle reports and hands the writes to the unit to the window.
 class CMFormView : public QScrollArea, public MonitorSink {
     Q_OBJECT
 public:
@@ -36,15 +33,11 @@ public:
     using MessageHandler = std::function<void(const QString& text)>;
     using SoundHandler = std::function<void(SoundKind kind)>;
 
-    // `link` may be null (nothing answers then). `autoWrite` tells whether
-    // "Применить" also writes to the unit; without one it always does.
-    CMFormView(CKorDoc& doc, CBlockLink* link, std::function<bool()> autoWrite = {},
-               QWidget* parent = nullptr);
+    // `autoWrite` tells whether "Применить" also writes to the unit; without
+    // one it always does.
+    explicit CMFormView(CKorDoc& doc, std::function<bool()> autoWrite = {},
+                        QWidget* parent = nullptr);
     ~CMFormView() override;
-
-    // The monitoring cycle that paints on this form; the main window's timer
-    // calls its Tick().
-    CMonitorCycle& Cycle() { return *cycle_; }
 
     // The first showing: modes and limits from the document, a clean Apply
     // frame, the link down, every lamp grey but the spinner, the state text
@@ -64,11 +57,10 @@ public:
     // when a limit is not a number; the operator has been told and the
     // field has the focus.
     bool ApplyForm();
-    // ApplyForm, then the whole settings record and the state byte to the unit.
+    // ApplyForm, then asks for the whole settings record and the state byte
+    // to be written to the unit (writeRequested).
     void WriteFormToUnit();
     void DrawApplyFrame();
-    // Asks the unit to leave its stop state.
-    void ResetUnitStop();
     // The "Мониторинг" box: sets it and acts as a click on it would.
     void SetMonitoring(bool on);
 
@@ -114,11 +106,12 @@ signals:
     // Pane 2: the alarm state; pane 1: the unit's stop state.
     void alarmIconChanged(int iconId);
     void unitStateIconChanged(int iconId);
-    // "Выход" stored the settings; the main window closes.
     // "Выход": the main window stores the settings record and closes.
     void exitRequested();
     // The data log could not be written and has been closed.
     void logWriteFailed(const QString& message);
+    // The applied settings record and the state byte are to go to the unit.
+    void writeRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -134,10 +127,7 @@ private:
     bool AutoWrite() const;
 
     CKorDoc& doc_;
-    CBlockLink* link_;
     std::function<bool()> autoWrite_;
-    std::unique_ptr<CMonitorCycle> cycle_;
-    SoundPlayer player_;
     MessageHandler message_;
     SoundHandler sound_;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form/ModeSetpoints.h"
+#include "monitor/ModeSetpoints.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "ui/settings/ComPortDlg.h"
 
-#include "app/OperatorDialogs.h"
 #include "link/Rs232Port.h"
+#include "ui/common/OperatorDialogs.h"
 #include "ui/settings/SerialDeviceList.h"
 
 #include <QCheckBox>

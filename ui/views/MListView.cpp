@@ -1,8 +1,8 @@
 #include "ui/views/MListView.h"
 
 #include "model/KorDoc.h"
-#include "ui/views/ColTable.h"
-#include "ui/views/SampleTableModel.h"
+#include "monitor/ColTable.h"
+#include "monitor/SampleTableModel.h"
 
 #include <QHeaderView>
 #include <QPalette>

@@ -1,4 +1,4 @@
-#include "ui/views/ColTable.h"
+#include "monitor/ColTable.h"
 
 #include "model/LittleEndian.h"
 #include "platform/Cp1251.h"

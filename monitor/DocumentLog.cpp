@@ -1,7 +1,7 @@
-#include "ui/form/DocumentLog.h"
+#include "monitor/DocumentLog.h"
 
 #include "model/KorDoc.h"
-#include "ui/form/DataLog.h"
+#include "monitor/DataLog.h"
 
 namespace document_log {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/form/FormNumbers.h"
+#include "monitor/FormNumbers.h"
 
 #include <gtest/gtest.h>
 

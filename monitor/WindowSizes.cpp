@@ -1,4 +1,4 @@
-#include "app/WindowSizes.h"
+#include "monitor/WindowSizes.h"
 
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"

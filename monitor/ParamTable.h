@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/views/ParamValue.h"
+#include "monitor/ParamValue.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ui/views/SampleTableModel.h"
+#include "monitor/SampleTableModel.h"
 
-#include "ui/views/ColTable.h"
-#include "ui/views/ParamValue.h"
+#include "monitor/ColTable.h"
+#include "monitor/ParamValue.h"
 
 #include <climits>
 #include <optional>

@@ -33,6 +33,11 @@ public:
     // Pack and write all blocks, then the whole state byte; both are tried.
     CommandResult WriteAllSettings();
     CommandResult CommitEeprom();
+    // The control form's write: pack and write all blocks, then the upper
+    // half of the state byte; both are tried.
+    CommandResult WriteFormSettings();
+    // Asks the unit to leave its stop state.
+    CommandResult ResetUnitStop();
 
     // Stores the record as "BlockCurSet"; reports nothing.
     void SaveToRegistry();

@@ -1,4 +1,4 @@
-#include "platform/SoundPlayer.h"
+#include "ui/sound/SoundPlayer.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ToneSynth.h"
+#include "ui/sound/ToneSynth.h"
 
 #include <QElapsedTimer>
 

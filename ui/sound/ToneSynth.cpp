@@ -1,4 +1,4 @@
-#include "platform/ToneSynth.h"
+#include "ui/sound/ToneSynth.h"
 
 #include <algorithm>
 #include <cmath>

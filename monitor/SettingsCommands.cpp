@@ -1,9 +1,9 @@
-#include "app/SettingsCommands.h"
+#include "monitor/SettingsCommands.h"
 
-#include "app/ParamFile.h"
 #include "link/BlockCodes.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
+#include "monitor/ParamFile.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -64,6 +64,23 @@ CommandResult CSettingsCommands::WriteAllSettings() {
         result.Fail(QStringLiteral("Ошибка при записи данных в блок"));
     if (!link_.WriteState(doc_.Settings.UnitState, 0xFF))
         result.Fail(QStringLiteral("Ошибка при записи статуса в блок "));
+    return result;
+}
+
+CommandResult CSettingsCommands::WriteFormSettings() {
+    CommandResult result;
+    link_.PackSettings(doc_.Settings);
+    if (!link_.WriteAllBlocks())
+        result.Fail(QStringLiteral("Ошибка при записи данных"));
+    if (!link_.WriteState(doc_.Settings.UnitState, 0xF0))
+        result.Fail(QStringLiteral("Ошибка при записи состояния"));
+    return result;
+}
+
+CommandResult CSettingsCommands::ResetUnitStop() {
+    CommandResult result;
+    if (!link_.WriteState(0x00, 0x01))
+        result.Fail(QStringLiteral("Error Write to block"));
     return result;
 }
 

@@ -1,10 +1,10 @@
-#include "ui/form/DataLog.h"
+#include "monitor/DataLog.h"
 
 #include "model/DataSample.h"
+#include "monitor/ParamTable.h"
+#include "monitor/ParamValue.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
-#include "ui/form/ParamTable.h"
-#include "ui/views/ParamValue.h"
 
 #include <QLocale>
 #include <QStringList>

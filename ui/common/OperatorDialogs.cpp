@@ -1,7 +1,7 @@
-#include "app/OperatorDialogs.h"
+#include "ui/common/OperatorDialogs.h"
 
-#include "app/MessageBox.h"
-#include "app/PlainFileIconProvider.h"
+#include "ui/common/MessageBox.h"
+#include "ui/common/PlainFileIconProvider.h"
 
 #include <QFileDialog>
 

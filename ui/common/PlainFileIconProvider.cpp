@@ -1,4 +1,4 @@
-#include "app/PlainFileIconProvider.h"
+#include "ui/common/PlainFileIconProvider.h"
 
 QIcon PlainFileIconProvider::icon(IconType type) const {
     return QFileIconProvider::icon(type);

@@ -1,4 +1,4 @@
-#include "ui/form/LimitRows.h"
+#include "monitor/LimitRows.h"
 
 #include "model/Conversions.h"
 

@@ -1,7 +1,7 @@
-#include "ui/form/ModeSetpoints.h"
+#include "monitor/ModeSetpoints.h"
 
 #include "model/Conversions.h"
-#include "ui/form/FormNumbers.h"
+#include "monitor/FormNumbers.h"
 
 #include <cstdint>
 

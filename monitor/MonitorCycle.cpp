@@ -1,13 +1,13 @@
-#include "app/MonitorCycle.h"
+#include "monitor/MonitorCycle.h"
 
-#include "app/MonitorSink.h"
 #include "link/BlockCodes.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "model/LittleEndian.h"
-#include "ui/form/DataLog.h"
-#include "ui/form/DocumentLog.h"
-#include "ui/form/LiveStatus.h"
+#include "monitor/DataLog.h"
+#include "monitor/DocumentLog.h"
+#include "monitor/LiveStatus.h"
+#include "monitor/MonitorSink.h"
 
 #include <climits>
 #include <cmath>

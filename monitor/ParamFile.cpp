@@ -1,4 +1,4 @@
-#include "app/ParamFile.h"
+#include "monitor/ParamFile.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/form/ParamTable.h"
+#include "monitor/ParamTable.h"
 
 #include "platform/Cp1251.h"
 #include "platform/SettingsSection.h"

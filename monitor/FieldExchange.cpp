@@ -1,0 +1,122 @@
+#include "monitor/FieldExchange.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace field_exchange {
+
+namespace {
+const char* SkipBlanks(const char* p) {
+    while (*p == ' ' || *p == '\t')
+        ++p;
+    return p;
+}
+
+bool OnlyBlanksLeft(const char* p) {
+    return *SkipBlanks(p) == '\0';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The end of the C-syntax decimal number at `p` (sign, digits, point,
+// exponent), or `p` itself when none starts there. Parsed by hand so that
+// the process's locale cannot change what a decimal point is.
+const char* NumberEnd(const char* p) {
+    const char* q = p;
+    if (*q == '+' || *q == '-')
+        ++q;
+    int digits = 0;
+    while (IsDigit(*q)) {
+        ++q;
+        ++digits;
+    }
+    if (*q == '.') {
+        ++q;
+        while (IsDigit(*q)) {
+            ++q;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return p;
+    if (*q == 'e' || *q == 'E') {
+        const char* e = q + 1;
+        if (*e == '+' || *e == '-')
+            ++e;
+        if (IsDigit(*e)) {
+            while (IsDigit(*e))
+                ++e;
+            q = e;
+        }
+    }
+    return q;
+}
+
+std::optional<double> ParsePrefix(const char* begin, const char* end) {
+    bool ok = false;
+    const double value = QByteArray(begin, end - begin).toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+}  // namespace
+
+Checked<long long> Integer(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const char* begin = SkipBlanks(bytes.constData());
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(begin, &end, 10);
+    if (end == begin || errno == ERANGE || !OnlyBlanksLeft(end))
+        return {std::nullopt, QStringLiteral("Please enter an integer.")};
+    return {value, {}};
+}
+
+Checked<int> IntegerInRange(const QString& text, int min, int max) {
+    const Checked<long long> whole = Integer(text);
+    if (!whole.Ok())
+        return {std::nullopt, whole.message};
+    if (*whole.value < min || *whole.value > max)
+        return {std::nullopt,
+                QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max)};
+    return {static_cast<int>(*whole.value), {}};
+}
+
+Checked<double> Number(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const char* begin = SkipBlanks(bytes.constData());
+    const char* end = NumberEnd(begin);
+    const std::optional<double> value = end == begin ? std::nullopt : ParsePrefix(begin, end);
+    if (!value || !OnlyBlanksLeft(end))
+        return {std::nullopt, QStringLiteral("Please enter a number.")};
+    return {*value, {}};
+}
+
+double LeadingNumber(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const char* begin = SkipBlanks(bytes.constData());
+    const char* end = NumberEnd(begin);
+    return ParsePrefix(begin, end).value_or(0.0);
+}
+
+int LeadingInteger(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const long value = std::strtol(SkipBlanks(bytes.constData()), nullptr, 10);
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int>(value);
+}
+
+QString Double15(double value) {
+    return QString::number(value, 'g', 15);
+}
+
+}  // namespace field_exchange

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The checks a dialog field goes through when its page is applied, with the
+// messages the operator knows: a field either yields its value or the text
+// to show (and the page puts the focus back on the field).
+namespace field_exchange {
+
+template <typename T>
+struct Checked {
+    std::optional<T> value;
+    QString message;  // set when `value` is empty
+
+    bool Ok() const { return value.has_value(); }
+};
+
+// A whole integer, optionally signed, with blanks around it:
+// "Please enter an integer." otherwise.
+Checked<long long> Integer(const QString& text);
+// An integer within min..max: "Please enter an integer." for a non-integer,
+// "Please enter an integer between %1 and %2." for one outside.
+Checked<int> IntegerInRange(const QString& text, int min, int max);
+// A number (C syntax, blanks around it allowed): "Please enter a number."
+Checked<double> Number(const QString& text);
+
+// The leading-number rule of the edit boxes that take any text: the longest
+// leading number (after blanks), 0 when there is none; trailing characters
+// are ignored.
+double LeadingNumber(const QString& text);
+int LeadingInteger(const QString& text);
+
+// A double shown with 15 significant digits, the way the pages show them.
+QString Double15(double value);
+
+}  // namespace field_exchange

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class CBlockLink;
+
+// Tells the operator which step of a job is running ("Чтение блока 3 из 8").
+class JobProgress {
+public:
+    virtual ~JobProgress() = default;
+    virtual void Step(const QString& text) = 0;
+};
+
+// One piece of work with the unit. `work` runs where the link lives, possibly
+// on another thread: it uses only the link and what it captured by value, and
+// leaves its results in captured state for `done`. `done` runs afterwards on
+// the thread that posted the job; it alone touches the document and widgets.
+struct UnitJob {
+    QString title;
+    std::function<void(CBlockLink& link, JobProgress& progress)> work;
+    std::function<void()> done;
+};
+
+// Runs jobs with the unit one after another, in the order they were posted.
+class UnitJobRunner {
+public:
+    virtual ~UnitJobRunner() = default;
+    virtual void Run(UnitJob job) = 0;
+    // A job is posted or running.
+    virtual bool Busy() const = 0;
+};

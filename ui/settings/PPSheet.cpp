@@ -1,0 +1,69 @@
+#include "ui/settings/PPSheet.h"
+
+#include "ui/settings/SettingsPage.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+CPPSheet::CPPSheet(const QString& caption, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    tabs_ = new QTabWidget(this);
+    // A tab change, by mouse or keyboard, is asked of the page being left.
+    connect(tabs_, &QTabWidget::currentChanged, this, &CPPSheet::OnCurrentChanged);
+
+    auto* buttons = new QDialogButtonBox(this);
+    close_ = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::AcceptRole);
+    close_->setAccessibleName(close_->text());
+    close_->setAutoDefault(false);
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addWidget(buttons);
+}
+
+void CPPSheet::AddPage(SettingsPage* page) {
+    const int index = tabs_->addTab(page, page->Title());
+    page->setAccessibleName(page->Title());
+    tabs_->tabBar()->setAccessibleName(QStringLiteral("Pages"));
+    tabs_->setTabToolTip(index, page->Title());
+}
+
+SettingsPage* CPPSheet::CurrentPage() const {
+    return qobject_cast<SettingsPage*>(tabs_->currentWidget());
+}
+
+int CPPSheet::exec() {
+    returning_ = true;
+    tabs_->setCurrentIndex(0);
+    returning_ = false;
+    shown_ = 0;
+    return QDialog::exec();
+}
+
+void CPPSheet::OnCurrentChanged(int index) {
+    if (returning_)
+        return;
+    auto* left = qobject_cast<SettingsPage*>(tabs_->widget(shown_));
+    if (left && index != shown_ && !left->CanLeave()) {
+        // The operator stays on the page that refused, with its message
+        // seen and the focus on its field.
+        returning_ = true;
+        tabs_->setCurrentIndex(shown_);
+        returning_ = false;
+        left->FocusRefusedField();
+        return;
+    }
+    shown_ = index;
+}
+
+void CPPSheet::done(int result) {
+    SettingsPage* page = CurrentPage();
+    if (page && isVisible() && !page->CanLeave())
+        return;
+    QDialog::done(result);
+}

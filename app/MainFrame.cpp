@@ -8,6 +8,7 @@
 #include "app/StatusBar.h"
 #include "app/ToolbarIcons.h"
 #include "model/KorDoc.h"
+#include "monitor/DirectJobRunner.h"
 #include "monitor/MonitorCycle.h"
 #include "platform/Clock.h"
 #include "ui/common/MessageBox.h"
@@ -74,7 +75,8 @@ CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs
       store_(store),
       port_(port),
       link_(link),
-      sound_(std::make_unique<SoundPlayer>()) {
+      sound_(std::make_unique<SoundPlayer>()),
+      jobs_(std::make_unique<DirectJobRunner>(*link)) {
     LoadTables();
     bLayoutReady = 0;
     sizes_.Load(store_);

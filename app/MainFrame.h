@@ -23,6 +23,7 @@ class QToolBar;
 class SettingsStore;
 class SettingsMenuController;
 class SoundPlayer;
+class UnitJobRunner;
 class LogControls;
 class SplitterKeys;
 
@@ -62,6 +63,8 @@ public:
     CKorDoc& Document() const { return doc_; }
     // The monitoring engine the timer drives; it paints on the form.
     CMonitorCycle& Cycle() const { return *cycle_; }
+    // Where commands and pages send their exchanges with the unit.
+    UnitJobRunner& Jobs() const { return *jobs_; }
     MainStatusBar* StatusPanes() const { return status_; }
     MainMenu& Menu() const { return *menu_; }
     QToolBar* MainToolBar() const { return toolBar_; }
@@ -133,4 +136,5 @@ private:
     LogControls* logControls_ = nullptr;
     std::unique_ptr<CMonitorCycle> cycle_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::unique_ptr<UnitJobRunner> jobs_;
 };

@@ -49,7 +49,7 @@ bool CKorApp::InitInstance() {
     link_ = new CBlockLink(*port_);
 
     doc_ = std::make_unique<CKorDoc>(*store_);
-    frame_ = std::make_unique<CMainFrame>(*this, *store_, *doc_, port_, link_);
+    frame_ = std::make_unique<CMainFrame>(*this, *store_, *doc_, *port_, *link_);
     if (!options_.fileName.isEmpty())
         docTitle_ = QFileInfo(options_.fileName).fileName();
     frame_->setWindowTitle(WindowTitle());

@@ -67,16 +67,16 @@ QWidget* FirstFocusable(QWidget* pane) {
 }
 }  // namespace
 
-CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port* port,
-                       CBlockLink* link, QWidget* parent)
+CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port& port,
+                       CBlockLink& link, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
       doc_(doc),
       store_(store),
-      port_(port),
-      link_(link),
+      port_(&port),
+      link_(&link),
       sound_(std::make_unique<SoundPlayer>()),
-      jobs_(std::make_unique<DirectJobRunner>(*link)) {
+      jobs_(std::make_unique<DirectJobRunner>(link)) {
     LoadTables();
     bLayoutReady = 0;
     sizes_.Load(store_);

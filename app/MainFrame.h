@@ -35,11 +35,10 @@ class CMainFrame : public QMainWindow {
 public:
     static constexpr int kTimerPeriodMs = 1000;
 
-    // Borrows the application's store, document, port and link (the port and
-    // the link may be null: nothing answers then); reads the tables and the
-    // window values, then builds the panes and the bars.
-    CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port* port,
-               CBlockLink* link, QWidget* parent = nullptr);
+    // Borrows the application's store, document, port and link; reads the
+    // tables and the window values, then builds the panes and the bars.
+    CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port& port,
+               CBlockLink& link, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The views' initial updates (the form's first showing).

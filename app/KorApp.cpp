@@ -6,9 +6,11 @@
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
+#include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <utility>
 
@@ -33,9 +35,19 @@ bool CKorApp::StartDemoUnit() {
     return false;
 }
 
+void CKorApp::ReportSettingsProblems() {
+    if (!store_->OpenProblem().isEmpty())
+        ShowMessage(nullptr, store_->OpenProblem());
+    // A write fails deep inside some command; the box comes after it.
+    store_->SetWriteFailureHandler([this](const QString& message) {
+        QTimer::singleShot(0, this, [message] { ShowMessage(nullptr, message); });
+    });
+}
+
 bool CKorApp::InitInstance() {
     // Every setting lives in one per-user file (SettingsStore::DefaultFilePath).
     store_ = std::make_unique<SettingsStore>();
+    ReportSettingsProblems();
 
     if (options_.demo && !StartDemoUnit())
         return false;
@@ -49,6 +61,8 @@ bool CKorApp::InitInstance() {
     link_ = new CBlockLink(*port_);
 
     doc_ = std::make_unique<CKorDoc>(*store_);
+    for (const QString& problem : doc_->LoadProblems())
+        ShowMessage(nullptr, problem);
     frame_ = std::make_unique<CMainFrame>(*this, *store_, *doc_, *port_, *link_);
     if (!options_.fileName.isEmpty())
         docTitle_ = QFileInfo(options_.fileName).fileName();

@@ -59,6 +59,9 @@ public:
 
 private:
     bool StartDemoUnit();
+    // The settings file's troubles: one box for what was found at opening,
+    // one at the first write that fails.
+    void ReportSettingsProblems();
 
     RunOptions options_;
     DemoUnitFactory demoFactory_;

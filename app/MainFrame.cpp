@@ -23,9 +23,11 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
@@ -86,7 +88,7 @@ CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs
     setAcceptDrops(true);
     // No toolbar list on right clicks: "&Toolbar" is the one switch for the bar.
     setContextMenuPolicy(Qt::NoContextMenu);
-    resize(sizes_.iStrtWndWidth, sizes_.iStrtWndHeight);
+    PlaceOnScreen();
 
     menu_ = new MainMenu(this);
     menu_->FillMenuBar(menuBar());
@@ -97,6 +99,15 @@ CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs
 
 CMainFrame::~CMainFrame() {
     OnDestroy();
+}
+
+void CMainFrame::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize free = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    const bool maximise = sizes_.FitToScreen(free.width(), free.height());
+    resize(sizes_.iStrtWndWidth, sizes_.iStrtWndHeight);
+    if (maximise)
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void CMainFrame::LoadTables() {

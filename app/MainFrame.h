@@ -105,6 +105,8 @@ protected:
 
 private:
     void LoadTables();
+    // The stored size, fitted to the screen.
+    void PlaceOnScreen();
     void CreateClient();
     void CreateBars();
     void ConnectCommands();

@@ -35,10 +35,11 @@ int TimePage(const ScrollState& bar, int minTime, int maxTime) {
 CKorDoc::CKorDoc(SettingsStore& store) {
     using namespace keys::settings;
     iMaxTime = store.ReadIntOrDefault(kSection, kMaxTime, kDefaultMaxTime);
-    TimerPeriod = store.ReadIntOrDefault(kSection, kTimerPeriod, kDefaultTimerPeriod);
-    MonRetryNum = store.ReadIntOrDefault(kSection, kMonRetryNum, kDefaultMonRetryNum);
-    MonRetryPauseNum =
-        store.ReadIntOrDefault(kSection, kMonRetryPauseNum, kDefaultMonRetryPauseNum);
+    TimerPeriod =
+        ReadInRange(store, kTimerPeriod, kDefaultTimerPeriod, kMinTimerPeriod, kMaxTimerPeriod);
+    MonRetryNum = ReadInRange(store, kMonRetryNum, kDefaultMonRetryNum, kMinRetryNum, kMaxRetryNum);
+    MonRetryPauseNum = ReadInRange(store, kMonRetryPauseNum, kDefaultMonRetryPauseNum,
+                                   kMinRetryPauseNum, kMaxRetryPauseNum);
     iRetryLeft = MonRetryNum;
     iPauseLeft = MonRetryPauseNum;
 
@@ -52,6 +53,23 @@ CKorDoc::CKorDoc(SettingsStore& store) {
 }
 
 CKorDoc::~CKorDoc() = default;
+
+int CKorDoc::ReadInRange(SettingsStore& store, const char* name, int def, int min, int max) {
+    using keys::settings::kSection;
+    const int value = store.ReadIntOrDefault(kSection, name, def);
+    if (value >= min && value <= max)
+        return value;
+    loadProblems_ << QStringLiteral(
+                         "В настройках %1=%2 вне пределов %3…%4; взято значение по "
+                         "умолчанию %5.")
+                         .arg(QString::fromLatin1(name))
+                         .arg(value)
+                         .arg(min)
+                         .arg(max)
+                         .arg(def);
+    store.WriteInt(kSection, name, def);
+    return def;
+}
 
 void CKorDoc::AddObserver(DocumentObserver* observer) {
     if (observer == nullptr)

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -24,8 +25,18 @@ class CKorDoc {
 public:
     static constexpr int kGraphCount = 12;
 
+    // What the monitoring settings may be; a stored value outside is replaced
+    // by its default.
+    static constexpr int kMinTimerPeriod = 1;
+    static constexpr int kMaxTimerPeriod = 256;
+    static constexpr int kMinRetryNum = 1;
+    static constexpr int kMaxRetryNum = 100;
+    static constexpr int kMinRetryPauseNum = 1;
+    static constexpr int kMaxRetryPauseNum = 256;
+
     // Reads "iMaxTime", "TimerPeriod", "MonRetryNum", "MonRetryPauseNum" from
-    // `store`, writing back the default of each missing one.
+    // `store`, writing back the default of each missing one or one outside
+    // its range (LoadProblems() names those).
     explicit CKorDoc(SettingsStore& store);
     ~CKorDoc();
 
@@ -42,6 +53,10 @@ public:
     // Views that the document notifies; not owned. Null entries are skipped.
     void AddObserver(DocumentObserver* observer);
     void RemoveObserver(DocumentObserver* observer);
+
+    // One message for each stored monitoring value that was outside its
+    // range, naming the value name and what was found.
+    const QStringList& LoadProblems() const { return loadProblems_; }
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified) { modified_ = modified; }
@@ -103,6 +118,9 @@ public:
     BlockSettings Settings;
 
 private:
+    int ReadInRange(SettingsStore& store, const char* name, int def, int min, int max);
+
     std::vector<DocumentObserver*> observers_;
+    QStringList loadProblems_;
     bool modified_ = false;
 };

@@ -15,6 +15,16 @@ void WindowSizes::Load(SettingsStore& store) {
     bFixFV = store.ReadIntOrDefault(ks::kSection, ks::kFixFV, 1);
 }
 
+bool WindowSizes::FitToScreen(int availableWidth, int availableHeight) {
+    const int maxWidth = std::max(availableWidth, kMinimumWidth);
+    const int maxHeight = std::max(availableHeight, kMinimumHeight);
+    const bool tooLarge = iStrtWndWidth > maxWidth || iStrtWndHeight > maxHeight;
+    iStrtWndWidth = std::clamp(iStrtWndWidth, kMinimumWidth, maxWidth);
+    iStrtWndHeight = std::clamp(iStrtWndHeight, kMinimumHeight, maxHeight);
+    iFrmViewWidth = std::min(iFrmViewWidth, maxWidth);
+    return tooLarge;
+}
+
 void WindowSizes::Store(SettingsStore& store) const {
     store.WriteInt(ks::kSection, ks::kFixFV, bFixFV);
     store.WriteInt(ks::kSection, ks::kSaveWindowSizes, bSaveWindowSizes);

@@ -43,6 +43,14 @@ public:
     // On exit: the two flags always, the size only while bSaveWindowSizes is 1.
     void Store(SettingsStore& store) const;
 
+    // The smallest window the stored size is taken as.
+    static constexpr int kMinimumWidth = 200;
+    static constexpr int kMinimumHeight = 150;
+    // Fits the stored sizes to a screen whose free area has this size: none
+    // larger than the screen, none smaller than the minimum. True when the
+    // stored window did not fit: it is then shown maximised.
+    bool FitToScreen(int availableWidth, int availableHeight);
+
     // A size change of the window. Returns true when the columns are to be fitted
     // again (FitPanes); then the new outer size has been taken as the stored size.
     bool OnSizeChanged(bool restored, bool layoutReady, int outerWidth, int outerHeight);

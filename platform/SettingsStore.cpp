@@ -1,12 +1,27 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/Clock.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <climits>
 
 namespace {
+// A format that reads nothing and never writes: the store of a file that must
+// not be touched keeps its values in memory only.
+QSettings::Format UntouchableFormat() {
+    static const QSettings::Format format = QSettings::registerFormat(
+        QStringLiteral("korvel-untouchable"),
+        [](QIODevice&, QSettings::SettingsMap&) { return true; },
+        [](QIODevice&, const QSettings::SettingsMap&) { return false; });
+    return format;
+}
+
 QString Key(const char* section, const char* name) {
     return QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(name);
 }
@@ -21,8 +36,53 @@ QString SettingsStore::DefaultFilePath() {
 
 SettingsStore::SettingsStore() : SettingsStore(DefaultFilePath()) {}
 
-SettingsStore::SettingsStore(const QString& filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat)) {}
+SettingsStore::SettingsStore(const QString& filePath) {
+    Open(filePath);
+}
+
+void SettingsStore::Open(const QString& filePath) {
+    const QFileInfo info(filePath);
+    if (info.exists() && (info.isDir() || !info.isReadable())) {
+        openProblem_ = QStringLiteral(
+                           "Файл настроек %1 не удаётся прочитать (%2). "
+                           "Действуют настройки по умолчанию; изменения не будут "
+                           "сохранены.")
+                           .arg(filePath, info.isDir() ? QStringLiteral("это папка")
+                                                       : QStringLiteral("нет права на чтение"));
+        writeFailureTold_ = true;
+        settings_ = std::make_unique<QSettings>(filePath, UntouchableFormat());
+        return;
+    }
+    settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    if (settings_->status() == QSettings::FormatError)
+        SetAside(filePath);
+}
+
+void SettingsStore::SetAside(const QString& filePath) {
+    settings_.reset();
+    const QString stamp = platform_clock::Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString aside = filePath + QStringLiteral(".broken-") + stamp;
+    if (QFile::rename(filePath, aside)) {
+        openProblem_ = QStringLiteral(
+                           "Файл настроек %1 повреждён. Он сохранён как %2; "
+                           "действуют настройки по умолчанию.")
+                           .arg(filePath, aside);
+    } else {
+        openProblem_ = QStringLiteral(
+                           "Файл настроек %1 повреждён, и его не удалось "
+                           "переименовать. Действуют настройки по умолчанию; "
+                           "изменения не будут сохранены.")
+                           .arg(filePath);
+        writeFailureTold_ = true;
+        settings_ = std::make_unique<QSettings>(filePath, UntouchableFormat());
+        return;
+    }
+    settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+}
+
+void SettingsStore::SetWriteFailureHandler(std::function<void(const QString&)> handler) {
+    writeFailed_ = std::move(handler);
+}
 
 SettingsStore::~SettingsStore() = default;
 
@@ -32,7 +92,28 @@ QString SettingsStore::FilePath() const {
 
 bool SettingsStore::Sync() {
     settings_->sync();
-    return settings_->status() == QSettings::NoError;
+    if (settings_->status() == QSettings::NoError)
+        return true;
+    if (!writeFailureTold_) {
+        writeFailureTold_ = true;
+        if (writeFailed_)
+            writeFailed_(QStringLiteral("Не удаётся записать файл настроек %1. Изменённые "
+                                        "настройки не будут сохранены.")
+                             .arg(FilePath()));
+    }
+    return false;
+}
+
+bool SettingsStore::Put(const QString& key, const QVariant& value) {
+    const QVariant now = settings_->value(key);
+    if (now.isValid() && now.typeId() == value.typeId() && now == value)
+        return true;
+    // What the file says as text ("5") equals what is written as a number.
+    if (now.typeId() == QMetaType::QString && value.typeId() == QMetaType::Int &&
+        now.toString() == value.toString())
+        return true;
+    settings_->setValue(key, value);
+    return Sync();
 }
 
 int SettingsStore::ReadInt(const char* section, const char* name, int missing) const {
@@ -57,8 +138,7 @@ int SettingsStore::ReadInt(const char* section, const char* name, int missing) c
 }
 
 bool SettingsStore::WriteInt(const char* section, const char* name, int value) {
-    settings_->setValue(Key(section, name), value);
-    return Sync();
+    return Put(Key(section, name), value);
 }
 
 int SettingsStore::ReadIntOrDefault(const char* section, const char* name, int def) {
@@ -77,8 +157,7 @@ std::optional<QByteArray> SettingsStore::ReadBinary(const char* section, const c
 }
 
 bool SettingsStore::WriteBinary(const char* section, const char* name, const QByteArray& bytes) {
-    settings_->setValue(Key(section, name), bytes);
-    return Sync();
+    return Put(Key(section, name), bytes);
 }
 
 std::optional<QString> SettingsStore::ReadString(const char* section, const char* name) const {
@@ -89,6 +168,5 @@ std::optional<QString> SettingsStore::ReadString(const char* section, const char
 }
 
 bool SettingsStore::WriteString(const char* section, const char* name, const QString& value) {
-    settings_->setValue(Key(section, name), value);
-    return Sync();
+    return Put(Key(section, name), value);
 }

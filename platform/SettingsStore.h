@@ -3,14 +3,23 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QSettings;
+class QVariant;
 
 // The per-user settings store: an INI file at
 // $XDG_CONFIG_HOME/VR5521Kor/Korvel.conf with sections and integer, binary and
-// string values. Every write is synced at once.
+// string values. Every write is synced at once; a value written as it already
+// is stays untouched, so that two programs sharing the file never undo each
+// other's changes.
+//
+// A file that cannot be parsed is set aside (renamed with ".broken-" and the
+// date) and the store starts empty; a file that cannot be read leaves the
+// store empty. Either way OpenProblem() says so, and the program goes on with
+// its defaults.
 class SettingsStore {
 public:
     // The store of this user; tests point XDG_CONFIG_HOME at a temporary folder.
@@ -39,11 +48,24 @@ public:
 
     QString FilePath() const;
 
+    // What was wrong with the file when the store opened it; empty when all
+    // was well.
+    const QString& OpenProblem() const { return openProblem_; }
+    // Called once, at the first write that does not reach the file (not at
+    // all when OpenProblem() has already said the file cannot be used).
+    void SetWriteFailureHandler(std::function<void(const QString& message)> handler);
+
     // Where the default store lives.
     static QString DefaultFilePath();
 
 private:
+    void Open(const QString& filePath);
+    void SetAside(const QString& filePath);
+    bool Put(const QString& key, const QVariant& value);
     bool Sync();
 
     std::unique_ptr<QSettings> settings_;
+    QString openProblem_;
+    std::function<void(const QString&)> writeFailed_;
+    bool writeFailureTold_ = false;
 };

@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -579,6 +582,48 @@ TEST_F(KorAppTest, NarrowFormValueHidesTheFormColumn) {
     ASSERT_TRUE(Resized(640, 520));
     EXPECT_TRUE(WaitFor([&] { return Frame().Columns()->sizes().value(1) == 0; }));
     EXPECT_GT(Frame().Columns()->sizes().value(0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Stored values that would hurt: a window larger than the screen, a period
+// that never polls, a file that is not settings at all.
+TEST_F(KorAppTest, AStoredWindowLargerThanTheScreenIsShownMaximisedWithinIt) {
+    Disk().WriteInt(ks::kSection, ks::kStrtWndWidth, 100000);
+    Disk().WriteInt(ks::kSection, ks::kStrtWndHeight, 100000);
+    Start();
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_TRUE(Frame().windowState() & Qt::WindowMaximized);
+    EXPECT_LE(Frame().width(), screen.width());
+    EXPECT_LE(Frame().height(), screen.height());
+    EXPECT_LE(Frame().Sizes().iStrtWndWidth, screen.width());
+}
+
+TEST_F(KorAppTest, AMonitoringPeriodOutOfRangeIsReplacedWithOneMessage) {
+    Disk().WriteInt(ks::kSection, ks::kTimerPeriod, 2147483647);
+    Start();
+    ASSERT_EQ(startTexts_.filter(QStringLiteral("TimerPeriod=2147483647")).size(), 1)
+        << startTexts_.join(" | ").toStdString();
+    EXPECT_EQ(Doc().TimerPeriod, 1);
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kTimerPeriod), 1);
+}
+
+TEST_F(KorAppTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
+    const QString path = SettingsStore::DefaultFilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x00\x01\x02\xff binary junk\n[Settings\n", 25));
+    file.close();
+    Start();
+    ASSERT_EQ(startTexts_.filter(path).size(), 1) << startTexts_.join(" | ").toStdString();
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
+                  .entryList({QStringLiteral("Korvel.conf.broken-*")})
+                  .size(),
+              1);
+    EXPECT_EQ(Doc().TimerPeriod, 1);
 }
 
 }  // namespace

@@ -21,13 +21,15 @@ struct StoredKey {
     const char* name;
     int CKorDoc::*member;
     int def;
+    int min;
+    int max;
 };
 
 const StoredKey kStoredKeys[] = {
-    {kMaxTime, &CKorDoc::iMaxTime, 50000},
-    {kTimerPeriod, &CKorDoc::TimerPeriod, 1},
-    {kMonRetryNum, &CKorDoc::MonRetryNum, 3},
-    {kMonRetryPauseNum, &CKorDoc::MonRetryPauseNum, 10},
+    {kMaxTime, &CKorDoc::iMaxTime, 50000, INT_MIN, INT_MAX},
+    {kTimerPeriod, &CKorDoc::TimerPeriod, 1, 1, 256},
+    {kMonRetryNum, &CKorDoc::MonRetryNum, 3, 1, 100},
+    {kMonRetryPauseNum, &CKorDoc::MonRetryPauseNum, 10, 1, 256},
 };
 
 TEST(KorDocConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
@@ -76,21 +78,29 @@ TEST(KorDocConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
     EXPECT_EQ(doc.Settings, BlockSettings{});
 }
 
-TEST(KorDocConstruction, StoredValuesAreUsedAndMinusOneCountsAsMissing) {
-    struct Case {
-        int stored;
-        bool missing;
-    };
-    const Case cases[] = {{-1, true}, {0, false}, {7, false}, {-5, false}, {123456, false}};
-    for (const Case& c : cases) {
+// Values within their ranges are used; -1 counts as missing; a monitoring
+// value outside its range takes its default with one message naming it.
+TEST(KorDocConstruction, StoredValuesAreUsedWithinTheirRanges) {
+    const int stored[] = {-1, 0, 1, 7, 100, 256, -5, 123456, INT_MAX};
+    for (const int value : stored) {
         for (const StoredKey& key : kStoredKeys) {
-            SCOPED_TRACE(std::string(key.name) + " = " + std::to_string(c.stored));
+            SCOPED_TRACE(std::string(key.name) + " = " + std::to_string(value));
             SettingsStore store;
-            store.WriteInt(kSection, key.name, c.stored);
+            store.WriteInt(kSection, key.name, value);
             CKorDoc doc(store);
-            const int expected = c.missing ? key.def : c.stored;
+            const bool missing = value == -1;
+            const bool inRange = value >= key.min && value <= key.max;
+            const int expected = missing || !inRange ? key.def : value;
             EXPECT_EQ(doc.*key.member, expected);
             EXPECT_EQ(store.ReadInt(kSection, key.name), expected);
+            if (missing || inRange) {
+                EXPECT_TRUE(doc.LoadProblems().isEmpty());
+            } else {
+                ASSERT_EQ(doc.LoadProblems().size(), 1);
+                const QString& text = doc.LoadProblems()[0];
+                EXPECT_TRUE(text.contains(QStringLiteral("%1=%2").arg(key.name).arg(value)))
+                    << text.toStdString();
+            }
         }
     }
 }

@@ -155,3 +155,33 @@ TEST(WindowSizesRules, InitialPanesFollowTheStoredSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowSizesFit, StoredSizesAreFittedToTheScreen) {
+    struct Case {
+        int width, height, form;
+        int fitWidth, fitHeight, fitForm;
+        bool maximised;
+    };
+    const Case cases[] = {
+        {590, 510, 210, 590, 510, 210, false},     // fits as it is
+        {100000, 510, 210, 1280, 510, 210, true},  // too wide
+        {590, 100000, 210, 590, 800, 210, true},   // too high
+        {-40, 0, 100000, 200, 150, 1280, false},   // too small, form too wide
+        {1280, 800, 210, 1280, 800, 210, false},   // exactly the screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        WindowSizes sizes;
+        sizes.iStrtWndWidth = c.width;
+        sizes.iStrtWndHeight = c.height;
+        sizes.iFrmViewWidth = c.form;
+        EXPECT_EQ(sizes.FitToScreen(1280, 800), c.maximised);
+        EXPECT_EQ(sizes.iStrtWndWidth, c.fitWidth);
+        EXPECT_EQ(sizes.iStrtWndHeight, c.fitHeight);
+        EXPECT_EQ(sizes.iFrmViewWidth, c.fitForm);
+    }
+}
+
+}  // namespace

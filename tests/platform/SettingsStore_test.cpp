@@ -210,3 +210,64 @@ TEST(SettingsStore, EveryWriteReachesTheFileAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store writing only what it changes cannot undo another program's change.
+TEST(SettingsStore, WritingAValueAsItIsLeavesAnotherProgramsChangeAlone) {
+    SettingsStore window(CaseFile(100));
+    ASSERT_TRUE(window.WriteInt(kSection, kName, 1));
+    // Another program (stores in one process share the file's cache) changes it.
+    const QByteArray changed("[Probe]\nValue=2\nOther=9\n");
+    WriteFileText(CaseFile(100), changed);
+
+    EXPECT_TRUE(window.WriteInt(kSection, kName, 1));  // as the window still has it
+    EXPECT_EQ(FileText(CaseFile(100)), changed);
+}
+
+TEST(SettingsStore, AFileThatCannotBeParsedIsSetAsideAndTheStoreStartsEmpty) {
+    const QString path = CaseFile(101);
+    QByteArray junk("\x00\xff\xfe\x01 not settings\n[Probe\nValue=7\n", 33);
+    WriteFileText(path, junk);
+
+    SettingsStore store(path);
+    EXPECT_TRUE(store.OpenProblem().contains(path)) << store.OpenProblem().toStdString();
+    EXPECT_EQ(store.ReadInt(kSection, kName), -1);
+    const QStringList aside =
+        QDir(QFileInfo(path).absolutePath())
+            .entryList({QFileInfo(path).fileName() + QStringLiteral(".broken-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(store.OpenProblem().contains(aside[0]));
+    EXPECT_EQ(FileBytes(QFileInfo(path).absolutePath() + '/' + aside[0]), junk);
+
+    ASSERT_TRUE(store.WriteInt(kSection, kName, 5));
+    EXPECT_FALSE(FileText(path).contains("not settings"));
+}
+
+TEST(SettingsStore, ADirectoryInThePlaceOfTheFileIsReportedAndNeverWritten) {
+    const QString path = CaseFile(102);
+    ASSERT_TRUE(QDir().mkpath(path));
+    SettingsStore store(path);
+    int failures = 0;
+    store.SetWriteFailureHandler([&](const QString&) { ++failures; });
+    EXPECT_TRUE(store.OpenProblem().contains(path));
+    EXPECT_EQ(store.ReadIntOrDefault(kSection, kName, 3), 3);
+    EXPECT_FALSE(store.WriteInt(kSection, kOther, 4));
+    EXPECT_EQ(failures, 0);  // the opening has said it already
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(SettingsStore, TheFirstFailedWriteIsToldOnce) {
+    const QString blocker = CaseFile(103);
+    WriteFileText(blocker, "a plain file where a folder should be");
+    SettingsStore store(blocker + QStringLiteral("/Korvel.conf"));
+    EXPECT_TRUE(store.OpenProblem().isEmpty());
+    QStringList told;
+    store.SetWriteFailureHandler([&](const QString& message) { told << message; });
+    EXPECT_FALSE(store.WriteInt(kSection, kName, 1));
+    EXPECT_FALSE(store.WriteInt(kSection, kOther, 2));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(blocker));
+}
+
+}  // namespace

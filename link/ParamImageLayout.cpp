@@ -97,8 +97,9 @@ constexpr bool FitsReadBlock(BlockPlace place, FieldKind kind) {
 }
 
 constexpr bool FitsWriteBlock(WritePlace place, FieldKind kind) {
-    return place.carry != Carry::Blocks || (place.block < kWriteBlockCount &&
-                                            place.offset + WidthOf(kind) <= kWriteBlockLengths[place.block]);
+    return place.carry != Carry::Blocks ||
+           (place.block < kWriteBlockCount &&
+            place.offset + WidthOf(kind) <= kWriteBlockLengths[place.block]);
 }
 
 // One row per SettingField in enumerator order, each kind fitting its member
@@ -157,7 +158,8 @@ const ImageField& ImageFieldOf(SettingField field) {
 
 BlockSettings ModesInReadImage(const CBlockLink::ReadImage& image) {
     BlockSettings modes;
-    for (SettingField mode : {SettingField::TankMode, SettingField::ResMode, SettingField::ValveMode}) {
+    for (SettingField mode :
+         {SettingField::TankMode, SettingField::ResMode, SettingField::ValveMode}) {
         GetFromReadImage(image, ImageFieldOf(mode), modes);
     }
     return modes;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 // The BlockSettings members that travel in the read image, each named like
@@ -97,6 +98,17 @@ void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& setting
 // contrast and backlight (block 1 bytes 5 and 6).
 void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settings,
                        std::span<const SettingField> fields);
+
+// The same with a braced list: LayOverReadImage(image, settings, {SettingField::TankMode}).
+inline void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& settings,
+                             std::initializer_list<SettingField> fields) {
+    LayOverReadImage(image, settings, std::span<const SettingField>(fields.begin(), fields.size()));
+}
+inline void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settings,
+                              std::initializer_list<SettingField> fields) {
+    TakeFromReadImage(image, settings,
+                      std::span<const SettingField>(fields.begin(), fields.size()));
+}
 
 // The bytes of read block `code` inside the image, for a page that reads
 // single blocks; empty for a block that the image does not hold.

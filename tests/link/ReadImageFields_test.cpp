@@ -263,9 +263,8 @@ TEST(ReadImageFields, ASetpointLaidWithItsModeGoesIntoThatModesSlot) {
     S sent = Sent();
     sent.TankMode = 2;
     Image image = OldImage(Preset{kB4, 3});
-    const SettingField fields[] = {F::TankPressSet, F::TankTempSet, F::TankMode};
 
-    LayOverReadImage(image, sent, fields);
+    LayOverReadImage(image, sent, {F::TankPressSet, F::TankTempSet, F::TankMode});
 
     EXPECT_EQ("02", ToHex(std::span(image).subspan(kB0 + 5, 1)));
     EXPECT_EQ("02 42 43 EE", ToHex(std::span(image).subspan(kB4, 4)));
@@ -307,9 +306,8 @@ TEST(ReadImageFields, TakeReachesTheDisplayLevelsThatTheUnpackingSkips) {
     Image image;
     std::iota(image.begin(), image.end(), std::uint8_t{0});
     S settings;
-    const SettingField fields[] = {F::DisplayContrast, F::DisplayBacklight};
 
-    TakeFromReadImage(image, settings, fields);
+    TakeFromReadImage(image, settings, {F::DisplayContrast, F::DisplayBacklight});
 
     EXPECT_EQ(kB1 + 5, settings.DisplayContrast);
     EXPECT_EQ(kB1 + 6, settings.DisplayBacklight);

@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/MainFrame.h"
+#include "app/SignalCloser.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
@@ -9,6 +10,8 @@
 #include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -46,6 +49,7 @@ void CKorApp::ReportSettingsProblems() {
 
 bool CKorApp::InitInstance() {
     // Every setting lives in one per-user file (SettingsStore::DefaultFilePath).
+    signalCloser_ = std::make_unique<SignalCloser>([this] { CloseOnSignal(); });
     store_ = std::make_unique<SettingsStore>();
     ReportSettingsProblems();
 
@@ -80,10 +84,31 @@ bool CKorApp::InitInstance() {
     return true;
 }
 
+void CKorApp::CloseOnSignal() {
+    // A box or dialog open at that moment is dismissed first; its own loop
+    // then returns, and every loop ends with the application's.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+    if (frame_)
+        frame_->close();
+    QCoreApplication::exit(0);
+    // Before the main loop has started, exit() has no loop to end: the loop
+    // ends as soon as it starts.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
 int CKorApp::ExitInstance() {
     if (exited_)
         return 0;
     exited_ = true;
+    signalCloser_.reset();
     frame_.reset();
     doc_.reset();
     delete port_;  // stores the "RS-232" values, then closes the device

@@ -14,6 +14,7 @@ class CKorDoc;
 class CMainFrame;
 class CRs232Port;
 class SettingsStore;
+class SignalCloser;
 class QWidget;
 
 // The application object: where the settings live, the serial port and the
@@ -62,6 +63,8 @@ private:
     // The settings file's troubles: one box for what was found at opening,
     // one at the first write that fails.
     void ReportSettingsProblems();
+    // SIGTERM or SIGHUP: the program ends as its close command ends it.
+    void CloseOnSignal();
 
     RunOptions options_;
     DemoUnitFactory demoFactory_;
@@ -72,6 +75,7 @@ private:
     CBlockLink* link_ = nullptr;
     std::unique_ptr<CKorDoc> doc_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<SignalCloser> signalCloser_;
     QString docTitle_ = QString::fromLatin1(kUntitled);
     QString startError_;
     bool exited_ = false;

@@ -64,7 +64,7 @@ RunOptions::Parsed Failure(const QString& text) {
 
 RunOptions::Parsed RunOptions::Parse(const QStringList& arguments) {
     const Options options;
-    CommandLine line(kProgram);
+    CommandLine line;
     line.AddOptions(options.All());
     line.AddOptions(QtOptions());
     if (!line.Parse(arguments))

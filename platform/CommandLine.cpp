@@ -40,7 +40,7 @@ void Write(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
-CommandLine::CommandLine(QString program) : program_(std::move(program)) {
+CommandLine::CommandLine() {
     // One word is one option: "-demo" is --demo, never -d -e -m -o.
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AddOption(HelpOption());

@@ -14,7 +14,7 @@ class CommandLine {
 public:
     static constexpr int kUsageErrorExit = 2;
 
-    explicit CommandLine(QString program);
+    CommandLine();
 
     void AddOption(const QCommandLineOption& option);
     void AddOptions(const QList<QCommandLineOption>& options);
@@ -45,7 +45,6 @@ private:
     QString UnknownOption(const QStringList& arguments) const;
     const QCommandLineOption* Find(const QString& name) const;
 
-    QString program_;
     QCommandLineParser parser_;
     QList<QCommandLineOption> options_;
     QString error_;

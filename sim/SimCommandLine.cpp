@@ -123,7 +123,7 @@ std::optional<SimCommandLine> SimCommandLine::Parse(const QStringList& args, QSt
         return std::nullopt;
     };
     const Options o;
-    CommandLine line(kProgram);
+    CommandLine line;
     line.AddOptions(o.All());
     if (!line.Parse(QStringList{kProgram} + args))
         return fail(line.Error());

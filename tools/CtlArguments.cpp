@@ -168,7 +168,7 @@ CtlArguments::Parsed Help() {
 // which the port and the line speed may appear again.
 CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
     const Options options;
-    CommandLine head(kProgram);
+    CommandLine head;
     AddAllOptions(head, options);
     head.StopAtFirstPositional();
     if (!head.Parse(arguments))
@@ -190,7 +190,7 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
         return Failure(QStringLiteral("unknown command ") + rest.front());
     a.command = command->command;
 
-    CommandLine tail(kProgram);
+    CommandLine tail;
     AddAllOptions(tail, options);
     if (!tail.Parse(QStringList{arguments.front()} + rest.mid(1)))
         return Failure(tail.Error());

@@ -93,10 +93,12 @@ TEST(RunOptions, TheProgramAnswersOnTheTerminalWithoutADisplay) {
         const QString err = QString::fromUtf8(process.readAllStandardError());
         EXPECT_EQ(out.left(qstrlen(c.out)), QString::fromLatin1(c.out)) << out.toStdString();
         EXPECT_EQ(err.left(qstrlen(c.err)), QString::fromLatin1(c.err)) << err.toStdString();
-        if (!*c.out)
+        if (!*c.out) {
             EXPECT_EQ(out, "");
-        if (!*c.err)
+        }
+        if (!*c.err) {
             EXPECT_EQ(err, "");
+        }
     }
 }
 

@@ -31,7 +31,7 @@ TEST(CommandLine, UsageErrorsAreWordedAlike) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        CommandLine line(QStringLiteral("prog"));
+        CommandLine line;
         line.AddOptions({Port(), Quiet()});
         EXPECT_FALSE(line.Parse(QStringList{"prog"} + c.args));
         EXPECT_EQ(line.Error(), QString::fromLatin1(c.error));
@@ -56,7 +56,7 @@ TEST(CommandLine, ReadsOptionsValuesAndHelp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        CommandLine line(QStringLiteral("prog"));
+        CommandLine line;
         line.AddOptions({Port(), Quiet()});
         ASSERT_TRUE(line.Parse(QStringList{"prog"} + c.args)) << line.Error().toStdString();
         EXPECT_EQ(line.HelpAsked(), c.help);
@@ -66,7 +66,7 @@ TEST(CommandLine, ReadsOptionsValuesAndHelp) {
 }
 
 TEST(CommandLine, ACommandWordEndsTheOptions) {
-    CommandLine line(QStringLiteral("prog"));
+    CommandLine line;
     line.AddOptions({Port(), Quiet()});
     line.StopAtFirstPositional();
     ASSERT_TRUE(line.Parse({"prog", "--port", "p", "run", "--quiet", "--bogus"}));

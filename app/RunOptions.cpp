@@ -1,58 +1,97 @@
 #include "app/RunOptions.h"
 
+#include "platform/CommandLine.h"
+#include "platform/CommandLineHelp.h"
+
 #include <QCommandLineOption>
-#include <QCommandLineParser>
+
+namespace {
+
+const QString kProgram = QStringLiteral("korvel");
+
+struct Options {
+    QCommandLineOption port{QStringLiteral("port"),
+                            QStringLiteral("use this serial device instead of the one in the "
+                                           "settings"),
+                            QStringLiteral("DEVICE")};
+    QCommandLineOption demo{QStringLiteral("demo"),
+                            QStringLiteral("run a simulated unit inside the program and talk "
+                                           "to it")};
+    QCommandLineOption monitor{QStringLiteral("monitor"),
+                               QStringLiteral("start with the monitoring switched on")};
+
+    QList<QCommandLineOption> All() const { return {port, demo, monitor}; }
+};
+
+// Qt's own options, which the application object takes out of the arguments.
+// The arguments are read before it exists, so that the help and a usage error
+// need no display; these are let through, unlisted.
+QList<QCommandLineOption> QtOptions() {
+    static const char* const kValued[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+        "style",       "stylesheet",         "qmljsdebugger"};
+    static const char* const kFlags[] = {"reverse", "widgetcount"};
+    QList<QCommandLineOption> options;
+    for (const char* name : kValued)
+        options << QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("VALUE"));
+    for (const char* name : kFlags)
+        options << QCommandLineOption(QLatin1String(name), QString());
+    for (QCommandLineOption& option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
+QString HelpText(const Options& options) {
+    return CommandLineHelp(kProgram,
+                           {QStringLiteral("[--port DEVICE | --demo] [--monitor] [FILE]")})
+        .Text(QStringLiteral(
+            "Monitors and configures the distillation-column controller unit.\n"
+            "FILE names the document; the window title shows it, the file is not read.\n"
+            "Nothing given here is stored: it holds for this run only."))
+        .Options(QStringLiteral("Options"), QList{CommandLine::HelpOption()} + options.All())
+        .ToString();
+}
+
+RunOptions::Parsed Failure(const QString& text) {
+    RunOptions::Parsed result;
+    result.outcome = RunOptions::Outcome::Error;
+    result.text = text;
+    return result;
+}
+
+}  // namespace
 
 RunOptions::Parsed RunOptions::Parse(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Monitors and configures the distillation-column controller unit."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption port(QStringList{QStringLiteral("port")},
-                                  QStringLiteral("Use this serial device for this run."),
-                                  QStringLiteral("DEVICE"));
-    const QCommandLineOption demo(
-        QStringList{QStringLiteral("demo")},
-        QStringLiteral("Run a simulated unit inside the program and talk to it."));
-    const QCommandLineOption monitor(QStringList{QStringLiteral("monitor")},
-                                     QStringLiteral("Start with the monitoring switched on."));
-    parser.addOption(port);
-    parser.addOption(demo);
-    parser.addOption(monitor);
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("Name for the document (the file is not read)."),
-                                 QStringLiteral("[file]"));
+    const Options options;
+    CommandLine line;
+    line.AddOptions(options.All());
+    line.AddOptions(QtOptions());
+    if (!line.Parse(arguments))
+        return Failure(line.Error());
 
     Parsed result;
-    if (!parser.parse(arguments)) {
-        result.outcome = Outcome::Error;
-        result.text = parser.errorText();
-        return result;
-    }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (line.HelpAsked()) {
         result.outcome = Outcome::ShowHelp;
-        result.text = parser.helpText();
+        result.text = HelpText(options);
         return result;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        result.outcome = Outcome::Error;
-        result.text = QStringLiteral("Only one file name may be given.");
-        return result;
-    }
-    if (parser.isSet(port) && parser.isSet(demo)) {
-        result.outcome = Outcome::Error;
-        result.text = QStringLiteral("--port and --demo exclude each other.");
-        return result;
-    }
+    const QStringList files = line.Positional();
+    if (files.size() > 1)
+        return Failure(QStringLiteral("only one FILE may be given"));
+    if (line.IsSet(options.port) && line.IsSet(options.demo))
+        return Failure(QStringLiteral("--port and --demo exclude each other"));
+    if (line.IsSet(options.port) && line.Value(options.port).isEmpty())
+        return Failure(QStringLiteral("--port needs a device name"));
+
     if (!files.isEmpty())
         result.options.fileName = files.front();
-    result.options.port = parser.value(port);
-    result.options.demo = parser.isSet(demo);
-    result.options.monitor = parser.isSet(monitor);
-    if (parser.isSet(port) && result.options.port.isEmpty()) {
-        result.outcome = Outcome::Error;
-        result.text = QStringLiteral("--port needs a device name.");
-    }
+    result.options.port = line.Value(options.port);
+    result.options.demo = line.IsSet(options.demo);
+    result.options.monitor = line.IsSet(options.monitor);
     return result;
+}
+
+QString RunOptions::Program() {
+    return kProgram;
 }

@@ -14,6 +14,8 @@ struct RunOptions {
     struct Parsed;
     // Parses `arguments` (program name first).
     static Parsed Parse(const QStringList& arguments);
+    // The name that messages on the terminal start with.
+    static QString Program();
 };
 
 struct RunOptions::Parsed {

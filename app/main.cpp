@@ -2,56 +2,53 @@
 #include "app/RunOptions.h"
 #include "app/SimDemoUnit.h"
 
+#include "platform/CommandLine.h"
+
 #include <QApplication>
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
-bool AsksForHelp(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--help-all")
-            return true;
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Help and usage errors on the terminal; empty when the window is to start.
+std::optional<int> Answer(const RunOptions::Parsed& parsed) {
+    switch (parsed.outcome) {
+        case RunOptions::Outcome::ShowHelp:
+            return CommandLine::PrintHelp(parsed.text);
+        case RunOptions::Outcome::Error:
+            return CommandLine::PrintUsageError(RunOptions::Program(), parsed.text);
+        case RunOptions::Outcome::Run:
+            break;
     }
-    return false;
+    return std::nullopt;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The help needs no display.
-    if (AsksForHelp(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        const RunOptions::Parsed parsed = RunOptions::Parse(QCoreApplication::arguments());
-        std::fputs(qPrintable(parsed.text),
-                   parsed.outcome == RunOptions::Outcome::Error ? stderr : stdout);
-        if (parsed.outcome == RunOptions::Outcome::Error)
-            std::fputs("\n", stderr);
-        return parsed.outcome == RunOptions::Outcome::Error ? 2 : 0;
-    }
+    // Read before the application object exists: the help and a usage error
+    // need no display.
+    const RunOptions::Parsed parsed = RunOptions::Parse(Arguments(argc, argv));
+    if (const std::optional<int> code = Answer(parsed))
+        return *code;
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvel"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-
-    const RunOptions::Parsed parsed = RunOptions::Parse(QApplication::arguments());
-    if (parsed.outcome == RunOptions::Outcome::ShowHelp) {
-        std::fputs(qPrintable(parsed.text), stdout);
-        return 0;
-    }
-    if (parsed.outcome == RunOptions::Outcome::Error) {
-        std::fprintf(stderr, "korvel: %s\n", qPrintable(parsed.text));
-        return 2;
-    }
 
     CKorApp app(parsed.options, MakeSimDemoUnit);
     if (!app.InitInstance()) {
         QString text = app.StartError();
         if (text.isEmpty())
             text = QStringLiteral("Failed to create empty document.");
-        std::fprintf(stderr, "korvel: %s\n", qPrintable(text));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(RunOptions::Program()), qPrintable(text));
         QMessageBox::critical(nullptr, QStringLiteral("Korvel"), text);
         return 1;
     }

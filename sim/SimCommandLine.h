@@ -20,4 +20,6 @@ struct SimCommandLine {
     // do not make sense.
     static std::optional<SimCommandLine> Parse(const QStringList& args, QString* error);
     static QString Usage();
+    // The name that messages on the terminal start with.
+    static QString Program();
 };

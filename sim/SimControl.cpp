@@ -1,7 +1,9 @@
 #include "sim/SimControl.h"
 
 #include "sim/SimBlockLayout.h"
-#include "sim/SimDevice.h"
+#include "sim/SimController.h"
+#include "sim/SimFaults.h"
+#include "sim/SimMemory.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -41,22 +43,25 @@ QString Number(double value) {
 
 QString SimControl::Help() {
     return QStringLiteral(
-        "state                     one line: state byte, flags, inputs, plant values, outputs,\n"
-        "                          requests served\n"
-        "set NAME VALUE            set a plant value at once: tank, deph, col, res (degC),\n"
-        "                          pressure, resadc (as the host shows them), ambient (degC)\n"
-        "freeze on|off             hold the plant values still (no dynamics, no noise)\n"
-        "input N 0|1               logic input N (1..4) inactive or active\n"
-        "statebits VALUE MASK      set the state-byte bits under MASK as the state command does\n"
-        "fault KIND N [MS]         the next N requests get fault KIND\n"
-        "fault KIND rate P [MS]    each request gets fault KIND with probability P (0..1)\n"
-        "fault KIND off            no more fault KIND\n"
-        "fault off                 no faults at all\n"
-        "fault                     list the faults in effect\n"
-        "                          KIND: silent, garbage, checksum, length, gap, cut, hangup;\n"
-        "                          MS: the gap (default 700) or the hang-up time (default 1000)\n"
-        "hangup MS                 close the line now and bring it back after MS milliseconds\n"
-        "help                      this list\n");
+        "state                   one line: state byte, flags, inputs, plant values,\n"
+        "                        outputs, requests served\n"
+        "set NAME VALUE          set a plant value at once: tank, deph, col, res\n"
+        "                        (degC), pressure, resadc (as the host shows them),\n"
+        "                        ambient (degC)\n"
+        "freeze on|off           hold the plant values still (no dynamics, no noise)\n"
+        "input N 0|1             logic input N (1..4) inactive or active\n"
+        "statebits VALUE MASK    set the state-byte bits under MASK as the state\n"
+        "                        command does\n"
+        "fault KIND N [MS]       the next N requests get fault KIND\n"
+        "fault KIND rate P [MS]  each request gets fault KIND with probability P, 0..1\n"
+        "fault KIND off          no more fault KIND\n"
+        "fault off               no faults at all\n"
+        "fault                   list the faults in effect\n"
+        "                        KIND: silent, garbage, checksum, length, gap, cut or\n"
+        "                        hangup; MS: the gap (default 700) or the hang-up\n"
+        "                        time (default 1000)\n"
+        "hangup MS               close the line now and bring it back after MS ms\n"
+        "help                    this list\n");
 }
 
 QString SimControl::Execute(const QString& line) {
@@ -82,7 +87,7 @@ QString SimControl::Execute(const QString& line) {
         const auto value = ToDouble(words[2]);
         if (!value)
             return Error(QStringLiteral("not a number: ") + words[2]);
-        device_.Controller().Plant().Set(*quantity, *value);
+        unit_.controller.Plant().Set(*quantity, *value);
         return Ok();
     }
     if (command == QLatin1String("freeze")) {
@@ -92,7 +97,7 @@ QString SimControl::Execute(const QString& line) {
         if (arg != QLatin1String("on") && arg != QLatin1String("off")) {
             return Error(QStringLiteral("usage: freeze on|off"));
         }
-        device_.Controller().Plant().SetFrozen(arg == QLatin1String("on"));
+        unit_.controller.Plant().SetFrozen(arg == QLatin1String("on"));
         return Ok();
     }
     if (command == QLatin1String("input")) {
@@ -101,7 +106,7 @@ QString SimControl::Execute(const QString& line) {
         if (!number || !level || *number < 1 || *number > 4 || (*level != 0 && *level != 1)) {
             return Error(QStringLiteral("usage: input N 0|1, N 1..4"));
         }
-        device_.Controller().SetInput(*number - 1, *level == 1);
+        unit_.controller.SetInput(*number - 1, *level == 1);
         return Ok();
     }
     if (command == QLatin1String("statebits")) {
@@ -110,8 +115,8 @@ QString SimControl::Execute(const QString& line) {
         if (!value || !mask || *value < 0 || *value > 255 || *mask < 0 || *mask > 255) {
             return Error(QStringLiteral("usage: statebits VALUE MASK, each 0..255"));
         }
-        device_.Memory().ApplyState(static_cast<std::uint8_t>(*value),
-                                    static_cast<std::uint8_t>(*mask));
+        unit_.memory.ApplyState(static_cast<std::uint8_t>(*value),
+                                static_cast<std::uint8_t>(*mask));
         return Ok();
     }
     if (command == QLatin1String("hangup")) {
@@ -119,14 +124,14 @@ QString SimControl::Execute(const QString& line) {
         if (!ms || *ms < 0 || *ms > kMaxDelayMs) {
             return Error(QStringLiteral("usage: hangup MS, 0..%1").arg(kMaxDelayMs));
         }
-        device_.RequestHangup(*ms);
+        unit_.requestHangup(*ms);
         return Ok();
     }
     return Error(QStringLiteral("unknown command ") + words[0] + QStringLiteral(" (try help)"));
 }
 
 QString SimControl::Fault(const QStringList& words) {
-    SimFaults& faults = device_.Faults();
+    SimFaults& faults = unit_.faults;
     if (words.size() == 1)
         return faults.Describe();
     if (words.size() == 2 && words[1].toLower() == QLatin1String("off")) {
@@ -170,10 +175,10 @@ QString SimControl::Fault(const QStringList& words) {
 QString SimControl::State() const {
     using L = SimBlockLayout;
     using Q = SimPlant::Quantity;
-    SimMemory& memory = device_.Memory();
+    SimMemory& memory = unit_.memory;
     const std::span<const std::uint8_t> state = memory.ReadBlock(L::kStateBlock);
     const std::span<const std::uint8_t> adc = memory.ReadBlock(L::kLiveAdcLimits.block);
-    const SimPlant& plant = device_.Controller().Plant();
+    const SimPlant& plant = unit_.controller.Plant();
     QStringList parts;
     parts << QStringLiteral("state=") + Hex(state[L::kStateByte])
           << QStringLiteral("limits=") + Hex(state[L::kStateLimits])
@@ -190,6 +195,6 @@ QString SimControl::State() const {
                  .arg(state[L::kStateResPwm])
                  .arg(state[L::kStateResPwm3])
           << QStringLiteral("frozen=%1").arg(plant.Frozen() ? 1 : 0)
-          << QStringLiteral("requests=%1").arg(device_.Requests());
+          << QStringLiteral("requests=%1").arg(unit_.requests);
     return parts.join(QLatin1Char(' '));
 }

@@ -2,14 +2,29 @@
 
 #include <QString>
 
-class SimDevice;
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+class SimController;
+class SimFaults;
+class SimMemory;
 
 // The control channel: one text command a line, one answer line back (help
 // answers with several). Changes faults, logic inputs and plant values of a
 // running unit so that tests and demonstrations can script scenarios.
 class SimControl {
 public:
-    explicit SimControl(SimDevice& device) : device_(device) {}
+    // The parts of one unit that the commands reach.
+    struct Unit {
+        SimController& controller;
+        SimMemory& memory;
+        SimFaults& faults;
+        std::uint64_t requests;  // served so far, for the state line
+        std::function<void(int ms)> requestHangup;
+    };
+
+    explicit SimControl(Unit unit) : unit_(std::move(unit)) {}
 
     QString Execute(const QString& line);
 
@@ -20,5 +35,5 @@ private:
     QString Fault(const QStringList& words);
     QString State() const;
 
-    SimDevice& device_;
+    Unit unit_;
 };

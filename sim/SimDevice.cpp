@@ -87,7 +87,8 @@ bool SimDevice::Commit() {
 
 QString SimDevice::Control(const QString& line, std::int64_t nowMs) {
     controller_.AdvanceTo(nowMs, memory_);
-    SimControl control(*this);
+    SimControl control(
+        {controller_, memory_, faults_, requests_, [this](int ms) { RequestHangup(ms); }});
     const QString answer = control.Execute(line);
     controller_.AdvanceTo(nowMs, memory_);
     return answer;

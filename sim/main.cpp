@@ -1,3 +1,4 @@
+#include "platform/CommandLine.h"
 #include "sim/SimCommandLine.h"
 #include "sim/SimLineReader.h"
 #include "sim/SimUnit.h"
@@ -23,7 +24,8 @@ void Print(const QString& text) {
 }
 
 void Complain(const QString& text) {
-    std::fprintf(stderr, "korvel-unit-sim: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", qPrintable(SimCommandLine::Program()),
+                 text.toLocal8Bit().constData());
 }
 
 // Opens the control FIFO, making it when absent. Opened for writing too, so
@@ -64,14 +66,10 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     QString error;
     const std::optional<SimCommandLine> line = SimCommandLine::Parse(args, &error);
-    if (!line) {
-        Complain(error + QStringLiteral(" (see --help)"));
-        return 2;
-    }
-    if (line->help) {
-        Print(SimCommandLine::Usage());
-        return 0;
-    }
+    if (!line)
+        return CommandLine::PrintUsageError(SimCommandLine::Program(), error);
+    if (line->help)
+        return CommandLine::PrintHelp(SimCommandLine::Usage());
 
     // The stopSignals arrive as readable data, in this thread only.
     sigset_t stopSignals;

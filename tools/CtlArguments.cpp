@@ -1,10 +1,16 @@
 #include "tools/CtlArguments.h"
 
+#include "platform/CommandLine.h"
+#include "platform/CommandLineHelp.h"
+
+#include <QCommandLineOption>
+
 #include <climits>
 #include <cmath>
 
 namespace {
 
+const QString kProgram = QStringLiteral("korvelctl");
 constexpr int kMinBaud = 2400;
 constexpr int kMaxBaud = 115200;
 constexpr int kMaxTickMs = 3600 * 1000;
@@ -15,15 +21,60 @@ struct CommandName {
     const char* name;
     CtlArguments::Command command;
     bool takesFile;
+    const char* term;
+    const char* description;
 };
 
 const CommandName kCommands[] = {
-    {"version", CtlArguments::Command::Version, false},
-    {"read-settings", CtlArguments::Command::ReadSettings, true},
-    {"write-settings", CtlArguments::Command::WriteSettings, true},
-    {"commit", CtlArguments::Command::Commit, false},
-    {"clear-stop", CtlArguments::Command::ClearStop, false},
-    {"monitor", CtlArguments::Command::Monitor, false},
+    {"version", CtlArguments::Command::Version, false, "version",
+     "show the unit's firmware version"},
+    {"read-settings", CtlArguments::Command::ReadSettings, true, "read-settings FILE",
+     "read all settings from the unit into a 122-byte parameter file"},
+    {"write-settings", CtlArguments::Command::WriteSettings, true, "write-settings FILE",
+     "send a parameter file to the unit (all blocks and the state byte)"},
+    {"commit", CtlArguments::Command::Commit, false, "commit",
+     "make the unit store its current settings in EEPROM"},
+    {"clear-stop", CtlArguments::Command::ClearStop, false, "clear-stop",
+     "ask the unit to leave its stop state"},
+    {"monitor", CtlArguments::Command::Monitor, false, "monitor [OPTIONS]",
+     "poll the unit once a period and print a data line per sample; failed periods are "
+     "reported on stderr"},
+};
+
+const CommandName* FindCommand(const QString& word) {
+    for (const CommandName& c : kCommands) {
+        if (word == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+struct Options {
+    QCommandLineOption port{QStringLiteral("port"),
+                            QStringLiteral("serial device for this run instead of the one in "
+                                           "the settings"),
+                            QStringLiteral("DEVICE")};
+    QCommandLineOption baud{
+        QStringLiteral("baud"),
+        QStringLiteral("line speed for this run, %1..%2").arg(kMinBaud).arg(kMaxBaud),
+        QStringLiteral("N")};
+
+    QCommandLineOption count{QStringLiteral("count"), QStringLiteral("end after N samples"),
+                             QStringLiteral("N")};
+    QCommandLineOption seconds{QStringLiteral("seconds"), QStringLiteral("end after S seconds"),
+                               QStringLiteral("S")};
+    QCommandLineOption log{QStringLiteral("log"),
+                           QStringLiteral("also write the data log file (with its stop line at "
+                                          "the end of the run or on Ctrl+C)"),
+                           QStringLiteral("FILE")};
+    QCommandLineOption testData{QStringLiteral("test-data"),
+                                QStringLiteral("generate test data instead of polling the unit")};
+    QCommandLineOption tickMs{QStringLiteral("tick-ms"),
+                              QStringLiteral("length of one timer tick (default 1000)"),
+                              QStringLiteral("MS")};
+
+    QList<QCommandLineOption> Global() const { return {port, baud}; }
+    QList<QCommandLineOption> Monitor() const { return {count, seconds, log, testData, tickMs}; }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -34,213 +85,159 @@ std::optional<long long> WholeNumber(const QString& text, long long min, long lo
     return value;
 }
 
-// Walks the words, splitting "--name=value" into its two halves.
-class Words {
-public:
-    explicit Words(const QStringList& arguments) : words_(arguments.mid(1)) {}
+// Both passes know every option of korvelctl, so that an option in the wrong
+// place is named as such rather than as unknown.
+void AddAllOptions(CommandLine& line, const Options& options) {
+    line.AddOptions(options.Global());
+    line.AddOptions(options.Monitor());
+}
 
-    bool AtEnd() const { return next_ >= words_.size() && !pendingValue_; }
-    QString Take() {
-        if (pendingValue_) {
-            QString value = *pendingValue_;
-            pendingValue_.reset();
-            return value;
-        }
-        QString word = words_.at(next_++);
-        const qsizetype eq = word.indexOf(QLatin1Char('='));
-        if (word.startsWith(QLatin1String("--")) && eq > 2) {
-            pendingValue_ = word.mid(eq + 1);
-            word.truncate(eq);
-        }
-        return word;
+// The first monitor option that is set, for the complaint about its place.
+QString MisplacedMonitorOption(const CommandLine& line, const Options& options) {
+    for (const QCommandLineOption& option : options.Monitor()) {
+        if (line.IsSet(option))
+            return QStringLiteral("--") + option.names().constFirst() +
+                   QStringLiteral(" belongs to the monitor command");
     }
-    // The value of option `name`; false when it is missing.
-    bool Value(const QString& name, QString& value, QString& error) {
-        if (AtEnd()) {
-            error = name + QStringLiteral(" needs a value");
-            return false;
-        }
-        value = Take();
-        return true;
-    }
-    // A value glued to a flag that takes none.
-    bool HasGluedValue() const { return pendingValue_.has_value(); }
+    return {};
+}
 
-private:
-    QStringList words_;
-    qsizetype next_ = 0;
-    std::optional<QString> pendingValue_;
-};
+// The port and the line speed, which may stand before or after the command.
+QString TakeGlobal(const CommandLine& line, const Options& options, CtlArguments& a) {
+    if (line.IsSet(options.port)) {
+        a.port = line.Value(options.port);
+        if (a.port.isEmpty())
+            return QStringLiteral("--port needs a device name");
+    }
+    if (line.IsSet(options.baud)) {
+        const auto baud = WholeNumber(line.Value(options.baud), kMinBaud, kMaxBaud);
+        if (!baud) {
+            return QStringLiteral("--baud must be a whole number from %1 to %2")
+                .arg(kMinBaud)
+                .arg(kMaxBaud);
+        }
+        a.baud = static_cast<int>(*baud);
+    }
+    return {};
+}
+
+QString TakeMonitor(const CommandLine& line, const Options& options, CtlArguments& a) {
+    if (line.IsSet(options.count)) {
+        a.count = WholeNumber(line.Value(options.count), 1, LLONG_MAX);
+        if (!a.count)
+            return QStringLiteral("--count must be a whole number of at least 1");
+    }
+    if (line.IsSet(options.seconds)) {
+        bool ok = false;
+        const double seconds = line.Value(options.seconds).toDouble(&ok);
+        if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds)
+            return QStringLiteral("--seconds must be a number above 0");
+        a.seconds = seconds;
+    }
+    if (line.IsSet(options.log)) {
+        a.logFile = line.Value(options.log);
+        if (a.logFile.isEmpty())
+            return QStringLiteral("--log needs a file name");
+    }
+    a.testData = line.IsSet(options.testData);
+    if (line.IsSet(options.tickMs)) {
+        const auto ms = WholeNumber(line.Value(options.tickMs), 1, kMaxTickMs);
+        if (!ms)
+            return QStringLiteral("--tick-ms must be a whole number from 1 to %1").arg(kMaxTickMs);
+        a.tickMs = static_cast<int>(*ms);
+    }
+    return {};
+}
+
+CtlArguments::Parsed Failure(const QString& error) {
+    CtlArguments::Parsed parsed;
+    parsed.error = error;
+    return parsed;
+}
+
+CtlArguments::Parsed Help() {
+    CtlArguments::Parsed parsed;
+    parsed.ok = true;
+    parsed.arguments.command = CtlArguments::Command::Help;
+    return parsed;
+}
 
 }  // namespace
 
+// Two passes: the words up to the command, then the command's own words, in
+// which the port and the line speed may appear again.
 CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
+    const Options options;
+    CommandLine head;
+    AddAllOptions(head, options);
+    head.StopAtFirstPositional();
+    if (!head.Parse(arguments))
+        return Failure(head.Error());
+    if (head.HelpAsked())
+        return Help();
+    if (const QString misplaced = MisplacedMonitorOption(head, options); !misplaced.isEmpty())
+        return Failure(misplaced);
+
     Parsed parsed;
     CtlArguments& a = parsed.arguments;
-    QString& error = parsed.error;
-    Words words(arguments);
-    std::optional<Command> command;
-    bool takesFile = false;
-    QStringList positional;
-    bool optionsEnded = false;
+    if (const QString error = TakeGlobal(head, options, a); !error.isEmpty())
+        return Failure(error);
+    const QStringList rest = head.Positional();
+    if (rest.isEmpty())
+        return Failure(QStringLiteral("no command given"));
+    const CommandName* command = FindCommand(rest.front());
+    if (!command)
+        return Failure(QStringLiteral("unknown command ") + rest.front());
+    a.command = command->command;
 
-    while (!words.AtEnd()) {
-        const QString word = words.Take();
-        const bool isOption =
-            !optionsEnded && word.startsWith(QLatin1Char('-')) && word != QLatin1String("-");
-        if (!isOption) {
-            if (!command) {
-                bool known = false;
-                for (const CommandName& c : kCommands) {
-                    if (word == QLatin1String(c.name)) {
-                        command = c.command;
-                        takesFile = c.takesFile;
-                        known = true;
-                    }
-                }
-                if (!known) {
-                    error = QStringLiteral("unknown command ") + word;
-                    return parsed;
-                }
-            } else {
-                positional << word;
-            }
-            continue;
-        }
-        if (word == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-
-        QString value;
-        const bool flag = word == QLatin1String("--help") || word == QLatin1String("-h") ||
-                          word == QLatin1String("--test-data");
-        if (flag && words.HasGluedValue()) {
-            error = word + QStringLiteral(" takes no value");
-            return parsed;
-        }
-        const bool monitorOption =
-            word == QLatin1String("--count") || word == QLatin1String("--seconds") ||
-            word == QLatin1String("--log") || word == QLatin1String("--test-data") ||
-            word == QLatin1String("--tick-ms");
-        if (monitorOption && command != Command::Monitor) {
-            error = word + QStringLiteral(" belongs to the monitor command");
-            return parsed;
-        }
-
-        if (word == QLatin1String("--help") || word == QLatin1String("-h")) {
-            a = CtlArguments{};
-            a.command = Command::Help;
-            parsed.ok = true;
-            return parsed;
-        } else if (word == QLatin1String("--port")) {
-            if (!words.Value(word, value, error))
-                return parsed;
-            if (value.isEmpty()) {
-                error = QStringLiteral("--port needs a device name");
-                return parsed;
-            }
-            a.port = value;
-        } else if (word == QLatin1String("--baud")) {
-            if (!words.Value(word, value, error))
-                return parsed;
-            const auto baud = WholeNumber(value, kMinBaud, kMaxBaud);
-            if (!baud) {
-                error = QStringLiteral("--baud must be a whole number from %1 to %2")
-                            .arg(kMinBaud)
-                            .arg(kMaxBaud);
-                return parsed;
-            }
-            a.baud = static_cast<int>(*baud);
-        } else if (word == QLatin1String("--count")) {
-            if (!words.Value(word, value, error))
-                return parsed;
-            a.count = WholeNumber(value, 1, LLONG_MAX);
-            if (!a.count) {
-                error = QStringLiteral("--count must be a whole number of at least 1");
-                return parsed;
-            }
-        } else if (word == QLatin1String("--seconds")) {
-            if (!words.Value(word, value, error))
-                return parsed;
-            bool ok = false;
-            const double seconds = value.toDouble(&ok);
-            if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds) {
-                error = QStringLiteral("--seconds must be a number above 0");
-                return parsed;
-            }
-            a.seconds = seconds;
-        } else if (word == QLatin1String("--log")) {
-            if (!words.Value(word, value, error))
-                return parsed;
-            if (value.isEmpty()) {
-                error = QStringLiteral("--log needs a file name");
-                return parsed;
-            }
-            a.logFile = value;
-        } else if (word == QLatin1String("--test-data")) {
-            a.testData = true;
-        } else if (word == QLatin1String("--tick-ms")) {
-            if (!words.Value(word, value, error))
-                return parsed;
-            const auto ms = WholeNumber(value, 1, kMaxTickMs);
-            if (!ms) {
-                error =
-                    QStringLiteral("--tick-ms must be a whole number from 1 to %1").arg(kMaxTickMs);
-                return parsed;
-            }
-            a.tickMs = static_cast<int>(*ms);
-        } else {
-            error = QStringLiteral("unknown option ") + word;
-            return parsed;
-        }
+    CommandLine tail;
+    AddAllOptions(tail, options);
+    if (!tail.Parse(QStringList{arguments.front()} + rest.mid(1)))
+        return Failure(tail.Error());
+    if (tail.HelpAsked())
+        return Help();
+    if (a.command != Command::Monitor) {
+        if (const QString misplaced = MisplacedMonitorOption(tail, options); !misplaced.isEmpty())
+            return Failure(misplaced);
+    }
+    if (const QString error = TakeGlobal(tail, options, a); !error.isEmpty())
+        return Failure(error);
+    if (a.command == Command::Monitor) {
+        if (const QString error = TakeMonitor(tail, options, a); !error.isEmpty())
+            return Failure(error);
     }
 
-    if (!command) {
-        error = QStringLiteral("no command given");
-        return parsed;
-    }
-    a.command = *command;
-    if (takesFile) {
-        if (positional.size() != 1) {
-            error = QStringLiteral("the command needs one FILE");
-            return parsed;
-        }
+    const QStringList positional = tail.Positional();
+    if (command->takesFile) {
+        if (positional.size() != 1)
+            return Failure(QStringLiteral("the command needs one FILE"));
         a.file = positional.front();
     } else if (!positional.isEmpty()) {
-        error = QStringLiteral("unexpected argument ") + positional.front();
-        return parsed;
+        return Failure(QStringLiteral("unexpected argument ") + positional.front());
     }
     parsed.ok = true;
     return parsed;
 }
 
 QString CtlArguments::HelpText() {
-    return QStringLiteral(
-        "Usage: korvelctl [--port DEVICE] [--baud N] COMMAND ...\n"
-        "\n"
-        "Talks to the distillation-column controller unit on its serial line.\n"
-        "Without --port the device of the program's settings is used; --port and\n"
-        "--baud (2400..115200) apply to this run only and are never stored.\n"
-        "\n"
-        "Commands:\n"
-        "  version               show the unit's firmware version\n"
-        "  read-settings FILE    read all settings from the unit into a 122-byte\n"
-        "                        parameter file\n"
-        "  write-settings FILE   send a parameter file to the unit (all blocks and\n"
-        "                        the state byte)\n"
-        "  commit                make the unit store its current settings in EEPROM\n"
-        "  clear-stop            ask the unit to leave its stop state\n"
-        "  monitor [OPTIONS]     poll the unit once a period and print a data line\n"
-        "                        per sample; failed periods are reported on stderr\n"
-        "    --count N           end after N samples\n"
-        "    --seconds S         end after S seconds\n"
-        "    --log FILE          also write the data log file (with its stop line\n"
-        "                        at the end of the run or on Ctrl+C)\n"
-        "    --test-data         generate test data instead of polling the unit\n"
-        "    --tick-ms MS        length of one timer tick (default 1000)\n"
-        "\n"
-        "The monitoring period and the retry policy come from the program's\n"
-        "settings. Exit status: 0 success, 1 failure of the unit or a file,\n"
-        "2 usage error.\n");
+    const Options options;
+    QList<CommandLineHelp::Row> commands;
+    for (const CommandName& c : kCommands)
+        commands << CommandLineHelp::Row{QLatin1String(c.term), QLatin1String(c.description)};
+    return CommandLineHelp(kProgram, {QStringLiteral("[--port DEVICE] [--baud N] COMMAND ...")})
+        .Text(QStringLiteral(
+            "Talks to the distillation-column controller unit on its serial line.\n"
+            "Without --port the device of the program's settings is used; --port and\n"
+            "--baud apply to this run only and are never stored."))
+        .Options(QStringLiteral("Options"), QList{CommandLine::HelpOption()} + options.Global())
+        .Table(QStringLiteral("Commands"), commands)
+        .Options(QStringLiteral("Options of monitor"), options.Monitor())
+        .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"
+                             "settings. Exit status: 0 success, 1 failure of the unit or a file,\n"
+                             "2 usage error."))
+        .ToString();
+}
+
+QString CtlArguments::Program() {
+    return kProgram;
 }

@@ -25,6 +25,8 @@ struct CtlArguments {
     // Parses `arguments` (program name first).
     static Parsed Parse(const QStringList& arguments);
     static QString HelpText();
+    // The name that messages on the terminal start with.
+    static QString Program();
 };
 
 struct CtlArguments::Parsed {

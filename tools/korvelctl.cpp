@@ -5,6 +5,7 @@
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "monitor/SettingsCommands.h"
+#include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 
 int Report(const CommandResult& result) {
     for (const QString& message : result.messages)
@@ -96,14 +96,9 @@ int Run(const CtlArguments& a) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const CtlArguments::Parsed parsed = CtlArguments::Parse(QCoreApplication::arguments());
-    if (!parsed.ok) {
-        console::Err(QStringLiteral("korvelctl: ") + parsed.error);
-        console::Err(QStringLiteral("Try 'korvelctl --help' for more information."));
-        return kUsage;
-    }
-    if (parsed.arguments.command == CtlArguments::Command::Help) {
-        console::Out(CtlArguments::HelpText().chopped(1));
-        return kOk;
-    }
+    if (!parsed.ok)
+        return CommandLine::PrintUsageError(CtlArguments::Program(), parsed.error);
+    if (parsed.arguments.command == CtlArguments::Command::Help)
+        return CommandLine::PrintHelp(CtlArguments::HelpText());
     return Run(parsed.arguments);
 }

@@ -390,6 +390,8 @@ TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.startsWith("korvelctl: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith("\nTry 'korvelctl --help' for more information.\n"))
+            << run.err.toStdString();
     }
 }
 

@@ -49,7 +49,8 @@ QString HelpText(const Options& options) {
             "Monitors and configures the distillation-column controller unit.\n"
             "FILE names the document; the window title shows it, the file is not read.\n"
             "Nothing given here is stored: it holds for this run only."))
-        .Options(QStringLiteral("Options"), QList{CommandLine::HelpOption()} + options.All())
+        .Options(QStringLiteral("Options"),
+                 QList{CommandLine::HelpOption(), CommandLine::VersionOption()} + options.All())
         .ToString();
 }
 
@@ -74,6 +75,11 @@ RunOptions::Parsed RunOptions::Parse(const QStringList& arguments) {
     if (line.HelpAsked()) {
         result.outcome = Outcome::ShowHelp;
         result.text = HelpText(options);
+        return result;
+    }
+    if (line.VersionAsked()) {
+        result.outcome = Outcome::ShowHelp;
+        result.text = CommandLine::VersionText(kProgram);
         return result;
     }
     const QStringList files = line.Positional();

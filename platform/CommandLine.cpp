@@ -1,5 +1,7 @@
 #include "platform/CommandLine.h"
 
+#include "platform/Version.h"
+
 #include <QByteArray>
 
 #include <cstdio>
@@ -45,6 +47,7 @@ CommandLine::CommandLine() {
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     AddOption(HelpOption());
     AddOption(HiddenHelpOption());
+    AddOption(VersionOption());
 }
 
 void CommandLine::AddOption(const QCommandLineOption& option) {
@@ -72,6 +75,23 @@ bool CommandLine::Parse(const QStringList& arguments) {
 
 bool CommandLine::HelpAsked() const {
     return parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all"));
+}
+
+bool CommandLine::VersionAsked() const {
+    return parser_.isSet(QStringLiteral("version"));
+}
+
+QCommandLineOption CommandLine::VersionOption() {
+    return QCommandLineOption(QStringLiteral("version"),
+                              QStringLiteral("show the program's version and exit"));
+}
+
+QString CommandLine::VersionText(const QString& program) {
+    return program + QStringLiteral(" ") + QStringLiteral(KORVEL_VERSION) + QLatin1Char('\n');
+}
+
+int CommandLine::PrintVersion(const QString& program) {
+    return PrintHelp(VersionText(program));
 }
 
 QCommandLineOption CommandLine::HelpOption() {

@@ -27,15 +27,21 @@ public:
     const QString& Error() const { return error_; }
 
     bool HelpAsked() const;
+    bool VersionAsked() const;
     bool IsSet(const QCommandLineOption& option) const { return parser_.isSet(option); }
     QString Value(const QCommandLineOption& option) const { return parser_.value(option); }
     QStringList Positional() const { return parser_.positionalArguments(); }
 
     // -h, --help as the help lists it.
     static QCommandLineOption HelpOption();
+    // --version as the help lists it.
+    static QCommandLineOption VersionOption();
 
     // The help on standard output; returns the exit status 0.
     static int PrintHelp(const QString& text);
+    // "program VERSION" on standard output; returns the exit status 0.
+    static int PrintVersion(const QString& program);
+    static QString VersionText(const QString& program);
     // "program: message" and a pointer to --help on standard error; returns
     // kUsageErrorExit.
     static int PrintUsageError(const QString& program, const QString& message);

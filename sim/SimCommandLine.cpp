@@ -133,6 +133,10 @@ std::optional<SimCommandLine> SimCommandLine::Parse(const QStringList& args, QSt
         result.help = true;
         return result;
     }
+    if (line.VersionAsked()) {
+        result.version = true;
+        return result;
+    }
     if (!line.Positional().isEmpty())
         return fail(QStringLiteral("unexpected argument ") + line.Positional().front());
     if (const QString bad = TakeUnitOptions(line, o, result.options); !bad.isEmpty())
@@ -156,7 +160,8 @@ QString SimCommandLine::Usage() {
             "A simulated controller unit for Korvel. It answers the program's requests on\n"
             "a serial line and runs a small plant model (tank, column, dephlegmator) in\n"
             "real time. It serves until SIGINT or SIGTERM."))
-        .Options(QStringLiteral("Options"), QList{CommandLine::HelpOption()} + o.All())
+        .Options(QStringLiteral("Options"),
+                 QList{CommandLine::HelpOption(), CommandLine::VersionOption()} + o.All())
         .Text(QStringLiteral(
             "Control commands come one a line on standard input (and the FIFO); each\n"
             "gets one answer line on standard output."))

@@ -10,6 +10,7 @@
 // The command line of korvel-unit-sim.
 struct SimCommandLine {
     bool help = false;
+    bool version = false;
     bool pty = false;
     QString link;
     QString device;

@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
         return CommandLine::PrintUsageError(SimCommandLine::Program(), error);
     if (line->help)
         return CommandLine::PrintHelp(SimCommandLine::Usage());
+    if (line->version)
+        return CommandLine::PrintVersion(SimCommandLine::Program());
 
     // The stopSignals arrive as readable data, in this thread only.
     sigset_t stopSignals;

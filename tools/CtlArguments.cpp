@@ -162,6 +162,13 @@ CtlArguments::Parsed Help() {
     return parsed;
 }
 
+CtlArguments::Parsed Version() {
+    CtlArguments::Parsed parsed;
+    parsed.ok = true;
+    parsed.arguments.command = CtlArguments::Command::ProgramVersion;
+    return parsed;
+}
+
 }  // namespace
 
 // Two passes: the words up to the command, then the command's own words, in
@@ -175,6 +182,8 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
         return Failure(head.Error());
     if (head.HelpAsked())
         return Help();
+    if (head.VersionAsked())
+        return Version();
     if (const QString misplaced = MisplacedMonitorOption(head, options); !misplaced.isEmpty())
         return Failure(misplaced);
 
@@ -229,7 +238,8 @@ QString CtlArguments::HelpText() {
             "Talks to the distillation-column controller unit on its serial line.\n"
             "Without --port the device of the program's settings is used; --port and\n"
             "--baud apply to this run only and are never stored."))
-        .Options(QStringLiteral("Options"), QList{CommandLine::HelpOption()} + options.Global())
+        .Options(QStringLiteral("Options"),
+                 QList{CommandLine::HelpOption(), CommandLine::VersionOption()} + options.Global())
         .Table(QStringLiteral("Commands"), commands)
         .Options(QStringLiteral("Options of monitor"), options.Monitor())
         .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"

@@ -7,7 +7,16 @@
 
 // What one korvelctl run is asked to do.
 struct CtlArguments {
-    enum class Command { Help, Version, ReadSettings, WriteSettings, Commit, ClearStop, Monitor };
+    enum class Command {
+        Help,
+        ProgramVersion,
+        Version,
+        ReadSettings,
+        WriteSettings,
+        Commit,
+        ClearStop,
+        Monitor
+    };
 
     Command command = Command::Help;
     QString port;             // empty: the device of the settings store

@@ -57,6 +57,7 @@ int Run(const CtlArguments& a) {
 
     switch (a.command) {
         case CtlArguments::Command::Help:
+        case CtlArguments::Command::ProgramVersion:
             break;  // answered in main, before the store or the port is touched
         case CtlArguments::Command::Version: {
             const CommandResult result = commands.ReadFirmwareVersion();
@@ -100,5 +101,7 @@ int main(int argc, char** argv) {
         return CommandLine::PrintUsageError(CtlArguments::Program(), parsed.error);
     if (parsed.arguments.command == CtlArguments::Command::Help)
         return CommandLine::PrintHelp(CtlArguments::HelpText());
+    if (parsed.arguments.command == CtlArguments::Command::ProgramVersion)
+        return CommandLine::PrintVersion(CtlArguments::Program());
     return Run(parsed.arguments);
 }

@@ -5,6 +5,7 @@
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "platform/Version.h"
 #include "sim/SimUnit.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Pty.h"
@@ -128,6 +129,15 @@ TEST_F(KorvelctlTest, VersionShowsTheFirmwareTextOfTheProgram) {
         EXPECT_EQ(run.err, "");
         unit.reset();
     }
+}
+
+// The program's own version, from the build's one place, touches nothing:
+// no settings file is written and no port opened.
+TEST_F(KorvelctlTest, VersionOptionPrintsTheProgramsVersionOnly) {
+    const CtlRun run = RunCtl({"--version"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("korvelctl " KORVEL_VERSION "\n"));
+    EXPECT_FALSE(QFile::exists(SettingsStore::DefaultFilePath()));
 }
 
 TEST_F(KorvelctlTest, SettingsWrittenToTheUnitAreReadBack) {

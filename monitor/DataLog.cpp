@@ -61,35 +61,64 @@ CDataLog::~CDataLog() {
     Close();
 }
 
-bool CDataLog::Open(const QString& path, const ParamTable& table) {
+int CDataLog::OpenFile(const QByteArray& native, Existing existing) {
+    // O_NONBLOCK so that a FIFO put in the file's place cannot block either.
+    // An appended file is read too: its last byte tells whether a line is open.
+    int flags = (existing == Existing::Append ? O_RDWR : O_WRONLY) | O_CREAT | O_NONBLOCK |
+                O_NOCTTY | O_CLOEXEC;
+    if (existing == Existing::Refuse)
+        flags |= O_EXCL;
+    const int fd = ::open(native.constData(), flags, 0666);
+    if (fd < 0 && errno == EEXIST)
+        refusedExisting_ = true;
+    return fd;
+}
+
+bool CDataLog::TakeOldContent() {
+    const off_t end = ::lseek(fd_, 0, SEEK_END);
+    if (end < 0)
+        return false;
+    size_ = end;
+    char last = '\n';
+    if (end > 0 && ::pread(fd_, &last, 1, end - 1) != 1)
+        return false;
+    return last == '\n' || WriteSynced(QStringLiteral("\n"));
+}
+
+bool CDataLog::Open(const QString& path, const ParamTable& table, Existing existing) {
     Close();
     path_ = path;
     lastError_.clear();
+    refusedExisting_ = false;
     const QString openError = QStringLiteral("Error open %1").arg(path);
     const QByteArray native = path.toLocal8Bit();
 
-    // Never open a FIFO or a device: refuse it by its type first, and open with
-    // O_NONBLOCK so that one put in its place meanwhile cannot block either.
+    // Never open a FIFO or a device: refuse it by its type first.
     struct stat st {};
     if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
         lastError_ = openError;
         return false;
     }
-    const int fd =
-        ::open(native.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd = OpenFile(native, existing);
     if (fd < 0) {
         lastError_ = openError;
         return false;
     }
     const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0 || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const bool truncate = existing == Existing::Replace;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (truncate && ::ftruncate(fd, 0) != 0) ||
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         lastError_ = openError;
         return false;
     }
     fd_ = fd;
     size_ = 0;
+    if (existing == Existing::Append && !TakeOldContent()) {
+        Close();
+        lastError_ = openError;
+        return false;
+    }
     table_ = &table;
     startTime_ = platform_clock::Now();
     if (!WriteSynced(FormatLogStartLine(startTime_) + QLatin1Char('\n') + FormatLogHeader(table) +

@@ -26,13 +26,22 @@ public:
     CDataLog(const CDataLog&) = delete;
     CDataLog& operator=(const CDataLog&) = delete;
 
-    // Creates or truncates the regular file `path` and writes the start line
-    // (time from the platform clock) and the header. Anything that is not a
-    // regular file is refused without blocking. `table` is borrowed until
-    // Close(); data lines follow its Log flags at the time of writing.
-    // On failure the log stays closed and LastError() is "Error open <path>"
-    // (or the write error).
-    bool Open(const QString& path, const ParamTable& table);
+    // What becomes of a file that is there already.
+    enum class Existing {
+        Replace,  // truncated
+        Append,   // kept; the start line and header follow its last line
+        Refuse,   // the log is not opened (LastError() says the file exists)
+    };
+
+    // Creates the regular file `path` (or takes an existing one as `existing`
+    // says) and writes the start line (time from the platform clock) and the
+    // header. Anything that is not a regular file is refused without
+    // blocking. `table` is borrowed until Close(); data lines follow its Log
+    // flags at the time of writing. On failure the log stays closed and
+    // LastError() is "Error open <path>" (or the write error).
+    bool Open(const QString& path, const ParamTable& table, Existing existing = Existing::Replace);
+    // True after an Open refused because the file existed.
+    bool RefusedAsExisting() const { return refusedExisting_; }
     bool IsOpen() const { return fd_ >= 0; }
 
     // Appends the sample's data line. A failed line is cut off again so that
@@ -49,10 +58,15 @@ public:
 
 private:
     bool WriteSynced(const QString& text);
+    int OpenFile(const QByteArray& native, Existing existing);
+    // Seeks to the end of an appended file; a last line without its line end
+    // gets one, so that the new start line begins a line of its own.
+    bool TakeOldContent();
     bool Fail(const char* what, int error);
 
     int fd_ = -1;
     long long size_ = 0;  // bytes of whole lines in the file
+    bool refusedExisting_ = false;
     const ParamTable* table_ = nullptr;
     QString path_;
     QString lastError_;

@@ -67,6 +67,10 @@ struct Options {
                            QStringLiteral("also write the data log file (with its stop line at "
                                           "the end of the run or on Ctrl+C)"),
                            QStringLiteral("FILE")};
+    QCommandLineOption append{QStringLiteral("append"),
+                              QStringLiteral("add to a log FILE that exists, after its last line")};
+    QCommandLineOption force{QStringLiteral("force"),
+                             QStringLiteral("replace a log FILE that exists")};
     QCommandLineOption testData{QStringLiteral("test-data"),
                                 QStringLiteral("generate test data instead of polling the unit")};
     QCommandLineOption tickMs{QStringLiteral("tick-ms"),
@@ -74,7 +78,9 @@ struct Options {
                               QStringLiteral("MS")};
 
     QList<QCommandLineOption> Global() const { return {port, baud}; }
-    QList<QCommandLineOption> Monitor() const { return {count, seconds, log, testData, tickMs}; }
+    QList<QCommandLineOption> Monitor() const {
+        return {count, seconds, log, append, force, testData, tickMs};
+    }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -139,6 +145,12 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
         if (a.logFile.isEmpty())
             return QStringLiteral("--log needs a file name");
     }
+    a.logAppend = line.IsSet(options.append);
+    a.logForce = line.IsSet(options.force);
+    if (a.logAppend && a.logForce)
+        return QStringLiteral("--append and --force exclude each other");
+    if ((a.logAppend || a.logForce) && a.logFile.isEmpty())
+        return QStringLiteral("--append and --force need --log");
     a.testData = line.IsSet(options.testData);
     if (line.IsSet(options.tickMs)) {
         const auto ms = WholeNumber(line.Value(options.tickMs), 1, kMaxTickMs);

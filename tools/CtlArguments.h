@@ -27,6 +27,8 @@ struct CtlArguments {
     std::optional<long long> count;
     std::optional<double> seconds;
     QString logFile;
+    bool logAppend = false;  // --append: add to an existing log
+    bool logForce = false;   // --force: replace an existing log
     bool testData = false;
     int tickMs = 1000;
 

@@ -66,8 +66,15 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
 
     CDataLog log;
     if (!arguments.logFile.isEmpty()) {
-        if (!log.Open(arguments.logFile, table)) {
-            console::Err(log.LastError());
+        const CDataLog::Existing existing = arguments.logAppend  ? CDataLog::Existing::Append
+                                            : arguments.logForce ? CDataLog::Existing::Replace
+                                                                 : CDataLog::Existing::Refuse;
+        if (!log.Open(arguments.logFile, table, existing)) {
+            console::Err(log.RefusedAsExisting()
+                             ? QStringLiteral("%1 exists already: give --append to add to it or "
+                                              "--force to replace it")
+                                   .arg(arguments.logFile)
+                             : log.LastError());
             return 1;
         }
         doc.LogFileName = arguments.logFile;

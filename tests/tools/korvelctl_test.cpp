@@ -266,6 +266,58 @@ TEST_F(KorvelctlTest, TestDataAtTimeZeroGivesTheKnownLineAndLog) {
     EXPECT_TRUE(stop.isValid() && stop >= start && stop <= after) << lines[3].toStdString();
 }
 
+// An earlier run's log is never lost silently: refused unless told to add to
+// it or to replace it.
+TEST_F(KorvelctlTest, AnExistingLogIsRefusedKeptOrReplacedAsAsked) {
+    struct Case {
+        const char* option;  // nullptr: none
+        int exitCode;
+        bool oldKept;
+        bool newRun;
+    };
+    const Case cases[] = {
+        {nullptr, 1, true, false},
+        {"--append", 0, true, true},
+        {"--force", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option ? c.option : "no option");
+        const QString log = Path("earlier.txt");
+        const QByteArray earlier("Start: an earlier run\nits last line without an end");
+        WriteFileBytes(log, earlier);
+        QStringList arguments{"--port",    Path("no-such-device"),
+                              "monitor",   "--test-data",
+                              "--count",   "1",
+                              "--tick-ms", "10",
+                              "--log",     log};
+        if (c.option)
+            arguments << c.option;
+        const CtlRun run = RunCtl(arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        const QByteArray bytes = FileBytes(log);
+        EXPECT_EQ(bytes.startsWith(earlier + (c.newRun ? "\n" : "")), c.oldKept);
+        EXPECT_EQ(bytes.contains("\nStart: ") || bytes.startsWith("Start: T"), c.newRun);
+        if (!c.newRun) {
+            EXPECT_EQ(bytes, earlier);
+            EXPECT_TRUE(run.err.contains("--append")) << run.err.toStdString();
+        }
+    }
+}
+
+// korvelctl writes a value only when it is not already so: a change made by a
+// running window meanwhile stands.
+TEST_F(KorvelctlTest, ARunWritesNothingBackThatItDidNotChange) {
+    ASSERT_EQ(RunCtl({"--port", Path("no-such-device"), "version"}).exitCode, 1);
+    const QString settings = SettingsStore::DefaultFilePath();
+    QByteArray bytes = FileBytes(settings);
+    ASSERT_TRUE(bytes.contains("TimerPeriod=1"));
+    bytes.replace("TimerPeriod=1", "TimerPeriod=5");  // the window stores a new period
+    WriteFileBytes(settings, bytes);
+
+    EXPECT_EQ(RunCtl({"--port", Path("no-such-device"), "version"}).exitCode, 1);
+    EXPECT_EQ(FileBytes(settings), bytes);
+}
+
 TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {
     const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
                                "--count", "1", "--tick-ms", "10", "--log", dir.path()});

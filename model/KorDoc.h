@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+class CCommentsFile;
 class CDataLog;
 class DocumentObserver;
 class SettingsStore;
@@ -78,7 +79,8 @@ public:
 
     // Comments file.
     QString CommentsFileName = QStringLiteral("Comments");
-    std::FILE* CommentsFile = nullptr;
+    // The open comments file, or null; not owned.
+    CCommentsFile* CommentsFile = nullptr;
 
     // Countdown.
     int bTimerStop = 0;

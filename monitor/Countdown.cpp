@@ -109,6 +109,8 @@ void CCountdown::SendStop() {
 }
 
 void CCountdown::EndStop() {
+    if (stopPending_ && reporter_)
+        reporter_(StopReport::Abandoned, stopFailures_);
     stopPending_ = false;
     stopFailures_ = 0;
     ++stopEpisode_;

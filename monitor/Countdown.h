@@ -24,6 +24,7 @@ public:
     enum class StopReport {
         Failed,        // the unit did not acknowledge; it is sent again next step
         Acknowledged,  // the unit acknowledged it
+        Abandoned,     // "Пуск" or "Стоп" ended it before the unit acknowledged it
     };
     // `failures` counts the unacknowledged requests of this stop so far.
     using StopReporter = std::function<void(StopReport report, int failures)>;

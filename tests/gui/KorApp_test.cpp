@@ -243,8 +243,6 @@ TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
     const std::set<int> disabled = {
         cmd::kControllerSettings,
         cmd::kProgramSettings,
-        cmd::kComment,
-        cmd::kTimer,
         cmd::kGrid,
         cmd::kZoomInX,
         cmd::kZoomOutX,

@@ -150,14 +150,14 @@ TEST_F(CountdownTest, OptionSwitchedOffBeforeTheEndOnlyBeeps) {
     EXPECT_TRUE(jobs.jobs.empty());
 }
 
-TEST_F(CountdownTest, StopArrivingAfterStopPressedIsNotReported) {
+TEST_F(CountdownTest, AnswerArrivingAfterStopPressedIsIgnored) {
     doc.bTimerStop = 1;
     countdown.Start(0, 0, 0);
     countdown.Step();
     ASSERT_EQ(jobs.jobs.size(), 1u);
     countdown.Stop(0, 0);
     jobs.jobs.front().done();
-    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Abandoned, 0}}));
     EXPECT_FALSE(countdown.StopPending());
     countdown.Step();
     EXPECT_EQ(jobs.jobs.size(), 1u);
@@ -261,7 +261,8 @@ TEST_F(CountdownAgainstUnit, StopPressedEndsTheRetries) {
     countdown.Step();
     countdown.Step();
     EXPECT_EQ(sim.Requests(), served);
-    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Failed, 1},
+                                            {CCountdown::StopReport::Abandoned, 1}}));
     EXPECT_EQ(UnitState() & 0x01, 0) << "the unit was never stopped";
     EXPECT_EQ(doc.bStoppedByTimer, 0);
 }

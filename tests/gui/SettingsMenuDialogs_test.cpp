@@ -1,5 +1,5 @@
 // The widget dialogs themselves, as the operator gets them: the file dialogs
-// of the settings commands and of the data log, and the message box.
+// of the settings commands, the data log and the comments file, and the boxes.
 #include "app/SettingsMenuController.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"

@@ -59,10 +59,13 @@ void CCountdown::Step() {
         }
         return;
     }
-    // The option can be switched off while the stop is still owed; then no
-    // more requests go out.
-    if (stopPending_ && !stopInFlight_ && doc_.bTimerStop)
+    if (!stopPending_ || stopInFlight_)
+        return;
+    // Switching the option off ends the retries as "Стоп" does.
+    if (doc_.bTimerStop)
         SendStop();
+    else
+        EndStop();
 }
 
 void CCountdown::RunOut() {

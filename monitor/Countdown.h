@@ -13,7 +13,8 @@ class UnitJobRunner;
 // stepped by the main window's one-second tick. When it runs out it beeps
 // until "Пуск" or "Стоп" and, with the document's bTimerStop on, stops the
 // unit. A stop the unit does not acknowledge is sent again on every following
-// step until it is acknowledged, or "Пуск" or "Стоп" ends it.
+// step until it is acknowledged, or "Пуск", "Стоп" or switching the option
+// off ends it.
 class CCountdown {
 public:
     // The state value and mask of the stop: bit 0 the stop, bit 4 stop permitted.
@@ -24,7 +25,7 @@ public:
     enum class StopReport {
         Failed,        // the unit did not acknowledge; it is sent again next step
         Acknowledged,  // the unit acknowledged it
-        Abandoned,     // "Пуск" or "Стоп" ended it before the unit acknowledged it
+        Abandoned,     // "Пуск", "Стоп" or the option switched off ended it first
     };
     // `failures` counts the unacknowledged requests of this stop so far.
     using StopReporter = std::function<void(StopReport report, int failures)>;

@@ -163,6 +163,22 @@ TEST_F(CountdownTest, AnswerArrivingAfterStopPressedIsIgnored) {
     EXPECT_EQ(jobs.jobs.size(), 1u);
 }
 
+TEST_F(CountdownTest, OptionSwitchedOffDuringTheRetriesEndsThem) {
+    doc.bTimerStop = 1;
+    countdown.Start(0, 0, 0);
+    countdown.Step();
+    ASSERT_EQ(jobs.jobs.size(), 1u);
+    jobs.jobs.front().done();  // not acknowledged
+    ASSERT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Failed, 1}}));
+    doc.bTimerStop = 0;
+    countdown.Step();
+    countdown.Step();
+    EXPECT_EQ(jobs.jobs.size(), 1u);
+    EXPECT_FALSE(countdown.StopPending());
+    EXPECT_EQ(reports.back(), Report(CCountdown::StopReport::Abandoned, 1));
+    EXPECT_TRUE(countdown.Expired()) << "still beeping";
+}
+
 TEST_F(CountdownTest, NoSecondRequestWhileOneIsOnItsWay) {
     doc.bTimerStop = 1;
     countdown.Start(0, 0, 0);

@@ -2,6 +2,8 @@
 
 #include "app/AppCommands.h"
 #include "app/CommandIds.h"
+#include "app/CommentsController.h"
+#include "app/CountdownController.h"
 #include "app/MainMenu.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
@@ -203,6 +205,7 @@ void CMainFrame::CreateBars() {
 
     status_ = new MainStatusBar(this);
     setStatusBar(status_);
+    countdownMenu_ = new CountdownController(doc_, *jobs_, *status_, this);
     UpdatePanes();
 }
 
@@ -266,6 +269,9 @@ void CMainFrame::ConnectCommands() {
     connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
             &SettingsMenuController::WriteFormSettings);
     logControls_ = new LogControls(doc_, paramTable, *pFormView, this);
+    countdownMenu_->Connect(*menu_);
+    commentsMenu_ = new CommentsController(doc_, this);
+    commentsMenu_->Connect(*menu_);
 }
 
 void CMainFrame::FocusPane(int step) {
@@ -307,13 +313,15 @@ void CMainFrame::OnTimerTick() {
     inTick_ = true;
     cycle_->Tick();
     UpdatePanes();
+    if (countdownMenu_->OnTick())
+        sound_->Play(SystemSound::Information);
     inTick_ = false;
 }
 
 void CMainFrame::UpdatePanes() {
     status_->SetClockText(platform_clock::Now().toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
     status_->SetCounterText(QString::asprintf("%6d", doc_.iCurTime));
-    status_->SetCountdownText(QStringLiteral("00:00:00"));
+    status_->SetCountdownText(countdownMenu_->Countdown().PaneText());
 }
 
 QSize CMainFrame::ClientSize() const {

@@ -11,6 +11,8 @@
 class AppCommands;
 class CBlockLink;
 class CMonitorCycle;
+class CommentsController;
+class CountdownController;
 class CKorDoc;
 class CMFormView;
 class CMListView;
@@ -79,15 +81,9 @@ public:
 
     int bListAutoScroll = 1;
     int bAutoWrite = 1;
-    // Countdown.
-    int iTimerHours = 0;
-    int iTimerMinutes = 0;
-    int iTimerSeconds = 0;
-    int iPresetHours = 0;
-    int iPresetMinutes = 0;
-    int iPresetSeconds = 0;
-    int bTimerRunning = 0;
-    int bTimerExpired = 0;
+    // The countdown ("&Таймер") and the comments file ("Ко&мментарий").
+    CountdownController& CountdownMenu() const { return *countdownMenu_; }
+    CommentsController& CommentsMenu() const { return *commentsMenu_; }
 
     // The client area as the column rules see it: the window without its menu bar.
     QSize ClientSize() const;
@@ -135,6 +131,8 @@ private:
     SplitterKeys* splitterKeys_ = nullptr;
     SettingsMenuController* settingsMenu_ = nullptr;
     LogControls* logControls_ = nullptr;
+    CountdownController* countdownMenu_ = nullptr;
+    CommentsController* commentsMenu_ = nullptr;
     std::unique_ptr<CMonitorCycle> cycle_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<UnitJobRunner> jobs_;

@@ -17,8 +17,6 @@ namespace {
 constexpr std::array kPending = {
     cmd::kControllerSettings,
     cmd::kProgramSettings,
-    cmd::kComment,
-    cmd::kTimer,
     cmd::kGrid,
     cmd::kZoomInX,
     cmd::kZoomOutX,

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+class CCommentsFile;
 class CDataLog;
 class DocumentObserver;
 class SettingsStore;
@@ -93,7 +94,8 @@ public:
 
     // Comments file.
     QString CommentsFileName = QStringLiteral("Comments");
-    std::FILE* CommentsFile = nullptr;
+    // The open comments file, or null; not owned.
+    CCommentsFile* CommentsFile = nullptr;
 
     // Countdown.
     int bTimerStop = 0;

@@ -88,6 +88,20 @@ Checked<int> IntegerInRange(const QString& text, int min, int max) {
     return {static_cast<int>(*whole.value), {}};
 }
 
+Checked<int> PositiveInteger(const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    const char* begin = SkipBlanks(bytes.constData());
+    const char* end = begin;
+    long long value = 0;
+    while (IsDigit(*end) && value <= INT32_MAX) {
+        value = value * 10 + (*end - '0');
+        ++end;
+    }
+    if (end == begin || value > INT32_MAX || !OnlyBlanksLeft(end))
+        return {std::nullopt, QStringLiteral("Please enter a positive integer.")};
+    return {static_cast<int>(value), {}};
+}
+
 Checked<double> Number(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     const char* begin = SkipBlanks(bytes.constData());

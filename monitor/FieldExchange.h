@@ -23,6 +23,9 @@ Checked<long long> Integer(const QString& text);
 // An integer within min..max: "Please enter an integer." for a non-integer,
 // "Please enter an integer between %1 and %2." for one outside.
 Checked<int> IntegerInRange(const QString& text, int min, int max);
+// A whole number from 0 to INT_MAX, blanks around it allowed:
+// "Please enter a positive integer." otherwise.
+Checked<int> PositiveInteger(const QString& text);
 // A number (C syntax, blanks around it allowed): "Please enter a number."
 Checked<double> Number(const QString& text);
 

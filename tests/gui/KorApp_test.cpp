@@ -1,5 +1,6 @@
 #include "app/KorApp.h"
 #include "app/CommandIds.h"
+#include "app/CountdownController.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/SimDemoUnit.h"
@@ -246,8 +247,6 @@ TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
     const std::set<int> disabled = {
         cmd::kControllerSettings,
         cmd::kProgramSettings,
-        cmd::kComment,
-        cmd::kTimer,
         cmd::kGrid,
         cmd::kZoomInX,
         cmd::kZoomOutX,
@@ -582,6 +581,20 @@ TEST_F(KorAppTest, NarrowFormValueHidesTheFormColumn) {
     ASSERT_TRUE(Resized(640, 520));
     EXPECT_TRUE(WaitFor([&] { return Frame().Columns()->sizes().value(1) == 0; }));
     EXPECT_GT(Frame().Columns()->sizes().value(0), 0);
+}
+
+TEST_F(KorAppTest, TickStepsTheCountdownInPaneThree) {
+    Start();
+    EXPECT_EQ(Panes().PaneText(3), "00:00:00");
+    CCountdown& countdown = Frame().CountdownMenu().Countdown();
+    countdown.Start(0, 0, 3);
+    QStringList panes;
+    for (int i = 0; i < 4; ++i) {
+        Frame().OnTimerTick();
+        panes << Panes().PaneText(3);
+    }
+    EXPECT_EQ(panes, (QStringList{"00:00:02", "00:00:01", "00:00:00", "00:00:00"}));
+    EXPECT_TRUE(countdown.Expired());
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include <functional>
 
 // Stands in for the program's boxes and file dialogs while it lives: records
-// every message and dialog, answers the file dialogs from `answers` (an empty
-// answer, or none left, is a cancel).
+// every message, notice, question and dialog, answers the file dialogs from
+// `answers` (an empty answer, or none left, is a cancel) and the questions
+// from `yesNoAnswers`.
 class RecordingDialogs : public OperatorDialogs {
 public:
     RecordingDialogs() { Install(this); }
@@ -21,6 +22,12 @@ public:
         cursorAtMessages << (QApplication::overrideCursor() != nullptr);
         if (onMessage)
             onMessage(text);
+    }
+    void Notice(QWidget*, const QString& text) override { notices << text; }
+    // Answers from `yesNoAnswers`, Yes when none is left.
+    bool AskYesNo(QWidget*, const QString& text) override {
+        questions << text;
+        return yesNoAnswers.isEmpty() ? true : yesNoAnswers.takeFirst();
     }
     QString SaveFileName(QWidget*, const FileDialogSpec& spec) override {
         saveDialogs << spec;
@@ -33,6 +40,9 @@ public:
 
     QStringList answers;
     QStringList messages;
+    QStringList notices;
+    QStringList questions;
+    QList<bool> yesNoAnswers;
     // Whether an override cursor was up as each message came.
     QList<bool> cursorAtMessages;
     QList<FileDialogSpec> saveDialogs;

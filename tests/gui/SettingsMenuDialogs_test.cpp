@@ -1,13 +1,15 @@
 // The widget dialogs themselves, as the operator gets them: the file dialogs
-// of the settings commands and of the data log, and the message box.
+// of the settings commands, the data log and the comments file, and the boxes.
 #include "app/SettingsMenuController.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
+#include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/dialogs/CommentDlg.h"
 #include "ui/form/LogControls.h"
 
 #include <QAbstractButton>
@@ -246,6 +248,55 @@ TEST_F(WidgetDialogs, MessageBoxHasTheProgramsCaptionAndOnlyAnOkButton) {
     EXPECT_EQ("Korvel", caption.toStdString());
     EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Ok), buttons);
     EXPECT_EQ("Ошибка при записи статуса в блок ", text.toStdString());
+}
+
+TEST_F(WidgetDialogs, CommentsFileDialogChoosesAnExistingFileWithoutAsking) {
+    const QString existing = Path("journal.txt");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    SeenFileDialog seen;
+    ModalSteps steps({ChooseFile(seen, dir.path(), QStringLiteral("journal.txt"))});
+    const QString chosen = OperatorDialogs::Current().SaveFileName(
+        &window, CCommentDlg::CommentsFileDialog(QStringLiteral("Comments")));
+
+    EXPECT_TRUE(steps.AllTaken()) << "no question about replacing";
+    EXPECT_EQ(existing, chosen);
+    EXPECT_EQ("Файл комментариев", seen.title.toStdString());
+    EXPECT_EQ((QStringList{"Текстовые файлы (*.txt)", "Все файлы (*.*)"}), seen.filters);
+    EXPECT_EQ("txt", seen.defaultSuffix.toStdString());
+    EXPECT_TRUE(seen.selected.startsWith("Comments")) << seen.selected.toStdString();
+    EXPECT_FALSE(seen.asksBeforeOverwriting);
+}
+
+TEST_F(WidgetDialogs, NoticeReturnsAtOnceAndStaysUpUntilClosed) {
+    OperatorDialogs::Current().Notice(&window, QStringLiteral("Блок не ответил"));
+    auto notice = [] {
+        QMessageBox* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible())
+                found = box;
+        }
+        return found;
+    };
+    QPointer<QMessageBox> box = notice();
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("Korvel", box->windowTitle().toStdString());
+    EXPECT_EQ("Блок не ответил", box->text().toStdString());
+    EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Ok), box->standardButtons());
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_TRUE(WaitFor([&] { return box.isNull(); }));
+}
+
+TEST_F(WidgetDialogs, YesNoQuestionAnswersWithTheButtonPressed) {
+    QString first, second;
+    ModalSteps steps({Press(QMessageBox::No, first), Press(QMessageBox::Yes, second)});
+    EXPECT_FALSE(OperatorDialogs::Current().AskYesNo(&window, CCommentDlg::kCloseFileQuestion));
+    EXPECT_TRUE(OperatorDialogs::Current().AskYesNo(&window, CCommentDlg::kCloseDialogQuestion));
+    EXPECT_TRUE(steps.AllTaken());
+    EXPECT_EQ(CCommentDlg::kCloseFileQuestion, first);
+    EXPECT_EQ(CCommentDlg::kCloseDialogQuestion, second);
 }
 
 }  // namespace

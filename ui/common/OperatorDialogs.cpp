@@ -4,12 +4,27 @@
 #include "ui/common/PlainFileIconProvider.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 
 namespace {
 
 class WidgetDialogs : public OperatorDialogs {
 public:
     void Message(QWidget* parent, const QString& text) override { ShowMessage(parent, text); }
+    void Notice(QWidget* parent, const QString& text) override {
+        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Korvel"), text,
+                                    QMessageBox::Ok, parent);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // Above any dialog that is open, yet shown without a loop of its own,
+        // so that the timer goes on.
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
+    }
+    bool AskYesNo(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), text,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        return box.exec() == QMessageBox::Yes;
+    }
     QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return Run(parent, spec, QFileDialog::AcceptSave);
     }
@@ -27,6 +42,7 @@ private:
                                                            : QFileDialog::ExistingFile);
         dialog.setNameFilters(spec.filters);
         dialog.setDefaultSuffix(spec.defaultSuffix);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
         if (!spec.initialName.isEmpty())
             dialog.selectFile(spec.initialName);
         if (dialog.exec() != QDialog::Accepted)

@@ -13,6 +13,8 @@ struct FileDialogSpec {
     QStringList filters;
     QString defaultSuffix;
     QString initialName;
+    // Whether choosing an existing file in a save dialog asks first.
+    bool confirmOverwrite = true;
 };
 
 // The modal boxes and file dialogs the commands show. The program uses the
@@ -23,6 +25,12 @@ public:
 
     // A box with the caption "Korvel", the text and an OK button.
     virtual void Message(QWidget* parent, const QString& text) = 0;
+    // The same box, but it does not wait: it stays up until the operator
+    // closes it while the program goes on.
+    virtual void Notice(QWidget* parent, const QString& text) = 0;
+    // A box with the caption "Korvel", the text and the buttons Yes and No;
+    // true for Yes.
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
     // The path chosen in a save dialog that asks before overwriting a file;
     // empty when cancelled.
     virtual QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) = 0;

@@ -1,0 +1,26 @@
+#include "app/CommentsController.h"
+
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "model/KorDoc.h"
+#include "ui/dialogs/CommentDlg.h"
+
+#include <QAction>
+
+CommentsController::CommentsController(CKorDoc& doc, QWidget* window)
+    : QObject(window), doc_(doc), window_(window) {}
+
+CommentsController::~CommentsController() {
+    if (doc_.CommentsFile == &file_)
+        doc_.CommentsFile = nullptr;
+}
+
+void CommentsController::Connect(const MainMenu& menu) {
+    connect(menu.Action(cmd::kComment), &QAction::triggered, this,
+            &CommentsController::OpenCommentDialog);
+}
+
+void CommentsController::OpenCommentDialog() {
+    CCommentDlg dialog(doc_, file_, window_);
+    dialog.exec();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "monitor/CommentsFile.h"
+
+#include <QObject>
+
+class CKorDoc;
+class MainMenu;
+class QWidget;
+
+// "Ко&мментарий": opens the comment dialog on the comments file, which this
+// object keeps open between the dialog's openings for the document.
+class CommentsController : public QObject {
+    Q_OBJECT
+public:
+    // `window` is the parent of the dialog and of this object.
+    CommentsController(CKorDoc& doc, QWidget* window);
+    ~CommentsController() override;
+
+    void Connect(const MainMenu& menu);
+    void OpenCommentDialog();
+
+    const CCommentsFile& File() const { return file_; }
+
+private:
+    CKorDoc& doc_;
+    QWidget* window_;
+    CCommentsFile file_;
+};

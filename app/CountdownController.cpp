@@ -1,0 +1,59 @@
+#include "app/CountdownController.h"
+
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "app/StatusBar.h"
+#include "ui/common/OperatorDialogs.h"
+#include "ui/dialogs/TimerDlg.h"
+
+#include <QAction>
+
+const QString CountdownController::kStopFailedMessage = QStringLiteral(
+    "Блок не подтвердил аварийный останов по таймеру.\n"
+    "Команда останова повторяется каждую секунду до подтверждения блоком или до \"Стоп\" в "
+    "\"Установки таймера\".");
+const QString CountdownController::kStopRetryStatus =
+    QStringLiteral("Останов по таймеру не подтвержден блоком: повтор %1");
+const QString CountdownController::kStopAcknowledgedStatus =
+    QStringLiteral("Останов по таймеру подтвержден блоком");
+const QString CountdownController::kStopAbandonedStatus =
+    QStringLiteral("Повтор останова по таймеру прекращен: блок его не подтвердил");
+
+CountdownController::CountdownController(CKorDoc& doc, UnitJobRunner& jobs, MainStatusBar& status,
+                                         QWidget* window)
+    : QObject(window), doc_(doc), countdown_(doc, jobs), status_(status), window_(window) {
+    countdown_.SetStopReporter(
+        [this](CCountdown::StopReport report, int failures) { OnStopReport(report, failures); });
+}
+
+void CountdownController::Connect(const MainMenu& menu) {
+    connect(menu.Action(cmd::kTimer), &QAction::triggered, this,
+            &CountdownController::OpenTimerDialog);
+}
+
+void CountdownController::OpenTimerDialog() {
+    CTimerDlg dialog(countdown_, doc_, window_);
+    dialog.exec();
+}
+
+bool CountdownController::OnTick() {
+    countdown_.Step();
+    status_.SetCountdownText(countdown_.PaneText());
+    return countdown_.Expired();
+}
+
+void CountdownController::OnStopReport(CCountdown::StopReport report, int failures) {
+    if (report == CCountdown::StopReport::Acknowledged) {
+        if (failures > 0)
+            status_.SetMessageText(kStopAcknowledgedStatus);
+        return;
+    }
+    if (report == CCountdown::StopReport::Abandoned) {
+        status_.SetMessageText(kStopAbandonedStatus);
+        return;
+    }
+    status_.SetMessageText(kStopRetryStatus.arg(failures));
+    // One box per stop: the later failures show in the status bar only.
+    if (failures == 1)
+        OperatorDialogs::Current().Notice(window_, kStopFailedMessage);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "monitor/Countdown.h"
+
+#include <QObject>
+
+class CKorDoc;
+class MainMenu;
+class MainStatusBar;
+class QWidget;
+class UnitJobRunner;
+
+// The window side of the countdown: "&Таймер" opens "Установки таймера";
+// each tick steps the countdown and pane 3 shows it; a stop the unit did not
+// acknowledge is told at once in a box that does not hold up the timer, and
+// in pane 0 on every tick until it is acknowledged or the operator ends it.
+class CountdownController : public QObject {
+    Q_OBJECT
+public:
+    static const QString kStopFailedMessage;
+    static const QString kStopRetryStatus;
+    static const QString kStopAcknowledgedStatus;
+    static const QString kStopAbandonedStatus;
+
+    // `window` is the parent of the dialog and the boxes, and of this object.
+    CountdownController(CKorDoc& doc, UnitJobRunner& jobs, MainStatusBar& status, QWidget* window);
+
+    void Connect(const MainMenu& menu);
+    void OpenTimerDialog();
+
+    // The countdown's part of the tick; true while it beeps.
+    bool OnTick();
+
+    CCountdown& Countdown() { return countdown_; }
+
+private:
+    void OnStopReport(CCountdown::StopReport report, int failures);
+
+    CKorDoc& doc_;
+    CCountdown countdown_;
+    MainStatusBar& status_;
+    QWidget* window_;
+};

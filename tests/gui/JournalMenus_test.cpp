@@ -1,0 +1,137 @@
+#include "app/CommandIds.h"
+#include "app/CommentsController.h"
+#include "app/CountdownController.h"
+#include "app/MainMenu.h"
+#include "app/StatusBar.h"
+#include "link/BlockLink.h"
+#include "link/Rs232Port.h"
+#include "model/KorDoc.h"
+#include "monitor/DirectJobRunner.h"
+#include "platform/SettingsStore.h"
+#include "sim/SimUnit.h"
+#include "tests/gui/RecordingDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SimOptions Quiet() {
+    SimOptions options;
+    options.quiet = true;
+    return options;
+}
+
+// The countdown's window side against a simulated unit on a pty.
+class CountdownMenu : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
+        port.DeviceOverride = unit.DevicePath();
+    }
+    CCountdown& Countdown() { return controller.Countdown(); }
+
+    RecordingDialogs dialogs;
+    SettingsStore store;
+    CKorDoc doc{store};
+    SimUnit unit{Quiet()};
+    CRs232Port port{store};
+    CBlockLink link{port};
+    DirectJobRunner jobs{link};
+    QWidget window;
+    MainStatusBar status{&window};
+    CountdownController controller{doc, jobs, status, &window};
+};
+
+TEST_F(CountdownMenu, PaneThreeCountsDownAndTheBeepStartsAfterZero) {
+    Countdown().Start(0, 0, 3);
+    QStringList panes;
+    QList<bool> beeps;
+    for (int i = 0; i < 5; ++i) {
+        beeps << controller.OnTick();
+        panes << status.PaneText(3);
+    }
+    EXPECT_EQ(panes, (QStringList{"00:00:02", "00:00:01", "00:00:00", "00:00:00", "00:00:00"}));
+    EXPECT_EQ(beeps, (QList<bool>{false, false, false, true, true}));
+    Countdown().Stop(0, 0);
+    EXPECT_FALSE(controller.OnTick()) << "\"Стоп\" ends the beeping";
+}
+
+TEST_F(CountdownMenu, AcknowledgedStopIsNotReported) {
+    doc.bTimerStop = 1;
+    status.SetMessageText(QStringLiteral("Норма"));
+    Countdown().Start(0, 0, 0);
+    controller.OnTick();
+    EXPECT_EQ(doc.bStoppedByTimer, 1);
+    EXPECT_TRUE(dialogs.notices.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(status.PaneText(0), QStringLiteral("Норма"));
+}
+
+TEST_F(CountdownMenu, UnacknowledgedStopIsToldAtOnceAndInTheStatusBarUntilAcknowledged) {
+    doc.bTimerStop = 1;
+    unit.Control(QStringLiteral("fault silent 1000"));
+    Countdown().Start(0, 0, 0);
+    controller.OnTick();
+    EXPECT_EQ(dialogs.notices, QStringList{CountdownController::kStopFailedMessage});
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "nothing that waits for the operator";
+    EXPECT_EQ(status.PaneText(0), CountdownController::kStopRetryStatus.arg(1));
+
+    controller.OnTick();
+    EXPECT_EQ(status.PaneText(0), CountdownController::kStopRetryStatus.arg(2));
+    EXPECT_EQ(dialogs.notices.size(), 1) << "one box for one stop";
+
+    unit.Control(QStringLiteral("fault off"));
+    controller.OnTick();
+    EXPECT_EQ(status.PaneText(0), CountdownController::kStopAcknowledgedStatus);
+    EXPECT_FALSE(Countdown().StopPending());
+}
+
+TEST_F(CountdownMenu, StopPressedDuringTheRetriesSaysTheyEnded) {
+    doc.bTimerStop = 1;
+    unit.Control(QStringLiteral("fault silent 1000"));
+    Countdown().Start(0, 0, 0);
+    controller.OnTick();
+    Countdown().Stop(0, 0);
+    EXPECT_EQ(status.PaneText(0), CountdownController::kStopAbandonedStatus);
+}
+
+// Both menu items open their dialogs.
+TEST(JournalMenus, TimerAndCommentItemsOpenTheirDialogs) {
+    RecordingDialogs dialogs;
+    SettingsStore store;
+    CKorDoc doc{store};
+    CRs232Port port{store};
+    CBlockLink link{port};
+    DirectJobRunner jobs{link};
+    QWidget window;
+    MainStatusBar status{&window};
+    MainMenu menu;
+    CountdownController countdown{doc, jobs, status, &window};
+    CommentsController comments{doc, &window};
+    countdown.Connect(menu);
+    comments.Connect(menu);
+
+    for (int id : {cmd::kTimer, cmd::kComment}) {
+        SCOPED_TRACE(id);
+        QAction* action = menu.Action(id);
+        ASSERT_TRUE(action->isEnabled());
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = d->windowTitle();
+                d->reject();
+            }
+        });
+        action->trigger();
+        EXPECT_EQ(title, id == cmd::kTimer ? QStringLiteral("Установки таймера")
+                                           : QStringLiteral("Комментарий"));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "ui/dialogs/CommentDlg.h"
+
+#include "model/KorDoc.h"
+#include "monitor/CommentsFile.h"
+#include "monitor/DataLog.h"
+#include "platform/Clock.h"
+#include "ui/common/OperatorDialogs.h"
+#include "ui/form/WrapButton.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace {
+constexpr int kButtonWidth = 100;
+constexpr int kButtonHeight = 34;
+constexpr int kTextWidth = 250;
+constexpr int kTextHeight = 220;
+}  // namespace
+
+const QString CCommentDlg::kOpenText = QStringLiteral("Открыть файл комментариев");
+const QString CCommentDlg::kCloseText = QStringLiteral("Закрыть файл комментариев");
+const QString CCommentDlg::kCloseFileQuestion =
+    QStringLiteral("В буфере не сохраненный текст.\nВы уверены, что хотите закрыть файл?");
+const QString CCommentDlg::kCloseDialogQuestion =
+    QStringLiteral("В буфере не сохраненный текст.\nВы уверены, что хотите закрыть диалог?");
+
+CCommentDlg::CCommentDlg(CKorDoc& doc, CCommentsFile& file, QWidget* parent)
+    : QDialog(parent), doc_(doc), file_(file) {
+    setWindowTitle(QStringLiteral("Комментарий"));
+    setAccessibleName(windowTitle());
+    setModal(true);
+    Build();
+    ApplyFileState();
+}
+
+void CCommentDlg::Build() {
+    auto* label = new QLabel(QStringLiteral("Окно ввода комментария"), this);
+    text_ = new QPlainTextEdit(this);
+    text_->setAccessibleName(label->text());
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setTabChangesFocus(true);
+    text_->setMinimumSize(kTextWidth, kTextHeight);
+    label->setBuddy(text_);
+
+    auto button = [this](const QString& caption) {
+        QPushButton* b = new WrapButton(caption, this);
+        b->setAccessibleName(caption);
+        b->setFixedSize(kButtonWidth, kButtonHeight);
+        return b;
+    };
+    insertClock_ = button(QStringLiteral("Вставить Сист.Время"));
+    insertRunningTime_ = button(QStringLiteral("Вставить Тек.Время"));
+    add_ = button(QStringLiteral("Добавить в файл"));
+    toggleFile_ = button(kOpenText);
+    toggleFile_->setAccessibleName(kOpenText);
+    close_ = button(QStringLiteral("Закрыть"));
+    close_->setFixedHeight(kButtonHeight * 2 / 3);
+    close_->setDefault(true);
+
+    connect(insertClock_, &QPushButton::clicked, this, &CCommentDlg::OnInsertWallClock);
+    connect(insertRunningTime_, &QPushButton::clicked, this, &CCommentDlg::OnInsertRunningTime);
+    connect(add_, &QPushButton::clicked, this, &CCommentDlg::OnAddToFile);
+    connect(toggleFile_, &QPushButton::clicked, this, &CCommentDlg::OnToggleFile);
+    connect(close_, &QPushButton::clicked, this, &CCommentDlg::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(label, 0, 0);
+    layout->addWidget(text_, 1, 0, 6, 1);
+    layout->addWidget(insertClock_, 1, 1);
+    layout->addWidget(insertRunningTime_, 2, 1);
+    layout->addWidget(add_, 3, 1);
+    layout->addWidget(toggleFile_, 4, 1);
+    layout->setRowStretch(5, 1);
+    layout->addWidget(close_, 6, 1, Qt::AlignBottom);
+}
+
+FileDialogSpec CCommentDlg::CommentsFileDialog(const QString& initialName) {
+    FileDialogSpec spec;
+    spec.title = QStringLiteral("Файл комментариев");
+    spec.filters = {QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Все файлы (*.*)")};
+    spec.defaultSuffix = QStringLiteral("txt");
+    spec.initialName = DialogStartPath(initialName);
+    // Choosing an existing file appends to it.
+    spec.confirmOverwrite = false;
+    return spec;
+}
+
+QString CCommentDlg::DialogStartPath(const QString& name) {
+    if (name.isEmpty() || !QFileInfo(name).isRelative())
+        return name;
+    return QDir::home().filePath(name);
+}
+
+void CCommentDlg::OnToggleFile() {
+    if (file_.IsOpen())
+        CloseFile();
+    else
+        OpenFile();
+}
+
+void CCommentDlg::OpenFile() {
+    const QString path =
+        OperatorDialogs::Current().SaveFileName(this, CommentsFileDialog(doc_.CommentsFileName));
+    if (path.isEmpty())
+        return;
+    doc_.CommentsFileName = path;
+    if (!file_.Open(path)) {
+        ApplyFileState();
+        Tell(file_.LastError());
+        return;
+    }
+    ApplyFileState();
+}
+
+void CCommentDlg::CloseFile() {
+    if (!text_->toPlainText().isEmpty() &&
+        !OperatorDialogs::Current().AskYesNo(this, kCloseFileQuestion))
+        return;
+    file_.Close();
+    ApplyFileState();
+}
+
+void CCommentDlg::OnInsertWallClock() {
+    Insert(FormatLogTime(platform_clock::Now()));
+}
+
+void CCommentDlg::OnInsertRunningTime() {
+    Insert(QString::number(doc_.iCurTime));
+}
+
+void CCommentDlg::Insert(const QString& text) {
+    text_->setPlainText(text_->toPlainText() + text);
+    text_->moveCursor(QTextCursor::End);
+    text_->setFocus(Qt::OtherFocusReason);
+}
+
+void CCommentDlg::OnAddToFile() {
+    if (!file_.IsOpen())
+        return;
+    if (file_.Append(text_->toPlainText())) {
+        text_->clear();
+        return;
+    }
+    // The file closes itself when it is gone; the controls follow it.
+    ApplyFileState();
+    Tell(file_.LastError());
+}
+
+void CCommentDlg::accept() {
+    if (!text_->toPlainText().isEmpty() &&
+        !OperatorDialogs::Current().AskYesNo(this, kCloseDialogQuestion))
+        return;
+    QDialog::accept();
+}
+
+void CCommentDlg::ApplyFileState() {
+    const bool open = file_.IsOpen();
+    doc_.CommentsFile = open ? &file_ : nullptr;
+    toggleFile_->setText(open ? kCloseText : kOpenText);
+    toggleFile_->setAccessibleName(toggleFile_->text());
+    for (QWidget* w : {static_cast<QWidget*>(text_), static_cast<QWidget*>(insertClock_),
+                       static_cast<QWidget*>(insertRunningTime_), static_cast<QWidget*>(add_)})
+        w->setEnabled(open);
+}
+
+void CCommentDlg::Tell(const QString& text) {
+    OperatorDialogs::Current().Message(this, text);
+}

@@ -3,6 +3,7 @@
 #include "app/AppCommands.h"
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "app/ProgramSettingsController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
@@ -255,6 +256,7 @@ void CMainFrame::ConnectCommands() {
     connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
             &SettingsMenuController::WriteFormSettings);
     logControls_ = new LogControls(doc_, paramTable, *pFormView, this);
+    (new ProgramSettingsController(*this, store_))->Connect(*menu_);
 }
 
 void CMainFrame::FocusPane(int step) {

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::array kPending = {
     cmd::kControllerSettings,
-    cmd::kProgramSettings,
     cmd::kComment,
     cmd::kTimer,
     cmd::kGrid,

@@ -103,6 +103,9 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::LoadTables() {
     if (LoadColumns(store_, colTable) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
+    if (LoadGraphs(store_, grafTable) == GraphsLoad::WrongSize)
+        ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
+    LoadColors(store_, colorTable);
     if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "monitor/ColTable.h"
+#include "monitor/ColorTable.h"
+#include "monitor/GrafTable.h"
 #include "monitor/ParamTable.h"
 #include "monitor/WindowSizes.h"
 
@@ -75,6 +77,8 @@ public:
     bool LayoutReady() const { return bLayoutReady != 0; }
 
     ColTable colTable;
+    GrafTable grafTable;
+    ColorTable colorTable;
     ParamTable paramTable;
 
     int bListAutoScroll = 1;

@@ -23,6 +23,8 @@ class SettingsStore;
 class CKorDoc {
 public:
     static constexpr int kGraphCount = 12;
+    // "iMaxTime" when the store has none.
+    static constexpr int kDefaultMaxTime = 50000;
 
     // Reads "iMaxTime", "TimerPeriod", "MonRetryNum", "MonRetryPauseNum" from
     // `store`, writing back the default of each missing one.

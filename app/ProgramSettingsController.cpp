@@ -3,9 +3,11 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "model/KorDoc.h"
 #include "ui/settings/PPSheet.h"
 #include "ui/settings/PP_Columns.h"
 #include "ui/settings/PP_CommonParams.h"
+#include "ui/settings/PP_GraphMgm.h"
 #include "ui/settings/PP_LogFile.h"
 #include "ui/views/MListView.h"
 
@@ -27,6 +29,9 @@ std::unique_ptr<CPPSheet> ProgramSettingsController::BuildSheet() {
     sheet->AddPage(new CPP_CommonParams(frame_.Document(), store_));
     sheet->AddPage(new CPP_Columns(frame_.colTable, frame_.paramTable, store_,
                                    [this] { frame_.pListView->RebuildListColumns(); }));
+    const GraphsEditor::Targets graphs{frame_.grafTable, frame_.paramTable, frame_.colorTable,
+                                       frame_.Document(), *this};
+    sheet->AddPage(new CPP_GraphMgm(graphs, store_));
     sheet->AddPage(new CPP_LogFile(frame_.paramTable, store_));
     return sheet;
 }
@@ -34,4 +39,19 @@ std::unique_ptr<CPPSheet> ProgramSettingsController::BuildSheet() {
 void ProgramSettingsController::Open() {
     const std::unique_ptr<CPPSheet> sheet = BuildSheet();
     sheet->exec();
+}
+
+void ProgramSettingsController::FillGraphSelector() {
+    // The selector joins with the graph view.
+}
+
+void ProgramSettingsController::ResetGraphRange(int graph) {
+    CKorDoc& doc = frame_.Document();
+    if (graph < 0 || graph >= CKorDoc::kGraphCount)
+        return;
+    ScrollState& state = doc.GraphVScroll[static_cast<std::size_t>(graph)];
+    state.nPos = 0;
+    state.nPage = state.nMax;
+    doc.bRedrawAll = 1;
+    doc.InvalidateGraph(true);
 }

@@ -3,6 +3,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/PlainFileIconProvider.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 
 namespace {
@@ -15,6 +16,12 @@ public:
     }
     QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return Run(parent, spec, QFileDialog::AcceptOpen);
+    }
+    std::optional<QColor> ChooseColor(QWidget* parent) override {
+        QColorDialog dialog(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selectedColor();
     }
 
 private:
@@ -44,6 +51,10 @@ WidgetDialogs& Widgets() {
 OperatorDialogs* installed = nullptr;
 
 }  // namespace
+
+std::optional<QColor> OperatorDialogs::ChooseColor(QWidget* /*parent*/) {
+    return std::nullopt;
+}
 
 OperatorDialogs& OperatorDialogs::Current() {
     return installed ? *installed : Widgets();

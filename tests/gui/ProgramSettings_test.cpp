@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -170,6 +171,16 @@ TEST_F(ProgramSettings, CommonParametersApplyAndRemember) {
     Named<QPushButton>(common, "Запомнить")->click();
     EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 2);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMonRetryPauseNum), 20);
+
+    // Enter in a field applies the page; the sheet stays open.
+    QLineEdit* period = Named<QLineEdit>(common, "Период мониторинга (сек)");
+    period->setText("3");
+    period->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(period, &enter);
+    EXPECT_EQ(doc.TimerPeriod, 3);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 

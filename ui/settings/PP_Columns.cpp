@@ -57,6 +57,7 @@ CPP_Columns::CPP_Columns(ColTable& table, const ParamTable& params, SettingsStor
 
     QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
     QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    apply_ = apply;
     connect(remember, &QPushButton::clicked, this, &CPP_Columns::OnRemember);
     connect(apply, &QPushButton::clicked, this, &CPP_Columns::OnApply);
     auto* buttons = new QHBoxLayout;

@@ -9,6 +9,7 @@ class ParamTable;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class SettingsStore;
 
 // "Колонки": edits a working copy of the measurement list's column table,
@@ -21,6 +22,7 @@ public:
     CPP_Columns(ColTable& table, const ParamTable& params, SettingsStore& store,
                 std::function<void()> rebuildList, QWidget* parent = nullptr);
 
+    QPushButton* DefaultButton() const override { return apply_; }
     QString Title() const override { return QStringLiteral("Колонки"); }
     bool CanLeave() override;
     void FocusRefusedField() override;
@@ -55,4 +57,5 @@ private:
     QCheckBox* show_ = nullptr;
     QLineEdit* format_ = nullptr;
     QLineEdit* recommended_ = nullptr;
+    QPushButton* apply_ = nullptr;
 };

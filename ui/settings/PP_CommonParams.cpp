@@ -42,6 +42,7 @@ CPP_CommonParams::CPP_CommonParams(CKorDoc& doc, SettingsStore& store, QWidget* 
 
     QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
     QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    apply_ = apply;
     connect(remember, &QPushButton::clicked, this, &CPP_CommonParams::OnRemember);
     connect(apply, &QPushButton::clicked, this, &CPP_CommonParams::OnApply);
     auto* buttons = new QHBoxLayout;

@@ -17,6 +17,7 @@ class CPP_CommonParams : public SettingsPage {
 public:
     CPP_CommonParams(CKorDoc& doc, SettingsStore& store, QWidget* parent = nullptr);
 
+    QPushButton* DefaultButton() const override { return apply_; }
     QString Title() const override { return QStringLiteral("Общие параметры"); }
     bool CanLeave() override;
     void FocusRefusedField() override;
@@ -39,4 +40,5 @@ private:
     CommonParams params_;
     std::array<QLineEdit*, CommonParams::kFieldCount> edits_{};
     int refused_ = -1;
+    QPushButton* apply_ = nullptr;
 };

@@ -53,6 +53,7 @@ CPP_GraphMgm::CPP_GraphMgm(const GraphsEditor::Targets& targets, SettingsStore& 
     top->addWidget(BuildColours());
 
     QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    apply_ = apply;
     QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
     connect(apply, &QPushButton::clicked, this, &CPP_GraphMgm::OnApply);
     connect(remember, &QPushButton::clicked, this, &CPP_GraphMgm::OnRemember);

@@ -9,6 +9,7 @@ class ColorSwatch;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class SettingsStore;
 
 // "Графики": the graphs, their parameters' value ranges, the time axis'
@@ -20,6 +21,7 @@ public:
     CPP_GraphMgm(const GraphsEditor::Targets& targets, SettingsStore& store,
                  QWidget* parent = nullptr);
 
+    QPushButton* DefaultButton() const override { return apply_; }
     QString Title() const override { return QStringLiteral("Графики"); }
     bool CanLeave() override;
     void FocusRefusedField() override;
@@ -56,4 +58,5 @@ private:
     QLineEdit* yMax_ = nullptr;
     QLineEdit* yMin_ = nullptr;
     std::array<ColorSwatch*, ColorTable::kCount> swatches_{};
+    QPushButton* apply_ = nullptr;
 };

@@ -21,6 +21,7 @@ CPP_LogFile::CPP_LogFile(ParamTable& table, SettingsStore& store, QWidget* paren
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    apply_ = apply;
     QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
     connect(apply, &QPushButton::clicked, this, &CPP_LogFile::ApplyParamList);
     connect(remember, &QPushButton::clicked, this, &CPP_LogFile::OnRemember);

@@ -6,6 +6,7 @@
 
 class ParamTable;
 class QListWidget;
+class QPushButton;
 class SettingsStore;
 
 // "ЛогФайл": the sixteen parameters with a check box each, checked when the
@@ -16,6 +17,7 @@ class CPP_LogFile : public SettingsPage {
 public:
     CPP_LogFile(ParamTable& table, SettingsStore& store, QWidget* parent = nullptr);
 
+    QPushButton* DefaultButton() const override { return apply_; }
     QString Title() const override { return QStringLiteral("ЛогФайл"); }
 
     void FillParamList();
@@ -30,4 +32,5 @@ private:
     ParamTable& table_;
     SettingsStore& store_;
     QListWidget* list_ = nullptr;
+    QPushButton* apply_ = nullptr;
 };

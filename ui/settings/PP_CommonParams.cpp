@@ -17,7 +17,7 @@ CPP_CommonParams::CPP_CommonParams(CKorDoc& doc, SettingsStore& store, QWidget* 
     : SettingsPage(parent), doc_(doc), store_(store), params_(doc) {
     using namespace page_controls;
     auto* grid = new QGridLayout;
-    // Top to bottom as the operator reads them; checked period first.
+    // Rows as the page shows them; the checks run period, retries, pause.
     const struct {
         CommonParams::Field field;
         const char16_t* label;

@@ -25,11 +25,6 @@ CPP_LogFile::CPP_LogFile(ParamTable& table, SettingsStore& store, QWidget* paren
     QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
     connect(apply, &QPushButton::clicked, this, &CPP_LogFile::ApplyParamList);
     connect(remember, &QPushButton::clicked, this, &CPP_LogFile::OnRemember);
-    // A click on a name toggles its box, like a click on the box itself.
-    connect(list_, &QListWidget::itemActivated, this, [](QListWidgetItem* item) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    });
-
     auto* grid = new QGridLayout(this);
     grid->addWidget(list_, 0, 0, 4, 1);
     grid->addWidget(label, 0, 1);

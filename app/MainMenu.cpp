@@ -19,13 +19,6 @@ constexpr std::array kPending = {
     cmd::kProgramSettings,
     cmd::kComment,
     cmd::kTimer,
-    cmd::kGrid,
-    cmd::kZoomInX,
-    cmd::kZoomOutX,
-    cmd::kZoomInY,
-    cmd::kZoomOutY,
-    cmd::kAutoScaleX,
-    cmd::kKeepWidth,
 };
 
 // Keeps a toolbar button from showing a tooltip; its prompt still reaches the

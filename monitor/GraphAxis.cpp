@@ -16,7 +16,8 @@ std::int64_t Narrow(Wide value) {
 int ToPixel(double coordinate) {
     if (std::isnan(coordinate))
         return kFarPixel;
-    return static_cast<int>(std::clamp(std::trunc(coordinate), double{-kFarPixel}, double{kFarPixel}));
+    return static_cast<int>(
+        std::clamp(std::trunc(coordinate), double{-kFarPixel}, double{kFarPixel}));
 }
 
 }  // namespace

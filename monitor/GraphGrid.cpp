@@ -114,8 +114,8 @@ std::vector<ValueLine> ValueLines(const ValueAxis& axis, int maxLines) {
         const double v = (first + i) * step;
         if (!(v < last * step))
             break;
-        const double D = std::clamp(std::trunc((v - axis.lo) * axis.k), double{-kFarPixel},
-                                    double{kFarPixel});
+        const double D =
+            std::clamp(std::trunc((v - axis.lo) * axis.k), double{-kFarPixel}, double{kFarPixel});
         lines.push_back({axis.height - static_cast<int>(D), ValueLabel(v, step)});
     }
     return lines;

@@ -16,10 +16,10 @@ struct GraphScene {
 
     struct Graph {
         bool shown = false;
-        int param = 0;       // outside 0..15: nothing to draw
-        ScrollState bar;     // its vertical state
-        double min = 0.0;    // dGraphMin
-        double max = 1.0;    // dGraphMax
+        int param = 0;                       // outside 0..15: nothing to draw
+        ScrollState bar;                     // its vertical state
+        double min = 0.0;                    // dGraphMin
+        double max = 1.0;                    // dGraphMax
         std::uint32_t colour = 0xFF000000u;  // 0xAARRGGBB
     };
 

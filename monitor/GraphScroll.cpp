@@ -96,8 +96,8 @@ ScrollState WholeRange(ScrollState bar) {
 }
 
 ScrollState AsShownByBar(ScrollState bar) {
-    const std::int64_t top = std::max<std::int64_t>(
-        std::int64_t{bar.nMax} - std::max(bar.nPage, 0) + 1, bar.nMin);
+    const std::int64_t top =
+        std::max<std::int64_t>(std::int64_t{bar.nMax} - std::max(bar.nPage, 0) + 1, bar.nMin);
     bar.nPos = ClampToInt(std::clamp<std::int64_t>(bar.nPos, bar.nMin, top));
     return bar;
 }

@@ -12,7 +12,9 @@ struct PixelBuffer {
     int stride = 0;  // pixels from one row to the next
 
     // Pixel (x, y); the caller keeps it inside.
-    std::uint32_t& At(int x, int y) const { return bits[static_cast<std::int64_t>(y) * stride + x]; }
+    std::uint32_t& At(int x, int y) const {
+        return bits[static_cast<std::int64_t>(y) * stride + x];
+    }
 };
 
 // The columns a drawing touched, for updating only that strip of the view.

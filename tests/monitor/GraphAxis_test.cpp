@@ -36,7 +36,11 @@ TEST(TimeAxis, DegenerateAndHugeAxesStayDefined) {
         {"iMaxTime == iMinTime", 0, 0, kInitialTime, 0, 0},
         {"negative axis", 0, -100, {0, 10000, 10000, 0}, 0, 1},
         // span * nPage exceeds 32 bits here.
-        {"INT_MAX axis", 0, INT_MAX, {0, 10000, 10000, 5000}, INT_MAX / 2,
+        {"INT_MAX axis",
+         0,
+         INT_MAX,
+         {0, 10000, 10000, 5000},
+         INT_MAX / 2,
          INT_MAX / 2 + std::int64_t{INT_MAX}},
         {"zero range bar", 0, 50000, {7, 7, 10, 0}, 0, 500000},
         {"negative page is unsigned", 0, 10, {0, 10, -1, 0}, 0, 4294967295LL},
@@ -132,9 +136,10 @@ TEST(GraphScroll, ScrollStepsStayInRange) {
         EXPECT_EQ(Scroll(c.bar, c.code, c.line, c.thumb).nPos, c.pos);
     // Horizontal line steps are 0 while the page is below 10; vertical ones at least 1.
     EXPECT_EQ(TimeLineStep({0, 10000, 9, 0}, 10), 0);
-    EXPECT_EQ(Scroll({0, 10000, 9, 4}, ScrollCode::LineForward, TimeLineStep({0, 10000, 9, 4}, 10), 0)
-                  .nPos,
-              4);
+    EXPECT_EQ(
+        Scroll({0, 10000, 9, 4}, ScrollCode::LineForward, TimeLineStep({0, 10000, 9, 4}, 10), 0)
+            .nPos,
+        4);
     EXPECT_EQ(TimeLineStep(kInitialTime, 10), 1);
     EXPECT_EQ(ValueLineStep({0, 30000, 50, 0}, 100), 1);
     EXPECT_EQ(ValueLineStep(kInitialValue, 100), 300);
@@ -195,8 +200,7 @@ TEST(GraphGrid, InitialTimeGrid) {
     EXPECT_TRUE(graph_grid::TimeLines(a, 2, 1, kWidth).empty());
     // Far more lines than pixels are thinned out.
     const TimeAxis huge = TimeAxis::Of(0, INT_MAX, {0, 10000, 10000, 0}, kWidth);
-    EXPECT_LE(graph_grid::TimeLines(huge, huge.VisibleSpan({0, 10000, 10000, 0}), 1, kWidth)
-                  .size(),
+    EXPECT_LE(graph_grid::TimeLines(huge, huge.VisibleSpan({0, 10000, 10000, 0}), 1, kWidth).size(),
               static_cast<std::size_t>(kWidth + 1));
 }
 
@@ -226,8 +230,8 @@ TEST(GraphGrid, TemperatureValueGrid) {
     auto y = [&](double v) { return kHeight - static_cast<int>(v * a.k); };
     // The line for 0 lies at y = height, just below the visible rows.
     EXPECT_EQ(ys, (std::vector<int>{kHeight, y(20), y(40), y(60), y(80), y(100)}));
-    EXPECT_EQ(labels, (std::vector<QString>{"     0", "    20", "    40", "    60", "    80",
-                                            "   100"}));
+    EXPECT_EQ(labels,
+              (std::vector<QString>{"     0", "    20", "    40", "    60", "    80", "   100"}));
 }
 
 TEST(GraphGrid, LabelFormatsAndWildRanges) {
@@ -241,8 +245,8 @@ TEST(GraphGrid, LabelFormatsAndWildRanges) {
     EXPECT_LE(graph_grid::ValueLines(far, kHeight).size(), static_cast<std::size_t>(kHeight + 3));
     const ValueAxis huge = ValueAxis::Of(-1e12, 1e12, kInitialValue, kHeight);
     EXPECT_LE(graph_grid::ValueLines(huge, kHeight).size(), static_cast<std::size_t>(kHeight + 3));
-    EXPECT_TRUE(graph_grid::ValueLines(ValueAxis::Of(5.0, 1.0, kInitialValue, kHeight), kHeight)
-                    .empty());
+    EXPECT_TRUE(
+        graph_grid::ValueLines(ValueAxis::Of(5.0, 1.0, kInitialValue, kHeight), kHeight).empty());
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ std::vector<DataSet> DataSets() {
              return v;
          }},
         {"single spikes", 100000,
-         [](int t, std::mt19937&) { return t % 9973 == 0 ? 105.0 : (t % 7919 == 0 ? -3.0 : 40.0); }},
+         [](int t, std::mt19937&) {
+             return t % 9973 == 0 ? 105.0 : (t % 7919 == 0 ? -3.0 : 40.0);
+         }},
         {"constant", 50000, [](int, std::mt19937&) { return 55.0; }},
         {"step", 60000, [](int t, std::mt19937&) { return t < 31337 ? 10.0 : 90.0; }},
         {"outside the visible range", 80000,
@@ -81,7 +83,9 @@ std::vector<DataSet> DataSets() {
          [](int t, std::mt19937&) { return 50 + 40 * std::sin(t * 0.3); }},
         {"two samples", 2, [](int t, std::mt19937&) { return t ? 100.0 : 0.0; }},
         {"noise over the whole height", 30000,
-         [](int, std::mt19937& rng) { return std::uniform_real_distribution<double>(0, 110)(rng); }},
+         [](int, std::mt19937& rng) {
+             return std::uniform_real_distribution<double>(0, 110)(rng);
+         }},
         {"beyond float precision", 5000,
          [](int t, std::mt19937&) { return 16777216.0 + t * (t % 2 ? 1.0 : 1.5); }, 16777216.0,
          16777216.0 + 7500.0},
@@ -205,13 +209,16 @@ TEST(SeriesSummary, ValuesThatAreNotFloatsFallBackToTheSamples) {
 DataSample Sample(int t, std::mt19937& rng) {
     DataSample d;
     d.Time = t;
-    auto temp = [&] { return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, 1760)(rng)); };
+    auto temp = [&] {
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, 1760)(rng));
+    };
     d.TankTemp = temp();
     d.DephTemp = temp();
     d.ColTemp = temp();
     d.ResTemp = temp();
     d.TankPress = std::uniform_real_distribution<float>(-10, 50)(rng);
-    d.ResAdc = t % 500 == 0 ? std::numeric_limits<float>::quiet_NaN() : std::uniform_real_distribution<float>(-100, 100)(rng);
+    d.ResAdc = t % 500 == 0 ? std::numeric_limits<float>::quiet_NaN()
+                            : std::uniform_real_distribution<float>(-100, 100)(rng);
     d.TankPwm = static_cast<std::uint8_t>(t % 101);
     d.Inputs = static_cast<std::uint8_t>(rng());
     return d;
@@ -269,8 +276,9 @@ TEST(TracePixels, FullPaintOfAllGraphsMatchesEverySegment) {
     scene.maxTime = 21000;
     scene.time = {0, 10000, 10000, 0};
     scene.current = 3;
-    const double ranges[16][2] = {{0, 20000}, {0, 110},  {0, 110}, {0, 110}, {0, 110}, {-110, 110},
-                                  {-10, 50},  {-100, 100}, {0, 100}, {0, 100}, {0, 100}, {0, 100},
+    const double ranges[16][2] = {{0, 20000},  {0, 110},    {0, 110},    {0, 110},
+                                  {0, 110},    {-110, 110}, {-10, 50},   {-100, 100},
+                                  {0, 100},    {0, 100},    {0, 100},    {0, 100},
                                   {-0.1, 1.1}, {-0.1, 1.1}, {-0.1, 1.1}, {-0.1, 1.1}};
     for (int i = 0; i < 12; ++i) {
         GraphScene::Graph& g = scene.graphs[i];

@@ -18,13 +18,6 @@ constexpr std::array kPending = {
     cmd::kControllerSettings,
     cmd::kComment,
     cmd::kTimer,
-    cmd::kGrid,
-    cmd::kZoomInX,
-    cmd::kZoomOutX,
-    cmd::kZoomInY,
-    cmd::kZoomOutY,
-    cmd::kAutoScaleX,
-    cmd::kKeepWidth,
 };
 
 // Keeps a toolbar button from showing a tooltip; its prompt still reaches the

@@ -3,7 +3,6 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
-#include "model/KorDoc.h"
 #include "ui/settings/PPSheet.h"
 #include "ui/settings/PP_Columns.h"
 #include "ui/settings/PP_CommonParams.h"
@@ -42,16 +41,9 @@ void ProgramSettingsController::Open() {
 }
 
 void ProgramSettingsController::FillGraphSelector() {
-    // The selector joins with the graph view.
+    frame_.FillGraphSelector();
 }
 
 void ProgramSettingsController::ResetGraphRange(int graph) {
-    CKorDoc& doc = frame_.Document();
-    if (graph < 0 || graph >= CKorDoc::kGraphCount)
-        return;
-    ScrollState& state = doc.GraphVScroll[static_cast<std::size_t>(graph)];
-    state.nPos = 0;
-    state.nPage = state.nMax;
-    doc.bRedrawAll = 1;
-    doc.InvalidateGraph(true);
+    frame_.ResetGraphRange(graph);
 }

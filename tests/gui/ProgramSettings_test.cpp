@@ -14,6 +14,8 @@
 #include "ui/settings/ColorSwatch.h"
 #include "ui/settings/PPSheet.h"
 #include "ui/settings/SettingsPage.h"
+#include "ui/views/GraphCombo.h"
+#include "ui/views/KorView.h"
 #include "ui/views/MListView.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -232,6 +235,61 @@ TEST_F(ProgramSettings, GraphRangesAndLogChoicesMadeOnTheirPagesBothStand) {
     EXPECT_EQ(frame->paramTable[12].Log, 1);
     EXPECT_EQ(doc.dGraphMax[1], 120);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ProgramSettings, HidingGraphZeroStartsTheSelectorWithGraphOne) {
+    CGraphCombo* selector = frame->GraphSelector();
+    ASSERT_EQ(selector->itemText(0), "0:Время");
+    auto sheet = Shown();
+    sheet->Tabs()->setCurrentIndex(2);
+    QWidget* graphs = Page(*sheet, 2);
+    Named<QCheckBox>(graphs, "Выводить график")->setChecked(false);
+    Named<QPushButton>(graphs, "Применить")->click();
+    EXPECT_EQ(selector->itemText(0), "1:Тбак");
+    EXPECT_EQ(selector->currentIndex(), 0);
+    EXPECT_EQ(doc.iCurGraph, 1);
+    EXPECT_EQ(selector->count(), 7);
+}
+
+TEST_F(ProgramSettings, ANewYmaxGivesEveryGraphOfItsParameterItsWholeRangeBack) {
+    frame->grafTable[4].Param = 1;  // a second graph of "Тбак"
+    const ScrollState zoomed{0, 1000, 100, 300};
+    doc.GraphVScroll.fill(zoomed);
+    auto sheet = Shown();
+    sheet->Tabs()->setCurrentIndex(2);
+    QWidget* graphs = Page(*sheet, 2);
+    Named<QComboBox>(graphs, "Номер графика")->setCurrentIndex(1);
+    Named<QLineEdit>(graphs, "Максимальное значение (Ymax)")->setText("120");
+    Named<QPushButton>(graphs, "Применить")->click();
+    for (int j = 0; j < 12; ++j) {
+        SCOPED_TRACE(j);
+        const ScrollState& state = doc.GraphVScroll[static_cast<std::size_t>(j)];
+        if (j == 1 || j == 4) {
+            EXPECT_EQ(doc.dGraphMin[j], 0);
+            EXPECT_EQ(doc.dGraphMax[j], 120);
+            // A page as long as the range: all of it in view.
+            EXPECT_NE(state, zoomed);
+            EXPECT_EQ(state.nPage, state.nMax);
+            EXPECT_EQ(state.nPos, state.nMin);
+        } else {
+            EXPECT_EQ(state, zoomed);
+        }
+    }
+}
+
+TEST_F(ProgramSettings, NamesAndColoursReachTheSelectorOnApply) {
+    auto sheet = Shown();
+    sheet->Tabs()->setCurrentIndex(2);
+    QWidget* graphs = Page(*sheet, 2);
+    Named<QLineEdit>(graphs, "Название графика")->setText("Секунды");
+    dialogs.colorAnswers << QColor(200, 100, 0);
+    Named<ColorSwatch>(graphs, "Грф. 0")->click();
+    Named<QPushButton>(graphs, "Применить")->click();
+    CGraphCombo* selector = frame->GraphSelector();
+    EXPECT_EQ(selector->itemText(0), "0:Секунды");
+    const QImage square = selector->itemIcon(0).pixmap(QSize(9, 8)).toImage();
+    EXPECT_EQ(QColor(square.pixel(4, 4)), QColor(200, 100, 0));
+    EXPECT_EQ(Named<QComboBox>(graphs, "Номер графика")->itemText(0), "0: Секунды");
 }
 
 TEST_F(ProgramSettings, ColoursAndNamesChosenOnTheGraphsPageAreRememberedForTheNextStart) {

@@ -4,7 +4,9 @@
 #include "app/CommandIds.h"
 #include "app/CommentsController.h"
 #include "app/CountdownController.h"
+#include "app/GraphCommands.h"
 #include "app/MainMenu.h"
+#include "app/ProgramSettingsController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
@@ -17,12 +19,13 @@
 #include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
 #include "ui/sound/SoundPlayer.h"
+#include "ui/views/GraphCombo.h"
+#include "ui/views/KorView.h"
 #include "ui/views/MListView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -115,6 +118,9 @@ void CMainFrame::PlaceOnScreen() {
 void CMainFrame::LoadTables() {
     if (LoadColumns(store_, colTable) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
+    if (LoadGraphs(store_, grafTable) == GraphsLoad::WrongSize)
+        ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
+    LoadColors(store_, colorTable);
     if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }
@@ -138,13 +144,8 @@ void CMainFrame::CreateClient() {
     rows_->setObjectName(QStringLiteral("rows"));
     rows_->setHandleWidth(kHandleWidth);
 
-    // The graphs take this place when the graph view joins the program.
-    auto* graph = new QWidget;
-    graph->setObjectName(QStringLiteral("graphView"));
-    graph->setAutoFillBackground(true);
-    graph->setBackgroundRole(QPalette::Base);
-    graph->setFocusPolicy(Qt::StrongFocus);
-    pGraphView = graph;
+    pGraphView = new CKorView(doc_, grafTable, colorTable);
+    pGraphView->setObjectName(QStringLiteral("graphView"));
 
     pListView = new CMListView(doc_, colTable);
     pListView->setObjectName(QStringLiteral("listView"));
@@ -194,14 +195,13 @@ void CMainFrame::CreateBars() {
     selectorBar_->setObjectName(QStringLiteral("selectorBar"));
     selectorBar_->setAllowedAreas(Qt::AllToolBarAreas);
     selectorBar_->setMovable(true);
-    // Holds its place until the graphs arrive; shown empty and disabled.
-    auto* selector = new QComboBox(selectorBar_);
-    selector->setObjectName(QStringLiteral("graphSelector"));
-    selector->setFixedSize(kSelectorWidth, kSelectorHeight);
-    selector->setStatusTip(QStringLiteral("Выбор текущего графика"));
-    selector->setEnabled(false);
-    selectorBar_->addWidget(selector);
+    selector_ = new CGraphCombo(selectorBar_);
+    selector_->setFixedSize(kSelectorWidth, kSelectorHeight);
+    selectorBar_->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, selectorBar_);  // same row, right of the main bar
+    graphCommands_ =
+        new GraphCommands(doc_, *pGraphView, *selector_, grafTable, colorTable, paramTable, this);
+    FillGraphSelector();
 
     status_ = new MainStatusBar(this);
     setStatusBar(status_);
@@ -238,6 +238,7 @@ void CMainFrame::ConnectCommands() {
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
 
     on(cmd::kResetData, [this] { doc_.ResetHistory(); });
+    graphCommands_->Connect(*menu_);
     menu_->Action(cmd::kTestData)->setChecked(cycle_->bTestData);
     toggle(cmd::kTestData, [this](bool checked) { cycle_->bTestData = checked; });
 
@@ -272,6 +273,7 @@ void CMainFrame::ConnectCommands() {
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, this);
     commentsMenu_->Connect(*menu_);
+    (new ProgramSettingsController(*this, store_))->Connect(*menu_);
 }
 
 void CMainFrame::FocusPane(int step) {
@@ -293,9 +295,24 @@ void CMainFrame::FocusPane(int step) {
 
 void CMainFrame::InitialUpdateViews() {
     pFormView->InitialUpdate();
+    pGraphView->InitialUpdate();
+}
+
+void CMainFrame::FillGraphSelector() {
+    graphCommands_->FillGraphSelector();
+}
+
+void CMainFrame::ResetGraphRange(int j) {
+    graphCommands_->ResetGraphRange(j);
+}
+
+void CMainFrame::CopyGraphRanges() {
+    graphCommands_->CopyGraphRanges();
 }
 
 void CMainFrame::OnActivated() {
+    CopyGraphRanges();
+    pGraphView->Invalidate(true);
     settingsMenu_->LoadFromRegistry();
     pFormView->RefreshFromDocument();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "monitor/ColTable.h"
+#include "monitor/ColorTable.h"
+#include "monitor/GrafTable.h"
 #include "monitor/ParamTable.h"
 #include "monitor/WindowSizes.h"
 
@@ -10,6 +12,9 @@
 
 class AppCommands;
 class CBlockLink;
+class CGraphCombo;
+class CKorView;
+class GraphCommands;
 class CMonitorCycle;
 class CommentsController;
 class CountdownController;
@@ -58,7 +63,7 @@ public:
     // Parts for the rest of the program.
     CMFormView* pFormView = nullptr;
     CMListView* pListView = nullptr;
-    QWidget* pGraphView = nullptr;
+    CKorView* pGraphView = nullptr;
     CRs232Port* Port() const { return port_; }
     CBlockLink* Link() const { return link_; }
     CKorDoc& Document() const { return doc_; }
@@ -70,6 +75,12 @@ public:
     MainMenu& Menu() const { return *menu_; }
     QToolBar* MainToolBar() const { return toolBar_; }
     QToolBar* SelectorBar() const { return selectorBar_; }
+    CGraphCombo* GraphSelector() const { return selector_; }
+
+    // The graph selector and ranges, for the graphs settings page.
+    void FillGraphSelector();
+    void ResetGraphRange(int j);
+    void CopyGraphRanges();
     QSplitter* Columns() const { return columns_; }
     QSplitter* Rows() const { return rows_; }
     const QTimer& Timer() const { return *timer_; }
@@ -77,6 +88,8 @@ public:
     bool LayoutReady() const { return bLayoutReady != 0; }
 
     ColTable colTable;
+    GrafTable grafTable;
+    ColorTable colorTable;
     ParamTable paramTable;
 
     int bListAutoScroll = 1;
@@ -126,6 +139,8 @@ private:
     QSplitter* rows_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QToolBar* selectorBar_ = nullptr;
+    CGraphCombo* selector_ = nullptr;
+    GraphCommands* graphCommands_ = nullptr;
     MainStatusBar* status_ = nullptr;
     QTimer* timer_ = nullptr;
     SplitterKeys* splitterKeys_ = nullptr;

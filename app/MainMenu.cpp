@@ -16,14 +16,6 @@ namespace {
 
 constexpr std::array kPending = {
     cmd::kControllerSettings,
-    cmd::kProgramSettings,
-    cmd::kGrid,
-    cmd::kZoomInX,
-    cmd::kZoomOutX,
-    cmd::kZoomInY,
-    cmd::kZoomOutY,
-    cmd::kAutoScaleX,
-    cmd::kKeepWidth,
 };
 
 // Keeps a toolbar button from showing a tooltip; its prompt still reaches the

@@ -10,7 +10,6 @@
 #include <new>
 
 namespace {
-constexpr int kDefaultMaxTime = 50000;
 constexpr int kDefaultTimerPeriod = 1;
 constexpr int kDefaultMonRetryNum = 3;
 constexpr int kDefaultMonRetryPauseNum = 10;

@@ -25,6 +25,8 @@ class SettingsStore;
 class CKorDoc {
 public:
     static constexpr int kGraphCount = 12;
+    // "iMaxTime" when the store has none.
+    static constexpr int kDefaultMaxTime = 50000;
 
     // What the monitoring settings may be; a stored value outside is replaced
     // by its default.

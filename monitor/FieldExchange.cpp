@@ -1,7 +1,10 @@
 #include "monitor/FieldExchange.h"
 
+#include "platform/Cp1251.h"
+
 #include <QByteArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -131,6 +134,28 @@ int LeadingInteger(const QString& text) {
 
 QString Double15(double value) {
     return QString::number(value, 'g', 15);
+}
+
+Checked<QString> RecordText(const QString& text, const QString& label, int maxChars) {
+    qsizetype kept = std::min<qsizetype>(text.size(), maxChars);
+    // Never half of a character that takes two code units.
+    if (kept > 0 && kept < text.size() && text[kept - 1].isHighSurrogate())
+        --kept;
+    const QString cut = text.left(kept);
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        const char16_t code = cut[i].unicode();
+        const bool control = code < 0x20 || code == 0x7F;
+        if (!control && cp1251::FirstUnencodable(QString(cut[i])) < 0)
+            continue;
+        const bool pair = cut[i].isHighSurrogate() && i + 1 < cut.size();
+        const QString shown = control ? QStringLiteral("U+%1").arg(int{code}, 4, 16, QChar('0'))
+                                      : cut.mid(i, pair ? 2 : 1);
+        return {std::nullopt,
+                QStringLiteral("Поле «%1»: символ «%2» не может быть сохранён. Допустимы только "
+                               "буквы, цифры и знаки кодировки Windows-1251.")
+                    .arg(label, shown)};
+    }
+    return {cut, {}};
 }
 
 }  // namespace field_exchange

@@ -38,4 +38,23 @@ int LeadingInteger(const QString& text);
 // A double shown with 15 significant digits, the way the pages show them.
 QString Double15(double value);
 
+// The longest text a page takes from an edit box that fills a 32-byte name or
+// format field of a stored record.
+inline constexpr int kRecordTextChars = 30;
+
+// The text of such an edit box as it is stored: cut after `maxChars`
+// characters; refused, with a message naming the field by its `label`, when a
+// character kept has no Windows-1251 form or is a control character.
+Checked<QString> RecordText(const QString& text, const QString& label,
+                            int maxChars = kRecordTextChars);
+
+// A field of a page that did not pass its check: which one (the page's own
+// numbering) and the message to show before the focus goes back to it.
+struct Refusal {
+    int field = 0;
+    QString message;
+
+    bool operator==(const Refusal&) const = default;
+};
+
 }  // namespace field_exchange

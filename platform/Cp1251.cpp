@@ -32,4 +32,14 @@ void EncodeField(const QString& text, std::uint8_t* field, std::size_t size) {
     std::memcpy(field, bytes.constData(), n);
 }
 
+qsizetype FirstUnencodable(const QString& text) {
+    // A character the code page lacks comes back as another one.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QString one(text[i]);
+        if (text[i].isSurrogate() || Decode(Encode(one)) != one)
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace cp1251

@@ -17,4 +17,7 @@ QString DecodeField(const std::uint8_t* field, std::size_t size);
 // Writes `text` into a fixed field, cut so that the terminating zero fits, and
 // zero-fills the rest.
 void EncodeField(const QString& text, std::uint8_t* field, std::size_t size);
+// The position of the first character of `text` that Windows-1251 cannot hold,
+// or -1 when every one has its byte.
+qsizetype FirstUnencodable(const QString& text);
 }  // namespace cp1251

@@ -17,6 +17,7 @@
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
+#include "ui/views/KorView.h"
 #include "ui/views/MListView.h"
 
 #include <QAction>
@@ -130,6 +131,11 @@ TEST_F(KorAppTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
         EXPECT_EQ(Disk().ReadInt(v.section, v.name), v.value) << v.name;
     EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kColumns).value_or(QByteArray()).size(), 816);
     EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kParams).value_or(QByteArray()).size(), 800);
+    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kGraphs).value_or(QByteArray()).size(), 552);
+    for (int i = 0; i < 17; ++i) {
+        const QByteArray name = QByteArray("Color") + QByteArray::number(i).rightJustified(2, '0');
+        EXPECT_NE(Disk().ReadInt(ks::kSection, name.constData()), -1) << name.constData();
+    }
 
     app_->ExitInstance();
     const Value exitValues[] = {
@@ -246,14 +252,6 @@ TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
 
     const std::set<int> disabled = {
         cmd::kControllerSettings,
-        cmd::kProgramSettings,
-        cmd::kGrid,
-        cmd::kZoomInX,
-        cmd::kZoomOutX,
-        cmd::kZoomInY,
-        cmd::kZoomOutY,
-        cmd::kAutoScaleX,
-        cmd::kKeepWidth,
     };
     for (QAction* a : Frame().findChildren<QAction*>()) {
         if (!a->data().isValid())
@@ -270,7 +268,8 @@ TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
     for (const auto& c : {Check{cmd::kSaveWindowSizes, true}, Check{cmd::kFixFormView, true},
                           Check{cmd::kToolbar, true}, Check{cmd::kStatusBar, true},
                           Check{cmd::kListAutoScroll, true}, Check{cmd::kAutoWrite, true},
-                          Check{cmd::kTestData, false}})
+                          Check{cmd::kTestData, false}, Check{cmd::kGrid, true},
+                          Check{cmd::kAutoScaleX, false}, Check{cmd::kKeepWidth, false}})
         EXPECT_EQ(Action(c.id)->isChecked(), c.checked) << c.id;
 
     QStringList buttons;

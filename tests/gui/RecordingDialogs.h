@@ -37,6 +37,12 @@ public:
         openDialogs << spec;
         return NextAnswer();
     }
+    // Answered from `colorAnswers`; an invalid colour, or none left, is a cancel.
+    std::optional<QColor> ChooseColor(QWidget*) override {
+        ++colorDialogs;
+        const QColor answer = colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
+        return answer.isValid() ? std::optional<QColor>(answer) : std::nullopt;
+    }
 
     QStringList answers;
     QStringList messages;
@@ -47,6 +53,8 @@ public:
     QList<bool> cursorAtMessages;
     QList<FileDialogSpec> saveDialogs;
     QList<FileDialogSpec> openDialogs;
+    QList<QColor> colorAnswers;
+    int colorDialogs = 0;
     std::function<void(const QString&)> onMessage;
 
 private:

@@ -75,3 +75,26 @@ TEST(Cp1251, EncodedFieldsKeepRoomForTheTerminatorAndZeroTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cp1251, FirstUnencodableNamesTheFirstCharacterWithoutAByte) {
+    const struct {
+        QString text;
+        qsizetype at;
+    } cases[] = {
+        {"", -1},
+        {"Тбак ?", -1},
+        {"Ёё№€«»", -1},
+        {"ab✓c✓", 2},
+        {"日", 0},
+        {QString::fromUtf8("x\xF0\x9F\x94\xA5"), 1},
+        {QString("a") + QChar(0xD800), 1},  // a lone half of a pair
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(cp1251::FirstUnencodable(c.text), c.at);
+    }
+}
+
+}  // namespace

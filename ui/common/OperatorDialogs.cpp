@@ -3,6 +3,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/PlainFileIconProvider.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -30,6 +31,12 @@ public:
     }
     QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return Run(parent, spec, QFileDialog::AcceptOpen);
+    }
+    std::optional<QColor> ChooseColor(QWidget* parent) override {
+        QColorDialog dialog(parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.selectedColor();
     }
 
 private:
@@ -60,6 +67,10 @@ WidgetDialogs& Widgets() {
 OperatorDialogs* installed = nullptr;
 
 }  // namespace
+
+std::optional<QColor> OperatorDialogs::ChooseColor(QWidget* /*parent*/) {
+    return std::nullopt;
+}
 
 OperatorDialogs& OperatorDialogs::Current() {
     return installed ? *installed : Widgets();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -36,6 +39,9 @@ public:
     virtual QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
     // The path of an existing file chosen in an open dialog; empty when cancelled.
     virtual QString OpenFileName(QWidget* parent, const FileDialogSpec& spec) = 0;
+    // The colour chosen in the standard colour dialog, opened without a preset
+    // colour; none when cancelled. Stand-ins that do not answer it cancel.
+    virtual std::optional<QColor> ChooseColor(QWidget* parent);
 
     // The dialogs in use: the widget dialogs unless others are installed.
     static OperatorDialogs& Current();

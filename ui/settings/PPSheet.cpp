@@ -31,6 +31,8 @@ void CPPSheet::AddPage(SettingsPage* page) {
     page->setAccessibleName(page->Title());
     tabs_->tabBar()->setAccessibleName(QStringLiteral("Pages"));
     tabs_->setTabToolTip(index, page->Title());
+    if (index == tabs_->currentIndex())
+        UpdateDefaultButton();
 }
 
 SettingsPage* CPPSheet::CurrentPage() const {
@@ -42,6 +44,7 @@ int CPPSheet::exec() {
     tabs_->setCurrentIndex(0);
     returning_ = false;
     shown_ = 0;
+    UpdateDefaultButton();
     return QDialog::exec();
 }
 
@@ -59,6 +62,13 @@ void CPPSheet::OnCurrentChanged(int index) {
         return;
     }
     shown_ = index;
+    UpdateDefaultButton();
+}
+
+void CPPSheet::UpdateDefaultButton() {
+    SettingsPage* page = CurrentPage();
+    QPushButton* button = page ? page->DefaultButton() : nullptr;
+    (button ? button : close_)->setDefault(true);
 }
 
 void CPPSheet::done(int result) {

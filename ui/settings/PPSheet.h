@@ -28,6 +28,8 @@ public:
 
 private:
     void OnCurrentChanged(int index);
+    // Enter presses the shown page's own default button, if it has one.
+    void UpdateDefaultButton();
 
     QTabWidget* tabs_ = nullptr;
     int shown_ = 0;

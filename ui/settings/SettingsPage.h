@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 // A page of a settings sheet. The sheet asks the page before the operator
 // leaves it (another tab, or closing the sheet): a page whose fields do not
 // pass their checks says so, puts the focus on the field and answers false,
@@ -18,4 +20,7 @@ public:
     virtual bool CanLeave() { return true; }
     // Puts the focus back on the field that CanLeave refused.
     virtual void FocusRefusedField() {}
+    // The button that Enter presses while the page is shown; none leaves it
+    // to the sheet's "Закрыть".
+    virtual QPushButton* DefaultButton() const { return nullptr; }
 };

@@ -1,0 +1,89 @@
+#include "app/GraphCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "model/KorDoc.h"
+#include "monitor/ColorTable.h"
+#include "monitor/GrafTable.h"
+#include "monitor/GraphScroll.h"
+#include "monitor/ParamTable.h"
+#include "ui/views/GraphCombo.h"
+#include "ui/views/KorView.h"
+
+#include <QAction>
+
+namespace {
+bool IsGraph(int j) {
+    return j >= 0 && j < CKorDoc::kGraphCount;
+}
+}  // namespace
+
+GraphCommands::GraphCommands(CKorDoc& doc, CKorView& view, CGraphCombo& selector,
+                             const GrafTable& graphs, const ColorTable& colours,
+                             const ParamTable& params, QObject* parent)
+    : QObject(parent),
+      doc_(doc),
+      view_(view),
+      selector_(selector),
+      graphs_(graphs),
+      colours_(colours),
+      params_(params) {
+    connect(&selector_, &CGraphCombo::graphChosen, this, &GraphCommands::ChooseGraph);
+}
+
+void GraphCommands::Connect(MainMenu& menu) {
+    auto on = [&](int id, void (CKorView::*zoom)()) {
+        connect(menu.Action(id), &QAction::triggered, this, [this, zoom] { (view_.*zoom)(); });
+    };
+    on(cmd::kZoomInX, &CKorView::ZoomInX);
+    on(cmd::kZoomOutX, &CKorView::ZoomOutX);
+    on(cmd::kZoomInY, &CKorView::ZoomInY);
+    on(cmd::kZoomOutY, &CKorView::ZoomOutY);
+
+    auto flag = [&](int id, int CKorDoc::*member, bool redraw) {
+        QAction* action = menu.Action(id);
+        action->setChecked(doc_.*member != 0);
+        connect(action, &QAction::toggled, this, [this, member, redraw](bool checked) {
+            doc_.*member = checked ? 1 : 0;
+            if (redraw)
+                view_.Invalidate(true);
+        });
+    };
+    flag(cmd::kGrid, &CKorDoc::bShowGrid, true);
+    flag(cmd::kAutoScaleX, &CKorDoc::bAutoScaleX, true);
+    flag(cmd::kKeepWidth, &CKorDoc::bKeepWidth, false);
+}
+
+void GraphCommands::FillGraphSelector() {
+    doc_.iCurGraph = selector_.Fill(graphs_, colours_);
+    view_.SetValueScrollEnabled(IsGraph(doc_.iCurGraph));
+}
+
+void GraphCommands::ResetGraphRange(int j) {
+    const ScrollState whole = graph_scroll::WholeRange(view_.ValueScroll());
+    view_.SetValueScroll(whole);
+    if (IsGraph(j))
+        doc_.GraphVScroll[static_cast<std::size_t>(j)] = view_.ValueScroll();
+    view_.Invalidate(true);
+}
+
+void GraphCommands::CopyGraphRanges() {
+    for (int j = 0; j < CKorDoc::kGraphCount; ++j) {
+        const int p = graphs_[j].Param;
+        if (p < 0 || p >= ParamTable::kCount)
+            continue;  // a graph of no parameter draws nothing; its range stays
+        doc_.dGraphMin[static_cast<std::size_t>(j)] = params_[p].Min;
+        doc_.dGraphMax[static_cast<std::size_t>(j)] = params_[p].Max;
+    }
+}
+
+void GraphCommands::ChooseGraph(int graph) {
+    if (!IsGraph(graph))
+        return;
+    if (IsGraph(doc_.iCurGraph))
+        doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = view_.ValueScroll();
+    doc_.iCurGraph = graph;
+    view_.SetValueScroll(doc_.GraphVScroll[static_cast<std::size_t>(graph)]);
+    view_.SetValueScrollEnabled(true);
+    view_.Invalidate(true);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/ScrollState.h"
+
+#include <cstdint>
+
+// The graph view's time axis: which sample indices the horizontal scroll state
+// shows across the view's width. Computed in 64-bit arithmetic, so that any
+// "iMaxTime" and any scroll state give a defined axis.
+struct TimeAxis {
+    std::int64_t span = 1;   // iMaxTime - iMinTime, at least 1
+    std::int64_t range = 1;  // nMax - nMin of the bar, at least 1
+    std::int64_t start = 0;  // first visible sample index
+    std::int64_t end = 0;    // one past the last visible sample index
+    double scaleX = 1.0;     // pixels per sample
+
+    // `minTime`, `maxTime`: the document's axis ends; `bar`: the horizontal
+    // state; `width`: the view's width in pixels.
+    static TimeAxis Of(int minTime, int maxTime, const ScrollState& bar, int width);
+
+    // The visible time span of the grid: span * nPage / range.
+    std::int64_t VisibleSpan(const ScrollState& bar) const;
+
+    // The column of sample `t`: trunc((t - start) * scaleX), kept within int.
+    int X(std::int64_t t) const;
+    // The first sample after `t` whose column is past the column of `t`.
+    std::int64_t NextColumnStart(std::int64_t t) const;
+};
+
+// The value axis of one graph: the part of its range dGraphMin..dGraphMax that
+// the vertical scroll state shows across the view's height, top = hi.
+struct ValueAxis {
+    double lo = 0.0;
+    double hi = 1.0;
+    double k = 1.0;  // pixels per unit
+    int height = 0;
+
+    static ValueAxis Of(double graphMin, double graphMax, const ScrollState& bar, int height);
+
+    // The row of value `v`: trunc(height - (v - lo) * k), kept far outside the
+    // view for values far outside the range (and for a NaN).
+    int Y(double v) const;
+};
+
+// Where rows and columns far outside the view are kept, so that nothing
+// overflows and a line to them still leaves the view at the right slope.
+inline constexpr int kFarPixel = 1 << 24;

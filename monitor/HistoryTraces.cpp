@@ -1,0 +1,17 @@
+#include "monitor/HistoryTraces.h"
+
+std::int64_t HistoryTraces::Count() {
+    summary_.Sync(history_);
+    return static_cast<std::int64_t>(history_.size());
+}
+
+ColumnStrip HistoryTraces::Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
+                                std::uint32_t colour, bool everySegment) {
+    if (param < 0 || param >= HistorySummary::kParamCount)
+        return {};
+    summary_.Sync(history_);
+    const ParamValues values{&history_, param};
+    if (everySegment)
+        return trace_draw::EverySegment(buffer, values, window, colour);
+    return trace_draw::ByColumns(buffer, values, summary_.Series(param), window, colour);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "monitor/GraphPainter.h"
+#include "monitor/HistorySummary.h"
+
+// The graphs' values from the document's sample history, drawn with the
+// summaries of its parameters.
+class HistoryTraces : public GraphTraces {
+public:
+    // Both must outlive this; the summary is brought up to the history first.
+    HistoryTraces(const SampleHistory& history, HistorySummary& summary)
+        : history_(history), summary_(summary) {}
+
+    std::int64_t Count() override;
+    ColumnStrip Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
+                     std::uint32_t colour, bool everySegment) override;
+
+private:
+    const SampleHistory& history_;
+    HistorySummary& summary_;
+};

@@ -1,0 +1,157 @@
+#include "monitor/GrafTable.h"
+
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+namespace k = keys::settings;
+
+std::optional<QByteArray> StoredGraphs(SettingsStore& store) {
+    return store.ReadBinary(k::kSection, k::kGraphs);
+}
+
+TEST(GrafTable, DefaultTable) {
+    const char* names[GrafTable::kGraphCount] = {
+        "Время", "Тбак",    "Тдеф",    "Ткол",     "Трез",     "Ткол-Тдеф",
+        "Дбак",  "АЦП_рез", "ШИМ_бак", "ШИМ_Клап", "ШИМ_Рез3", "ШИМ_Рез4",
+    };
+    const GrafTable table;
+    for (int i = 0; i < GrafTable::kGraphCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table[i].Show, i < 8 ? 1 : 0);
+        EXPECT_EQ(table[i].Param, i);
+        EXPECT_EQ(table[i].Name, QString::fromUtf8(names[i]));
+        EXPECT_EQ(table[i].Spare1, 5);
+        EXPECT_EQ(table[i].Spare2, 5);
+    }
+}
+
+TEST(GrafTable, StoredFormIsFieldByFieldCp1251LittleEndian) {
+    GrafTable table;
+    table[2].Spare1 = 0x01020304;
+    table[2].Spare2 = -2;
+    table[2].Spare3 = 0x7FFFFFFF;
+    const QByteArray bytes = table.Store();
+    ASSERT_EQ(bytes.size(), 552);
+    // Graph 1 at 46: shown, parameter 1, "Тбак", spares 5, 5, 0.
+    EXPECT_EQ(bytes.mid(46, 46).toHex(),
+              (QByteArray::fromHex("0101d2e1e0ea") + QByteArray(28, '\0') +
+               QByteArray::fromHex("05000000"
+                                   "05000000"
+                                   "00000000"))
+                  .toHex());
+    EXPECT_EQ(bytes.mid(2 * 46 + 34, 12).toHex(), QByteArray("04030201"
+                                                             "feffffff"
+                                                             "ffffff7f"));
+    // Graph 11 starts at 506: hidden, parameter 11.
+    EXPECT_EQ(bytes.mid(506, 2).toHex(), QByteArray("000b"));
+}
+
+TEST(GrafTable, FirstStartStoresTheDefaults) {
+    SettingsStore store;
+    GrafTable table;
+    table[0].Show = 0;
+    EXPECT_EQ(LoadGraphs(store, table), GraphsLoad::Missing);
+    EXPECT_EQ(table, GrafTable::Defaults());
+    EXPECT_EQ(StoredGraphs(store), GrafTable::Defaults().Store());
+}
+
+TEST(GrafTable, RoundTripThroughTheStore) {
+    GrafTable table;
+    table[0].Show = 0;
+    table[8].Show = 1;
+    table[1].Param = 200;  // kept as stored; the view draws nothing for it
+    table[2].Name = QStringLiteral("Температура куба");
+    table[3].Name = QString(31, QLatin1Char('x'));
+    table[4].Name = QString();
+    table[5].Spare3 = -123456;
+    {
+        SettingsStore store;
+        EXPECT_TRUE(SaveGraphs(store, table));
+    }
+    SettingsStore store;
+    GrafTable loaded;
+    EXPECT_EQ(LoadGraphs(store, loaded), GraphsLoad::Stored);
+    EXPECT_EQ(loaded, table);
+}
+
+TEST(GrafTable, WrongSizeGivesDefaultsStoredSoTheMessageComesOnce) {
+    for (const int size : {0, 46, 551, 553, 816}) {
+        SCOPED_TRACE(size);
+        SettingsStore store;
+        GrafTable custom;
+        custom[0].Name = QStringLiteral("mine");
+        QByteArray bytes = custom.Store();
+        bytes.resize(size, '\x01');
+        store.WriteBinary(k::kSection, k::kGraphs, bytes);
+
+        GrafTable table;
+        table[3].Show = 0;
+        EXPECT_EQ(LoadGraphs(store, table), GraphsLoad::WrongSize);
+        EXPECT_EQ(table, GrafTable::Defaults());
+        EXPECT_EQ(StoredGraphs(store), GrafTable::Defaults().Store());
+        EXPECT_EQ(LoadGraphs(store, table), GraphsLoad::Stored);
+    }
+    EXPECT_STREQ(kGraphsWrongSizeMessage, "Sizeof GrafStr in registry not equal current size");
+}
+
+TEST(GrafTable, NamesAreReadWithinTheirField) {
+    struct Case {
+        const char* what;
+        QByteArray field;  // the 32 name bytes
+        QString expect;
+    };
+    const std::vector<Case> cases = {
+        {"no terminator: all 32 bytes", QByteArray(32, 'N'), QString(32, QLatin1Char('N'))},
+        {"bytes after the zero are ignored", QByteArray("ab\0garbage", 10) + QByteArray(22, 'z'),
+         QStringLiteral("ab")},
+        {"cp1251", QByteArray::fromHex("c4e1e0ea") + QByteArray(28, '\0'), QStringLiteral("Дбак")},
+        {"empty", QByteArray(32, '\0'), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = GrafTable().Store();
+        bytes.replace(2, 32, c.field);
+        // The next field starts right after the name: an unterminated name
+        // must not run into it.
+        bytes[34] = 'S';
+        const std::optional<GrafTable> table = GrafTable::Load(bytes);
+        ASSERT_TRUE(table);
+        EXPECT_EQ((*table)[0].Name, c.expect);
+        EXPECT_EQ((*table)[0].Spare1, 0x53);  // 'S', 0, 0, 0
+        EXPECT_EQ((*table)[1], GrafTable::Defaults()[1]);
+    }
+}
+
+TEST(GrafTable, OverlongNameIsCutToKeepItsTerminator) {
+    GrafTable table;
+    table[0].Name = QString(40, QLatin1Char('n'));
+    const QByteArray bytes = table.Store();
+    EXPECT_EQ(bytes.mid(2, 32), QByteArray(31, 'n') + QByteArray(1, '\0'));
+    EXPECT_EQ(bytes.mid(34, 4).toHex(), QByteArray("05000000"));
+}
+
+TEST(GrafTable, GraphNameOnlyForGraphsThatExist) {
+    const GrafTable table;
+    EXPECT_EQ(table.GetGraphName(0), QStringLiteral("Время"));
+    EXPECT_EQ(table.GetGraphName(11), QStringLiteral("ШИМ_Рез4"));
+    EXPECT_FALSE(table.GetGraphName(-1));
+    EXPECT_FALSE(table.GetGraphName(12));
+}
+
+TEST(MaxTime, MissingTakesTheDefaultAndStoresIt) {
+    SettingsStore store;
+    EXPECT_EQ(LoadMaxTime(store), 50000);
+    EXPECT_EQ(store.ReadInt(k::kSection, k::kMaxTime), 50000);
+    EXPECT_TRUE(SaveMaxTime(store, 0));
+    EXPECT_EQ(LoadMaxTime(store), 0);  // taken as it is; the view copes
+    EXPECT_TRUE(SaveMaxTime(store, 86400));
+    EXPECT_EQ(LoadMaxTime(store), 86400);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "ui/settings/PP_CommonParams.h"
+
+#include "ui/settings/PageControls.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kEditWidth = 60;
+}  // namespace
+
+CPP_CommonParams::CPP_CommonParams(CKorDoc& doc, SettingsStore& store, QWidget* parent)
+    : SettingsPage(parent), doc_(doc), store_(store), params_(doc) {
+    using namespace page_controls;
+    auto* grid = new QGridLayout;
+    // Rows as the page shows them; the checks run period, retries, pause.
+    const struct {
+        CommonParams::Field field;
+        const char16_t* label;
+    } rows[] = {
+        {CommonParams::kRetries, u"Число повторов при ошибке связи"},
+        {CommonParams::kPause, u"Пауза между попытками связи (сек)"},
+        {CommonParams::kPeriod, u"Период мониторинга (сек)"},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        const QString text = QString::fromUtf16(r.label);
+        QLineEdit* edit = Edit(text, this);
+        edit->setFixedWidth(kEditWidth);
+        QLabel* label = Label(text, this);
+        label->setBuddy(edit);
+        grid->addWidget(edit, row, 0);
+        grid->addWidget(label, row, 1);
+        edits_[static_cast<std::size_t>(r.field)] = edit;
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+
+    QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
+    QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    apply_ = apply;
+    connect(remember, &QPushButton::clicked, this, &CPP_CommonParams::OnRemember);
+    connect(apply, &QPushButton::clicked, this, &CPP_CommonParams::OnApply);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(remember);
+    buttons->addWidget(apply);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    // The tab order follows the rows, then the buttons.
+    setTabOrder(Field(CommonParams::kRetries), Field(CommonParams::kPause));
+    setTabOrder(Field(CommonParams::kPause), Field(CommonParams::kPeriod));
+    setTabOrder(Field(CommonParams::kPeriod), remember);
+    setTabOrder(remember, apply);
+    ShowValues();
+}
+
+CommonParams::Texts CPP_CommonParams::Texts() const {
+    CommonParams::Texts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = edits_[i]->text();
+    return texts;
+}
+
+void CPP_CommonParams::ShowValues() {
+    const CommonParams::Texts texts = params_.Shown();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        edits_[i]->setText(texts[i]);
+}
+
+void CPP_CommonParams::Refuse(const field_exchange::Refusal& refusal) {
+    refused_ = refusal.field;
+    page_controls::Refuse(this, edits_[static_cast<std::size_t>(refusal.field)], refusal.message);
+}
+
+bool CPP_CommonParams::CanLeave() {
+    const auto refusal = CommonParams::Check(Texts());
+    if (refusal)
+        Refuse(*refusal);
+    return !refusal;
+}
+
+void CPP_CommonParams::FocusRefusedField() {
+    if (refused_ >= 0)
+        page_controls::FocusField(edits_[static_cast<std::size_t>(refused_)]);
+}
+
+bool CPP_CommonParams::OnApply() {
+    if (const auto refusal = params_.Apply(Texts(), doc_)) {
+        Refuse(*refusal);
+        return false;
+    }
+    return true;
+}
+
+void CPP_CommonParams::OnRemember() {
+    if (const auto refusal = params_.Remember(Texts(), doc_, store_))
+        Refuse(*refusal);
+}

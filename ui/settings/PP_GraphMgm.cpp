@@ -1,0 +1,210 @@
+#include "ui/settings/PP_GraphMgm.h"
+
+#include "model/KorDoc.h"
+#include "ui/common/OperatorDialogs.h"
+#include "ui/settings/ColorSwatch.h"
+#include "ui/settings/PageControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+// The labels of the colour entries beyond the twelve graphs.
+constexpr const char16_t* kExtraColours[] = {u"Сетка", u"Текст", u"ВыбрМ", u"НеВыбМ", u"Рез."};
+constexpr int kGraphsPerColumn = 6;
+}  // namespace
+
+CPP_GraphMgm::CPP_GraphMgm(const GraphsEditor::Targets& targets, SettingsStore& store,
+                           QWidget* parent)
+    : SettingsPage(parent),
+      targets_(targets),
+      store_(store),
+      editor_(targets.graphs, targets.params, targets.colors, targets.doc.iMaxTime) {
+    using namespace page_controls;
+    auto* top = new QHBoxLayout;
+    BuildFields(targets.params);
+    auto* left = new QVBoxLayout;
+    auto* middle = new QVBoxLayout;
+    auto labelled = [this](QVBoxLayout* column, const QString& label, QWidget* control) {
+        QLabel* l = Label(label, this);
+        l->setBuddy(control);
+        column->addWidget(l);
+        column->addWidget(control);
+    };
+    labelled(left, graphs_->accessibleName(), graphs_);
+    left->addWidget(show_);
+    labelled(left, GraphsEditor::NameLabel(), name_);
+    labelled(left, QStringLiteral("Максимальное значение\nвремени (Xmax)"), maxTime_);
+    left->addStretch(1);
+    labelled(middle, params_->accessibleName(), params_);
+    labelled(middle, QStringLiteral("Максимальное\nзначение (Ymax)"), yMax_);
+    labelled(middle, QStringLiteral("Минимальное\nзначение (Ymin)"), yMin_);
+    middle->addStretch(1);
+    top->addLayout(left);
+    top->addLayout(middle);
+    top->addWidget(BuildColours());
+
+    QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    apply_ = apply;
+    QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
+    connect(apply, &QPushButton::clicked, this, &CPP_GraphMgm::OnApply);
+    connect(remember, &QPushButton::clicked, this, &CPP_GraphMgm::OnRemember);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(apply);
+    buttons->addWidget(remember);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+
+    Show(editor_.Initial());
+    connect(graphs_, &QComboBox::currentIndexChanged, this, &CPP_GraphMgm::OnGraphChosen);
+    connect(params_, &QComboBox::currentIndexChanged, this, &CPP_GraphMgm::OnParamChosen);
+}
+
+void CPP_GraphMgm::BuildFields(const ParamTable& params) {
+    using namespace page_controls;
+    graphs_ = DropDownList(QStringLiteral("Номер графика"), this);
+    show_ = CheckBox(QStringLiteral("Выводить график"), this);
+    name_ = Edit(GraphsEditor::NameLabel(), this);
+    name_->setMaxLength(field_exchange::kRecordTextChars);
+    maxTime_ = Edit(QStringLiteral("Максимальное значение\nвремени (Xmax)"), this);
+    params_ = DropDownList(QStringLiteral("Параметр"), this);
+    for (int i = 0; i < ParamTable::kCount; ++i)
+        params_->addItem(params[i].Name);
+    yMax_ = Edit(QStringLiteral("Максимальное\nзначение (Ymax)"), this);
+    yMin_ = Edit(QStringLiteral("Минимальное\nзначение (Ymin)"), this);
+}
+
+QWidget* CPP_GraphMgm::BuildColours() {
+    auto* group = new QGroupBox(QStringLiteral("Цвета"), this);
+    group->setAccessibleName(group->title());
+    auto* grid = new QGridLayout(group);
+    auto place = [this, group, grid](int entry, const QString& label, int row, int column) {
+        auto* text = page_controls::Label(label, group);
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* swatch = new ColorSwatch(label, group);
+        swatch->SetColor(QColor::fromRgb(ColorTable::ToArgb(editor_.Color(entry))));
+        connect(swatch, &ColorSwatch::clicked, this, [this, entry] { OnSwatchClicked(entry); });
+        grid->addWidget(text, row, column * 2);
+        grid->addWidget(swatch, row, column * 2 + 1);
+        swatches_[static_cast<std::size_t>(entry)] = swatch;
+    };
+    for (int graph = 0; graph < GrafTable::kGraphCount; ++graph) {
+        place(graph, QStringLiteral("Грф. %1").arg(graph), graph % kGraphsPerColumn,
+              graph / kGraphsPerColumn);
+    }
+    const int extraRow = kGraphsPerColumn + 1;
+    grid->setRowMinimumHeight(kGraphsPerColumn, 6);
+    const int rows[] = {extraRow, extraRow + 1, extraRow, extraRow + 1, extraRow + 2};
+    const int columns[] = {0, 0, 1, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+        place(GrafTable::kGraphCount + i, QString::fromUtf16(kExtraColours[i]), rows[i],
+              columns[i]);
+    }
+    return group;
+}
+
+GraphsEditor::Fields CPP_GraphMgm::Shown() const {
+    GraphsEditor::Fields fields;
+    fields.graph = graphs_->currentIndex();
+    fields.show = show_->isChecked();
+    fields.name = name_->text();
+    fields.param = params_->currentIndex();
+    fields.yMax = yMax_->text();
+    fields.yMin = yMin_->text();
+    fields.maxTime = maxTime_->text();
+    return fields;
+}
+
+void CPP_GraphMgm::Show(const GraphsEditor::Fields& fields) {
+    FillGraphList(fields.graph);
+    show_->setChecked(fields.show);
+    name_->setText(fields.name);
+    {
+        const QSignalBlocker quiet(params_);
+        params_->setCurrentIndex(fields.param);
+    }
+    yMax_->setText(fields.yMax);
+    yMin_->setText(fields.yMin);
+    maxTime_->setText(fields.maxTime);
+}
+
+void CPP_GraphMgm::FillGraphList(int select) {
+    const QSignalBlocker quiet(graphs_);
+    graphs_->clear();
+    graphs_->addItems(editor_.GraphItems());
+    graphs_->setCurrentIndex(select);
+}
+
+void CPP_GraphMgm::OnGraphChosen(int graph) {
+    GraphsEditor::Fields fields = Shown();
+    if (const auto refusal = editor_.ChooseGraph(graph, fields)) {
+        FillGraphList(editor_.CurrentGraph());
+        Refuse(*refusal);
+        return;
+    }
+    Show(fields);
+}
+
+void CPP_GraphMgm::OnParamChosen(int param) {
+    GraphsEditor::Fields fields = Shown();
+    editor_.ChooseParam(param, fields);
+    yMax_->setText(fields.yMax);
+    yMin_->setText(fields.yMin);
+}
+
+void CPP_GraphMgm::OnSwatchClicked(int entry) {
+    const std::optional<QColor> chosen = OperatorDialogs::Current().ChooseColor(this);
+    if (!chosen)
+        return;
+    editor_.SetColor(entry, ColorTable::FromArgb(chosen->rgb()));
+    Swatch(entry)->SetColor(QColor::fromRgb(ColorTable::ToArgb(editor_.Color(entry))));
+}
+
+void CPP_GraphMgm::Refuse(const field_exchange::Refusal& refusal) {
+    page_controls::Refuse(this, name_, refusal.message);
+}
+
+bool CPP_GraphMgm::CanLeave() {
+    const auto refusal = GraphsEditor::Check(Shown());
+    if (refusal)
+        Refuse(*refusal);
+    return !refusal;
+}
+
+void CPP_GraphMgm::FocusRefusedField() {
+    page_controls::FocusField(name_);
+}
+
+bool CPP_GraphMgm::Applied(const std::optional<field_exchange::Refusal>& refusal,
+                           const GraphsEditor::Fields& fields) {
+    if (refusal) {
+        Refuse(*refusal);
+        return false;
+    }
+    Show(fields);
+    return true;
+}
+
+bool CPP_GraphMgm::OnApply() {
+    GraphsEditor::Fields fields = Shown();
+    const auto refusal = editor_.Apply(fields, targets_);
+    return Applied(refusal, fields);
+}
+
+void CPP_GraphMgm::OnRemember() {
+    GraphsEditor::Fields fields = Shown();
+    const auto refusal = editor_.Remember(fields, targets_, store_);
+    Applied(refusal, fields);
+}

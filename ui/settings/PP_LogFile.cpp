@@ -1,0 +1,59 @@
+#include "ui/settings/PP_LogFile.h"
+
+#include "monitor/LogChoices.h"
+#include "ui/settings/PageControls.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+CPP_LogFile::CPP_LogFile(ParamTable& table, SettingsStore& store, QWidget* parent)
+    : SettingsPage(parent), table_(table), store_(store) {
+    using namespace page_controls;
+    const QString prompt = QStringLiteral("Выберите имена параметров для вывода в лог файл");
+    list_ = new QListWidget(this);
+    list_->setAccessibleName(prompt);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    QLabel* label = Label(prompt, this);
+    label->setWordWrap(true);
+    label->setBuddy(list_);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    apply_ = apply;
+    QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
+    connect(apply, &QPushButton::clicked, this, &CPP_LogFile::ApplyParamList);
+    connect(remember, &QPushButton::clicked, this, &CPP_LogFile::OnRemember);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(list_, 0, 0, 4, 1);
+    grid->addWidget(label, 0, 1);
+    grid->setRowStretch(1, 1);
+    grid->addWidget(apply, 2, 1);
+    grid->addWidget(remember, 3, 1);
+    FillParamList();
+}
+
+void CPP_LogFile::FillParamList() {
+    list_->clear();
+    for (const LogChoices::Item& item : LogChoices::Items(table_)) {
+        auto* row = new QListWidgetItem(item.name, list_);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        row->setCheckState(item.checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+std::vector<bool> CPP_LogFile::Checks() const {
+    std::vector<bool> checks;
+    for (int i = 0; i < list_->count(); ++i)
+        checks.push_back(list_->item(i)->checkState() == Qt::Checked);
+    return checks;
+}
+
+void CPP_LogFile::ApplyParamList() {
+    LogChoices::Apply(Checks(), table_);
+}
+
+void CPP_LogFile::OnRemember() {
+    LogChoices::Remember(Checks(), table_, store_);
+}

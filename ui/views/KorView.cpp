@@ -1,0 +1,269 @@
+#include "ui/views/KorView.h"
+
+#include "model/KorDoc.h"
+#include "monitor/ColorTable.h"
+#include "monitor/GrafTable.h"
+#include "monitor/GraphScroll.h"
+#include "ui/views/ImageText.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// What the main frame gives both bars when it builds the panes; the initial
+// update replaces it.
+constexpr ScrollState kCreationBars{10, 10000, 1000, 0};
+
+ScrollCode CodeOf(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepSub:
+            return ScrollCode::LineBack;
+        case QAbstractSlider::SliderSingleStepAdd:
+            return ScrollCode::LineForward;
+        case QAbstractSlider::SliderPageStepSub:
+            return ScrollCode::PageBack;
+        case QAbstractSlider::SliderPageStepAdd:
+            return ScrollCode::PageForward;
+        case QAbstractSlider::SliderMove:
+            return ScrollCode::Thumb;
+        default:
+            return ScrollCode::Other;
+    }
+}
+
+PixelBuffer BufferOf(QImage& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+            static_cast<int>(image.bytesPerLine() / 4)};
+}
+
+}  // namespace
+
+CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
+                   QWidget* parent)
+    : QAbstractScrollArea(parent),
+      doc_(doc),
+      graphs_(graphs),
+      colours_(colours),
+      time_(kCreationBars),
+      value_(kCreationBars),
+      labelFont_(QStringLiteral("Arial"), 8),
+      traces_(doc.Samples, summary_) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    ShowOnBar(TimeBar(), time_);
+    ShowOnBar(ValueBar(), value_);
+    connect(TimeBar(), &QScrollBar::actionTriggered, this, &CKorView::OnTimeAction);
+    connect(ValueBar(), &QScrollBar::actionTriggered, this, &CKorView::OnValueAction);
+    summary_.Sync(doc_.Samples);
+    doc_.AddObserver(this);
+}
+
+CKorView::~CKorView() {
+    doc_.RemoveObserver(this);
+}
+
+QScrollBar* CKorView::TimeBar() const {
+    return horizontalScrollBar();
+}
+
+QScrollBar* CKorView::ValueBar() const {
+    return verticalScrollBar();
+}
+
+void CKorView::InitialUpdate() {
+    SetTimeScroll(doc_.TimeHScroll);
+    const bool current = doc_.iCurGraph >= 0 && doc_.iCurGraph < CKorDoc::kGraphCount;
+    if (current)
+        SetValueScroll(doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)]);
+    SetValueScrollEnabled(current);
+    RedrawAll();
+}
+
+void CKorView::ShowOnBar(QScrollBar* bar, const ScrollState& state) {
+    settingBar_ = true;
+    // A bar's position runs up to nMax - nPage + 1.
+    const std::int64_t top =
+        std::max<std::int64_t>(state.nMin, std::int64_t{state.nMax} - std::max(state.nPage, 0) + 1);
+    bar->setRange(state.nMin, static_cast<int>(std::min<std::int64_t>(top, INT_MAX)));
+    bar->setPageStep(std::max(state.nPage, 0));
+    bar->setSingleStep(1);
+    bar->setValue(state.nPos);
+    bar->setSliderPosition(state.nPos);
+    settingBar_ = false;
+}
+
+void CKorView::SetTimeScroll(const ScrollState& state) {
+    time_ = graph_scroll::AsShownByBar(state);
+    ShowOnBar(TimeBar(), time_);
+}
+
+void CKorView::SetValueScroll(const ScrollState& state) {
+    value_ = graph_scroll::AsShownByBar(state);
+    ShowOnBar(ValueBar(), value_);
+}
+
+void CKorView::SetValueScrollEnabled(bool enabled) {
+    ValueBar()->setEnabled(enabled);
+}
+
+void CKorView::OnTimeAction(int action) {
+    if (settingBar_)
+        return;
+    const int line = graph_scroll::TimeLineStep(time_, doc_.iHLineDiv);
+    SetTimeScroll(graph_scroll::Scroll(time_, CodeOf(action), line, TimeBar()->sliderPosition()));
+    RedrawAll();
+}
+
+void CKorView::OnValueAction(int action) {
+    if (settingBar_ || doc_.iCurGraph < 0 || doc_.iCurGraph >= CKorDoc::kGraphCount) {
+        ShowOnBar(ValueBar(), value_);
+        return;
+    }
+    const int line = graph_scroll::ValueLineStep(
+        value_, doc_.iVLineDiv[static_cast<std::size_t>(doc_.iCurGraph)]);
+    SetValueScroll(
+        graph_scroll::Scroll(value_, CodeOf(action), line, ValueBar()->sliderPosition()));
+    StoreValueScroll();
+    RedrawAll();
+}
+
+void CKorView::StoreValueScroll() {
+    if (doc_.iCurGraph >= 0 && doc_.iCurGraph < CKorDoc::kGraphCount)
+        doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = value_;
+}
+
+void CKorView::ZoomInX() {
+    if (const std::optional<ScrollState> zoomed = graph_scroll::ZoomIn(time_)) {
+        SetTimeScroll(*zoomed);
+        doc_.TimeHScroll = time_;
+        RedrawAll();
+    }
+}
+
+void CKorView::ZoomOutX() {
+    SetTimeScroll(graph_scroll::ZoomOut(time_));
+    doc_.TimeHScroll = time_;
+    RedrawAll();
+}
+
+void CKorView::ZoomInY() {
+    if (doc_.iCurGraph < 0)
+        return;
+    if (const std::optional<ScrollState> zoomed = graph_scroll::ZoomIn(value_)) {
+        SetValueScroll(*zoomed);
+        StoreValueScroll();
+        RedrawAll();
+    }
+}
+
+void CKorView::ZoomOutY() {
+    if (doc_.iCurGraph < 0)
+        return;
+    SetValueScroll(graph_scroll::ZoomOut(value_));
+    StoreValueScroll();
+    RedrawAll();
+}
+
+void CKorView::RedrawAll() {
+    doc_.bRedrawAll = 1;
+    viewport()->update();
+}
+
+void CKorView::Invalidate(bool erase) {
+    if (erase || doc_.bRedrawAll) {
+        RedrawAll();
+        return;
+    }
+    const ColumnStrip strip = Draw();
+    if (strip.Empty())
+        return;
+    viewport()->update(QRect(strip.left, 0, strip.right - strip.left + 1, image_.height()));
+}
+
+void CKorView::Render() {
+    Draw();
+}
+
+GraphScene CKorView::Scene() const {
+    GraphScene scene =
+        GraphScene::Of(doc_, graphs_, colours_, time_, value_, image_.width(), image_.height());
+    scene.background = palette().color(QPalette::Base).rgb();
+    return scene;
+}
+
+bool CKorView::AutoScaleOnce() {
+    const auto n = static_cast<std::int64_t>(doc_.Samples.size());
+    if (doc_.bAutoScaleX == 0 || n < 2 || autoScaledAt_ == n)
+        return false;
+    const std::optional<ScrollState> next =
+        graph_scroll::AutoScaleX(time_, n, doc_.iMinTime, doc_.iMaxTime, doc_.bKeepWidth != 0);
+    if (!next)
+        return false;
+    // Once per new sample: when the new window still ends at the newest
+    // sample (the axis is full, or the window is a few samples wide), the
+    // next paint does not adjust again.
+    autoScaledAt_ = n;
+    SetTimeScroll(*next);
+    doc_.bRedrawAll = 1;
+    return true;
+}
+
+ColumnStrip CKorView::Draw() {
+    const QSize size = viewport()->size();
+    if (image_.size() != size) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        doc_.bRedrawAll = 1;
+    }
+    if (image_.isNull())
+        return {};
+    AutoScaleOnce();
+    const GraphScene scene = Scene();
+    const PixelBuffer buffer = BufferOf(image_);
+    if (doc_.bRedrawAll == 0)
+        return painter_.PaintIncremental(buffer, scene, traces_);
+    if (doc_.Samples.size() >= 2)
+        doc_.bRedrawAll = 0;
+    ImageText text(image_, labelFont_);
+    painter_.PaintFull(buffer, scene, traces_, text);
+    ColumnStrip all;
+    all.Add(0);
+    all.Add(image_.width() - 1);
+    return all;
+}
+
+void CKorView::OnSampleAppended(const DataSample&) {
+    summary_.Sync(doc_.Samples);
+}
+
+void CKorView::OnHistoryCleared() {
+    summary_.Clear();
+    autoScaledAt_ = -1;
+}
+
+bool CKorView::ReadTimeScroll(ScrollState& state) {
+    state = time_;
+    return true;
+}
+
+void CKorView::ApplyTimeScroll(const ScrollState& state) {
+    SetTimeScroll(state);
+}
+
+void CKorView::paintEvent(QPaintEvent* event) {
+    if (doc_.bRedrawAll != 0 || image_.size() != viewport()->size())
+        Draw();
+    QPainter painter(viewport());
+    painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void CKorView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    RedrawAll();
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "model/DocumentObserver.h"
+#include "monitor/GraphPainter.h"
+#include "monitor/HistorySummary.h"
+#include "monitor/HistoryTraces.h"
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QImage>
+
+#include <cstdint>
+
+class CKorDoc;
+class ColorTable;
+class GrafTable;
+class QScrollBar;
+
+// The graph view: the sample history as up to twelve coloured polylines over
+// a common time axis, with the grid and its labels. A horizontal bar scrolls
+// time, a vertical one the current graph's values.
+//
+// The picture lives in an image of the view's size. A new sample adds only its
+// segments to it and repaints only the columns they touch; everything that
+// changes the picture as a whole (scale, scroll, size, colours, graphs) sets
+// the document's bRedrawAll, and the next paint redraws the image by pixel
+// columns, at the same cost for any length of history.
+class CKorView : public QAbstractScrollArea, public DocumentObserver {
+    Q_OBJECT
+public:
+    // The tables are the main frame's; all three must outlive the view.
+    CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
+             QWidget* parent = nullptr);
+    ~CKorView() override;
+
+    // The horizontal bar takes TimeHScroll, the vertical one the current
+    // graph's GraphVScroll entry; the next paint is a full one.
+    void InitialUpdate();
+
+    // The bars' states. Applying one shows it on the bar as a bar would (the
+    // position kept within nMin .. nMax - nPage + 1).
+    ScrollState TimeScroll() const { return time_; }
+    void SetTimeScroll(const ScrollState& state);
+    ScrollState ValueScroll() const { return value_; }
+    void SetValueScroll(const ScrollState& state);
+    // The vertical bar is off while there is no current graph.
+    void SetValueScrollEnabled(bool enabled);
+
+    // The commands of the toolbar.
+    void ZoomInX();
+    void ZoomOutX();
+    void ZoomInY();
+    void ZoomOutY();
+
+    // Sets bRedrawAll with `erase`; repaints. Without `erase` a new sample's
+    // segments are drawn at once and only their columns are repainted.
+    void Invalidate(bool erase);
+
+    // The picture as the last paint left it.
+    const QImage& Picture() const { return image_; }
+    // Paints what is pending into the picture now, as the next paint would.
+    void Render();
+    // Where the next incremental paint starts.
+    std::int64_t RememberedIndex() const { return painter_.Remembered(); }
+    QScrollBar* TimeBar() const;
+    QScrollBar* ValueBar() const;
+
+    // DocumentObserver
+    void OnSampleAppended(const DataSample& sample) override;
+    void OnHistoryCleared() override;
+    bool ReadTimeScroll(ScrollState& state) override;
+    void ApplyTimeScroll(const ScrollState& state) override;
+    void InvalidateGraph(bool erase) override { Invalidate(erase); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OnTimeAction(int action);
+    void OnValueAction(int action);
+    void ShowOnBar(QScrollBar* bar, const ScrollState& state);
+    // The paint algorithm: automatic scaling, then a full or an incremental
+    // paint. Returns the columns changed, all of them for a full paint.
+    ColumnStrip Draw();
+    bool AutoScaleOnce();
+    GraphScene Scene() const;
+    void StoreValueScroll();
+    void RedrawAll();
+
+    CKorDoc& doc_;
+    const GrafTable& graphs_;
+    const ColorTable& colours_;
+    ScrollState time_;
+    ScrollState value_;
+    QImage image_;
+    QFont labelFont_;
+    HistorySummary summary_;
+    HistoryTraces traces_;
+    GraphPainter painter_;
+    std::int64_t autoScaledAt_ = -1;  // the history length the last adjustment was for
+    bool settingBar_ = false;
+};

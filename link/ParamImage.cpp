@@ -75,8 +75,11 @@ void GetCoefficients(std::span<const std::uint8_t> block, float& kp, float& ki, 
 
 }  // namespace
 
-bool CBlockLink::ReadAllBlocks() {
+bool CBlockLink::ReadAllBlocks(const BlockStep& step) {
+    int number = 0;
     for (const ReadBlockPlace& place : kReadPlaces) {
+        if (step)
+            step(++number, static_cast<int>(kReadPlaces.size()));
         if (!ReadBlock(place.code, ReadBlockLength(place.code), readImage_.data() + place.start)) {
             return false;
         }
@@ -84,8 +87,10 @@ bool CBlockLink::ReadAllBlocks() {
     return true;
 }
 
-bool CBlockLink::WriteAllBlocks() {
+bool CBlockLink::WriteAllBlocks(const BlockStep& step) {
     for (std::uint8_t code = 0; code < kWriteStarts.size(); ++code) {
+        if (step)
+            step(code + 1, static_cast<int>(kWriteStarts.size()));
         if (!WriteBlock(code, WriteBlockLength(code), writeImage_.data() + kWriteStarts[code])) {
             return false;
         }

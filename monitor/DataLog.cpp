@@ -199,8 +199,6 @@ QString CDataLog::AppendSynced(const QByteArray& bytes) {
     const char* data = bytes.constData();
     std::size_t left = static_cast<std::size_t>(bytes.size());
     while (left > 0) {
-        if (writeHook_)
-            writeHook_();
         const ssize_t n = ::write(fd_, data, left);
         if (n < 0 && errno == EINTR)
             continue;

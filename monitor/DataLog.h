@@ -32,8 +32,6 @@ QString FormatLogStopLine(const QDateTime& time);
 class CDataLog {
 public:
     using FailureHandler = std::function<void(const QString& message)>;
-    // Runs on the writing thread before each write to the file.
-    using WriteHook = std::function<void()>;
 
     CDataLog();
     ~CDataLog();  // closes without a stop line
@@ -68,7 +66,6 @@ public:
     void WaitWritten();
     // Data lines of the current file known to be on the disk.
     int LinesWritten() const { return linesWritten_; }
-    void SetWriteHook(WriteHook hook) { writeHook_ = std::move(hook); }
 
     QString LastError() const { return lastError_; }
     QString Path() const { return path_; }
@@ -89,7 +86,6 @@ private:
     long long size_ = 0;   // bytes of whole lines in the file
     bool failed_ = false;  // a background line failed: the rest are not written
     QString failure_;
-    WriteHook writeHook_;
 
     std::unique_ptr<WorkerThread> writer_;
     int linesWritten_ = 0;

@@ -49,10 +49,11 @@ void JobGate::Run(UnitJob job, Cursor cursor) {
         if (work)
             work(link, *relay);
     };
-    gated.done = [this, done = std::move(job.done)] {
-        EndJob();
+    gated.done = [this, cursor, done = std::move(job.done)] {
+        EndJob(cursor);
         if (done)
             done();
+        UpdateCursor();
         if (pending_ == 0 && busy_) {
             busy_ = false;
             emit busyChanged(false);
@@ -64,29 +65,41 @@ void JobGate::Run(UnitJob job, Cursor cursor) {
 void JobGate::BeginJob(Cursor cursor) {
     if (pending_++ == 0)
         showTimer_->start();
-    if (cursor == Cursor::Wait && !cursorSet_) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        cursorSet_ = true;
-    }
+    if (cursor == Cursor::Wait)
+        ++waitJobs_;
+    UpdateCursor();
     if (!busy_) {
         busy_ = true;
         emit busyChanged(true);
     }
 }
 
-void JobGate::EndJob() {
-    // The cursor and the dialog go before the job's messages appear.
+void JobGate::EndJob(Cursor cursor) {
+    if (cursor == Cursor::Wait)
+        --waitJobs_;
+    // No wait cursor under the job's messages, even while others still run.
+    SetWaitCursor(false);
     if (--pending_ > 0)
         return;
     showTimer_->stop();
     if (dialog_)
         dialog_->hide();
-    if (cursorSet_) {
-        QApplication::restoreOverrideCursor();
-        cursorSet_ = false;
-    }
     title_.clear();
     step_.clear();
+}
+
+void JobGate::UpdateCursor() {
+    SetWaitCursor(waitJobs_ > 0);
+}
+
+void JobGate::SetWaitCursor(bool on) {
+    if (on == cursorSet_)
+        return;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    cursorSet_ = on;
 }
 
 void JobGate::ShowStep(const QString& title, const QString& step) {

@@ -45,13 +45,16 @@ signals:
 private:
     class StepRelay;
     void BeginJob(Cursor cursor);
-    void EndJob();
+    void EndJob(Cursor cursor);
+    void UpdateCursor();
+    void SetWaitCursor(bool on);
     void ShowStep(const QString& title, const QString& step);
     void ShowProgress();
 
     UnitJobRunner& jobs_;
     QWidget* window_;
     int pending_ = 0;
+    int waitJobs_ = 0;
     bool busy_ = false;
     bool cursorSet_ = false;
     QString title_;

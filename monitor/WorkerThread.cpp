@@ -1,15 +1,12 @@
 #include "monitor/WorkerThread.h"
 
 #include <QMetaObject>
-#include <QThread>
+
+#include <pthread.h>
 
 #include <utility>
 
-WorkerThread::WorkerThread(const char* name) {
-    thread_ = QThread::create([this] { Loop(); });
-    thread_->setObjectName(QString::fromLatin1(name));
-    thread_->start();
-}
+WorkerThread::WorkerThread(const char* name) : name_(name), thread_([this] { Loop(); }) {}
 
 WorkerThread::~WorkerThread() {
     Finish();
@@ -18,8 +15,7 @@ WorkerThread::~WorkerThread() {
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_->wait();
-    delete thread_;
+    thread_.join();
 }
 
 bool WorkerThread::Post(std::function<void()> work, std::function<void()> done) {
@@ -34,6 +30,8 @@ bool WorkerThread::Post(std::function<void()> work, std::function<void()> done) 
 }
 
 void WorkerThread::Loop() {
+    // Names of at most 15 characters.
+    pthread_setname_np(pthread_self(), name_.substr(0, 15).c_str());
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });

@@ -6,8 +6,8 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-
-class QThread;
+#include <string>
+#include <thread>
 
 // One thread that runs posted work strictly in the order it was posted. Each
 // piece of work has a `done` that comes back, in the same order, to the thread
@@ -49,9 +49,9 @@ private:
     // inside it, still in order.
     void DeliverFinished();
 
-    QThread* thread_ = nullptr;
     // Lives on the owner's thread; the dones are delivered through it.
     QObject context_;
+    std::string name_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -63,4 +63,6 @@ private:
     bool refusing_ = false;
     // Dones handed out of finished_ that are still running.
     int delivering_ = 0;
+    // Started last, once everything it uses exists.
+    std::thread thread_;
 };

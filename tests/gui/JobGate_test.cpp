@@ -37,6 +37,8 @@ protected:
         port.DeviceOverride = pty.Path();
         controller.Connect(menu);
     }
+    // The gate goes before the link thread: nothing of it may still run.
+    void TearDown() override { linkThread.Shutdown(); }
     bool WaitIdle() {
         return WaitFor([&] { return !gate.Busy(); }, 20s);
     }

@@ -22,8 +22,9 @@ class JobGate : public QObject, public UnitJobRunner {
 public:
     static constexpr int kProgressDelayMs = 500;
 
-    // `jobs` runs the jobs (the link thread in the program) and must outlive
-    // this object; `window` parents the progress dialog.
+    // `jobs` runs the jobs (the link thread in the program); it must outlive
+    // this object, and the jobs posted through it must have ended (their
+    // dones run) before this object goes. `window` parents the progress dialog.
     JobGate(UnitJobRunner& jobs, QWidget* window);
     ~JobGate() override;
 

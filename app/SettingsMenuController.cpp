@@ -23,8 +23,12 @@ struct CommandState {
     CommandResult result;
 };
 
-bool TalksToUnit(int id) {
+// The commands that talk to the unit, and those that replace the record a
+// read from the unit would overwrite when it ends.
+bool WaitsForJobs(int id) {
     switch (id) {
+        case cmd::kLoadFromFile:
+        case cmd::kLoadFileButton:
         case cmd::kComPort:
         case cmd::kFirmwareVersion:
         case cmd::kReadAllSettings:
@@ -81,9 +85,9 @@ void SettingsMenuController::Connect(const MainMenu& menu) {
         QAction* action = menu.Action(c.id);
         if (!action)
             continue;
-        action->setEnabled(!(TalksToUnit(c.id) && jobs_.Busy()));
+        action->setEnabled(!(WaitsForJobs(c.id) && jobs_.Busy()));
         connect(action, &QAction::triggered, this, c.handler);
-        if (TalksToUnit(c.id))
+        if (WaitsForJobs(c.id))
             unitActions_ << action;
     }
 }

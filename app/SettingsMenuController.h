@@ -21,7 +21,7 @@ class UnitJobRunner;
 // record, of the two file buttons and of "Com&Port": the file dialogs, a job
 // with the unit for each exchange, and a message box for each message a
 // command returns, once its job is done. While a job runs, the commands that
-// talk to the unit are disabled.
+// talk to the unit or load a record are disabled.
 class SettingsMenuController : public QObject {
     Q_OBJECT
 public:
@@ -68,6 +68,7 @@ private:
     CRs232Port& port_;
     SettingsStore& store_;
     QWidget* window_;
-    // The commands that talk to the unit, disabled while a job runs.
+    // The commands that talk to the unit or replace the record, disabled
+    // while a job runs.
     QList<QAction*> unitActions_;
 };

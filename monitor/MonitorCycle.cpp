@@ -171,7 +171,11 @@ bool CMonitorCycle::TakeReplies(const PollReplies& replies) {
     }
 
     BlockSettings& s = doc_.Settings;
-    sample_.Time = replies.time;
+    // A history cleared while the reads were out starts again from its own
+    // time: no sample may lie ahead of it.
+    sample_.Time = static_cast<unsigned>(doc_.iCurTime) < static_cast<unsigned>(replies.time)
+                       ? doc_.iCurTime
+                       : replies.time;
     sample_.TankTemp = MeasurementWord(words, s.TankThermIndex);
     sample_.DephTemp = MeasurementWord(words, s.DephThermIndex);
     sample_.ColTemp = MeasurementWord(words, s.ColThermIndex);

@@ -86,11 +86,13 @@ TEST_F(CommandsOnSilentUnit, CommandsWithTheUnitWaitWhileAJobRunsAndTheStepIsSho
 
     menu.Action(cmd::kWriteAllSettings)->trigger();
     EXPECT_EQ(busy, QList<bool>{true});
-    for (int id : {cmd::kComPort, cmd::kFirmwareVersion, cmd::kReadAllSettings,
-                   cmd::kWriteAllSettings, cmd::kCommitEeprom, cmd::kLoadFromRegistry})
+    // The commands with the unit, and the loads that a read would overwrite, wait.
+    for (int id :
+         {cmd::kComPort, cmd::kFirmwareVersion, cmd::kReadAllSettings, cmd::kWriteAllSettings,
+          cmd::kCommitEeprom, cmd::kLoadFromRegistry, cmd::kLoadFromFile, cmd::kLoadFileButton})
         EXPECT_FALSE(menu.Action(id)->isEnabled()) << id;
-    // The commands without the unit stay at hand.
-    for (int id : {cmd::kSaveToRegistry, cmd::kSaveToFile, cmd::kLoadFromFile})
+    // Saving stays at hand.
+    for (int id : {cmd::kSaveToRegistry, cmd::kSaveToFile, cmd::kSaveFileButton})
         EXPECT_TRUE(menu.Action(id)->isEnabled()) << id;
 
     // After half a second the dialog names the step, without a Cancel.

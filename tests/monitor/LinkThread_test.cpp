@@ -214,6 +214,28 @@ TEST_F(ThreadedCycle, ASilentUnitLeavesTheEventLoopFree) {
     EXPECT_TRUE(doc.Samples.empty());
 }
 
+// The history cleared while a poll is out: its sample arrives after the clear
+// and takes the new count of time, not the old one.
+TEST_F(ThreadedCycle, AHistoryClearedDuringAPollGetsNoSampleFromTheFuture) {
+    SimOptions options;
+    options.quiet = true;
+    options.emulateBaud = true;
+    SimUnit unit(options);
+    ASSERT_TRUE(unit.StartPty());
+    CRs232Port port(store);
+    port.DeviceOverride = unit.DevicePath();
+    CBlockLink link(port);
+    LinkThread jobs(link);
+    CMonitorCycle cycle(doc, jobs, sink);
+    doc.iCurTime = 500;
+    cycle.Tick();
+    ASSERT_TRUE(cycle.PollInFlight());
+    doc.ResetHistory();
+    ASSERT_TRUE(WaitFor([&] { return !jobs.Busy(); }));
+    ASSERT_EQ(doc.Samples.size(), 1u) << (sink.messages.empty() ? "" : sink.messages[0]);
+    EXPECT_EQ(doc.Samples[0].Time, 0);
+}
+
 class BackgroundLog : public testing::Test {
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }

@@ -18,7 +18,6 @@ JobProgressDialog::JobProgressDialog(QWidget* parent) : QDialog(parent) {
     bar->setRange(0, 0);  // the steps have no known length: a busy bar
     bar->setTextVisible(false);
     layout->addWidget(bar);
-    step_->setAccessibleName(QStringLiteral("Шаг"));
     bar->setAccessibleName(QStringLiteral("Шаг"));
 }
 

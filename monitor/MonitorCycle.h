@@ -25,7 +25,8 @@ public:
     // The reads then run at once on the calling thread.
     CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink);
     // The reads run as jobs of `jobs` (the link thread in the program); the
-    // results are applied when the job is done.
+    // results are applied when the job is done. The jobs posted must have
+    // ended (their dones run) before the cycle goes.
     CMonitorCycle(CKorDoc& doc, UnitJobRunner& jobs, MonitorSink& sink);
     ~CMonitorCycle();
 

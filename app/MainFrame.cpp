@@ -12,9 +12,10 @@
 #include "app/StatusBar.h"
 #include "app/ToolbarIcons.h"
 #include "model/KorDoc.h"
-#include "monitor/DirectJobRunner.h"
+#include "monitor/LinkThread.h"
 #include "monitor/MonitorCycle.h"
 #include "platform/Clock.h"
+#include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
@@ -49,6 +51,7 @@ constexpr int kSideMargin = (WindowSizes::kSplitterAllowance - kHandleWidth) / 2
 static_assert(2 * kSideMargin + kHandleWidth == WindowSizes::kSplitterAllowance);
 
 constexpr int kSelectorWidth = 100;
+constexpr int kJobEndCheckMs = 20;
 constexpr int kSelectorHeight = 25;
 
 SystemSound ToSystemSound(SoundKind kind) {
@@ -82,8 +85,9 @@ CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs
       store_(store),
       port_(&port),
       link_(&link),
-      sound_(std::make_unique<SoundPlayer>()),
-      jobs_(std::make_unique<DirectJobRunner>(link)) {
+      linkThread_(std::make_unique<LinkThread>(link)),
+      sound_(std::make_unique<SoundPlayer>()) {
+    gate_ = new JobGate(*linkThread_, this);
     LoadTables();
     bLayoutReady = 0;
     sizes_.Load(store_);
@@ -138,7 +142,7 @@ void CMainFrame::CreateClient() {
     pFormView = new CMFormView(doc_, [this] { return bAutoWrite != 0; });
     pFormView->setObjectName(QStringLiteral("formView"));
     pFormView->SetSoundHandler([this](SoundKind kind) { sound_->Play(ToSystemSound(kind)); });
-    cycle_ = std::make_unique<CMonitorCycle>(doc_, link_, *pFormView);
+    cycle_ = std::make_unique<CMonitorCycle>(doc_, *linkThread_, *pFormView);
 
     rows_ = new QSplitter(Qt::Vertical);
     rows_->setObjectName(QStringLiteral("rows"));
@@ -205,7 +209,8 @@ void CMainFrame::CreateBars() {
 
     status_ = new MainStatusBar(this);
     setStatusBar(status_);
-    countdownMenu_ = new CountdownController(doc_, *jobs_, *status_, this);
+    // The timer's stop goes straight to the link, like the polls: nothing waits for it.
+    countdownMenu_ = new CountdownController(doc_, *linkThread_, *status_, this);
     UpdatePanes();
 }
 
@@ -263,17 +268,24 @@ void CMainFrame::ConnectCommands() {
             pFormView->OnActivateView();
     });
 
-    settingsMenu_ = new SettingsMenuController(doc_, *link_, *port_, store_, this);
+    settingsMenu_ = new SettingsMenuController(doc_, *gate_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
     connect(status_, &MainStatusBar::stopPaneClicked, settingsMenu_,
             &SettingsMenuController::ResetUnitStop);
     connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
             &SettingsMenuController::WriteFormSettings);
+    connect(gate_, &JobGate::busyChanged, pFormView->WriteButton(),
+            [this](bool busy) { pFormView->WriteButton()->setEnabled(!busy); });
     logControls_ = new LogControls(doc_, paramTable, *pFormView, this);
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, this);
     commentsMenu_->Connect(*menu_);
     (new ProgramSettingsController(*this, store_))->Connect(*menu_);
+    logControls_->Log().WriteInBackground();
+}
+
+UnitJobRunner& CMainFrame::LinkJobs() const {
+    return *linkThread_;
 }
 
 void CMainFrame::FocusPane(int step) {
@@ -369,8 +381,30 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (linkThread_->Busy() && !destroyed_) {
+        event->ignore();
+        CloseWhenJobsEnd();
+        return;
+    }
     OnDestroy();
     event->accept();
+}
+
+void CMainFrame::CloseWhenJobsEnd() {
+    if (timer_)
+        timer_->stop();  // no new polls
+    if (closePending_)
+        return;
+    closePending_ = true;
+    auto* check = new QTimer(this);
+    connect(check, &QTimer::timeout, this, [this, check] {
+        if (linkThread_->Busy())
+            return;
+        check->deleteLater();
+        closePending_ = false;
+        close();
+    });
+    check->start(kJobEndCheckMs);
 }
 
 void CMainFrame::OnDestroy() {
@@ -379,6 +413,9 @@ void CMainFrame::OnDestroy() {
     destroyed_ = true;
     if (timer_)
         timer_->stop();
+    // The job under way ends within its timeouts and its done still runs, so
+    // no sample or message is lost; afterwards the port is free to close.
+    linkThread_->Shutdown();
     sizes_.Store(store_);
 }
 

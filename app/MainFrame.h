@@ -30,6 +30,8 @@ class QToolBar;
 class SettingsStore;
 class SettingsMenuController;
 class SoundPlayer;
+class JobGate;
+class LinkThread;
 class UnitJobRunner;
 class LogControls;
 class SplitterKeys;
@@ -64,13 +66,18 @@ public:
     CMFormView* pFormView = nullptr;
     CMListView* pListView = nullptr;
     CKorView* pGraphView = nullptr;
+    // The port and the link belong to the link thread while the window
+    // exists: reach them through Jobs().
     CRs232Port* Port() const { return port_; }
     CBlockLink* Link() const { return link_; }
     CKorDoc& Document() const { return doc_; }
     // The monitoring engine the timer drives; it paints on the form.
     CMonitorCycle& Cycle() const { return *cycle_; }
-    // Where commands and pages send their exchanges with the unit.
-    UnitJobRunner& Jobs() const { return *jobs_; }
+    // Where commands and pages send their exchanges with the unit; its
+    // busyChanged() tells when commands that talk to the unit must wait.
+    JobGate& Jobs() const { return *gate_; }
+    // The link thread itself, which the monitoring's polls go to directly.
+    UnitJobRunner& LinkJobs() const;
     MainStatusBar* StatusPanes() const { return status_; }
     MainMenu& Menu() const { return *menu_; }
     QToolBar* MainToolBar() const { return toolBar_; }
@@ -121,8 +128,11 @@ private:
     void ConnectCommands();
     void FocusPane(int step);
     void UpdatePanes();
-    // Stops the timer and stores the window values; runs once.
+    // Stops the timer, lets the jobs with the unit end and stores the window
+    // values; runs once.
     void OnDestroy();
+    // Closing waits, with the window alive, until the jobs with the unit end.
+    void CloseWhenJobsEnd();
 
     AppCommands& app_;
     CKorDoc& doc_;
@@ -133,6 +143,7 @@ private:
     int bLayoutReady = 0;
     bool destroyed_ = false;
     bool inTick_ = false;
+    bool closePending_ = false;
 
     MainMenu* menu_ = nullptr;
     QSplitter* columns_ = nullptr;
@@ -148,7 +159,8 @@ private:
     LogControls* logControls_ = nullptr;
     CountdownController* countdownMenu_ = nullptr;
     CommentsController* commentsMenu_ = nullptr;
+    std::unique_ptr<LinkThread> linkThread_;
+    JobGate* gate_ = nullptr;
     std::unique_ptr<CMonitorCycle> cycle_;
     std::unique_ptr<SoundPlayer> sound_;
-    std::unique_ptr<UnitJobRunner> jobs_;
 };

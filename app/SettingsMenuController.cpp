@@ -2,17 +2,66 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "model/KorDoc.h"
+#include "monitor/DirectJobRunner.h"
 #include "monitor/SettingsCommands.h"
+#include "monitor/UnitCommands.h"
+#include "ui/common/JobGate.h"
 #include "ui/common/OperatorDialogs.h"
-#include "ui/common/WaitCursor.h"
 #include "ui/settings/ComPortDlg.h"
 
 #include <QAction>
 #include <QWidget>
 
+#include <memory>
+
+namespace {
+// A command's job: `work` gets the link and the copy of the record taken
+// when the command started; the messages are told when it is done.
+struct CommandState {
+    BlockSettings settings;
+    CommandResult result;
+};
+
+// The commands that talk to the unit, and those that replace the record a
+// read from the unit would overwrite when it ends.
+bool WaitsForJobs(int id) {
+    switch (id) {
+        case cmd::kLoadFromFile:
+        case cmd::kLoadFileButton:
+        case cmd::kComPort:
+        case cmd::kFirmwareVersion:
+        case cmd::kReadAllSettings:
+        case cmd::kWriteAllSettings:
+        case cmd::kCommitEeprom:
+        case cmd::kLoadFromRegistry:
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+SettingsMenuController::SettingsMenuController(CKorDoc& doc, JobGate& jobs, CRs232Port& port,
+                                               SettingsStore& store, QWidget* window)
+    : QObject(window), doc_(doc), jobs_(jobs), port_(port), store_(store), window_(window) {
+    connect(&jobs_, &JobGate::busyChanged, this, &SettingsMenuController::OnBusyChanged);
+}
+
 SettingsMenuController::SettingsMenuController(CKorDoc& doc, CBlockLink& link, CRs232Port& port,
                                                SettingsStore& store, QWidget* window)
-    : QObject(window), doc_(doc), link_(link), port_(port), store_(store), window_(window) {}
+    : QObject(window),
+      doc_(doc),
+      ownRunner_(std::make_unique<DirectJobRunner>(link)),
+      ownGate_(std::make_unique<JobGate>(*ownRunner_, window)),
+      jobs_(*ownGate_),
+      port_(port),
+      store_(store),
+      window_(window) {
+    connect(&jobs_, &JobGate::busyChanged, this, &SettingsMenuController::OnBusyChanged);
+}
+
+SettingsMenuController::~SettingsMenuController() = default;
 
 void SettingsMenuController::Connect(const MainMenu& menu) {
     using Handler = void (SettingsMenuController::*)();
@@ -36,9 +85,16 @@ void SettingsMenuController::Connect(const MainMenu& menu) {
         QAction* action = menu.Action(c.id);
         if (!action)
             continue;
-        action->setEnabled(true);
+        action->setEnabled(!(WaitsForJobs(c.id) && jobs_.Busy()));
         connect(action, &QAction::triggered, this, c.handler);
+        if (WaitsForJobs(c.id))
+            unitActions_ << action;
     }
+}
+
+void SettingsMenuController::OnBusyChanged(bool busy) {
+    for (QAction* action : unitActions_)
+        action->setEnabled(!busy);
 }
 
 void SettingsMenuController::Tell(const CommandResult& result) {
@@ -47,47 +103,93 @@ void SettingsMenuController::Tell(const CommandResult& result) {
 }
 
 void SettingsMenuController::ReadAllSettings() {
-    WaitCursor wait;
-    const CommandResult result = CSettingsCommands(doc_, link_, store_).ReadAllSettings();
-    wait.Restore();
-    Tell(result);
+    auto state = std::make_shared<CommandState>();
+    state->settings = doc_.Settings;
+    UnitJob job;
+    job.title = QStringLiteral("Считать все установки из контроллера");
+    job.work = [state](CBlockLink& link, JobProgress& progress) {
+        state->result = unit_commands::ReadAllSettings(link, state->settings, &progress);
+    };
+    job.done = [this, state] {
+        // Even a failed state read leaves the blocks that were read.
+        doc_.Settings = state->settings;
+        Tell(state->result);
+    };
+    jobs_.Run(std::move(job));
 }
 
 void SettingsMenuController::ReadFirmwareVersion() {
-    Tell(CSettingsCommands(doc_, link_, store_).ReadFirmwareVersion());
+    auto state = std::make_shared<CommandState>();
+    UnitJob job;
+    job.title = QStringLiteral("Считать версию прошивки процессора");
+    job.work = [state](CBlockLink& link, JobProgress&) {
+        state->result = unit_commands::ReadFirmwareVersion(link, state->settings);
+    };
+    job.done = [this, state] {
+        Tell(state->result);
+        if (state->result.ok) {
+            doc_.Settings.FwVersionMajor = state->settings.FwVersionMajor;
+            doc_.Settings.FwVersionMinor = state->settings.FwVersionMinor;
+        }
+    };
+    jobs_.Run(std::move(job), JobGate::Cursor::Normal);
+}
+
+void SettingsMenuController::PostWrite(bool formWrite) {
+    auto state = std::make_shared<CommandState>();
+    state->settings = doc_.Settings;
+    UnitJob job;
+    job.title = QStringLiteral("Записать все установки в контроллер");
+    job.work = [state, formWrite](CBlockLink& link, JobProgress& progress) {
+        state->result = formWrite
+                            ? unit_commands::WriteFormSettings(link, state->settings, &progress)
+                            : unit_commands::WriteAllSettings(link, state->settings, &progress);
+    };
+    job.done = [this, state] { Tell(state->result); };
+    jobs_.Run(std::move(job), formWrite ? JobGate::Cursor::Wait : JobGate::Cursor::Normal);
 }
 
 void SettingsMenuController::WriteAllSettings() {
-    Tell(CSettingsCommands(doc_, link_, store_).WriteAllSettings());
+    PostWrite(false);
 }
 
 void SettingsMenuController::CommitEeprom() {
-    WaitCursor wait;
-    const CommandResult result = CSettingsCommands(doc_, link_, store_).CommitEeprom();
-    wait.Restore();
-    Tell(result);
+    auto state = std::make_shared<CommandState>();
+    UnitJob job;
+    job.title = QStringLiteral("Записать текущие установки контроллера в EEPROM");
+    job.work = [state](CBlockLink& link, JobProgress&) {
+        state->result = unit_commands::CommitEeprom(link);
+    };
+    job.done = [this, state] { Tell(state->result); };
+    jobs_.Run(std::move(job));
 }
 
 void SettingsMenuController::WriteFormSettings() {
-    WaitCursor wait;
-    const CommandResult result = CSettingsCommands(doc_, link_, store_).WriteFormSettings();
-    wait.Restore();
-    Tell(result);
+    PostWrite(true);
 }
 
 void SettingsMenuController::ResetUnitStop() {
-    WaitCursor wait;
-    const CommandResult result = CSettingsCommands(doc_, link_, store_).ResetUnitStop();
-    wait.Restore();
-    Tell(result);
+    auto state = std::make_shared<CommandState>();
+    UnitJob job;
+    job.title = QStringLiteral("Снять останов");
+    job.work = [state](CBlockLink& link, JobProgress&) {
+        state->result = unit_commands::ResetUnitStop(link);
+    };
+    job.done = [this, state] { Tell(state->result); };
+    jobs_.Run(std::move(job));
 }
 
 void SettingsMenuController::SaveToRegistry() {
-    CSettingsCommands(doc_, link_, store_).SaveToRegistry();
+    CSettingsCommands::SaveToRegistry(doc_, store_);
 }
 
 void SettingsMenuController::LoadFromRegistry() {
-    Tell(CSettingsCommands(doc_, link_, store_).LoadFromRegistry());
+    const CommandResult loaded = CSettingsCommands::LoadRecordFromRegistry(doc_, store_);
+    if (!loaded.ok) {
+        Tell(loaded);
+        return;
+    }
+    WriteAllSettings();
 }
 
 FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
@@ -104,17 +206,17 @@ void SettingsMenuController::SaveToFile() {
     const QString path = OperatorDialogs::Current().SaveFileName(window_, ParamFileDialog(true));
     if (path.isEmpty())
         return;
-    Tell(CSettingsCommands(doc_, link_, store_).SaveToFile(path));
+    Tell(CSettingsCommands::SaveToFile(doc_, path));
 }
 
 void SettingsMenuController::LoadFromFile() {
     const QString path = OperatorDialogs::Current().OpenFileName(window_, ParamFileDialog(false));
     if (path.isEmpty())
         return;
-    Tell(CSettingsCommands(doc_, link_, store_).LoadFromFile(path));
+    Tell(CSettingsCommands::LoadFromFile(doc_, path));
 }
 
 void SettingsMenuController::OpenComPortDialog() {
-    CComPortDlg dialog(port_, window_);
+    CComPortDlg dialog(port_, jobs_, window_);
     dialog.exec();
 }

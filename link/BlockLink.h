@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 // The program's only speaker on the line to the unit: one request frame, one
@@ -38,9 +39,12 @@ public:
     // Data length of write block `code` (0..7), 0 for an unknown code.
     static std::size_t WriteBlockLength(std::uint8_t code);
 
+    // Called before each block of a whole-set transfer with its number
+    // (1-based) and the number of blocks.
+    using BlockStep = std::function<void(int number, int count)>;
     // Whole-set transfers between the unit and the images.
-    bool ReadAllBlocks();
-    bool WriteAllBlocks();
+    bool ReadAllBlocks(const BlockStep& step = {});
+    bool WriteAllBlocks(const BlockStep& step = {});
     // Fills the write image from the read image; with a non-null `settings`
     // also sets those settings from the read image.
     void UnpackReadImage(BlockSettings* settings);

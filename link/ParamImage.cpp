@@ -8,8 +8,11 @@
 
 using namespace param_image;
 
-bool CBlockLink::ReadAllBlocks() {
+bool CBlockLink::ReadAllBlocks(const BlockStep& step) {
+    int number = 0;
     for (std::uint8_t code : kReadImageBlocks) {
+        if (step)
+            step(++number, static_cast<int>(kReadImageBlocks.size()));
         if (!ReadBlock(code, ReadBlockLength(code), readImage_.data() + ReadBlockStart(code))) {
             return false;
         }
@@ -17,8 +20,10 @@ bool CBlockLink::ReadAllBlocks() {
     return true;
 }
 
-bool CBlockLink::WriteAllBlocks() {
+bool CBlockLink::WriteAllBlocks(const BlockStep& step) {
     for (std::uint8_t code = 0; code < kWriteBlockCount; ++code) {
+        if (step)
+            step(code + 1, kWriteBlockCount);
         if (!WriteBlock(code, WriteBlockLength(code), writeImage_.data() + WriteBlockStart(code))) {
             return false;
         }

@@ -3,6 +3,7 @@
 #include "model/DataSample.h"
 #include "monitor/ParamTable.h"
 #include "monitor/ParamValue.h"
+#include "monitor/WorkerThread.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 
@@ -57,8 +58,22 @@ QString FormatLogLine(const DataSample& sample, const ParamTable& table) {
     return fields.join(QLatin1Char('\t'));
 }
 
+CDataLog::CDataLog() = default;
+
 CDataLog::~CDataLog() {
     Close();
+    // The news of lines still on their way finds the log closed.
+    writer_.reset();
+}
+
+void CDataLog::WriteInBackground() {
+    if (!writer_)
+        writer_ = std::make_unique<WorkerThread>("korvel-datalog");
+}
+
+void CDataLog::WaitWritten() {
+    if (writer_)
+        writer_->WaitIdle();
 }
 
 int CDataLog::OpenFile(const QByteArray& native, Existing existing) {
@@ -87,6 +102,9 @@ bool CDataLog::TakeOldContent() {
 
 bool CDataLog::Open(const QString& path, const ParamTable& table, Existing existing) {
     Close();
+    failed_ = false;
+    failure_.clear();
+    linesWritten_ = 0;
     path_ = path;
     lastError_.clear();
     refusedExisting_ = false;
@@ -131,28 +149,82 @@ bool CDataLog::Open(const QString& path, const ParamTable& table, Existing exist
     return true;
 }
 
-bool CDataLog::WriteLogLine(const DataSample& sample) {
+bool CDataLog::WriteLogLine(const DataSample& sample, FailureHandler onFailure) {
     if (!IsOpen())
         return false;
-    return WriteSynced(FormatLogLine(sample, *table_) + QLatin1Char('\n'));
+    const QString line = FormatLogLine(sample, *table_) + QLatin1Char('\n');
+    if (writer_) {
+        QueueLine(cp1251::Encode(line), std::move(onFailure));
+        return true;
+    }
+    if (!WriteSynced(line))
+        return false;
+    ++linesWritten_;
+    return true;
+}
+
+void CDataLog::QueueLine(const QByteArray& bytes, FailureHandler onFailure) {
+    struct Outcome {
+        QString error;
+        bool skipped = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    const unsigned session = session_;
+    writer_->Post(
+        [this, bytes, outcome] {
+            if (failed_) {
+                outcome->skipped = true;
+                return;
+            }
+            outcome->error = AppendSynced(bytes);
+            if (!outcome->error.isEmpty()) {
+                failed_ = true;
+                failure_ = outcome->error;
+            }
+        },
+        [this, outcome, session, onFailure = std::move(onFailure)] {
+            if (session != session_ || outcome->skipped)
+                return;
+            if (outcome->error.isEmpty()) {
+                ++linesWritten_;
+                return;
+            }
+            lastError_ = outcome->error;
+            if (onFailure)
+                onFailure(outcome->error);
+        });
 }
 
 bool CDataLog::WriteStopLine() {
     if (!IsOpen())
         return false;
+    WaitWritten();
+    if (failed_) {
+        lastError_ = failure_;
+        return false;
+    }
     stopTime_ = platform_clock::Now();
     return WriteSynced(FormatLogStopLine(stopTime_) + QStringLiteral("\n\n"));
 }
 
 void CDataLog::Close() {
+    WaitWritten();
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
     table_ = nullptr;
+    ++session_;
 }
 
 bool CDataLog::WriteSynced(const QString& text) {
-    const QByteArray bytes = cp1251::Encode(text);
+    const QString error = AppendSynced(cp1251::Encode(text));
+    if (error.isEmpty())
+        return true;
+    lastError_ = error;
+    return false;
+}
+
+QString CDataLog::AppendSynced(const QByteArray& bytes) {
     const char* data = bytes.constData();
     std::size_t left = static_cast<std::size_t>(bytes.size());
     while (left > 0) {
@@ -171,15 +243,16 @@ bool CDataLog::WriteSynced(const QString& text) {
     if (rc != 0)
         return Fail("sync", errno);
     size_ += bytes.size();
-    return true;
+    return QString();
 }
 
-bool CDataLog::Fail(const char* what, int error) {
-    lastError_ = QStringLiteral("Error %1 %2: %3")
-                     .arg(QLatin1String(what), path_, QString::fromLocal8Bit(std::strerror(error)));
+QString CDataLog::Fail(const char* what, int error) {
+    const QString message =
+        QStringLiteral("Error %1 %2: %3")
+            .arg(QLatin1String(what), path_, QString::fromLocal8Bit(std::strerror(error)));
     // Drop the part of the line that got through, so that the file ends with
     // a whole line; the next line then starts cleanly.
     if (::ftruncate(fd_, size_) == 0)
         ::lseek(fd_, size_, SEEK_SET);
-    return false;
+    return message;
 }

@@ -3,8 +3,12 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 struct DataSample;
 class ParamTable;
+class WorkerThread;
 
 // Lines of the data log, without their line end. The file and the console share them.
 QString LogFormat(int param);  // "%6d", "%6.2f", "%3d" or "%1d"; empty outside 0..15
@@ -18,9 +22,18 @@ QString FormatLogStopLine(const QDateTime& time);
 // WriteLogLine, a stop line (and an empty line) when closed from the form.
 // Windows-1251 text with LF line ends. Every write reaches the disk
 // (fdatasync) before it returns; a failed one returns false with LastError().
+//
+// With WriteInBackground() the data lines are formatted on the caller's
+// thread and written and synced on a thread of the log's own, one after
+// another in the order given; a line counts as written (LinesWritten) only
+// once it is on the disk, and a failure comes back to the caller's thread
+// through the handler given with the line. Lines given after a failed one
+// are not written.
 class CDataLog {
 public:
-    CDataLog() = default;
+    using FailureHandler = std::function<void(const QString& message)>;
+
+    CDataLog();
     ~CDataLog();  // closes without a stop line
 
     CDataLog(const CDataLog&) = delete;
@@ -45,11 +58,23 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
 
     // Appends the sample's data line. A failed line is cut off again so that
-    // the file holds whole lines only; the log stays open.
-    bool WriteLogLine(const DataSample& sample);
-    // Writes the stop line with the clock's time; the log stays open until Close().
+    // the file holds whole lines only; the log stays open. In the background,
+    // true means the line was taken: a later failure calls `onFailure` on
+    // this thread (unless the log was closed meanwhile).
+    bool WriteLogLine(const DataSample& sample, FailureHandler onFailure = {});
+    // Writes the stop line with the clock's time, after every line given
+    // before; the log stays open until Close(). False, with no stop line,
+    // when one of those lines failed.
     bool WriteStopLine();
+    // Waits for the lines given before, then closes.
     void Close();
+
+    // Data lines from now on are written on the log's own thread.
+    void WriteInBackground();
+    // Blocks until every line given so far has been written or has failed.
+    void WaitWritten();
+    // Data lines of the current file known to be on the disk.
+    int LinesWritten() const { return linesWritten_; }
 
     QString LastError() const { return lastError_; }
     QString Path() const { return path_; }
@@ -62,11 +87,24 @@ private:
     // Seeks to the end of an appended file; a last line without its line end
     // gets one, so that the new start line begins a line of its own.
     bool TakeOldContent();
-    bool Fail(const char* what, int error);
+    // Writes and syncs on whichever thread owns the file at the moment;
+    // empty on success, else the error text.
+    QString AppendSynced(const QByteArray& bytes);
+    QString Fail(const char* what, int error);
+    void QueueLine(const QByteArray& bytes, FailureHandler onFailure);
 
+    // The file: written by the writing thread while lines are queued, by
+    // the caller's thread only after WaitWritten().
     int fd_ = -1;
-    long long size_ = 0;  // bytes of whole lines in the file
+    long long size_ = 0;   // bytes of whole lines in the file
     bool refusedExisting_ = false;
+    bool failed_ = false;  // a background line failed: the rest are not written
+    QString failure_;
+
+    std::unique_ptr<WorkerThread> writer_;
+    int linesWritten_ = 0;
+    // Counts the files opened, so that news of an earlier one is ignored.
+    unsigned session_ = 0;
     const ParamTable* table_ = nullptr;
     QString path_;
     QString lastError_;

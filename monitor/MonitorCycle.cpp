@@ -5,6 +5,7 @@
 #include "model/KorDoc.h"
 #include "model/LittleEndian.h"
 #include "monitor/DataLog.h"
+#include "monitor/DirectJobRunner.h"
 #include "monitor/DocumentLog.h"
 #include "monitor/LiveStatus.h"
 #include "monitor/MonitorSink.h"
@@ -13,6 +14,32 @@
 #include <cmath>
 
 using namespace live_status;
+
+// What one period's reads brought back: the three replies and how many of
+// them arrived, counted in the order they were asked for.
+struct PollReplies {
+    std::array<std::uint8_t, block_code::kStateSize> state{};
+    std::array<std::uint8_t, block_code::kMeasurementsSize> measurement{};
+    std::array<std::uint8_t, block_code::kAdcLimitsSize> adcLimits{};
+    int answered = 0;
+    // iCurTime of the tick that started the reads.
+    int time = 0;
+
+    static constexpr int kAll = 3;
+
+    // The three reads, stopping at the first failure. Runs on the link's thread.
+    void Read(CBlockLink& link) {
+        if (!link.ReadBlock(block_code::kState, state.size(), state.data()))
+            return;
+        answered = 1;
+        if (!link.ReadBlock(block_code::kMeasurements, measurement.size(), measurement.data()))
+            return;
+        answered = 2;
+        if (!link.ReadBlock(block_code::kAdcLimits, adcLimits.size(), adcLimits.data()))
+            return;
+        answered = kAll;
+    }
+};
 
 namespace {
 
@@ -39,7 +66,15 @@ void Decrement(int& value) {
 }  // namespace
 
 CMonitorCycle::CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink)
-    : doc_(doc), link_(link), sink_(sink) {}
+    : doc_(doc),
+      ownRunner_(link ? std::make_unique<DirectJobRunner>(*link) : nullptr),
+      jobs_(ownRunner_.get()),
+      sink_(sink) {}
+
+CMonitorCycle::CMonitorCycle(CKorDoc& doc, UnitJobRunner& jobs, MonitorSink& sink)
+    : doc_(doc), jobs_(&jobs), sink_(sink) {}
+
+CMonitorCycle::~CMonitorCycle() = default;
 
 void CMonitorCycle::Tick() {
     // Held at the top so that a period due (even INT_MAX ticks long) stays due.
@@ -54,6 +89,10 @@ void CMonitorCycle::Tick() {
 }
 
 void CMonitorCycle::PollUnit() {
+    if (pollInFlight_) {
+        ++skippedPeriods_;
+        return;
+    }
     if (!doc_.bMonitoring) {
         doc_.bLinkOk = 0;
         sink_.SetIndicator(kLinkLamp, kLampGrey);
@@ -82,11 +121,32 @@ void CMonitorCycle::PollUnit() {
         sink_.SetIndicator(kLinkLamp, kLampYellow);
     }
 
-    if (!ReadUnit()) {
-        AfterFailure();
+    StartReads();
+}
+
+void CMonitorCycle::StartReads() {
+    auto replies = std::make_shared<PollReplies>();
+    replies->time = doc_.iCurTime;
+    if (jobs_ == nullptr) {
+        ApplyReplies(*replies);
         return;
     }
-    AfterSample();
+    pollInFlight_ = true;
+    UnitJob job;
+    job.title = QStringLiteral("Опрос блока");
+    job.work = [replies](CBlockLink& link, JobProgress&) { replies->Read(link); };
+    job.done = [this, replies] {
+        pollInFlight_ = false;
+        ApplyReplies(*replies);
+    };
+    jobs_->Run(std::move(job));
+}
+
+void CMonitorCycle::ApplyReplies(const PollReplies& replies) {
+    if (TakeReplies(replies))
+        AfterSample();
+    else
+        AfterFailure();
 }
 
 std::int16_t CMonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& words,
@@ -94,25 +154,16 @@ std::int16_t CMonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& w
     return index < words.size() ? words[index] : 0;
 }
 
-bool CMonitorCycle::ReadUnit() {
-    if (link_ == nullptr)
-        return false;
-
-    std::array<std::uint8_t, block_code::kStateSize> state{};
-    std::array<std::uint8_t, block_code::kMeasurementsSize> measurement{};
-    std::array<std::uint8_t, block_code::kAdcLimitsSize> adcLimits{};
-
-    if (!link_->ReadBlock(block_code::kState, state.size(), state.data()))
-        return false;
-    doc_.iRetryLeft = doc_.MonRetryNum;
-    if (!link_->ReadBlock(block_code::kMeasurements, measurement.size(), measurement.data())) {
-        return false;
-    }
-    doc_.iRetryLeft = doc_.MonRetryNum;
-    if (!link_->ReadBlock(block_code::kAdcLimits, adcLimits.size(), adcLimits.data()))
+bool CMonitorCycle::TakeReplies(const PollReplies& replies) {
+    // Every reply that arrived reloads the counter, as it would before the next read.
+    if (replies.answered > 0)
+        doc_.iRetryLeft = doc_.MonRetryNum;
+    if (replies.answered < PollReplies::kAll)
         return false;
     doc_.bLinkOk = 1;
-    doc_.iRetryLeft = doc_.MonRetryNum;
+    const auto& state = replies.state;
+    const auto& measurement = replies.measurement;
+    const auto& adcLimits = replies.adcLimits;
 
     std::array<std::int16_t, 7> words{};
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -120,7 +171,11 @@ bool CMonitorCycle::ReadUnit() {
     }
 
     BlockSettings& s = doc_.Settings;
-    sample_.Time = doc_.iCurTime;
+    // A history cleared while the reads were out starts again from its own
+    // time: no sample may lie ahead of it.
+    sample_.Time = static_cast<unsigned>(doc_.iCurTime) < static_cast<unsigned>(replies.time)
+                       ? doc_.iCurTime
+                       : replies.time;
     sample_.TankTemp = MeasurementWord(words, s.TankThermIndex);
     sample_.DephTemp = MeasurementWord(words, s.DephThermIndex);
     sample_.ColTemp = MeasurementWord(words, s.ColThermIndex);
@@ -239,10 +294,15 @@ void CMonitorCycle::WriteLogLine() {
     CDataLog* log = doc_.LogFile;
     if (!doc_.bLogOpen || !doc_.bLogOutput || log == nullptr || !log->IsOpen())
         return;
-    if (log->WriteLogLine(sample_))
-        return;
+    // A line written in the background reports its failure later, through
+    // the handler; one written at once reports it here.
+    if (!log->WriteLogLine(sample_,
+                           [this, log](const QString& message) { OnLogFailed(*log, message); }))
+        OnLogFailed(*log, log->LastError());
+}
+
+void CMonitorCycle::OnLogFailed(CDataLog& log, const QString& message) {
     // A log that cannot take its lines is closed rather than silently losing the run.
-    const QString message = log->LastError();
-    document_log::Drop(doc_, *log);
+    document_log::Drop(doc_, log);
     sink_.OnLogWriteFailed(message);
 }

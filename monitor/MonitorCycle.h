@@ -2,13 +2,19 @@
 
 #include "model/DataSample.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 
 class CBlockLink;
+class CDataLog;
 class CKorDoc;
 class MonitorSink;
+class UnitJobRunner;
+struct PollReplies;
 
 // The program's main loop without a window: the timer tick's monitoring steps
 // and the per-period poll of the unit (or the test-data generator).
@@ -16,12 +22,26 @@ class CMonitorCycle {
 public:
     // `link` may be null when only test data is ever produced; a real poll
     // without a link fails like a silent unit.
+    // The reads then run at once on the calling thread.
     CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink);
+    // The reads run as jobs of `jobs` (the link thread in the program); the
+    // results are applied when the job is done. The jobs posted must have
+    // ended (their dones run) before the cycle goes.
+    CMonitorCycle(CKorDoc& doc, UnitJobRunner& jobs, MonitorSink& sink);
+    ~CMonitorCycle();
+
+    CMonitorCycle(const CMonitorCycle&) = delete;
+    CMonitorCycle& operator=(const CMonitorCycle&) = delete;
 
     // One timer tick: counts the period, polls when due, then advances iCurTime.
     void Tick();
-    // One monitoring period.
+    // One monitoring period. While the previous period's reads are still
+    // under way the period is skipped: no second poll queues up behind it.
     void PollUnit();
+    // Reads of the unit have been posted and are not done yet.
+    bool PollInFlight() const { return pollInFlight_; }
+    // Periods skipped because the previous poll was still under way.
+    int SkippedPeriods() const { return skippedPeriods_; }
 
     // The frame's "Генерация тестовых данных" flag.
     bool bTestData = false;
@@ -37,17 +57,24 @@ public:
     static std::int16_t MeasurementWord(const std::array<std::int16_t, 7>& words, unsigned index);
 
 private:
-    // Reads blocks 7, 8 and 10 into the scratch sample and the document;
-    // false at the first failed request.
-    bool ReadUnit();
+    // Posts the reads of blocks 7, 8 and 10; ApplyReplies finishes the period.
+    void StartReads();
+    // The retry counter, the scratch sample and the document from the
+    // replies of one period; false when a request failed.
+    bool TakeReplies(const PollReplies& replies);
+    void ApplyReplies(const PollReplies& replies);
     void GenerateTestData();
     void AfterSample();
     void AfterFailure();
     void WriteLogLine();
+    void OnLogFailed(CDataLog& log, const QString& message);
 
     CKorDoc& doc_;
-    CBlockLink* link_;
+    std::unique_ptr<UnitJobRunner> ownRunner_;
+    UnitJobRunner* jobs_;
     MonitorSink& sink_;
+    bool pollInFlight_ = false;
+    int skippedPeriods_ = 0;
     DataSample sample_{};
     // Wraps at 2^32, a multiple of the spinner's four positions.
     std::uint32_t activityCounter_ = 0;

@@ -1,16 +1,14 @@
 #include "monitor/SettingsCommands.h"
 
-#include "link/BlockCodes.h"
-#include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "monitor/ParamFile.h"
+#include "monitor/UnitCommands.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
 #include <QByteArray>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 QString ErrorOpen(const QString& path) {
@@ -22,19 +20,7 @@ CSettingsCommands::CSettingsCommands(CKorDoc& doc, CBlockLink& link, SettingsSto
     : doc_(doc), link_(link), store_(store) {}
 
 CommandResult CSettingsCommands::ReadAllSettings() {
-    CommandResult result;
-    if (!link_.ReadAllBlocks()) {
-        result.Fail(QStringLiteral("Ошибка чтения из блока 1"));
-        return result;
-    }
-    link_.UnpackReadImage(&doc_.Settings);
-    std::array<std::uint8_t, block_code::kStateSize> state{};
-    if (!link_.ReadBlock(block_code::kState, state.size(), state.data())) {
-        result.Fail(QStringLiteral("Ошибка чтения из блока 2"));
-        return result;
-    }
-    doc_.Settings.UnitState = state[0];
-    return result;
+    return unit_commands::ReadAllSettings(link_, doc_.Settings, nullptr);
 }
 
 QString CSettingsCommands::FirmwareVersionText(int major, int minor) {
@@ -45,61 +31,53 @@ QString CSettingsCommands::FirmwareVersionText(int major, int minor) {
 }
 
 CommandResult CSettingsCommands::ReadFirmwareVersion() {
-    CommandResult result;
-    std::array<std::uint8_t, block_code::kParams0Size> block{};
-    if (!link_.ReadBlock(block_code::kParams0, block.size(), block.data())) {
-        result.Fail(QStringLiteral("Ошибка при чтении данных из блока"));
-        return result;
-    }
-    result.messages << FirmwareVersionText(block[0], block[1]);
-    doc_.Settings.FwVersionMajor = block[0];
-    doc_.Settings.FwVersionMinor = block[1];
-    return result;
+    return unit_commands::ReadFirmwareVersion(link_, doc_.Settings);
 }
 
 CommandResult CSettingsCommands::WriteAllSettings() {
-    CommandResult result;
-    link_.PackSettings(doc_.Settings);
-    if (!link_.WriteAllBlocks())
-        result.Fail(QStringLiteral("Ошибка при записи данных в блок"));
-    if (!link_.WriteState(doc_.Settings.UnitState, 0xFF))
-        result.Fail(QStringLiteral("Ошибка при записи статуса в блок "));
-    return result;
+    return unit_commands::WriteAllSettings(link_, doc_.Settings, nullptr);
 }
 
 CommandResult CSettingsCommands::WriteFormSettings() {
-    CommandResult result;
-    link_.PackSettings(doc_.Settings);
-    if (!link_.WriteAllBlocks())
-        result.Fail(QStringLiteral("Ошибка при записи данных"));
-    if (!link_.WriteState(doc_.Settings.UnitState, 0xF0))
-        result.Fail(QStringLiteral("Ошибка при записи состояния"));
-    return result;
+    return unit_commands::WriteFormSettings(link_, doc_.Settings, nullptr);
 }
 
 CommandResult CSettingsCommands::ResetUnitStop() {
-    CommandResult result;
-    if (!link_.WriteState(0x00, 0x01))
-        result.Fail(QStringLiteral("Error Write to block"));
-    return result;
+    return unit_commands::ResetUnitStop(link_);
 }
 
 CommandResult CSettingsCommands::CommitEeprom() {
-    CommandResult result;
-    if (!link_.CommitEeprom())
-        result.Fail(QStringLiteral("Ошибка команды записи в ПЗУ блока"));
-    return result;
+    return unit_commands::CommitEeprom(link_);
 }
 
 void CSettingsCommands::SaveToRegistry() {
-    const BlockSettingsRecord record = StoreBlockSettings(doc_.Settings);
-    store_.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet,
-                       QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+    SaveToRegistry(doc_, store_);
 }
 
 CommandResult CSettingsCommands::LoadFromRegistry() {
+    CommandResult result = LoadRecordFromRegistry(doc_, store_);
+    if (!result.ok)
+        return result;
+    return WriteAllSettings();
+}
+
+CommandResult CSettingsCommands::SaveToFile(const QString& path) {
+    return SaveToFile(doc_, path);
+}
+
+CommandResult CSettingsCommands::LoadFromFile(const QString& path) {
+    return LoadFromFile(doc_, path);
+}
+
+void CSettingsCommands::SaveToRegistry(const CKorDoc& doc, SettingsStore& store) {
+    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
+    store.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet,
+                      QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+}
+
+CommandResult CSettingsCommands::LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store) {
     CommandResult result;
-    const auto bytes = store_.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
+    const auto bytes = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
     if (!bytes) {
         result.Fail(QStringLiteral("Нет в реестре"));
         return result;
@@ -110,13 +88,13 @@ CommandResult CSettingsCommands::LoadFromRegistry() {
     }
     BlockSettingsRecord record{};
     std::copy(bytes->begin(), bytes->end(), record.begin());
-    doc_.Settings = LoadBlockSettings(record);
-    return WriteAllSettings();
+    doc.Settings = LoadBlockSettings(record);
+    return result;
 }
 
-CommandResult CSettingsCommands::SaveToFile(const QString& path) {
+CommandResult CSettingsCommands::SaveToFile(const CKorDoc& doc, const QString& path) {
     CommandResult result;
-    switch (param_file::Save(path, StoreBlockSettings(doc_.Settings))) {
+    switch (param_file::Save(path, StoreBlockSettings(doc.Settings))) {
         case param_file::Status::Ok:
             break;
         case param_file::Status::OpenFailed:
@@ -130,12 +108,12 @@ CommandResult CSettingsCommands::SaveToFile(const QString& path) {
     return result;
 }
 
-CommandResult CSettingsCommands::LoadFromFile(const QString& path) {
+CommandResult CSettingsCommands::LoadFromFile(CKorDoc& doc, const QString& path) {
     CommandResult result;
     BlockSettingsRecord record{};
     switch (param_file::Load(path, record)) {
         case param_file::Status::Ok:
-            doc_.Settings = LoadBlockSettings(record);
+            doc.Settings = LoadBlockSettings(record);
             break;
         case param_file::Status::OpenFailed:
             result.Fail(ErrorOpen(path));

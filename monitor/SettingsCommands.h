@@ -47,6 +47,15 @@ public:
     CommandResult SaveToFile(const QString& path);
     CommandResult LoadFromFile(const QString& path);
 
+    // The commands that need no unit, for callers that send their exchanges
+    // elsewhere.
+    static void SaveToRegistry(const CKorDoc& doc, SettingsStore& store);
+    // The loading part of LoadFromRegistry: the record from the store into
+    // the document, or the message why not.
+    static CommandResult LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store);
+    static CommandResult SaveToFile(const CKorDoc& doc, const QString& path);
+    static CommandResult LoadFromFile(CKorDoc& doc, const QString& path);
+
     // The version text for major.minor as the program shows it.
     static QString FirmwareVersionText(int major, int minor);
 

@@ -2,10 +2,12 @@
 
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
+#include "monitor/LinkThread.h"
 #include "platform/Rs232Section.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/gui/RecordingDialogs.h"
+#include "tests/support/Wait.h"
 #include "ui/settings/SerialDeviceList.h"
 
 #include <QCheckBox>
@@ -281,6 +283,31 @@ TEST_F(ComPortDialog, ShowsHowTheLastOpeningWentReadOnly) {
     EXPECT_TRUE(view->isReadOnly());
     EXPECT_EQ(port.DiagnosticText(), view->toPlainText());
     EXPECT_TRUE(view->toPlainText().contains("Error Init Com Port /nonexistent/ttyUSB9"));
+}
+
+// In the program the link thread owns the port: the dialog reads the last
+// opening and changes the settings through jobs, between two exchanges.
+TEST_F(ComPortDialog, ThroughTheLinkThreadThePortChangesBetweenExchanges) {
+    port.DeviceName = "/nonexistent/ttyUSB9";
+    LinkThread jobs(link);
+    bool exchanged = true;
+    jobs.Run(UnitJob{QString(), [&](CBlockLink& l, JobProgress&) { exchanged = Exchange(l); }, {}});
+    auto dialog = std::make_unique<CComPortDlg>(port, jobs, QStringList{"/dev/ttyS0"}, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !jobs.Busy(); }));
+    EXPECT_FALSE(exchanged);
+    EXPECT_TRUE(dialog->DiagnosticView()->toPlainText().contains(
+        "Error Init Com Port /nonexistent/ttyUSB9"));
+
+    dialog->DeviceBox()->setEditText(unit.DevicePath());
+    dialog->BaudRateEdit()->setText("57600");
+    dialog->OkButton()->click();
+    jobs.Run(UnitJob{QString(), [&](CBlockLink& l, JobProgress&) { exchanged = Exchange(l); }, {}});
+    ASSERT_TRUE(WaitFor([&] { return !jobs.Busy(); }));
+    jobs.Shutdown();
+    EXPECT_TRUE(exchanged);
+    EXPECT_EQ(port.BaudRate, 57600);
+    EXPECT_EQ(port.DeviceName, unit.DevicePath());
+    EXPECT_TRUE(port.IsOpen());
 }
 
 TEST_F(ComPortDialog, EmptyDeviceFieldNamesTheDeviceOfThePortNumber) {

@@ -3,14 +3,20 @@
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
+#include "monitor/MonitorCycle.h"
 #include "sim/SimUnit.h"
 #include "tests/gui/ModalWatcher.h"
+#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Pty.h"
 #include "tests/support/Wait.h"
+#include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
 #include "ui/views/MListView.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +94,42 @@ TEST_F(EndToEnd, SilentUnitShowsTheLinkFailure) {
     EXPECT_EQ(Frame().StatusPanes()->PaneIconId(2), 156);
     app_->ExitInstance();
     app_.reset();
+}
+
+// File → Exit while a poll is on the line: the window closes once the poll
+// has ended, with its sample in the history and its line in the log.
+TEST_F(EndToEnd, ClosingDuringAPollLosesNoLogLine) {
+    SimOptions unitOptions;
+    unitOptions.quiet = true;
+    unitOptions.emulateBaud = true;  // some 60 ms a poll
+    SimUnit unit(unitOptions);
+    ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("run.txt");
+    RecordingDialogs dialogs;
+    dialogs.answers << path;
+    RunOptions options;
+    options.port = unit.DevicePath();
+    options.monitor = true;
+    Start(options);
+    Frame().findChild<LogControls*>()->ToggleLogFile();
+    Frame().pFormView->LogOutputBox()->click();
+    ASSERT_EQ(Doc().bLogOutput, 1);
+
+    ASSERT_TRUE(
+        WaitFor([&] { return Doc().Samples.size() >= 2 && Frame().Cycle().PollInFlight(); }, 15s));
+    const std::size_t before = Doc().Samples.size();
+    EXPECT_FALSE(Frame().close());  // waits for the poll
+    EXPECT_TRUE(Frame().isVisible());
+    ASSERT_TRUE(WaitFor([&] { return !Frame().isVisible(); }, 10s));
+    const std::size_t samples = Doc().Samples.size();
+    EXPECT_EQ(samples, before + 1);
+    app_->ExitInstance();
+
+    const QList<QByteArray> lines = FileBytes(path).split('\n');
+    // Start, header, a line per sample, nothing after the last line end.
+    EXPECT_EQ(lines.size(), static_cast<qsizetype>(2 + samples + 1));
+    EXPECT_TRUE(lines.back().isEmpty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "tests/gui/FrameJobs.h"
 #include "tests/gui/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
@@ -472,6 +473,7 @@ TEST_F(KorAppTest, EveryMouseNotificationOnPaneOneAsksTheUnitOnce) {
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     send(QEvent::MouseButtonDblClick, Qt::LeftButton);
     send(QEvent::MouseButtonPress, Qt::MiddleButton);
+    ASSERT_TRUE(WaitForFrameJobs(Frame()));
     EXPECT_EQ(watcher_.Texts(), QStringList(4, QStringLiteral("Error Write to block")));
     for (const auto& d : watcher_.Dialogs())
         EXPECT_EQ(d.caption, QStringLiteral("Korvel"));

@@ -10,6 +10,7 @@
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
+#include "tests/gui/FrameJobs.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/RecordBytes.h"
@@ -232,6 +233,7 @@ protected:
         options.port = device;
         app = std::make_unique<CKorApp>(options);
         ASSERT_TRUE(app->InitInstance());
+        ASSERT_TRUE(WaitForFrameJobs(*app->MainFrame()));
     }
 
     RecordingDialogs dialogs;
@@ -265,6 +267,7 @@ TEST_F(Activation, StoredRecordGoesToTheUnitAndTheFormAtStartAndOnOpeningByName)
     // Edited but not applied: opening by name reloads the stored record.
     form.LimitEdit(2)->setText("55");
     app->OpenDocumentFile(QStringLiteral("/tmp/run.dat"));
+    ASSERT_TRUE(WaitForFrameJobs(*app->MainFrame()));
     EXPECT_EQ(18u, unit.Requests());
     EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
     EXPECT_EQ(QStringList{}, dialogs.messages);
@@ -307,6 +310,7 @@ TEST_F(Activation, ApplyWritesToTheUnitOnlyWithAutoWriteOn) {
     autoWrite->trigger();
     EXPECT_TRUE(autoWrite->isChecked());
     form.ApplyButton()->click();
+    ASSERT_TRUE(WaitForFrameJobs(frame));
     EXPECT_EQ(9u, unit.Requests());
 }
 

@@ -36,6 +36,7 @@ public:
     static FileDialogSpec LogFileDialog(const QString& initialName);
 
     const CDataLog& Log() const { return log_; }
+    CDataLog& Log() { return log_; }
 
 signals:
     // Text for the status bar's message pane.

@@ -1,6 +1,7 @@
 #include "ui/settings/ComPortDlg.h"
 
 #include "link/Rs232Port.h"
+#include "monitor/UnitJob.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/settings/SerialDeviceList.h"
 
@@ -13,8 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 namespace {
 constexpr int kDiagnosticLines = 7;
@@ -25,6 +30,17 @@ CComPortDlg::CComPortDlg(CRs232Port& port, QWidget* parent)
     : CComPortDlg(port, ListSerialDevices(), parent) {}
 
 CComPortDlg::CComPortDlg(CRs232Port& port, const QStringList& devices, QWidget* parent)
+    : CComPortDlg(port, nullptr, devices, parent) {}
+
+CComPortDlg::CComPortDlg(CRs232Port& port, UnitJobRunner& jobs, QWidget* parent)
+    : CComPortDlg(port, &jobs, ListSerialDevices(), parent) {}
+
+CComPortDlg::CComPortDlg(CRs232Port& port, UnitJobRunner& jobs, const QStringList& devices,
+                         QWidget* parent)
+    : CComPortDlg(port, &jobs, devices, parent) {}
+
+CComPortDlg::CComPortDlg(CRs232Port& port, UnitJobRunner* jobs, const QStringList& devices,
+                         QWidget* parent)
     : QDialog(parent),
       ComPortNumber(port.ComPortNumber),
       BaudRate(port.BaudRate),
@@ -33,7 +49,8 @@ CComPortDlg::CComPortDlg(CRs232Port& port, const QStringList& devices, QWidget* 
       NumStopBits(port.NumStopBits),
       EnbMsg(port.EnbMsg),
       DeviceName(port.DeviceName),
-      port_(port) {
+      port_(port),
+      jobs_(jobs) {
     setWindowTitle(QStringLiteral("Установка параметров"));
     setModal(true);
     Build(devices);
@@ -85,7 +102,7 @@ void CComPortDlg::Build(const QStringList& devices) {
     closePort_ = new QPushButton(QStringLiteral("Close ComPort"), this);
     closePort_->setAutoDefault(false);
     connect(closePort_, &QPushButton::clicked, this, [this] {
-        port_.Close();
+        ChangePort([](CRs232Port& port) { port.Close(); });
         ShowDiagnostic();
     });
 
@@ -148,8 +165,36 @@ void CComPortDlg::ShowFields() {
     device_->setEditText(DeviceName);
 }
 
+void CComPortDlg::ChangePort(std::function<void(CRs232Port&)> change) {
+    if (!jobs_) {
+        change(port_);
+        return;
+    }
+    UnitJob job;
+    job.title = windowTitle();
+    job.work = [port = &port_, change = std::move(change)](CBlockLink&, JobProgress&) {
+        change(*port);
+    };
+    jobs_->Run(std::move(job));
+}
+
 void CComPortDlg::ShowDiagnostic() {
-    const QString text = port_.DiagnosticText();
+    if (!jobs_) {
+        ShowDiagnosticText(port_.DiagnosticText());
+        return;
+    }
+    auto text = std::make_shared<QString>();
+    UnitJob job;
+    job.title = windowTitle();
+    job.work = [port = &port_, text](CBlockLink&, JobProgress&) { *text = port->DiagnosticText(); };
+    job.done = [dialog = QPointer<CComPortDlg>(this), text] {
+        if (dialog)
+            dialog->ShowDiagnosticText(*text);
+    };
+    jobs_->Run(std::move(job));
+}
+
+void CComPortDlg::ShowDiagnosticText(const QString& text) {
     diagnostic_->setPlainText(
         text.isEmpty() ? QStringLiteral("The port has not been opened in this run.") : text);
 }
@@ -200,15 +245,19 @@ void CComPortDlg::accept() {
     const bool lineChanged = ComPortNumber != port_.ComPortNumber || BaudRate != port_.BaudRate ||
                              bParityCheck != port_.bParityCheck || ParityType != port_.ParityType ||
                              NumStopBits != port_.NumStopBits || DeviceName != port_.DeviceName;
-    if (lineChanged) {
-        port_.ComPortNumber = ComPortNumber;
-        port_.BaudRate = BaudRate;
-        port_.bParityCheck = bParityCheck;
-        port_.ParityType = ParityType;
-        port_.NumStopBits = NumStopBits;
-        port_.DeviceName = DeviceName;
-        port_.ClearOpenFlag();
-    }
-    port_.EnbMsg = EnbMsg;
+    ChangePort([lineChanged, number = ComPortNumber, baud = BaudRate, parityCheck = bParityCheck,
+                parity = ParityType, stopBits = NumStopBits, device = DeviceName,
+                messages = EnbMsg](CRs232Port& port) {
+        if (lineChanged) {
+            port.ComPortNumber = number;
+            port.BaudRate = baud;
+            port.bParityCheck = parityCheck;
+            port.ParityType = parity;
+            port.NumStopBits = stopBits;
+            port.DeviceName = device;
+            port.ClearOpenFlag();
+        }
+        port.EnbMsg = messages;
+    });
     QDialog::accept();
 }

@@ -3,7 +3,10 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
 class CRs232Port;
+class UnitJobRunner;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -27,6 +30,10 @@ public:
     // fills the device list; by default the serial devices present.
     explicit CComPortDlg(CRs232Port& port, QWidget* parent = nullptr);
     CComPortDlg(CRs232Port& port, const QStringList& devices, QWidget* parent);
+    // The port is read and changed only through jobs of `jobs`, on the thread
+    // where the link uses it.
+    CComPortDlg(CRs232Port& port, UnitJobRunner& jobs, QWidget* parent);
+    CComPortDlg(CRs232Port& port, UnitJobRunner& jobs, const QStringList& devices, QWidget* parent);
 
     // OK: checks the two numbers, then hands the settings to the port. A
     // change of a line setting or of the device marks the port not open, so
@@ -55,6 +62,7 @@ public:
     QPlainTextEdit* DiagnosticView() const { return diagnostic_; }
 
 private:
+    CComPortDlg(CRs232Port& port, UnitJobRunner* jobs, const QStringList& devices, QWidget* parent);
     void Build(const QStringList& devices);
     void ShowFields();
     // Reads the controls into the fields; false (fields unchanged) when a
@@ -62,8 +70,12 @@ private:
     bool TakeControls();
     bool TakeNumber(QLineEdit* edit, int min, int max, int& field);
     void ShowDiagnostic();
+    void ShowDiagnosticText(const QString& text);
+    // Runs `change` on the port where the link uses it.
+    void ChangePort(std::function<void(CRs232Port&)> change);
 
     CRs232Port& port_;
+    UnitJobRunner* jobs_ = nullptr;
     QLineEdit* portNumber_ = nullptr;
     QLineEdit* baudRate_ = nullptr;
     QCheckBox* parityCheck_ = nullptr;

@@ -1,0 +1,27 @@
+#include "monitor/LinkThread.h"
+
+#include <utility>
+
+namespace {
+class SilentProgress : public JobProgress {
+public:
+    void Step(const QString&) override {}
+};
+}  // namespace
+
+LinkThread::LinkThread(CBlockLink& link) : link_(link) {}
+
+LinkThread::~LinkThread() {
+    Shutdown();
+}
+
+void LinkThread::Run(UnitJob job) {
+    auto work = std::move(job.work);
+    worker_.Post(
+        [this, work = std::move(work)] {
+            SilentProgress progress;
+            if (work)
+                work(link_, progress);
+        },
+        std::move(job.done));
+}

@@ -1,0 +1,99 @@
+#include "monitor/UnitCommands.h"
+
+#include "link/BlockCodes.h"
+#include "link/BlockLink.h"
+#include "model/BlockSettings.h"
+#include "monitor/UnitJob.h"
+
+#include <array>
+
+namespace unit_commands {
+namespace {
+CBlockLink::BlockStep Steps(JobProgress* progress, QString (*text)(int, int)) {
+    if (progress == nullptr)
+        return {};
+    return [progress, text](int number, int count) { progress->Step(text(number, count)); };
+}
+
+CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgress* progress,
+                       std::uint8_t stateMask, const QString& blocksFailed,
+                       const QString& stateFailed) {
+    CommandResult result;
+    link.PackSettings(settings);
+    if (!link.WriteAllBlocks(Steps(progress, &WriteStepText)))
+        result.Fail(blocksFailed);
+    if (progress)
+        progress->Step(QStringLiteral("Запись состояния"));
+    if (!link.WriteState(settings.UnitState, stateMask))
+        result.Fail(stateFailed);
+    return result;
+}
+}  // namespace
+
+QString ReadStepText(int number, int count) {
+    return QStringLiteral("Чтение блока %1 из %2").arg(number).arg(count);
+}
+
+QString WriteStepText(int number, int count) {
+    return QStringLiteral("Запись блока %1 из %2").arg(number).arg(count);
+}
+
+CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress) {
+    CommandResult result;
+    if (!link.ReadAllBlocks(Steps(progress, &ReadStepText))) {
+        result.Fail(QStringLiteral("Ошибка чтения из блока 1"));
+        return result;
+    }
+    link.UnpackReadImage(&settings);
+    if (progress)
+        progress->Step(QStringLiteral("Чтение состояния"));
+    std::array<std::uint8_t, block_code::kStateSize> state{};
+    if (!link.ReadBlock(block_code::kState, state.size(), state.data())) {
+        result.Fail(QStringLiteral("Ошибка чтения из блока 2"));
+        return result;
+    }
+    settings.UnitState = state[0];
+    return result;
+}
+
+CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
+    CommandResult result;
+    std::array<std::uint8_t, block_code::kParams0Size> block{};
+    if (!link.ReadBlock(block_code::kParams0, block.size(), block.data())) {
+        result.Fail(QStringLiteral("Ошибка при чтении данных из блока"));
+        return result;
+    }
+    result.messages << CSettingsCommands::FirmwareVersionText(block[0], block[1]);
+    settings.FwVersionMajor = block[0];
+    settings.FwVersionMinor = block[1];
+    return result;
+}
+
+CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
+                               JobProgress* progress) {
+    return WriteAll(link, settings, progress, 0xFF,
+                    QStringLiteral("Ошибка при записи данных в блок"),
+                    QStringLiteral("Ошибка при записи статуса в блок "));
+}
+
+CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
+                                JobProgress* progress) {
+    return WriteAll(link, settings, progress, 0xF0, QStringLiteral("Ошибка при записи данных"),
+                    QStringLiteral("Ошибка при записи состояния"));
+}
+
+CommandResult CommitEeprom(CBlockLink& link) {
+    CommandResult result;
+    if (!link.CommitEeprom())
+        result.Fail(QStringLiteral("Ошибка команды записи в ПЗУ блока"));
+    return result;
+}
+
+CommandResult ResetUnitStop(CBlockLink& link) {
+    CommandResult result;
+    if (!link.WriteState(0x00, 0x01))
+        result.Fail(QStringLiteral("Error Write to block"));
+    return result;
+}
+
+}  // namespace unit_commands

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/MainFrame.h"
+#include "monitor/UnitJob.h"
+#include "tests/support/Wait.h"
+
+// The window's jobs with the unit run on the link thread: waits until they
+// and their dones have all run.
+inline bool WaitForFrameJobs(const CMainFrame& frame) {
+    return WaitFor([&] { return !frame.LinkJobs().Busy(); });
+}

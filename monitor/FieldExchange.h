@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // The checks a dialog field goes through when its page is applied, with the
@@ -34,5 +35,13 @@ int LeadingInteger(const QString& text);
 
 // A double shown with 15 significant digits, the way the pages show them.
 QString Double15(double value);
+
+// A set-point typed by the leading-number rule into a 16-bit count: a
+// temperature (value × 16 + 0.5, truncated) or a raw ADC count (value ÷ scale
+// + offset + 0.5, truncated; the offset alone for a zero scale). A value whose count does not fit
+// is refused with "Please enter a number between %1 and %2.", the limits in the unit the operator
+// types, instead of wrapping round to another value.
+Checked<std::int16_t> TemperatureCount(const QString& text);
+Checked<std::int16_t> AdcCount(const QString& text, std::int16_t offset, float scale);
 
 }  // namespace field_exchange

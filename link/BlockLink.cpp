@@ -1,5 +1,7 @@
 #include "link/BlockLink.h"
 
+#include "link/BlockLengths.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,9 +17,6 @@ constexpr std::size_t kShortCommandDrain = 6;
 constexpr std::uint8_t kReadRequest = 0x01;
 constexpr std::uint8_t kWriteAck0 = 0xF0;
 constexpr std::uint8_t kWriteAck1 = 0x0F;
-
-constexpr std::array<std::uint8_t, 11> kReadLengths{15, 11, 8, 12, 15, 15, 15, 9, 14, 12, 10};
-constexpr std::array<std::uint8_t, 8> kWriteLengths{12, 8, 12, 10, 14, 14, 14, 8};
 
 std::uint8_t Sum(const std::uint8_t* bytes, std::size_t count) {
     std::uint8_t sum = 0;
@@ -37,11 +36,11 @@ std::uint8_t Checksum(const std::uint8_t* bytes, std::size_t count) {
 CBlockLink::CBlockLink(ByteLine& line) : line_(line) {}
 
 std::size_t CBlockLink::ReadBlockLength(std::uint8_t code) {
-    return code < kReadLengths.size() ? kReadLengths[code] : 0;
+    return code < kReadBlockLengths.size() ? kReadBlockLengths[code] : 0;
 }
 
 std::size_t CBlockLink::WriteBlockLength(std::uint8_t code) {
-    return code < kWriteLengths.size() ? kWriteLengths[code] : 0;
+    return code < kWriteBlockLengths.size() ? kWriteBlockLengths[code] : 0;
 }
 
 void CBlockLink::Drain(std::size_t count) {

@@ -1,141 +1,111 @@
 #include "model/BlockSettings.h"
 
-#include "model/LittleEndian.h"
+#include "model/SettingsField.h"
 
-using namespace LittleEndian;
+namespace {
 
-BlockSettingsRecord StoreBlockSettings(const BlockSettings& s) {
-    BlockSettingsRecord r{};
-    r[0] = s.FwVersionMajor;
-    r[1] = s.FwVersionMinor;
-    PutI16(r, 2, s.TankTempMax);
-    PutI16(r, 4, s.ColTempMax);
-    PutI16(r, 6, s.DephTempMax);
-    PutI16(r, 8, s.ResTempMax);
-    r[10] = s.InvertFlags;
-    r[11] = s.SignalFlags;
-    r[12] = s.AlarmFlags;
-    r[13] = s.UnitState;
-    r[14] = static_cast<std::uint8_t>(s.StopEnable & 0xFF);
-    r[15] = s.ValveMode;
-    r[16] = s.ValveOutInvert;
-    r[17] = s.ValvePulse;
-    r[18] = s.DephThermIndex;
-    r[19] = s.ColThermIndex;
-    r[20] = s.ValvePwmSet;
-    PutI16(r, 21, s.ValveDephSet);
-    PutI16(r, 23, s.ValveColSet);
-    PutI16(r, 25, s.ValveDiffSet);
-    PutF32(r, 27, s.ValveKp);
-    PutF32(r, 31, s.ValveKi);
-    PutF32(r, 35, s.ValveKd);
-    PutU16(r, 39, s.ValvePwmPeriod);
-    r[41] = s.ValvePulseLen;
-    r[42] = s.TankMode;
-    r[43] = s.TankOutInvert;
-    r[44] = s.TankThermIndex;
-    PutI16(r, 45, s.PressAdcOffset);
-    PutF32(r, 47, s.PressAdcScale);
-    PutF32(r, 51, s.TankPressKp);
-    PutF32(r, 55, s.TankPressKi);
-    PutF32(r, 59, s.TankPressKd);
-    PutF32(r, 63, s.TankTempKp);
-    PutF32(r, 67, s.TankTempKi);
-    PutF32(r, 71, s.TankTempKd);
-    r[75] = s.TankPwmSet;
-    PutI16(r, 76, s.TankPressSet);
-    PutI16(r, 78, s.TankTempSet);
-    r[80] = s.DisplayBacklight;
-    r[81] = s.DisplayContrast;
-    r[82] = s.DisplayWindows;
-    for (std::size_t i = 0; i < s.UserWindowParams.size(); ++i) {
-        r[83 + i] = s.UserWindowParams[i];
+struct RecordField {
+    std::size_t offset;
+    FieldKind kind;
+    SettingsMember member;
+};
+
+using K = FieldKind;
+using S = BlockSettings;
+
+// The 122-byte record, in record order.
+constexpr RecordField kRecordFields[] = {
+    {0, K::U8, &S::FwVersionMajor},
+    {1, K::U8, &S::FwVersionMinor},
+    {2, K::I16, &S::TankTempMax},
+    {4, K::I16, &S::ColTempMax},
+    {6, K::I16, &S::DephTempMax},
+    {8, K::I16, &S::ResTempMax},
+    {10, K::U8, &S::InvertFlags},
+    {11, K::U8, &S::SignalFlags},
+    {12, K::U8, &S::AlarmFlags},
+    {13, K::U8, &S::UnitState},
+    {14, K::U32LowByte, &S::StopEnable},
+    {15, K::U8, &S::ValveMode},
+    {16, K::U8, &S::ValveOutInvert},
+    {17, K::U8, &S::ValvePulse},
+    {18, K::U8, &S::DephThermIndex},
+    {19, K::U8, &S::ColThermIndex},
+    {20, K::U8, &S::ValvePwmSet},
+    {21, K::I16, &S::ValveDephSet},
+    {23, K::I16, &S::ValveColSet},
+    {25, K::I16, &S::ValveDiffSet},
+    {27, K::F32, &S::ValveKp},
+    {31, K::F32, &S::ValveKi},
+    {35, K::F32, &S::ValveKd},
+    {39, K::U16, &S::ValvePwmPeriod},
+    {41, K::U8, &S::ValvePulseLen},
+    {42, K::U8, &S::TankMode},
+    {43, K::U8, &S::TankOutInvert},
+    {44, K::U8, &S::TankThermIndex},
+    {45, K::I16, &S::PressAdcOffset},
+    {47, K::F32, &S::PressAdcScale},
+    {51, K::F32, &S::TankPressKp},
+    {55, K::F32, &S::TankPressKi},
+    {59, K::F32, &S::TankPressKd},
+    {63, K::F32, &S::TankTempKp},
+    {67, K::F32, &S::TankTempKi},
+    {71, K::F32, &S::TankTempKd},
+    {75, K::U8, &S::TankPwmSet},
+    {76, K::I16, &S::TankPressSet},
+    {78, K::I16, &S::TankTempSet},
+    {80, K::U8, &S::DisplayBacklight},
+    {81, K::U8, &S::DisplayContrast},
+    {82, K::U8, &S::DisplayWindows},
+    {83, K::U8x4, &S::UserWindowParams},
+    {87, K::I16, &S::ResAdcOffset},
+    {89, K::F32, &S::ResAdcScale},
+    {93, K::U8, &S::ResThermIndex},
+    {94, K::U8, &S::ResPwm3Set},
+    {95, K::U8, &S::ResMode},
+    {96, K::U8, &S::ResOutInvert},
+    {97, K::U8, &S::ResPwmSet},
+    {98, K::I16, &S::ResAdcSet},
+    {100, K::I16, &S::ResTempSet},
+    {102, K::F32, &S::ResKp},
+    {106, K::F32, &S::ResKi},
+    {110, K::F32, &S::ResKd},
+    {114, K::I16, &S::TankPressMax},
+    {116, K::I16, &S::ResAdcMax},
+    {118, K::U8, &S::AdcInvertFlags},
+    {119, K::U8, &S::AdcSignalFlags},
+    {120, K::U8, &S::AdcAlarmFlags},
+    {121, K::U8, &S::LinkLossTimeout},
+};
+
+// Each row's kind fits its member, and the rows, in order, fill the record
+// without a gap or an overlap.
+constexpr bool RecordTableIsSound() {
+    std::size_t next = 0;
+    for (const RecordField& field : kRecordFields) {
+        if (field.offset != next || !KindFitsMember(field.kind, field.member)) {
+            return false;
+        }
+        next += WidthOf(field.kind);
     }
-    PutI16(r, 87, s.ResAdcOffset);
-    PutF32(r, 89, s.ResAdcScale);
-    r[93] = s.ResThermIndex;
-    r[94] = s.ResPwm3Set;
-    r[95] = s.ResMode;
-    r[96] = s.ResOutInvert;
-    r[97] = s.ResPwmSet;
-    PutI16(r, 98, s.ResAdcSet);
-    PutI16(r, 100, s.ResTempSet);
-    PutF32(r, 102, s.ResKp);
-    PutF32(r, 106, s.ResKi);
-    PutF32(r, 110, s.ResKd);
-    PutI16(r, 114, s.TankPressMax);
-    PutI16(r, 116, s.ResAdcMax);
-    r[118] = s.AdcInvertFlags;
-    r[119] = s.AdcSignalFlags;
-    r[120] = s.AdcAlarmFlags;
-    r[121] = s.LinkLossTimeout;
-    return r;
+    return next == kBlockSettingsRecordSize;
+}
+static_assert(RecordTableIsSound());
+
+}  // namespace
+
+BlockSettingsRecord StoreBlockSettings(const BlockSettings& settings) {
+    BlockSettingsRecord record{};
+    for (const RecordField& field : kRecordFields) {
+        PutSetting(record, field.offset, field.kind, field.member, settings);
+    }
+    return record;
 }
 
-BlockSettings LoadBlockSettings(const BlockSettingsRecord& r) {
-    BlockSettings s;
-    s.FwVersionMajor = r[0];
-    s.FwVersionMinor = r[1];
-    s.TankTempMax = GetI16(r, 2);
-    s.ColTempMax = GetI16(r, 4);
-    s.DephTempMax = GetI16(r, 6);
-    s.ResTempMax = GetI16(r, 8);
-    s.InvertFlags = r[10];
-    s.SignalFlags = r[11];
-    s.AlarmFlags = r[12];
-    s.UnitState = r[13];
-    s.StopEnable = r[14];
-    s.ValveMode = r[15];
-    s.ValveOutInvert = r[16];
-    s.ValvePulse = r[17];
-    s.DephThermIndex = r[18];
-    s.ColThermIndex = r[19];
-    s.ValvePwmSet = r[20];
-    s.ValveDephSet = GetI16(r, 21);
-    s.ValveColSet = GetI16(r, 23);
-    s.ValveDiffSet = GetI16(r, 25);
-    s.ValveKp = GetF32(r, 27);
-    s.ValveKi = GetF32(r, 31);
-    s.ValveKd = GetF32(r, 35);
-    s.ValvePwmPeriod = GetU16(r, 39);
-    s.ValvePulseLen = r[41];
-    s.TankMode = r[42];
-    s.TankOutInvert = r[43];
-    s.TankThermIndex = r[44];
-    s.PressAdcOffset = GetI16(r, 45);
-    s.PressAdcScale = GetF32(r, 47);
-    s.TankPressKp = GetF32(r, 51);
-    s.TankPressKi = GetF32(r, 55);
-    s.TankPressKd = GetF32(r, 59);
-    s.TankTempKp = GetF32(r, 63);
-    s.TankTempKi = GetF32(r, 67);
-    s.TankTempKd = GetF32(r, 71);
-    s.TankPwmSet = r[75];
-    s.TankPressSet = GetI16(r, 76);
-    s.TankTempSet = GetI16(r, 78);
-    s.DisplayBacklight = r[80];
-    s.DisplayContrast = r[81];
-    s.DisplayWindows = r[82];
-    for (std::size_t i = 0; i < s.UserWindowParams.size(); ++i) {
-        s.UserWindowParams[i] = r[83 + i];
+BlockSettings LoadBlockSettings(const BlockSettingsRecord& record) {
+    BlockSettings settings;
+    for (const RecordField& field : kRecordFields) {
+        GetSetting(record, field.offset, field.kind, field.member, settings);
     }
-    s.ResAdcOffset = GetI16(r, 87);
-    s.ResAdcScale = GetF32(r, 89);
-    s.ResThermIndex = r[93];
-    s.ResPwm3Set = r[94];
-    s.ResMode = r[95];
-    s.ResOutInvert = r[96];
-    s.ResPwmSet = r[97];
-    s.ResAdcSet = GetI16(r, 98);
-    s.ResTempSet = GetI16(r, 100);
-    s.ResKp = GetF32(r, 102);
-    s.ResKi = GetF32(r, 106);
-    s.ResKd = GetF32(r, 110);
-    s.TankPressMax = GetI16(r, 114);
-    s.ResAdcMax = GetI16(r, 116);
-    s.AdcInvertFlags = r[118];
-    s.AdcSignalFlags = r[119];
-    s.AdcAlarmFlags = r[120];
-    s.LinkLossTimeout = r[121];
-    return s;
+    return settings;
 }

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "link/BlockLink.h"
+#include "model/BlockSettings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+// The BlockSettings members that travel in the read image, each named like
+// its member, in read image order.
+enum class SettingField : std::uint8_t {
+    // Block 0.
+    FwVersionMajor,
+    FwVersionMinor,
+    SignalFlags,
+    AlarmFlags,
+    InvertFlags,
+    TankOutInvert,
+    ValveOutInvert,
+    ValvePulse,
+    ValvePwmPeriod,
+    ValvePulseLen,
+    ResOutInvert,
+    // Block 1.
+    TankThermIndex,
+    DephThermIndex,
+    ColThermIndex,
+    ResThermIndex,
+    DisplayWindows,
+    DisplayContrast,
+    DisplayBacklight,
+    UserWindowParams,
+    // Block 2.
+    TankTempMax,
+    DephTempMax,
+    ColTempMax,
+    ResTempMax,
+    // Block 3.
+    PressAdcOffset,
+    ResAdcOffset,
+    PressAdcScale,
+    ResAdcScale,
+    // Block 4, the tank regulator.
+    TankMode,
+    TankPwmSet,
+    TankPressSet,
+    TankPressKp,
+    TankPressKi,
+    TankPressKd,
+    TankTempSet,
+    TankTempKp,
+    TankTempKi,
+    TankTempKd,
+    // Block 5, the reserve channel regulator.
+    ResMode,
+    ResPwmSet,
+    ResAdcSet,
+    ResTempSet,
+    ResKp,
+    ResKi,
+    ResKd,
+    // Block 6, the valve regulator.
+    ValveMode,
+    ValvePwmSet,
+    ValveDephSet,
+    ValveColSet,
+    ValveDiffSet,
+    ValveKp,
+    ValveKi,
+    ValveKd,
+    // Block 10.
+    TankPressMax,
+    ResAdcMax,
+    AdcSignalFlags,
+    AdcAlarmFlags,
+    AdcInvertFlags,
+    LinkLossTimeout,
+};
+
+inline constexpr std::size_t kSettingFieldCount =
+    static_cast<std::size_t>(SettingField::LinkLossTimeout) + 1;
+
+// Writes only `fields` of `settings` into the read image, at the places the
+// unpacking reads them from. A regulator mode goes into block 0 and into its
+// regulator's block. A mode-dependent setpoint or coefficient is written only
+// when the image's regulator block holds its mode (after the modes among
+// `fields` were laid over), into that mode's slot; otherwise nothing. A PWM
+// setpoint fills its 16-bit slot with a zero high byte.
+void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& settings,
+                      std::span<const SettingField> fields);
+
+// Sets only `fields` of `settings` from the read image, as UnpackReadImage
+// reads them: a mode from its regulator's block, a mode-dependent setpoint or
+// coefficient only when the regulator block holds its mode (otherwise the
+// member keeps its value). Unlike the unpacking, it also reaches the display
+// contrast and backlight (block 1 bytes 5 and 6).
+void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settings,
+                       std::span<const SettingField> fields);
+
+// The same with a braced list: LayOverReadImage(image, settings, {SettingField::TankMode}).
+inline void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& settings,
+                             std::initializer_list<SettingField> fields) {
+    LayOverReadImage(image, settings, std::span<const SettingField>(fields.begin(), fields.size()));
+}
+inline void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settings,
+                              std::initializer_list<SettingField> fields) {
+    TakeFromReadImage(image, settings,
+                      std::span<const SettingField>(fields.begin(), fields.size()));
+}
+
+// The bytes of read block `code` inside the image, for a page that reads
+// single blocks; empty for a block that the image does not hold.
+std::span<std::uint8_t> ReadImageBlock(CBlockLink::ReadImage& image, std::uint8_t code);

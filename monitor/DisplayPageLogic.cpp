@@ -2,7 +2,7 @@
 
 #include "monitor/FieldExchange.h"
 
-using page_image::Field;
+using Field = SettingField;
 
 namespace {
 
@@ -70,7 +70,7 @@ page_exchange::PageRead CDisplayPageLogic::Read(CBlockLink& link) {
     page_exchange::PageRead page{read.result, {}};
     if (read.image) {
         page.store = [image = *read.image](BlockSettings& settings) {
-            page_image::TakeFrom(image, settings, kReadFields);
+            TakeFromReadImage(image, settings, kReadFields);
         };
     }
     return page;

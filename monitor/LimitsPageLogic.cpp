@@ -3,7 +3,7 @@
 #include "link/BlockCodes.h"
 #include "monitor/FieldExchange.h"
 
-using page_image::Field;
+using Field = SettingField;
 
 namespace {
 
@@ -31,7 +31,7 @@ std::uint8_t WithBits(std::uint8_t byte, std::uint8_t mask, std::uint8_t bits) {
 void KeepUnitInputInversions(const CBlockLink::ReadImage& unit, BlockSettings& applied) {
     BlockSettings reported;
     const page_exchange::Fields invert{Field::InvertFlags};
-    page_image::TakeFrom(unit, reported, invert);
+    TakeFromReadImage(unit, reported, invert);
     applied.InvertFlags = WithBits(reported.InvertFlags, kLimitInversions, applied.InvertFlags);
 }
 
@@ -42,16 +42,16 @@ void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& setting
             settings.StopEnable = block.bytes.at(kStateByte) & kStopBits;
             continue;
         }
-        page_image::PutBlock(image, block.code, block.bytes);
+        page_exchange::PutBlock(image, block);
         BlockSettings reported;
         if (block.code == block_code::kParams0) {
             const page_exchange::Fields invert{Field::InvertFlags};
-            page_image::TakeFrom(image, reported, invert);
+            TakeFromReadImage(image, reported, invert);
             settings.InvertFlags =
                 WithBits(settings.InvertFlags, kLimitInversions, reported.InvertFlags);
         } else if (block.code == block_code::kAdcLimits) {
             const page_exchange::Fields adc{Field::AdcInvertFlags};
-            page_image::TakeFrom(image, settings, adc);
+            TakeFromReadImage(image, settings, adc);
         }
     }
 }

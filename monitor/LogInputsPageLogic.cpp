@@ -1,6 +1,6 @@
 #include "monitor/LogInputsPageLogic.h"
 
-using page_image::Field;
+using Field = SettingField;
 
 namespace {
 
@@ -43,7 +43,7 @@ page_exchange::PageRead CLogInputsPageLogic::Read(CBlockLink& link) {
     page_exchange::PageRead page{read.result, {}};
     if (read.image) {
         page.store = [image = *read.image](BlockSettings& settings) {
-            page_image::TakeFrom(image, settings, kFields);
+            TakeFromReadImage(image, settings, kFields);
         };
     }
     return page;

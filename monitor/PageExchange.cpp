@@ -1,5 +1,7 @@
 #include "monitor/PageExchange.h"
 
+#include <algorithm>
+
 namespace page_exchange {
 
 CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, const Fields& fields,
@@ -12,7 +14,7 @@ CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, cons
     BlockSettings laid = applied;
     if (fit)
         fit(link.readImage(), laid);
-    page_image::LayOver(link.readImage(), laid, fields);
+    LayOverReadImage(link.readImage(), laid, fields);
     link.UnpackReadImage(nullptr);
     if (!link.WriteAllBlocks())
         result.Fail(writeFailed);
@@ -47,6 +49,12 @@ BlockReads ReadBlocks(CBlockLink& link, std::span<const BlockRequest> requests) 
         reads.arrived.push_back(std::move(data));
     }
     return reads;
+}
+
+void PutBlock(CBlockLink::ReadImage& image, const BlockData& block) {
+    const std::span<std::uint8_t> place = ReadImageBlock(image, block.code);
+    if (place.size() == block.bytes.size())
+        std::copy(block.bytes.begin(), block.bytes.end(), place.begin());
 }
 
 }  // namespace page_exchange

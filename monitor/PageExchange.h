@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/BlockLink.h"
+#include "link/ReadImageFields.h"
 #include "model/BlockSettings.h"
-#include "monitor/PageImage.h"
 #include "monitor/SettingsCommands.h"
 
 #include <QString>
@@ -19,7 +19,7 @@
 // messages to show, in order.
 namespace page_exchange {
 
-using Fields = std::vector<page_image::Field>;
+using Fields = std::vector<SettingField>;
 
 // Fits the applied settings to what the unit reported before they are laid
 // over its image (for a page that owns only part of a byte).
@@ -61,6 +61,10 @@ struct BlockReads {
     CommandResult result;
 };
 BlockReads ReadBlocks(CBlockLink& link, std::span<const BlockRequest> requests);
+// Puts a block that arrived where a read of all blocks would put it, so that
+// its fields can be taken from `image`; a block the image does not hold is
+// left out.
+void PutBlock(CBlockLink::ReadImage& image, const BlockData& block);
 
 // A page's read as its job gives it to the page: the messages, and how to
 // store what arrived into the document's settings (only the page's fields).

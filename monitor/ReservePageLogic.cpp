@@ -5,7 +5,7 @@
 #include "monitor/FieldExchange.h"
 
 using namespace field_exchange;
-using page_image::Field;
+using Field = SettingField;
 
 namespace {
 
@@ -153,8 +153,8 @@ page_exchange::PageRead CReservePageLogic::Read(CBlockLink& link) {
     page_exchange::PageRead page{read.result, {}};
     if (read.image) {
         page.store = [image = *read.image](BlockSettings& settings) {
-            page_image::TakeFrom(image, settings, kCommonFields);
-            page_image::TakeFrom(image, settings, SetpointField(settings.ResMode));
+            TakeFromReadImage(image, settings, kCommonFields);
+            TakeFromReadImage(image, settings, SetpointField(settings.ResMode));
         };
     }
     return page;

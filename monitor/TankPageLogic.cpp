@@ -4,7 +4,7 @@
 #include "monitor/FieldExchange.h"
 
 using namespace field_exchange;
-using page_image::Field;
+using Field = SettingField;
 
 namespace {
 
@@ -62,13 +62,13 @@ page_exchange::Fields TakenFromBlock(std::uint8_t code, int mode) {
 void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& settings) {
     CBlockLink::ReadImage image{};
     for (const page_exchange::BlockData& block : reads.arrived) {
-        page_image::PutBlock(image, block.code, block.bytes);
+        page_exchange::PutBlock(image, block);
         if (block.code == 4) {
             // The mode first: it decides which set-point the slot holds.
             const page_exchange::Fields mode{Field::TankMode};
-            page_image::TakeFrom(image, settings, mode);
+            TakeFromReadImage(image, settings, mode);
         }
-        page_image::TakeFrom(image, settings, TakenFromBlock(block.code, settings.TankMode));
+        TakeFromReadImage(image, settings, TakenFromBlock(block.code, settings.TankMode));
     }
 }
 

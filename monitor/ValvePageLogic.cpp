@@ -4,7 +4,7 @@
 #include "monitor/FieldExchange.h"
 
 using namespace field_exchange;
-using page_image::Field;
+using Field = SettingField;
 
 namespace {
 
@@ -140,8 +140,8 @@ page_exchange::PageRead CValvePageLogic::Read(CBlockLink& link) {
     page_exchange::PageRead page{read.result, {}};
     if (read.image) {
         page.store = [image = *read.image](BlockSettings& settings) {
-            page_image::TakeFrom(image, settings, kCommonFields);
-            page_image::TakeFrom(image, settings, SetpointField(settings.ValveMode));
+            TakeFromReadImage(image, settings, kCommonFields);
+            TakeFromReadImage(image, settings, SetpointField(settings.ValveMode));
         };
     }
     return page;

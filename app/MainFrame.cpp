@@ -14,6 +14,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
+#include "ui/settings/ControllerSheet.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/views/MListView.h"
 
@@ -219,6 +220,7 @@ void CMainFrame::ConnectCommands() {
     });
 
     on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
+    on(cmd::kControllerSettings, [this] { OpenControllerSheet(); });
 
     menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
@@ -255,6 +257,13 @@ void CMainFrame::ConnectCommands() {
     connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
             &SettingsMenuController::WriteFormSettings);
     logControls_ = new LogControls(doc_, paramTable, *pFormView, this);
+}
+
+void CMainFrame::OpenControllerSheet() {
+    const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
+                                        [this] { pFormView->RefreshFromDocument(); }};
+    CControllerSheet sheet(context, this);
+    sheet.exec();
 }
 
 void CMainFrame::FocusPane(int step) {

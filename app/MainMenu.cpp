@@ -15,7 +15,6 @@
 namespace {
 
 constexpr std::array kPending = {
-    cmd::kControllerSettings,
     cmd::kProgramSettings,
     cmd::kComment,
     cmd::kTimer,

@@ -111,7 +111,8 @@ PageCheck CReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
     s.ResKi = static_cast<float>(*ki.value);
     s.ResKp = static_cast<float>(*kp.value);
     s.ResOutInvert = v.outInvert ? 1 : 0;
-    s.ResMode = static_cast<std::uint8_t>(v.mode);
+    if (v.mode >= 0)
+        s.ResMode = static_cast<std::uint8_t>(v.mode);
     switch (v.mode) {
         case 1:
             s.ResPwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));

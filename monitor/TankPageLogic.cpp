@@ -139,7 +139,8 @@ PageCheck CTankPageLogic::Apply(const Values& v, BlockSettings& settings) {
         return PageCheck::Refuse(kKd, kd.message);
 
     BlockSettings s = settings;
-    s.TankMode = static_cast<std::uint8_t>(v.mode);
+    if (v.mode >= 0)
+        s.TankMode = static_cast<std::uint8_t>(v.mode);
     s.TankOutInvert = v.outInvert ? 1 : 0;
     s.PressAdcScale = static_cast<float>(*scale.value);
     s.PressAdcOffset = static_cast<std::int16_t>(static_cast<std::uint16_t>(*offset.value));

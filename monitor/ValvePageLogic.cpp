@@ -111,7 +111,8 @@ PageCheck CValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
     s.ValveOutInvert = v.outInvert ? 1 : 0;
     s.ValvePulse = v.pulse ? 1 : 0;
     s.ValvePulseLen = static_cast<std::uint8_t>(*pulseLen.value);
-    s.ValveMode = static_cast<std::uint8_t>(v.mode);
+    if (v.mode >= 0)
+        s.ValveMode = static_cast<std::uint8_t>(v.mode);
     if (v.mode == 2) {
         s.ValvePwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
     } else if (auto field = TemperatureSetpoint(v.mode)) {

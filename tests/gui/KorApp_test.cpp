@@ -241,7 +241,6 @@ TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
     }
 
     const std::set<int> disabled = {
-        cmd::kControllerSettings,
         cmd::kProgramSettings,
         cmd::kComment,
         cmd::kTimer,

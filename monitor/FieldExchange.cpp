@@ -5,9 +5,11 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace field_exchange {
@@ -138,6 +140,13 @@ int LeadingInteger(const QString& text) {
 
 QString Double15(double value) {
     return QString::number(value, 'g', 15);
+}
+
+QString Fixed(double value, int decimals, int width) {
+    char text[400];
+    const auto result =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(text, result.ptr - text).rightJustified(width, QLatin1Char(' '));
 }
 
 Checked<std::int16_t> TemperatureCount(const QString& text) {

@@ -35,6 +35,9 @@ int LeadingInteger(const QString& text);
 
 // A double shown with 15 significant digits, the way the pages show them.
 QString Double15(double value);
+// printf's "%{width}.{decimals}f" in the C locale, whatever the process's
+// locale: "%f" is Fixed(v, 6), "%7.2f" Fixed(v, 2, 7).
+QString Fixed(double value, int decimals, int width = 0);
 
 // A set-point typed by the leading-number rule into a 16-bit count: a
 // temperature (value × 16 + 0.5, truncated) or a raw ADC count (value ÷ scale

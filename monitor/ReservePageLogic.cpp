@@ -50,12 +50,11 @@ void CReservePageLogic::ShowSetpoint(const BlockSettings& s, int mode, Values& v
             break;
         case 2:
             v.setpointName = QStringLiteral("Стаб. АЦП3");
-            v.setpoint =
-                QString::asprintf("%f", AdcShown(s.ResAdcSet, s.ResAdcOffset, s.ResAdcScale));
+            v.setpoint = Fixed(AdcShown(s.ResAdcSet, s.ResAdcOffset, s.ResAdcScale), 6);
             break;
         case 3:
             v.setpointName = QStringLiteral("Стаб. Трез");
-            v.setpoint = QString::asprintf("%f", TempShown(s.ResTempSet));
+            v.setpoint = Fixed(TempShown(s.ResTempSet), 6);
             break;
         default:
             break;

@@ -10,10 +10,6 @@ namespace {
 
 const QString kNone = QStringLiteral("--");
 
-QString Fixed(double value) {
-    return QString::asprintf("%f", value);
-}
-
 // The fields of one read block that the page takes, in the order read.
 struct BlockTake {
     std::uint8_t code;
@@ -95,7 +91,7 @@ void CTankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
             break;
         case 2:
             v.setpointName = QStringLiteral("Дбака");
-            v.setpoint = Fixed(AdcShown(s.TankPressSet, s.PressAdcOffset, s.PressAdcScale));
+            v.setpoint = Fixed(AdcShown(s.TankPressSet, s.PressAdcOffset, s.PressAdcScale), 6);
             v.kpName = QStringLiteral("Давл.Кпроп");
             v.kiName = QStringLiteral("Давл.Кинт");
             v.kdName = QStringLiteral("Давл.Кдиф");
@@ -105,7 +101,7 @@ void CTankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
             break;
         case 3:
             v.setpointName = QStringLiteral("Тбака");
-            v.setpoint = Fixed(TempShown(s.TankTempSet));
+            v.setpoint = Fixed(TempShown(s.TankTempSet), 6);
             v.kpName = QStringLiteral("Темп.Кпроп");
             v.kiName = QStringLiteral("Темп.Кинт");
             v.kdName = QStringLiteral("Темп.Кдиф");

@@ -75,7 +75,7 @@ void CValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     else if (mode == 2)
         v.setpoint = QString::number(s.ValvePwmSet);
     else
-        v.setpoint = QString::asprintf("%7.2f", TempShown(s.*TemperatureSetpoint(mode)));
+        v.setpoint = Fixed(TempShown(s.*TemperatureSetpoint(mode)), 2, 7);
 }
 
 PageCheck CValvePageLogic::Apply(const Values& v, BlockSettings& settings) {

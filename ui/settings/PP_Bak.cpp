@@ -41,6 +41,7 @@ CPP_Bak::CPP_Bak(const ControllerPageContext& context, QWidget* parent)
 
     setpointName_ = new QLabel(QStringLiteral("--"));
     setpoint_ = new QLineEdit;
+    setpointName_->setBuddy(setpoint_);
     Watch(setpoint_);
     grid->addWidget(setpointName_, 1, 2);
     grid->addWidget(setpoint_, 1, 3);

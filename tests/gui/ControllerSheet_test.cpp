@@ -247,6 +247,37 @@ TEST_F(SheetTest, ReserveChannel3FollowsThePulseValve) {
     EXPECT_FALSE(reserve->PulseValveNote()->isEnabled());
 }
 
+TEST_F(SheetTest, ReserveReadShowsTheUnitsValuesAndMarksThePage) {
+    ASSERT_TRUE(started);
+    BlockSettings unit;
+    unit.ResMode = 3;
+    unit.ResTempSet = 320;
+    unit.ResKp = 2.5f;
+    link.PackSettings(unit);
+    ASSERT_TRUE(link.WriteAllBlocks());
+    Open(5);
+    ASSERT_FALSE(Status()->Dirty());
+    Click("Прочитать из блока");
+    EXPECT_EQ(Messages{}, dialogs.messages);
+    EXPECT_EQ(3, Find<QComboBox>("Режим работы")->currentIndex());
+    EXPECT_EQ("20.000000", Find<QLineEdit>("Стаб. Трез")->text().toStdString());
+    EXPECT_EQ("2.5", Find<QLineEdit>("К проп")->text().toStdString());
+    EXPECT_TRUE(Status()->Dirty());
+}
+
+TEST_F(SheetTest, ModeChoiceShowsThatModesStoredSetpointAndMarksThePage) {
+    auto* mode = Find<QComboBox>("Режим работы");
+    mode->setCurrentIndex(2);
+    emit mode->activated(2);
+    EXPECT_EQ("4.779000", Find<QLineEdit>("Дбака")->text().toStdString());
+    EXPECT_TRUE(Status()->Dirty());
+    mode->setCurrentIndex(3);
+    emit mode->activated(3);
+    EXPECT_EQ("31.250000", Find<QLineEdit>("Тбака")->text().toStdString());
+    EXPECT_EQ("10", Find<QLineEdit>("Темп.Кдиф")->text().toStdString());
+    EXPECT_EQ(0, doc.Settings.TankMode) << "nothing stored before Применить";
+}
+
 TEST_F(SheetTest, ReserveApplyWithAutoWriteAlsoSendsChannel3) {
     ASSERT_TRUE(started);
     autoWrite = true;

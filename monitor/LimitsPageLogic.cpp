@@ -98,7 +98,7 @@ CommandResult CLimitsPageLogic::Write(CBlockLink& link, const BlockSettings& app
     CommandResult result = page_exchange::WriteOverUnit(link, applied, kWriteFields,
                                                         QStringLiteral("Ошибка записи в блок 1"),
                                                         KeepUnitInputInversions);
-    if (result.messages.contains(page_exchange::kReadFailed))
+    if (page_exchange::NothingSent(result))
         return result;
     const auto stop = static_cast<std::uint8_t>(applied.StopEnable & kStopBits);
     if (!link.WriteState(stop, kStopBits))

@@ -36,6 +36,11 @@ inline const QString kCommitFailed = QStringLiteral("Ошибка записи �
 CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, const Fields& fields,
                             const QString& writeFailed = kWriteFailed, const FitToUnit& fit = {});
 
+// The unit's blocks could not be read, so the write sent nothing.
+inline bool NothingSent(const CommandResult& write) {
+    return !write.ok && write.messages.value(0) == kReadFailed;
+}
+
 // The EEPROM commit that follows a page's write, whatever the write did.
 CommandResult Commit(CBlockLink& link);
 

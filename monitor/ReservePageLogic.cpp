@@ -97,7 +97,8 @@ PageCheck CReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
     const auto kd = Number(v.kd);
     if (!kd.Ok())
         return PageCheck::Refuse(kKd, kd.message);
-    const auto pwm3 = IntegerInRange(v.pwm3, 0, 100);
+    const auto pwm3 = v.pwm3Enabled ? IntegerInRange(v.pwm3, 0, 100)
+                                    : field_exchange::Checked<int>{settings.ResPwm3Set, {}};
     if (!pwm3.Ok())
         return PageCheck::Refuse(kPwm3, pwm3.message);
 

@@ -21,6 +21,9 @@ public:
         QString setpointName, setpoint;
         QString kp, ki, kd;
         QString pwm3;
+        // Channel 3 is unavailable with a pulse valve: its value then stays
+        // as stored and is not checked.
+        bool pwm3Enabled = true;
     };
 
     static QStringList ModeItems();

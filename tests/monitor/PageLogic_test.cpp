@@ -254,3 +254,19 @@ TEST(ReservePageLogic, AdcSetpointWithTheDefaultsIsAPlainCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ReservePageLogic, Channel3UnavailableKeepsItsStoredValueUnchecked) {
+    S s;
+    s.ResPwm3Set = 150;  // as a unit or a loaded file may report it
+    CReservePageLogic::Values v;
+    CReservePageLogic::Show(s, 0, v);
+    EXPECT_FALSE(CReservePageLogic::Apply(v, s).ok);
+    v.pwm3Enabled = false;
+    v.pwm3 = "junk";
+    ASSERT_TRUE(CReservePageLogic::Apply(v, s).ok);
+    EXPECT_EQ(150, s.ResPwm3Set);
+}
+
+}  // namespace

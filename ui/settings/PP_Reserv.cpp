@@ -93,6 +93,7 @@ CReservePageLogic::Values CPP_Reserv::Values() const {
     v.ki = ki_->text();
     v.kd = kd_->text();
     v.pwm3 = pwm3_->text();
+    v.pwm3Enabled = pwm3_->isEnabled();
     return v;
 }
 

@@ -36,6 +36,22 @@ SimOptions Quiet() {
     return options;
 }
 
+// Runs each job at once, noting whether the wait cursor was up for it.
+class CursorWatchingRunner : public UnitJobRunner {
+public:
+    explicit CursorWatchingRunner(CBlockLink& link) : direct_(link) {}
+    void Run(UnitJob job) override {
+        cursors.push_back(QApplication::overrideCursor() != nullptr);
+        direct_.Run(std::move(job));
+    }
+    bool Busy() const override { return direct_.Busy(); }
+
+    std::vector<bool> cursors;
+
+private:
+    DirectJobRunner direct_;
+};
+
 class SheetTest : public testing::Test {
 protected:
     SheetTest() {
@@ -73,7 +89,7 @@ protected:
     bool started = false;
     CRs232Port port{store};
     CBlockLink link{port};
-    DirectJobRunner jobs{link};
+    CursorWatchingRunner jobs{link};
     bool autoWrite = false;
     int formRefreshes = 0;
     RecordingDialogs dialogs;
@@ -276,6 +292,32 @@ TEST_F(SheetTest, ModeChoiceShowsThatModesStoredSetpointAndMarksThePage) {
     EXPECT_EQ("31.250000", Find<QLineEdit>("Тбака")->text().toStdString());
     EXPECT_EQ("10", Find<QLineEdit>("Темп.Кдиф")->text().toStdString());
     EXPECT_EQ(0, doc.Settings.TankMode) << "nothing stored before Применить";
+}
+
+TEST_F(SheetTest, WaitCursorWhereEachPageShowsIt) {
+    ASSERT_TRUE(started);
+    struct Case {
+        int page;
+        const char* button;
+        std::vector<bool> cursors;  // per job: write, then commit
+    };
+    const Case cases[] = {
+        {0, "Записать в ПЗУ блока", {true, true}},   {1, "Записать в ПЗУ блока", {true, false}},
+        {2, "Записать в ПЗУ блока", {true, true}},   {3, "Записать в ПЗУ блока", {true, false}},
+        {4, "Записать в ПЗУ блока", {false, false}}, {5, "Записать в ПЗУ блока", {true, false}},
+        {0, "Прочитать из блока", {true}},           {1, "Прочитать из блока", {true}},
+        {2, "Прочитать из блока", {false}},          {3, "Прочитать из блока", {true}},
+        {4, "Прочитать из блока", {true}},           {5, "Прочитать из блока", {true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.page) + " " + c.button);
+        Open(c.page);
+        jobs.cursors.clear();
+        Click(QString::fromUtf8(c.button), Page(c.page));
+        EXPECT_EQ(c.cursors, jobs.cursors);
+        EXPECT_EQ(nullptr, QApplication::overrideCursor());
+    }
+    EXPECT_EQ(Messages{}, dialogs.messages);
 }
 
 TEST_F(SheetTest, ReserveApplyWithAutoWriteAlsoSendsChannel3) {

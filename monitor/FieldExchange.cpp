@@ -111,6 +111,14 @@ Checked<int> IntegerInRange(const QString& text, int min, int max) {
     return {static_cast<int>(*whole.value), {}};
 }
 
+Checked<int> UnsignedInRange(const QString& text, int min, int max) {
+    const QString trimmed = text.trimmed();
+    const Checked<long long> whole = Integer(text);
+    if (!whole.Ok() || trimmed.startsWith(QLatin1Char('-')))
+        return {std::nullopt, QStringLiteral("Please enter a positive integer.")};
+    return IntegerInRange(text, min, max);
+}
+
 Checked<double> Number(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     const char* begin = SkipBlanks(bytes.constData());

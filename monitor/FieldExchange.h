@@ -24,6 +24,10 @@ Checked<long long> Integer(const QString& text);
 // An integer within min..max: "Please enter an integer." for a non-integer,
 // "Please enter an integer between %1 and %2." for one outside.
 Checked<int> IntegerInRange(const QString& text, int min, int max);
+// An unsigned integer within min..max: "Please enter a positive integer."
+// for anything that is not a whole number without a minus sign,
+// "Please enter an integer between %1 and %2." for one outside.
+Checked<int> UnsignedInRange(const QString& text, int min, int max);
 // A number (C syntax, blanks around it allowed): "Please enter a number."
 Checked<double> Number(const QString& text);
 

@@ -121,7 +121,7 @@ PageCheck CTankPageLogic::Apply(const Values& v, BlockSettings& settings) {
     const auto scale = Number(v.scale);
     if (!scale.Ok())
         return PageCheck::Refuse(kScale, scale.message);
-    const auto therm = IntegerInRange(v.thermNumber, 1, 4);
+    const auto therm = UnsignedInRange(v.thermNumber, 1, 4);
     if (!therm.Ok())
         return PageCheck::Refuse(kThermNumber, therm.message);
     const auto kp = Number(v.kp);

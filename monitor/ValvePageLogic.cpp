@@ -79,16 +79,16 @@ void CValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
 }
 
 PageCheck CValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
-    const auto period = IntegerInRange(v.pwmPeriod, 1, 65534);
+    const auto period = UnsignedInRange(v.pwmPeriod, 1, 65534);
     if (!period.Ok())
         return PageCheck::Refuse(kPwmPeriod, period.message);
-    const auto col = IntegerInRange(v.colTherm, 1, 4);
+    const auto col = UnsignedInRange(v.colTherm, 1, 4);
     if (!col.Ok())
         return PageCheck::Refuse(kColTherm, col.message);
-    const auto deph = IntegerInRange(v.dephTherm, 1, 4);
+    const auto deph = UnsignedInRange(v.dephTherm, 1, 4);
     if (!deph.Ok())
         return PageCheck::Refuse(kDephTherm, deph.message);
-    const auto pulseLen = IntegerInRange(v.pulseLen, 0, 255);
+    const auto pulseLen = UnsignedInRange(v.pulseLen, 0, 255);
     if (!pulseLen.Ok())
         return PageCheck::Refuse(kPulseLen, pulseLen.message);
     const auto kp = Number(v.kp);

@@ -109,6 +109,10 @@ TEST(PageLogic, RefusedFieldsStoreNothing) {
     const Refusal cases[] = {
         {"tank thermometer 5", WithMode<T>(3, [](auto& v) { v.thermNumber = "5"; }),
          "Please enter an integer between 1 and 4.", T::kThermNumber},
+        {"tank thermometer not a number", WithMode<T>(3, [](auto& v) { v.thermNumber = "x"; }),
+         "Please enter a positive integer.", T::kThermNumber},
+        {"valve pulse -1", WithMode<V>(0, [](auto& v) { v.pulseLen = "-1"; }),
+         "Please enter a positive integer.", V::kPulseLen},
         {"tank offset not an integer", WithMode<T>(0, [](auto& v) { v.offset = "4.5"; }),
          "Please enter an integer.", T::kOffset},
         {"tank multiplier not a number", WithMode<T>(0, [](auto& v) { v.scale = "x"; }),

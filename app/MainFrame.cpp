@@ -19,6 +19,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
+#include "ui/settings/ControllerSheet.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/views/GraphCombo.h"
 #include "ui/views/KorView.h"
@@ -238,6 +239,7 @@ void CMainFrame::ConnectCommands() {
     });
 
     on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
+    on(cmd::kControllerSettings, [this] { OpenControllerSheet(); });
 
     menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
@@ -286,6 +288,13 @@ void CMainFrame::ConnectCommands() {
 
 UnitJobRunner& CMainFrame::LinkJobs() const {
     return *linkThread_;
+}
+
+void CMainFrame::OpenControllerSheet() {
+    const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
+                                        [this] { pFormView->RefreshFromDocument(); }};
+    CControllerSheet sheet(context, this);
+    sheet.exec();
 }
 
 void CMainFrame::FocusPane(int step) {

@@ -61,6 +61,8 @@ public:
     void SaveSettingsAndClose();
     // One tick of timer 102.
     void OnTimerTick();
+    // "Установки контроллера", modal.
+    void OpenControllerSheet();
 
     // Parts for the rest of the program.
     CMFormView* pFormView = nullptr;

@@ -9,14 +9,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include <algorithm>
-#include <array>
-
 namespace {
-
-constexpr std::array kPending = {
-    cmd::kControllerSettings,
-};
 
 // Keeps a toolbar button from showing a tooltip; its prompt still reaches the
 // status bar.
@@ -28,10 +21,6 @@ public:
 
 }  // namespace
 
-bool MainMenu::IsPending(int id) {
-    return std::find(kPending.begin(), kPending.end(), id) != kPending.end();
-}
-
 QAction* MainMenu::Make(int id, const QString& caption, const QString& prompt, bool checkable,
                         bool checked) {
     auto* action = new QAction(caption, this);
@@ -40,7 +29,6 @@ QAction* MainMenu::Make(int id, const QString& caption, const QString& prompt, b
     action->setCheckable(checkable);
     if (checkable)
         action->setChecked(checked);
-    action->setEnabled(!IsPending(id));
     actions_[id] = action;
     return action;
 }

@@ -24,9 +24,6 @@ public:
     // The main toolbar's buttons, in order. Only the About button has a tooltip.
     void FillToolbar(QToolBar* bar) const;
 
-    // Commands still waiting for their dialogs or views.
-    static bool IsPending(int id);
-
 private:
     QAction* Make(int id, const QString& caption, const QString& prompt, bool checkable = false,
                   bool checked = false);

@@ -1,14 +1,18 @@
 #include "monitor/FieldExchange.h"
 
+#include "model/Conversions.h"
 #include "platform/Cp1251.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 namespace field_exchange {
 
@@ -68,6 +72,24 @@ std::optional<double> ParsePrefix(const char* begin, const char* end) {
         return std::nullopt;
     return value;
 }
+constexpr double kCountMin = -32768.0;
+constexpr double kCountMax = 32767.0;
+
+// A limit shown to the operator: rounded to four decimals toward the inside of
+// the range, so that typing the limit itself is accepted.
+QString InwardLimit(double value, bool isMin) {
+    const double scaled = value * 10000.0;
+    const double inward = (isMin ? std::ceil(scaled - 1e-6) : std::floor(scaled + 1e-6)) / 10000.0;
+    return QString::number(inward == 0.0 ? 0.0 : inward, 'g', 15);
+}
+
+template <typename T>
+Checked<T> OutsideRange(double lo, double hi) {
+    if (lo > hi)
+        std::swap(lo, hi);
+    return {std::nullopt, QStringLiteral("Please enter a number between %1 and %2.")
+                              .arg(InwardLimit(lo, true), InwardLimit(hi, false))};
+}
 }  // namespace
 
 Checked<long long> Integer(const QString& text) {
@@ -103,6 +125,14 @@ Checked<int> PositiveInteger(const QString& text) {
     if (end == begin || value > INT32_MAX || !OnlyBlanksLeft(end))
         return {std::nullopt, QStringLiteral("Please enter a positive integer.")};
     return {static_cast<int>(value), {}};
+}
+
+Checked<int> UnsignedInRange(const QString& text, int min, int max) {
+    const QString trimmed = text.trimmed();
+    const Checked<long long> whole = Integer(text);
+    if (!whole.Ok() || trimmed.startsWith(QLatin1Char('-')))
+        return {std::nullopt, QStringLiteral("Please enter a positive integer.")};
+    return IntegerInRange(text, min, max);
 }
 
 Checked<double> Number(const QString& text) {
@@ -156,6 +186,31 @@ Checked<QString> RecordText(const QString& text, const QString& label, int maxCh
                     .arg(label, shown)};
     }
     return {cut, {}};
+}
+
+QString Fixed(double value, int decimals, int width) {
+    char text[400];
+    const auto result =
+        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
+    return QString::fromLatin1(text, result.ptr - text).rightJustified(width, QLatin1Char(' '));
+}
+
+Checked<std::int16_t> TemperatureCount(const QString& text) {
+    const double count = std::trunc(LeadingNumber(text) * 16.0 + 0.5);
+    if (count < kCountMin || count > kCountMax)
+        return OutsideRange<std::int16_t>(TempShown(INT16_MIN), TempShown(INT16_MAX));
+    return {static_cast<std::int16_t>(count), {}};
+}
+
+Checked<std::int16_t> AdcCount(const QString& text, std::int16_t offset, float scale) {
+    const double value = LeadingNumber(text);
+    if (scale == 0.0f)
+        return {offset, {}};
+    const double count = std::trunc(value / static_cast<double>(scale) + offset + 0.5);
+    if (!std::isfinite(count) || count < kCountMin || count > kCountMax)
+        return OutsideRange<std::int16_t>(AdcShown(INT16_MIN, offset, scale),
+                                          AdcShown(INT16_MAX, offset, scale));
+    return {static_cast<std::int16_t>(count), {}};
 }
 
 }  // namespace field_exchange

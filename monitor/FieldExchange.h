@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // The checks a dialog field goes through when its page is applied, with the
@@ -26,6 +27,10 @@ Checked<int> IntegerInRange(const QString& text, int min, int max);
 // A whole number from 0 to INT_MAX, blanks around it allowed:
 // "Please enter a positive integer." otherwise.
 Checked<int> PositiveInteger(const QString& text);
+// An unsigned integer within min..max: "Please enter a positive integer."
+// for anything that is not a whole number without a minus sign,
+// "Please enter an integer between %1 and %2." for one outside.
+Checked<int> UnsignedInRange(const QString& text, int min, int max);
 // A number (C syntax, blanks around it allowed): "Please enter a number."
 Checked<double> Number(const QString& text);
 
@@ -37,6 +42,17 @@ int LeadingInteger(const QString& text);
 
 // A double shown with 15 significant digits, the way the pages show them.
 QString Double15(double value);
+// printf's "%{width}.{decimals}f" in the C locale, whatever the process's
+// locale: "%f" is Fixed(v, 6), "%7.2f" Fixed(v, 2, 7).
+QString Fixed(double value, int decimals, int width = 0);
+
+// A set-point typed by the leading-number rule into a 16-bit count: a
+// temperature (value × 16 + 0.5, truncated) or a raw ADC count (value ÷ scale
+// + offset + 0.5, truncated; the offset alone for a zero scale). A value whose count does not fit
+// is refused with "Please enter a number between %1 and %2.", the limits in the unit the operator
+// types, instead of wrapping round to another value.
+Checked<std::int16_t> TemperatureCount(const QString& text);
+Checked<std::int16_t> AdcCount(const QString& text, std::int16_t offset, float scale);
 
 // The longest text a page takes from an edit box that fills a 32-byte name or
 // format field of a stored record.

@@ -214,7 +214,7 @@ TEST_F(KorAppTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
+TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
     Start();
     struct Menu {
         QString title;
@@ -251,14 +251,12 @@ TEST_F(KorAppTest, MenusComeInOrderAndCommandsStillToComeAreDisabled) {
         EXPECT_EQ(items, m.items) << m.title.toStdString();
     }
 
-    const std::set<int> disabled = {
-        cmd::kControllerSettings,
-    };
+    // Every command works; none is left disabled as a placeholder.
     for (QAction* a : Frame().findChildren<QAction*>()) {
         if (!a->data().isValid())
             continue;
         const int id = a->data().toInt();
-        EXPECT_EQ(a->isEnabled(), !disabled.count(id)) << id;
+        EXPECT_TRUE(a->isEnabled()) << id;
         EXPECT_FALSE(a->statusTip().isEmpty()) << id;
     }
 

@@ -1,0 +1,77 @@
+#include "monitor/DisplayPageLogic.h"
+
+#include "monitor/FieldExchange.h"
+
+using Field = SettingField;
+
+namespace {
+
+const page_exchange::Fields kReadFields{Field::DisplayWindows, Field::DisplayContrast,
+                                        Field::DisplayBacklight, Field::UserWindowParams};
+
+}  // namespace
+
+const std::array<const char*, CDisplayPageLogic::kWindowCount> CDisplayPageLogic::kWindowTexts{
+    "1. АЦП",         "2. Термометры", "3. ШИМ",           "4. ПИД бака",
+    "5. ПИД клапана", "6. Резерв",     "7. Сост. Системы", "8. Окно Польз.",
+};
+
+const std::array<const char*, CDisplayPageLogic::kParamCount> CDisplayPageLogic::kParamLabels{
+    "Пар.1(ЛВ)", "Пар.2(ПВ)", "Пар.3(ЛН)", "Пар.4(ПН)"};
+
+QStringList CDisplayPageLogic::ParamItems() {
+    return {QStringLiteral("АЦП2"),    QStringLiteral("АЦП3(*)"),    QStringLiteral("АЦП4(*)"),
+            QStringLiteral("Дбак"),    QStringLiteral("Тбак"),       QStringLiteral("Тдеф"),
+            QStringLiteral("Ткол"),    QStringLiteral("Трез"),       QStringLiteral("Ткол-Тдеф"),
+            QStringLiteral("ШИМ_бак"), QStringLiteral("Мощн1(ШИМ)"), QStringLiteral("Мощн2(ШИМ)"),
+            QStringLiteral("ШИМ_Клап")};
+}
+
+void CDisplayPageLogic::Show(const BlockSettings& s, Values& v) {
+    for (std::size_t i = 0; i < kWindowCount; ++i)
+        v.windows[i] = (s.DisplayWindows >> i) & 1;
+    for (std::size_t i = 0; i < kParamCount; ++i)
+        v.params[i] = s.UserWindowParams[i];
+    v.backlight = QString::number(s.DisplayBacklight);
+    v.contrast = QString::number(s.DisplayContrast);
+}
+
+PageCheck CDisplayPageLogic::Apply(const Values& v, BlockSettings& s) {
+    const auto backlight = field_exchange::IntegerInRange(v.backlight, 0, 100);
+    if (!backlight.Ok())
+        return PageCheck::Refuse(kBacklight, backlight.message);
+    const auto contrast = field_exchange::IntegerInRange(v.contrast, 0, 100);
+    if (!contrast.Ok())
+        return PageCheck::Refuse(kContrast, contrast.message);
+    std::uint8_t windows = 0;
+    for (std::size_t i = 0; i < kWindowCount; ++i)
+        windows |= v.windows[i] ? (1 << i) : 0;
+    s.DisplayWindows = windows;
+    for (std::size_t i = 0; i < kParamCount; ++i) {
+        // A list without a selection leaves its parameter as it was.
+        if (v.params[i] >= 0)
+            s.UserWindowParams[i] = static_cast<std::uint8_t>(v.params[i]);
+    }
+    s.DisplayContrast = static_cast<std::uint8_t>(*contrast.value);
+    s.DisplayBacklight = static_cast<std::uint8_t>(*backlight.value);
+    return {};
+}
+
+CommandResult CDisplayPageLogic::Write(CBlockLink& link, const BlockSettings& s) {
+    CommandResult result;
+    if (!link.WriteDisplay(s.DisplayBacklight, s.DisplayContrast, s.DisplayWindows,
+                           s.UserWindowParams))
+        result.Fail(QStringLiteral("Error Write"));
+    return result;
+}
+
+page_exchange::PageRead CDisplayPageLogic::Read(CBlockLink& link) {
+    page_exchange::ImageRead read = page_exchange::ReadAll(link);
+    page_exchange::PageRead page{read.result, {}};
+    if (read.image) {
+        page.store = [image = *read.image](BlockSettings& settings) {
+            TakeFromReadImage(image, settings, kReadFields);
+        };
+    }
+    return page;
+}

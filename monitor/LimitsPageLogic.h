@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/BlockSettings.h"
+#include "monitor/PageCheck.h"
+#include "monitor/PageExchange.h"
+
+#include <QString>
+
+#include <array>
+
+// The limits and stop page ("Пределы и Останов") without its window.
+class CLimitsPageLogic {
+public:
+    enum FieldId { kLinkLossTimeout };
+
+    // The inversion boxes: Тбак, Тдеф, Ткол, Трез, Дбак, АЦП3.
+    static constexpr std::size_t kInversionCount = 6;
+    static const std::array<const char*, kInversionCount> kInversionTexts;
+
+    struct Values {
+        std::array<bool, kInversionCount> inversions{};
+        bool stopOnAlarm = false;
+        bool stopOnLinkLoss = false;
+        QString linkLossTimeout;
+    };
+
+    static void Show(const BlockSettings& settings, Values& values);
+    static PageCheck Apply(const Values& values, BlockSettings& settings);
+
+    // The blocks with the page's limit inversions and the link timeout (the
+    // logic-input inversions as the unit holds them), then the two stop
+    // permissions of the state byte; both are tried.
+    static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
+    // The state block, block 0 and block 10, each with its own message.
+    static page_exchange::PageRead Read(CBlockLink& link);
+};

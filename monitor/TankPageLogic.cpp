@@ -1,0 +1,195 @@
+#include "monitor/TankPageLogic.h"
+
+#include "model/Conversions.h"
+#include "monitor/FieldExchange.h"
+
+using namespace field_exchange;
+using Field = SettingField;
+
+namespace {
+
+const QString kNone = QStringLiteral("--");
+
+// The fields of one read block that the page takes, in the order read.
+struct BlockTake {
+    std::uint8_t code;
+    const char* failed;
+};
+constexpr BlockTake kReadOrder[] = {
+    {4, "Ошибка чтения из блока 4"},
+    {0, "Ошибка чтения из блока 0"},
+    {1, "Ошибка чтения из блока 1"},
+    {3, "Ошибка чтения из блока 3"},
+};
+
+page_exchange::Fields ModeFields(int mode) {
+    switch (mode) {
+        case 1:
+            return {Field::TankPwmSet};
+        case 2:
+            return {Field::TankPressSet, Field::TankPressKp, Field::TankPressKi,
+                    Field::TankPressKd};
+        case 3:
+            return {Field::TankTempSet, Field::TankTempKp, Field::TankTempKi, Field::TankTempKd};
+        default:
+            return {};
+    }
+}
+
+// What block `code` gives the page; the tank regulator's block by its mode.
+page_exchange::Fields TakenFromBlock(std::uint8_t code, int mode) {
+    switch (code) {
+        case 4: {
+            page_exchange::Fields fields = ModeFields(mode);
+            fields.insert(fields.begin(), Field::TankMode);
+            return fields;
+        }
+        case 0:
+            return {Field::TankOutInvert};
+        case 1:
+            return {Field::TankThermIndex};
+        case 3:
+            return {Field::PressAdcOffset, Field::PressAdcScale};
+        default:
+            return {};
+    }
+}
+
+void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& settings) {
+    CBlockLink::ReadImage image{};
+    for (const page_exchange::BlockData& block : reads.arrived) {
+        page_exchange::PutBlock(image, block);
+        if (block.code == 4) {
+            // The mode first: it decides which set-point the slot holds.
+            const page_exchange::Fields mode{Field::TankMode};
+            TakeFromReadImage(image, settings, mode);
+        }
+        TakeFromReadImage(image, settings, TakenFromBlock(block.code, settings.TankMode));
+    }
+}
+
+}  // namespace
+
+QStringList CTankPageLogic::ModeItems() {
+    return {QStringLiteral("Отключен"), QStringLiteral("Мощн. (%ШИМ)"),
+            QStringLiteral("Стаб. Дбака"), QStringLiteral("Стаб. Тбака")};
+}
+
+void CTankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
+    v.mode = mode;
+    v.outInvert = s.TankOutInvert != 0;
+    v.scale = Double15(s.PressAdcScale);
+    v.offset = QString::number(s.PressAdcOffset);
+    v.thermNumber = QString::number(ThermNumberShown(s.TankThermIndex));
+    switch (mode) {
+        case 0:
+        case 1:
+            v.setpointName = mode == 0 ? kNone : QStringLiteral("ШИМ(%)");
+            v.setpoint = mode == 0 ? kNone : QString::number(s.TankPwmSet);
+            v.kpName = v.kiName = v.kdName = kNone;
+            v.kp = v.ki = v.kd = Double15(0.0);
+            break;
+        case 2:
+            v.setpointName = QStringLiteral("Дбака");
+            v.setpoint = Fixed(AdcShown(s.TankPressSet, s.PressAdcOffset, s.PressAdcScale), 6);
+            v.kpName = QStringLiteral("Давл.Кпроп");
+            v.kiName = QStringLiteral("Давл.Кинт");
+            v.kdName = QStringLiteral("Давл.Кдиф");
+            v.kp = Double15(s.TankPressKp);
+            v.ki = Double15(s.TankPressKi);
+            v.kd = Double15(s.TankPressKd);
+            break;
+        case 3:
+            v.setpointName = QStringLiteral("Тбака");
+            v.setpoint = Fixed(TempShown(s.TankTempSet), 6);
+            v.kpName = QStringLiteral("Темп.Кпроп");
+            v.kiName = QStringLiteral("Темп.Кинт");
+            v.kdName = QStringLiteral("Темп.Кдиф");
+            v.kp = Double15(s.TankTempKp);
+            v.ki = Double15(s.TankTempKi);
+            v.kd = Double15(s.TankTempKd);
+            break;
+        default:
+            break;
+    }
+}
+
+PageCheck CTankPageLogic::Apply(const Values& v, BlockSettings& settings) {
+    const auto offset = Integer(v.offset);
+    if (!offset.Ok())
+        return PageCheck::Refuse(kOffset, offset.message);
+    const auto scale = Number(v.scale);
+    if (!scale.Ok())
+        return PageCheck::Refuse(kScale, scale.message);
+    const auto therm = UnsignedInRange(v.thermNumber, 1, 4);
+    if (!therm.Ok())
+        return PageCheck::Refuse(kThermNumber, therm.message);
+    const auto kp = Number(v.kp);
+    if (!kp.Ok())
+        return PageCheck::Refuse(kKp, kp.message);
+    const auto ki = Number(v.ki);
+    if (!ki.Ok())
+        return PageCheck::Refuse(kKi, ki.message);
+    const auto kd = Number(v.kd);
+    if (!kd.Ok())
+        return PageCheck::Refuse(kKd, kd.message);
+
+    BlockSettings s = settings;
+    if (v.mode >= 0)
+        s.TankMode = static_cast<std::uint8_t>(v.mode);
+    s.TankOutInvert = v.outInvert ? 1 : 0;
+    s.PressAdcScale = static_cast<float>(*scale.value);
+    s.PressAdcOffset = static_cast<std::int16_t>(static_cast<std::uint16_t>(*offset.value));
+    s.TankThermIndex = ThermIndexEntered(*therm.value);
+    switch (v.mode) {
+        case 1:
+            s.TankPwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+            break;
+        case 2: {
+            const auto count = AdcCount(v.setpoint, s.PressAdcOffset, s.PressAdcScale);
+            if (!count.Ok())
+                return PageCheck::Refuse(kSetpoint, count.message);
+            s.TankPressSet = *count.value;
+            s.TankPressKp = static_cast<float>(*kp.value);
+            s.TankPressKi = static_cast<float>(*ki.value);
+            s.TankPressKd = static_cast<float>(*kd.value);
+            break;
+        }
+        case 3: {
+            const auto count = TemperatureCount(v.setpoint);
+            if (!count.Ok())
+                return PageCheck::Refuse(kSetpoint, count.message);
+            s.TankTempSet = *count.value;
+            s.TankTempKp = static_cast<float>(*kp.value);
+            s.TankTempKi = static_cast<float>(*ki.value);
+            s.TankTempKd = static_cast<float>(*kd.value);
+            break;
+        }
+        default:
+            break;
+    }
+    settings = s;
+    return {};
+}
+
+page_exchange::Fields CTankPageLogic::WriteFields(const BlockSettings& settings) {
+    page_exchange::Fields fields{Field::TankMode, Field::TankOutInvert, Field::TankThermIndex,
+                                 Field::PressAdcOffset, Field::PressAdcScale};
+    const page_exchange::Fields mode = ModeFields(settings.TankMode);
+    fields.insert(fields.end(), mode.begin(), mode.end());
+    return fields;
+}
+
+CommandResult CTankPageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+    return page_exchange::WriteOverUnit(link, applied, WriteFields(applied));
+}
+
+page_exchange::PageRead CTankPageLogic::Read(CBlockLink& link) {
+    std::vector<page_exchange::BlockRequest> requests;
+    for (const BlockTake& take : kReadOrder)
+        requests.push_back({take.code, QString::fromUtf8(take.failed)});
+    page_exchange::BlockReads reads = page_exchange::ReadBlocks(link, requests);
+    page_exchange::PageRead read{reads.result, {}};
+    read.store = [reads](BlockSettings& settings) { StoreArrived(reads, settings); };
+    return read;
+}

@@ -1,0 +1,149 @@
+#include "monitor/ValvePageLogic.h"
+
+#include "model/Conversions.h"
+#include "monitor/FieldExchange.h"
+
+using namespace field_exchange;
+using Field = SettingField;
+
+namespace {
+
+// The set-point field of each valve mode (modes 0 and 1 have none).
+page_exchange::Fields SetpointField(int mode) {
+    switch (mode) {
+        case 2:
+            return {Field::ValvePwmSet};
+        case 3:
+            return {Field::ValveDephSet};
+        case 4:
+            return {Field::ValveColSet};
+        case 5:
+            return {Field::ValveDiffSet};
+        default:
+            return {};
+    }
+}
+
+std::int16_t BlockSettings::*TemperatureSetpoint(int mode) {
+    switch (mode) {
+        case 3:
+            return &BlockSettings::ValveDephSet;
+        case 4:
+            return &BlockSettings::ValveColSet;
+        case 5:
+            return &BlockSettings::ValveDiffSet;
+        default:
+            return nullptr;
+    }
+}
+
+const page_exchange::Fields kCommonFields{
+    Field::ValveMode,      Field::ValveKp,       Field::ValveKi,        Field::ValveKd,
+    Field::ValvePwmPeriod, Field::ColThermIndex, Field::DephThermIndex, Field::ValveOutInvert,
+    Field::ValvePulse,     Field::ValvePulseLen,
+};
+
+}  // namespace
+
+QStringList CValvePageLogic::ModeItems() {
+    return {QStringLiteral("Отключен в 0"),   QStringLiteral("Отключен в 1"),
+            QStringLiteral("Заданный ШИМ"),   QStringLiteral("Стаб. Тдефлегм"),
+            QStringLiteral("Стаб. Тколонны"), QStringLiteral("Стаб. Ткол-Тдеф")};
+}
+
+void CValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
+    v.mode = mode;
+    v.kd = Double15(s.ValveKd);
+    v.ki = Double15(s.ValveKi);
+    v.kp = Double15(s.ValveKp);
+    v.pwmPeriod = QString::number(s.ValvePwmPeriod);
+    v.colTherm = QString::number(ThermNumberShown(s.ColThermIndex));
+    v.dephTherm = QString::number(ThermNumberShown(s.DephThermIndex));
+    v.outInvert = s.ValveOutInvert != 0;
+    v.pulse = s.ValvePulse != 0;
+    v.pulseLen = QString::number(s.ValvePulseLen);
+    static const char* const kNames[] = {"Откл. в 0", "Откл. в 1", "ШИМ(%)",
+                                         "Тдеф",      "Ткол",      "Ткол-Тдеф"};
+    if (mode < 0 || mode > 5) {
+        v.setpointName.clear();
+        v.setpoint.clear();
+        return;
+    }
+    v.setpointName = QString::fromUtf8(kNames[mode]);
+    if (mode < 2)
+        v.setpoint = QStringLiteral("--");
+    else if (mode == 2)
+        v.setpoint = QString::number(s.ValvePwmSet);
+    else
+        v.setpoint = Fixed(TempShown(s.*TemperatureSetpoint(mode)), 2, 7);
+}
+
+PageCheck CValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
+    const auto period = UnsignedInRange(v.pwmPeriod, 1, 65534);
+    if (!period.Ok())
+        return PageCheck::Refuse(kPwmPeriod, period.message);
+    const auto col = UnsignedInRange(v.colTherm, 1, 4);
+    if (!col.Ok())
+        return PageCheck::Refuse(kColTherm, col.message);
+    const auto deph = UnsignedInRange(v.dephTherm, 1, 4);
+    if (!deph.Ok())
+        return PageCheck::Refuse(kDephTherm, deph.message);
+    const auto pulseLen = UnsignedInRange(v.pulseLen, 0, 255);
+    if (!pulseLen.Ok())
+        return PageCheck::Refuse(kPulseLen, pulseLen.message);
+    const auto kp = Number(v.kp);
+    if (!kp.Ok())
+        return PageCheck::Refuse(kKp, kp.message);
+    const auto ki = Number(v.ki);
+    if (!ki.Ok())
+        return PageCheck::Refuse(kKi, ki.message);
+    const auto kd = Number(v.kd);
+    if (!kd.Ok())
+        return PageCheck::Refuse(kKd, kd.message);
+
+    BlockSettings s = settings;
+    s.ValveKd = static_cast<float>(*kd.value);
+    s.ValveKi = static_cast<float>(*ki.value);
+    s.ValveKp = static_cast<float>(*kp.value);
+    s.ValvePwmPeriod = static_cast<std::uint16_t>(*period.value);
+    s.ColThermIndex = ThermIndexEntered(*col.value);
+    s.DephThermIndex = ThermIndexEntered(*deph.value);
+    s.ValveOutInvert = v.outInvert ? 1 : 0;
+    s.ValvePulse = v.pulse ? 1 : 0;
+    s.ValvePulseLen = static_cast<std::uint8_t>(*pulseLen.value);
+    if (v.mode >= 0)
+        s.ValveMode = static_cast<std::uint8_t>(v.mode);
+    if (v.mode == 2) {
+        s.ValvePwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+    } else if (auto field = TemperatureSetpoint(v.mode)) {
+        const auto count = TemperatureCount(v.setpoint);
+        if (!count.Ok())
+            return PageCheck::Refuse(kSetpoint, count.message);
+        s.*field = *count.value;
+    }
+    settings = s;
+    return {};
+}
+
+page_exchange::Fields CValvePageLogic::WriteFields(const BlockSettings& settings) {
+    page_exchange::Fields fields = kCommonFields;
+    const page_exchange::Fields setpoint = SetpointField(settings.ValveMode);
+    fields.insert(fields.end(), setpoint.begin(), setpoint.end());
+    return fields;
+}
+
+CommandResult CValvePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+    return page_exchange::WriteOverUnit(link, applied, WriteFields(applied));
+}
+
+page_exchange::PageRead CValvePageLogic::Read(CBlockLink& link) {
+    page_exchange::ImageRead read = page_exchange::ReadAll(link);
+    page_exchange::PageRead page{read.result, {}};
+    if (read.image) {
+        page.store = [image = *read.image](BlockSettings& settings) {
+            TakeFromReadImage(image, settings, kCommonFields);
+            TakeFromReadImage(image, settings, SetpointField(settings.ValveMode));
+        };
+    }
+    return page;
+}

@@ -1,0 +1,245 @@
+#include "ui/settings/ControllerPage.h"
+
+#include "model/KorDoc.h"
+#include "monitor/UnitJob.h"
+#include "ui/common/OperatorDialogs.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/form/ApplyFrame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStatusBoxSize = 18;
+
+// Shows a job's messages once it is done, in order, over the page when it
+// is still open.
+void Tell(QWidget* parent, const CommandResult& result) {
+    for (const QString& message : result.messages)
+        OperatorDialogs::Current().Message(parent, message);
+}
+
+}  // namespace
+
+CControllerPage::CControllerPage(const QString& title, const ControllerPageContext& context,
+                                 const Exchanges& exchanges, QWidget* parent)
+    : SettingsPage(parent), title_(title), context_(context), exchanges_(exchanges) {
+    auto* layout = new QVBoxLayout(this);
+    body_ = new QVBoxLayout;
+    layout->addLayout(body_);
+    layout->addStretch(1);
+
+    buttons_ = new QHBoxLayout;
+    status_ = new ApplyFrame(this);
+    status_->setFixedSize(kStatusBoxSize, kStatusBoxSize);
+    status_->setAccessibleName(QStringLiteral("Состояние"));
+    buttons_->addWidget(status_);
+    apply_ = MakeButton(QStringLiteral("Применить"));
+    apply_->setDefault(true);
+    QPushButton* write = MakeButton(QStringLiteral("Записать в блок"));
+    QPushButton* commit = MakeButton(QStringLiteral("Записать в ПЗУ блока"));
+    QPushButton* read = MakeButton(QStringLiteral("Прочитать из блока"));
+    buttons_->addStretch(1);
+    layout->addLayout(buttons_);
+
+    connect(apply_, &QPushButton::clicked, this, &CControllerPage::OnApply);
+    connect(write, &QPushButton::clicked, this, &CControllerPage::WritePage);
+    connect(commit, &QPushButton::clicked, this, &CControllerPage::CommitPage);
+    connect(read, &QPushButton::clicked, this, &CControllerPage::ReadPage);
+}
+
+BlockSettings& CControllerPage::Settings() const {
+    return context_.doc.Settings;
+}
+
+QPushButton* CControllerPage::MakeButton(const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setAccessibleName(text);
+    button->setAutoDefault(false);
+    buttons_->addWidget(button);
+    return button;
+}
+
+QLineEdit* CControllerPage::AddEdit(QGridLayout* grid, int row, const QString& label, int column) {
+    auto* text = new QLabel(label);
+    auto* edit = new QLineEdit;
+    text->setBuddy(edit);
+    edit->setAccessibleName(label);
+    grid->addWidget(text, row, column);
+    grid->addWidget(edit, row, column + 1);
+    Watch(edit);
+    return edit;
+}
+
+QComboBox* CControllerPage::AddList(QGridLayout* grid, int row, const QString& label,
+                                    const QStringList& items, int column) {
+    auto* text = new QLabel(label);
+    auto* list = new QComboBox;
+    list->addItems(items);
+    list->setAccessibleName(label);
+    text->setBuddy(list);
+    grid->addWidget(text, row, column);
+    grid->addWidget(list, row, column + 1);
+    return list;
+}
+
+QCheckBox* CControllerPage::AddCheck(const QString& text, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setAccessibleName(text);
+    Watch(box);
+    return box;
+}
+
+void CControllerPage::SetLabel(QLabel* label, QWidget* control, const QString& text,
+                               const QString& nameWhenBlank) {
+    label->setText(text);
+    const bool blank = text.isEmpty() || text == QLatin1String("--");
+    control->setAccessibleName(blank && !nameWhenBlank.isEmpty() ? nameWhenBlank : text);
+}
+
+void CControllerPage::SetModified(bool modified) {
+    modified_ = modified;
+    status_->SetDirty(modified);
+}
+
+void CControllerPage::Watch(QLineEdit* control) {
+    connect(control, &QLineEdit::textEdited, this, [this] { SetModified(true); });
+}
+
+void CControllerPage::Watch(QCheckBox* control) {
+    connect(control, &QCheckBox::clicked, this, [this] { SetModified(true); });
+}
+
+void CControllerPage::Watch(QComboBox* control) {
+    connect(control, &QComboBox::activated, this, [this] { SetModified(true); });
+}
+
+void CControllerPage::SelectMode(QComboBox* list, int mode) {
+    list->setCurrentIndex(mode >= 0 && mode < list->count() ? mode : -1);
+}
+
+void CControllerPage::Refuse(const PageCheck& check) {
+    refusedField_ = check.field;
+    OperatorDialogs::Current().Message(this, check.message);
+    FocusRefusedField();
+}
+
+bool CControllerPage::CanLeave() {
+    BlockSettings scratch = Settings();
+    const PageCheck check = TakeInto(scratch);
+    if (check.ok)
+        return true;
+    Refuse(check);
+    return false;
+}
+
+void CControllerPage::FocusRefusedField() {
+    QWidget* field = FieldWidget(refusedField_);
+    if (!field)
+        return;
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+}
+
+bool CControllerPage::ApplyPage() {
+    BlockSettings applied = Settings();
+    const PageCheck check = TakeInto(applied);
+    if (!check.ok) {
+        Refuse(check);
+        return false;
+    }
+    Settings() = applied;
+    ShowSettings();
+    if (context_.refreshForm)
+        context_.refreshForm();
+    SetModified(false);
+    return true;
+}
+
+void CControllerPage::OnApply() {
+    if (context_.autoWrite && context_.autoWrite())
+        WritePage();
+    else
+        ApplyPage();
+}
+
+void CControllerPage::WritePage() {
+    if (!ApplyPage())
+        return;
+    PostWrite(exchanges_.write, exchanges_.writeWaitCursor);
+}
+
+void CControllerPage::CommitPage() {
+    if (!ApplyPage())
+        return;
+    PostWrite(exchanges_.write, exchanges_.writeWaitCursor);
+    PostCommit(exchanges_.commitWaitCursor);
+}
+
+void CControllerPage::ReadPage() {
+    PostRead(exchanges_.read, exchanges_.readWaitCursor);
+}
+
+void CControllerPage::PostWrite(WriteWork work, bool waitCursor) {
+    auto result = std::make_shared<CommandResult>();
+    auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
+    QPointer<CControllerPage> page(this);
+    UnitJob job;
+    job.title = title_;
+    job.work = [work, applied = Settings(), result](CBlockLink& link, JobProgress&) {
+        *result = work(link, applied);
+    };
+    job.done = [page, wait, result] {
+        if (wait)
+            wait->Restore();
+        Tell(page, *result);
+    };
+    context_.jobs.Run(std::move(job));
+}
+
+void CControllerPage::PostCommit(bool waitCursor) {
+    auto result = std::make_shared<CommandResult>();
+    auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
+    QPointer<CControllerPage> page(this);
+    UnitJob job;
+    job.title = title_;
+    job.work = [result](CBlockLink& link, JobProgress&) { *result = page_exchange::Commit(link); };
+    job.done = [page, wait, result] {
+        if (wait)
+            wait->Restore();
+        Tell(page, *result);
+    };
+    context_.jobs.Run(std::move(job));
+}
+
+void CControllerPage::PostRead(ReadWork work, bool waitCursor) {
+    auto read = std::make_shared<page_exchange::PageRead>();
+    auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
+    QPointer<CControllerPage> page(this);
+    CKorDoc* doc = &context_.doc;
+    UnitJob job;
+    job.title = title_;
+    job.work = [work, read](CBlockLink& link, JobProgress&) { *read = work(link); };
+    job.done = [page, wait, read, doc] {
+        // What arrived reaches the document even when the sheet has closed.
+        if (read->store)
+            read->store(doc->Settings);
+        if (page)
+            page->OnReadStored();
+        if (wait)
+            wait->Restore();
+        Tell(page, read->result);
+    };
+    context_.jobs.Run(std::move(job));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class CKorDoc;
+class UnitJobRunner;
+
+// What a controller page works with: the document whose settings it edits,
+// the runner that carries its exchanges with the unit, whether "Применить"
+// also writes (the window's auto-write flag) and how to refresh the control
+// form after an apply.
+struct ControllerPageContext {
+    CKorDoc& doc;
+    UnitJobRunner& jobs;
+    std::function<bool()> autoWrite;
+    std::function<void()> refreshForm;
+};

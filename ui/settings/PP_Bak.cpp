@@ -1,0 +1,140 @@
+#include "ui/settings/PP_Bak.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kKp = QStringLiteral("К проп");
+const QString kKi = QStringLiteral("К инт");
+const QString kKd = QStringLiteral("К диф");
+
+CControllerPage::Exchanges TankExchanges() {
+    CControllerPage::Exchanges e;
+    e.write = &CTankPageLogic::Write;
+    e.read = &CTankPageLogic::Read;
+    e.commitWaitCursor = true;
+    return e;
+}
+
+}  // namespace
+
+CPP_Bak::CPP_Bak(const ControllerPageContext& context, QWidget* parent)
+    : CControllerPage(QStringLiteral("Бак"), context, TankExchanges(), parent) {
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(new QLabel(QStringLiteral("Номер АЦП давления бака - 3")));
+    notes->addWidget(new QLabel(QStringLiteral("Номер регулятора мощности бака - 1")));
+    Body()->addLayout(notes);
+
+    auto* grid = new QGridLayout;
+    mode_ = AddList(grid, 0, QStringLiteral("Режим работы"), CTankPageLogic::ModeItems());
+    outInvert_ = AddCheck(QStringLiteral("Инверс. выхода"));
+    grid->addWidget(outInvert_, 0, 2, 1, 2);
+    offset_ = AddEdit(grid, 1, QStringLiteral("Смещение АЦП"));
+    scale_ = AddEdit(grid, 2, QStringLiteral("Множитель АЦП"));
+    therm_ = AddEdit(grid, 3, QStringLiteral("Номер термометра бака"));
+
+    setpointName_ = new QLabel(QStringLiteral("--"));
+    setpoint_ = new QLineEdit;
+    setpointName_->setBuddy(setpoint_);
+    Watch(setpoint_);
+    grid->addWidget(setpointName_, 1, 2);
+    grid->addWidget(setpoint_, 1, 3);
+    kpName_ = new QLabel(kKp);
+    kiName_ = new QLabel(kKi);
+    kdName_ = new QLabel(kKd);
+    kp_ = new QLineEdit;
+    ki_ = new QLineEdit;
+    kd_ = new QLineEdit;
+    int row = 2;
+    for (auto [label, edit] : {std::pair{kpName_, kp_}, {kiName_, ki_}, {kdName_, kd_}}) {
+        label->setBuddy(edit);
+        Watch(edit);
+        grid->addWidget(label, row, 2);
+        grid->addWidget(edit, row, 3);
+        ++row;
+    }
+    Body()->addLayout(grid);
+
+    connect(mode_, &QComboBox::activated, this, [this] {
+        ShowSettings();
+        SetModified(true);
+    });
+
+    SelectMode(mode_, Settings().TankMode);
+    ShowSettings();
+    SetModified(false);
+}
+
+CTankPageLogic::Values CPP_Bak::Values() const {
+    CTankPageLogic::Values v;
+    v.mode = mode_->currentIndex();
+    v.outInvert = outInvert_->isChecked();
+    v.offset = offset_->text();
+    v.scale = scale_->text();
+    v.thermNumber = therm_->text();
+    v.setpointName = setpointName_->text();
+    v.setpoint = setpoint_->text();
+    v.kpName = kpName_->text();
+    v.kiName = kiName_->text();
+    v.kdName = kdName_->text();
+    v.kp = kp_->text();
+    v.ki = ki_->text();
+    v.kd = kd_->text();
+    return v;
+}
+
+void CPP_Bak::ShowValues(const CTankPageLogic::Values& v) {
+    outInvert_->setChecked(v.outInvert);
+    offset_->setText(v.offset);
+    scale_->setText(v.scale);
+    therm_->setText(v.thermNumber);
+    SetLabel(setpointName_, setpoint_, v.setpointName);
+    setpoint_->setText(v.setpoint);
+    SetLabel(kpName_, kp_, v.kpName, kKp);
+    SetLabel(kiName_, ki_, v.kiName, kKi);
+    SetLabel(kdName_, kd_, v.kdName, kKd);
+    kp_->setText(v.kp);
+    ki_->setText(v.ki);
+    kd_->setText(v.kd);
+}
+
+void CPP_Bak::ShowSettings() {
+    CTankPageLogic::Values v = Values();
+    CTankPageLogic::Show(Settings(), mode_->currentIndex(), v);
+    ShowValues(v);
+}
+
+PageCheck CPP_Bak::TakeInto(BlockSettings& settings) {
+    return CTankPageLogic::Apply(Values(), settings);
+}
+
+QWidget* CPP_Bak::FieldWidget(int field) const {
+    switch (field) {
+        case CTankPageLogic::kOffset:
+            return offset_;
+        case CTankPageLogic::kScale:
+            return scale_;
+        case CTankPageLogic::kThermNumber:
+            return therm_;
+        case CTankPageLogic::kSetpoint:
+            return setpoint_;
+        case CTankPageLogic::kKp:
+            return kp_;
+        case CTankPageLogic::kKi:
+            return ki_;
+        case CTankPageLogic::kKd:
+            return kd_;
+        default:
+            return nullptr;
+    }
+}
+
+void CPP_Bak::OnReadStored() {
+    SelectMode(mode_, Settings().TankMode);
+    ShowSettings();
+}

@@ -1,0 +1,132 @@
+#include "ui/settings/PP_ClapSet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSetpointName = QStringLiteral("Param Name");
+
+CControllerPage::Exchanges ValveExchanges() {
+    CControllerPage::Exchanges e;
+    e.write = &CValvePageLogic::Write;
+    e.read = &CValvePageLogic::Read;
+    return e;
+}
+
+}  // namespace
+
+CPP_ClapSet::CPP_ClapSet(const ControllerPageContext& context, QWidget* parent)
+    : CControllerPage(QStringLiteral("Клапан"), context, ValveExchanges(), parent) {
+    auto* modeGroup = new QGroupBox(QStringLiteral("Режим работы клапана"));
+    auto* modeGrid = new QGridLayout(modeGroup);
+    mode_ = AddList(modeGrid, 0, QStringLiteral("Режим работы"), CValvePageLogic::ModeItems());
+    setpointName_ = new QLabel(kSetpointName);
+    setpoint_ = new QLineEdit;
+    setpointName_->setBuddy(setpoint_);
+    Watch(setpoint_);
+    modeGrid->addWidget(setpointName_, 1, 0);
+    modeGrid->addWidget(setpoint_, 1, 1);
+    outInvert_ = AddCheck(QStringLiteral("Инверсия выхода"));
+    pulse_ = AddCheck(QStringLiteral("Импульсный клапан\n(Стоп - кан.мощн.3)"));
+    modeGrid->addWidget(outInvert_, 2, 0, 1, 2);
+    modeGrid->addWidget(pulse_, 3, 0, 1, 2);
+    Body()->addWidget(modeGroup);
+
+    auto* pidGroup = new QGroupBox(QStringLiteral("Параметры ПИД клапана"));
+    auto* pidGrid = new QGridLayout(pidGroup);
+    kp_ = AddEdit(pidGrid, 0, QStringLiteral("Кпроп"));
+    ki_ = AddEdit(pidGrid, 1, QStringLiteral("Кинт"));
+    kd_ = AddEdit(pidGrid, 2, QStringLiteral("Кдифф"));
+    Body()->addWidget(pidGroup);
+
+    auto* gear = new QGroupBox(QStringLiteral("Параметры оборудования"));
+    auto* gearGrid = new QGridLayout(gear);
+    pwmPeriod_ = AddEdit(gearGrid, 0, QStringLiteral("Период ШИМ\n(тики 100 мс)"));
+    colTherm_ = AddEdit(gearGrid, 1, QStringLiteral("Номер термометра\nколонны (1..4)"));
+    dephTherm_ = AddEdit(gearGrid, 2, QStringLiteral("Номер термометра\nдефлегматора(1..4)"));
+    pulseLen_ = AddEdit(gearGrid, 3, QStringLiteral("Длит.импульса для\nимп. клап.(0.5 мс тики)"));
+    gearGrid->addWidget(new QLabel(QStringLiteral(
+                            "Номер канала управл. клапаном - 4\nдля импульсного 4-старт,3-стор")),
+                        4, 0, 1, 2);
+    Body()->addWidget(gear);
+
+    connect(mode_, &QComboBox::activated, this, [this] {
+        ShowSettings();
+        SetModified(true);
+    });
+
+    SelectMode(mode_, Settings().ValveMode);
+    ShowSettings();
+    SetModified(false);
+}
+
+CValvePageLogic::Values CPP_ClapSet::Values() const {
+    CValvePageLogic::Values v;
+    v.mode = mode_->currentIndex();
+    v.outInvert = outInvert_->isChecked();
+    v.pulse = pulse_->isChecked();
+    v.setpointName = setpointName_->text();
+    v.setpoint = setpoint_->text();
+    v.pwmPeriod = pwmPeriod_->text();
+    v.colTherm = colTherm_->text();
+    v.dephTherm = dephTherm_->text();
+    v.pulseLen = pulseLen_->text();
+    v.kp = kp_->text();
+    v.ki = ki_->text();
+    v.kd = kd_->text();
+    return v;
+}
+
+void CPP_ClapSet::ShowSettings() {
+    CValvePageLogic::Values v;
+    CValvePageLogic::Show(Settings(), mode_->currentIndex(), v);
+    kd_->setText(v.kd);
+    ki_->setText(v.ki);
+    kp_->setText(v.kp);
+    pwmPeriod_->setText(v.pwmPeriod);
+    colTherm_->setText(v.colTherm);
+    dephTherm_->setText(v.dephTherm);
+    outInvert_->setChecked(v.outInvert);
+    pulse_->setChecked(v.pulse);
+    pulseLen_->setText(v.pulseLen);
+    SetLabel(setpointName_, setpoint_, v.setpointName, kSetpointName);
+    setpoint_->setText(v.setpoint);
+}
+
+PageCheck CPP_ClapSet::TakeInto(BlockSettings& settings) {
+    return CValvePageLogic::Apply(Values(), settings);
+}
+
+QWidget* CPP_ClapSet::FieldWidget(int field) const {
+    switch (field) {
+        case CValvePageLogic::kSetpoint:
+            return setpoint_;
+        case CValvePageLogic::kPwmPeriod:
+            return pwmPeriod_;
+        case CValvePageLogic::kColTherm:
+            return colTherm_;
+        case CValvePageLogic::kDephTherm:
+            return dephTherm_;
+        case CValvePageLogic::kPulseLen:
+            return pulseLen_;
+        case CValvePageLogic::kKp:
+            return kp_;
+        case CValvePageLogic::kKi:
+            return ki_;
+        case CValvePageLogic::kKd:
+            return kd_;
+        default:
+            return nullptr;
+    }
+}
+
+void CPP_ClapSet::OnReadStored() {
+    SelectMode(mode_, Settings().ValveMode);
+    ShowSettings();
+}

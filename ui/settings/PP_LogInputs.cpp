@@ -1,0 +1,68 @@
+#include "ui/settings/PP_LogInputs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+CControllerPage::Exchanges LogInputsExchanges() {
+    CControllerPage::Exchanges e;
+    e.write = &CLogInputsPageLogic::Write;
+    e.read = &CLogInputsPageLogic::Read;
+    return e;
+}
+
+}  // namespace
+
+CPP_LogInputs::CPP_LogInputs(const ControllerPageContext& context, QWidget* parent)
+    : CControllerPage(QStringLiteral("ЛогВходы"), context, LogInputsExchanges(), parent) {
+    auto* text = new QLabel(QStringLiteral(
+        "Выберите логические входы, используемые как аварийные сигналы. Задайте инверсии, "
+        "если нужно"));
+    text->setWordWrap(true);
+    Body()->addWidget(text);
+    auto* grid = new QGridLayout;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        const QString name = QStringLiteral("Лог. вход %1").arg(i + 1);
+        auto* group = new QGroupBox(name);
+        group->setAccessibleName(name);
+        auto* column = new QVBoxLayout(group);
+        InputBoxes& boxes = inputs_[i];
+        boxes.signal = AddCheck(QStringLiteral("Сигнал"), group);
+        boxes.invert = AddCheck(QStringLiteral("Инверсия"), group);
+        boxes.switchOff = AddCheck(QStringLiteral("Отключение"), group);
+        // Twelve boxes share three texts: each is named with its input too.
+        for (QCheckBox* box : {boxes.signal, boxes.invert, boxes.switchOff}) {
+            box->setAccessibleDescription(name);
+            column->addWidget(box);
+        }
+        grid->addWidget(group, static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
+    Body()->addLayout(grid);
+
+    ShowSettings();
+    SetModified(false);
+}
+
+void CPP_LogInputs::ShowSettings() {
+    CLogInputsPageLogic::Values v;
+    CLogInputsPageLogic::Show(Settings(), v);
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        inputs_[i].signal->setChecked(v.inputs[i].signal);
+        inputs_[i].invert->setChecked(v.inputs[i].invert);
+        inputs_[i].switchOff->setChecked(v.inputs[i].switchOff);
+    }
+}
+
+PageCheck CPP_LogInputs::TakeInto(BlockSettings& settings) {
+    CLogInputsPageLogic::Values v;
+    for (std::size_t i = 0; i < inputs_.size(); ++i) {
+        v.inputs[i] = {inputs_[i].signal->isChecked(), inputs_[i].invert->isChecked(),
+                       inputs_[i].switchOff->isChecked()};
+    }
+    CLogInputsPageLogic::Apply(v, settings);
+    return {};
+}

@@ -1,0 +1,201 @@
+#include "ui/settings/PP_Reserv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSetpointName = QStringLiteral("ParamName");
+
+CControllerPage::Exchanges ReserveExchanges() {
+    CControllerPage::Exchanges e;
+    e.write = &CReservePageLogic::Write;
+    e.read = &CReservePageLogic::Read;
+    return e;
+}
+
+QPushButton* GroupButton(const QString& text, const QString& group) {
+    auto* button = new QPushButton(text);
+    button->setAccessibleName(text);
+    button->setAccessibleDescription(group);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+CPP_Reserv::CPP_Reserv(const ControllerPageContext& context, QWidget* parent)
+    : CControllerPage(QStringLiteral("Резерв"), context, ReserveExchanges(), parent) {
+    auto* top = new QHBoxLayout;
+    auto* adc = new QGroupBox(QStringLiteral("Резервный канал АЦП (4)"));
+    auto* adcGrid = new QGridLayout(adc);
+    offset_ = AddEdit(adcGrid, 0, QStringLiteral("Смещение АЦП"));
+    scale_ = AddEdit(adcGrid, 1, QStringLiteral("Множитель АЦП"));
+    top->addWidget(adc);
+    auto* thermGroup = new QGroupBox(QStringLiteral("Резервный термометр"));
+    auto* thermGrid = new QGridLayout(thermGroup);
+    therm_ = AddEdit(thermGrid, 0, QStringLiteral("Номер резервного термометра"));
+    top->addWidget(thermGroup);
+    Body()->addLayout(top);
+
+    auto* pwm2 = new QGroupBox(QStringLiteral("Резервный канал ШИМ (2)"));
+    auto* grid = new QGridLayout(pwm2);
+    mode_ = AddList(grid, 0, QStringLiteral("Режим работы"), CReservePageLogic::ModeItems());
+    setpointName_ = new QLabel(kSetpointName);
+    setpoint_ = new QLineEdit;
+    setpointName_->setBuddy(setpoint_);
+    Watch(setpoint_);
+    grid->addWidget(setpointName_, 1, 0);
+    grid->addWidget(setpoint_, 1, 1);
+    kp_ = AddEdit(grid, 0, QStringLiteral("К проп"), 2);
+    ki_ = AddEdit(grid, 1, QStringLiteral("К инт"), 2);
+    kd_ = AddEdit(grid, 2, QStringLiteral("К диф"), 2);
+    outInvert_ = AddCheck(QStringLiteral("Инверс. выхода"));
+    grid->addWidget(outInvert_, 2, 0, 1, 2);
+    Body()->addWidget(pwm2);
+
+    const QString pwm3Title = QStringLiteral("Резервный канал ШИМ (3)");
+    auto* pwm3 = new QGroupBox(pwm3Title);
+    auto* pwm3Grid = new QGridLayout(pwm3);
+    pwm3_ = AddEdit(pwm3Grid, 0, QStringLiteral("ШИМ(%)"));
+    pwm3Write_ = GroupButton(QStringLiteral("Записать в блок"), pwm3Title);
+    pwm3Read_ = GroupButton(QStringLiteral("Прочитать из блока"), pwm3Title);
+    pwm3Grid->addWidget(pwm3Write_, 0, 2);
+    pwm3Grid->addWidget(pwm3Read_, 0, 3);
+    pulseNote_ = new QLabel(QStringLiteral("Отключен при использовании импульсного клапана"));
+    pwm3Grid->addWidget(pulseNote_, 1, 0, 1, 4);
+    Body()->addWidget(pwm3);
+
+    connect(mode_, &QComboBox::activated, this, &CPP_Reserv::OnModeChosen);
+    connect(pwm3Write_, &QPushButton::clicked, this, &CPP_Reserv::WritePwm3);
+    connect(pwm3Read_, &QPushButton::clicked, this, &CPP_Reserv::ReadPwm3);
+
+    ShowSettings();
+    SetModified(false);
+}
+
+CReservePageLogic::Values CPP_Reserv::Values() const {
+    CReservePageLogic::Values v;
+    v.mode = mode_->currentIndex();
+    v.outInvert = outInvert_->isChecked();
+    v.offset = offset_->text();
+    v.scale = scale_->text();
+    v.thermNumber = therm_->text();
+    v.setpointName = setpointName_->text();
+    v.setpoint = setpoint_->text();
+    v.kp = kp_->text();
+    v.ki = ki_->text();
+    v.kd = kd_->text();
+    v.pwm3 = pwm3_->text();
+    v.pwm3Enabled = pwm3_->isEnabled();
+    return v;
+}
+
+void CPP_Reserv::ShowValues(const CReservePageLogic::Values& v) {
+    offset_->setText(v.offset);
+    scale_->setText(v.scale);
+    therm_->setText(v.thermNumber);
+    pwm3_->setText(v.pwm3);
+    kd_->setText(v.kd);
+    ki_->setText(v.ki);
+    kp_->setText(v.kp);
+    outInvert_->setChecked(v.outInvert);
+    SetLabel(setpointName_, setpoint_, v.setpointName, kSetpointName);
+    setpoint_->setText(v.setpoint);
+}
+
+void CPP_Reserv::ShowSettings() {
+    SelectMode(mode_, Settings().ResMode);
+    shownMode_ = mode_->currentIndex();
+    CReservePageLogic::Values v = Values();
+    CReservePageLogic::Show(Settings(), shownMode_, v);
+    ShowValues(v);
+}
+
+void CPP_Reserv::OnModeChosen() {
+    // The values typed so far must pass before the set-point row changes;
+    // otherwise the list goes back to the mode whose set-point is shown.
+    CReservePageLogic::Values typed = Values();
+    typed.mode = shownMode_;
+    const PageCheck check = CReservePageLogic::Check(typed, Settings());
+    if (!check.ok) {
+        mode_->setCurrentIndex(shownMode_);
+        Refuse(check);
+        return;
+    }
+    shownMode_ = mode_->currentIndex();
+    CReservePageLogic::Values v = Values();
+    CReservePageLogic::ShowSetpoint(Settings(), shownMode_, v);
+    SetLabel(setpointName_, setpoint_, v.setpointName, kSetpointName);
+    setpoint_->setText(v.setpoint);
+    SetModified(true);
+}
+
+PageCheck CPP_Reserv::TakeInto(BlockSettings& settings) {
+    return CReservePageLogic::Apply(Values(), settings);
+}
+
+QWidget* CPP_Reserv::FieldWidget(int field) const {
+    switch (field) {
+        case CReservePageLogic::kOffset:
+            return offset_;
+        case CReservePageLogic::kScale:
+            return scale_;
+        case CReservePageLogic::kThermNumber:
+            return therm_;
+        case CReservePageLogic::kSetpoint:
+            return setpoint_;
+        case CReservePageLogic::kKp:
+            return kp_;
+        case CReservePageLogic::kKi:
+            return ki_;
+        case CReservePageLogic::kKd:
+            return kd_;
+        case CReservePageLogic::kPwm3:
+            return pwm3_;
+        default:
+            return nullptr;
+    }
+}
+
+void CPP_Reserv::OnReadStored() {
+    ShowSettings();
+    // What was read is not yet the page's applied state.
+    SetModified(true);
+}
+
+void CPP_Reserv::showEvent(QShowEvent* event) {
+    CControllerPage::showEvent(event);
+    const bool pulseValve = Settings().ValvePulse != 0;
+    pwm3_->setEnabled(!pulseValve);
+    pwm3Write_->setEnabled(!pulseValve);
+    pwm3Read_->setEnabled(!pulseValve);
+    pulseNote_->setEnabled(pulseValve);
+}
+
+void CPP_Reserv::OnApply() {
+    if (!(Context().autoWrite && Context().autoWrite())) {
+        ApplyPage();
+        return;
+    }
+    if (!ApplyPage())
+        return;
+    PostWrite(&CReservePageLogic::Write, true);
+    PostWrite(&CReservePageLogic::WritePwm3, false);
+}
+
+void CPP_Reserv::WritePwm3() {
+    if (!ApplyPage())
+        return;
+    PostWrite(&CReservePageLogic::WritePwm3, false);
+}
+
+void CPP_Reserv::ReadPwm3() {
+    PostRead(&CReservePageLogic::ReadPwm3, true);
+}

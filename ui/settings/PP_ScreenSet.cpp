@@ -1,0 +1,90 @@
+#include "ui/settings/PP_ScreenSet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+CControllerPage::Exchanges DisplayExchanges() {
+    CControllerPage::Exchanges e;
+    e.write = &CDisplayPageLogic::Write;
+    e.read = &CDisplayPageLogic::Read;
+    e.writeWaitCursor = false;
+    return e;
+}
+
+}  // namespace
+
+CPP_ScreenSet::CPP_ScreenSet(const ControllerPageContext& context, QWidget* parent)
+    : CControllerPage(QStringLiteral("Дисплей"), context, DisplayExchanges(), parent) {
+    auto* text = new QLabel(
+        QStringLiteral("Выберите окна котрые будут поочередно выводится на индикатор контроллера"));
+    text->setWordWrap(true);
+    Body()->addWidget(text);
+
+    auto* row = new QHBoxLayout;
+    auto* windows = new QGroupBox(QStringLiteral("Окна индикации"));
+    auto* column = new QVBoxLayout(windows);
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        windows_[i] = AddCheck(QString::fromUtf8(CDisplayPageLogic::kWindowTexts[i]));
+        column->addWidget(windows_[i]);
+    }
+    row->addWidget(windows);
+
+    auto* user = new QGroupBox(QStringLiteral("Окно пользователя"));
+    auto* grid = new QGridLayout(user);
+    for (std::size_t i = 0; i < params_.size(); ++i) {
+        params_[i] = AddList(grid, static_cast<int>(i),
+                             QString::fromUtf8(CDisplayPageLogic::kParamLabels[i]),
+                             CDisplayPageLogic::ParamItems());
+        Watch(params_[i]);
+    }
+    row->addWidget(user);
+    Body()->addLayout(row);
+
+    auto* levels = new QGridLayout;
+    backlight_ = AddEdit(levels, 0, QStringLiteral("Подсветка (%)"));
+    contrast_ = AddEdit(levels, 1, QStringLiteral("Контраст (%)"));
+    Body()->addLayout(levels);
+
+    ShowSettings();
+    SetModified(false);
+}
+
+void CPP_ScreenSet::ShowSettings() {
+    CDisplayPageLogic::Values v;
+    CDisplayPageLogic::Show(Settings(), v);
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        windows_[i]->setChecked(v.windows[i]);
+    for (std::size_t i = 0; i < params_.size(); ++i)
+        SelectMode(params_[i], v.params[i]);
+    backlight_->setText(v.backlight);
+    contrast_->setText(v.contrast);
+}
+
+PageCheck CPP_ScreenSet::TakeInto(BlockSettings& settings) {
+    CDisplayPageLogic::Values v;
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        v.windows[i] = windows_[i]->isChecked();
+    for (std::size_t i = 0; i < params_.size(); ++i)
+        v.params[i] = params_[i]->currentIndex();
+    v.backlight = backlight_->text();
+    v.contrast = contrast_->text();
+    return CDisplayPageLogic::Apply(v, settings);
+}
+
+QWidget* CPP_ScreenSet::FieldWidget(int field) const {
+    switch (field) {
+        case CDisplayPageLogic::kBacklight:
+            return backlight_;
+        case CDisplayPageLogic::kContrast:
+            return contrast_;
+        default:
+            return nullptr;
+    }
+}

@@ -38,6 +38,9 @@ public:
     // Data length of write block `code` (0..7), 0 for an unknown code.
     static std::size_t WriteBlockLength(std::uint8_t code);
 
+    // The line's reason for failing that the operator can mend, or empty.
+    QString SettingProblem() const { return line_.SettingProblem(); }
+
     // Whole-set transfers between the unit and the images.
     bool ReadAllBlocks();
     bool WriteAllBlocks();

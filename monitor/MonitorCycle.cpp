@@ -225,13 +225,21 @@ void CMonitorCycle::AfterSample() {
     WriteLogLine();
 }
 
+QString CMonitorCycle::LinkFailureMessage() const {
+    QString message = QStringLiteral("Ошибка связи с контроллером");
+    const QString problem = link_ != nullptr ? link_->SettingProblem() : QString();
+    if (!problem.isEmpty())
+        message += QStringLiteral(": ") + problem;
+    return message;
+}
+
 void CMonitorCycle::AfterFailure() {
     Decrement(doc_.iRetryLeft);
     doc_.bLinkOk = 0;
     sink_.UpdateIndicators();
     sink_.UpdateStateText();
     sink_.UpdateUnitStateIcon();
-    sink_.SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    sink_.SetStatusMessage(LinkFailureMessage());
     sink_.PlaySound(SoundKind::Hand);
 }
 

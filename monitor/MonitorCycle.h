@@ -2,6 +2,8 @@
 
 #include "model/DataSample.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <random>
@@ -43,6 +45,9 @@ private:
     void GenerateTestData();
     void AfterSample();
     void AfterFailure();
+    // The status text of a failed period, with the line's reason when the
+    // operator must change a setting.
+    QString LinkFailureMessage() const;
     void WriteLogLine();
 
     CKorDoc& doc_;

@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "monitor/SettingsCommands.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/RecentFolderDialogs.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/settings/ComPortDlg.h"
 
@@ -101,14 +102,16 @@ FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
 }
 
 void SettingsMenuController::SaveToFile() {
-    const QString path = OperatorDialogs::Current().SaveFileName(window_, ParamFileDialog(true));
+    const QString path = RecentFolderDialogs(store_, FileKind::ParamFile)
+                             .SaveFileName(window_, ParamFileDialog(true));
     if (path.isEmpty())
         return;
     Tell(CSettingsCommands(doc_, link_, store_).SaveToFile(path));
 }
 
 void SettingsMenuController::LoadFromFile() {
-    const QString path = OperatorDialogs::Current().OpenFileName(window_, ParamFileDialog(false));
+    const QString path = RecentFolderDialogs(store_, FileKind::ParamFile)
+                             .OpenFileName(window_, ParamFileDialog(false));
     if (path.isEmpty())
         return;
     Tell(CSettingsCommands(doc_, link_, store_).LoadFromFile(path));

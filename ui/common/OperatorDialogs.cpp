@@ -1,5 +1,6 @@
 #include "ui/common/OperatorDialogs.h"
 
+#include "ui/common/AllFilesFilter.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/PlainFileIconProvider.h"
 
@@ -26,7 +27,13 @@ private:
         dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                            : QFileDialog::ExistingFile);
         dialog.setNameFilters(spec.filters);
-        dialog.setDefaultSuffix(spec.defaultSuffix);
+        AllFilesFilter::Attach(dialog);
+        // Qt adds the suffix to any chosen name without a dot, so that an
+        // existing file such as "setpoints" could not be opened.
+        if (mode == QFileDialog::AcceptSave)
+            dialog.setDefaultSuffix(spec.defaultSuffix);
+        if (!spec.startFolder.isEmpty())
+            dialog.setDirectory(spec.startFolder);
         if (!spec.initialName.isEmpty())
             dialog.selectFile(spec.initialName);
         if (dialog.exec() != QDialog::Accepted)

@@ -3,6 +3,7 @@
 #include "model/KorDoc.h"
 #include "monitor/DocumentLog.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/RecentFolderDialogs.h"
 #include "ui/form/MFormView.h"
 
 #include <QCheckBox>
@@ -52,8 +53,8 @@ void LogControls::ToggleLogFile() {
         return;
     }
 
-    const QString path =
-        OperatorDialogs::Current().SaveFileName(&form_, LogFileDialog(doc_.LogFileName));
+    const QString path = RecentFolderDialogs(store_, FileKind::DataLog)
+                             .SaveFileName(&form_, LogFileDialog(doc_.LogFileName));
     if (path.isEmpty()) {
         ShowClosed();
         return;

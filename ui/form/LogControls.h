@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/DataLog.h"
+#include "platform/SettingsStore.h"
 
 #include <QObject>
 
@@ -51,4 +52,6 @@ private:
     QPushButton* button_;
     QCheckBox* output_;
     CDataLog log_;
+    // The user's store, for the log dialog's folder.
+    SettingsStore store_;
 };

@@ -171,6 +171,7 @@ void CMainFrame::CreateClient() {
 void CMainFrame::CreateBars() {
     toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
     toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setAccessibleName(toolBar_->windowTitle());
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
@@ -179,6 +180,7 @@ void CMainFrame::CreateBars() {
 
     selectorBar_ = new QToolBar(QStringLiteral("Graph selector"), this);
     selectorBar_->setObjectName(QStringLiteral("selectorBar"));
+    selectorBar_->setAccessibleName(selectorBar_->windowTitle());
     selectorBar_->setAllowedAreas(Qt::AllToolBarAreas);
     selectorBar_->setMovable(true);
     // Holds its place until the graphs arrive; shown empty and disabled.
@@ -186,6 +188,7 @@ void CMainFrame::CreateBars() {
     selector->setObjectName(QStringLiteral("graphSelector"));
     selector->setFixedSize(kSelectorWidth, kSelectorHeight);
     selector->setStatusTip(QStringLiteral("Выбор текущего графика"));
+    selector->setAccessibleName(selector->statusTip());
     selector->setEnabled(false);
     selectorBar_->addWidget(selector);
     addToolBar(Qt::TopToolBarArea, selectorBar_);  // same row, right of the main bar

@@ -54,13 +54,18 @@ private:
 // a fresh document is filled to N samples untimed, then grows from N to 2N
 // (at least by two of the history's chunks, so that the growth of its
 // storage is among the timed appends at every size). Reports the median and
-// the slowest single append of the run, the clock's own cost included.
+// the slowest single append of the run, the clock's own cost included, and
+// the slowest of the appends that took a new chunk. On a loaded machine the
+// slowest append is often one that the system preempted or that first touched
+// a fresh page, not one that grew the storage.
 void BM_AppendSample(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
     const std::size_t timed = std::max(n, 2 * SampleHistory::kChunkSize);
     QTemporaryDir home;
     SettingsStore store(home.filePath("bench.conf"));
     AppendTimes times;
+    // The slowest of the appends that took a new chunk.
+    std::uint64_t slowestGrowth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = std::make_unique<CKorDoc>(store);
@@ -70,11 +75,15 @@ void BM_AppendSample(benchmark::State& state) {
 
         for (std::size_t i = 0; i < timed; ++i) {
             const DataSample sample = BenchSample(static_cast<int>(n + i));
+            const bool grows = doc->Samples.size() == doc->Samples.capacity();
             const auto start = Clock::now();
             doc->AppendSample(sample);
             const auto took = Clock::now() - start;
-            times.Add(static_cast<std::uint64_t>(
-                std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()));
+            const auto ns = static_cast<std::uint64_t>(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(took).count());
+            times.Add(ns);
+            if (grows)
+                slowestGrowth = std::max(slowestGrowth, ns);
         }
         benchmark::DoNotOptimize(doc->Samples.back());
 
@@ -85,6 +94,7 @@ void BM_AppendSample(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * timed));
     state.counters["median_append_ns"] = times.Median();
     state.counters["slowest_append_ns"] = times.Slowest();
+    state.counters["slowest_growth_ns"] = static_cast<double>(slowestGrowth);
 }
 BENCHMARK(BM_AppendSample)
     ->Arg(1000)

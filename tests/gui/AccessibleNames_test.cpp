@@ -37,13 +37,17 @@ TEST(AccessibleNames, EveryControlOfTheMainWindowIsNamed) {
 
     EXPECT_EQ("", Lines(UnnamedControls(&frame, true)));
     // A tool bar button is named by its tool tip.
+    QStringList barNames;
     for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
-        EXPECT_FALSE(bar->accessibleName().isEmpty()) << bar->windowTitle().toStdString();
+        barNames << bar->accessibleName();
         for (QToolButton* button : bar->findChildren<QToolButton*>()) {
-            if (button->defaultAction() != nullptr && !button->toolTip().isEmpty())
+            if (button->defaultAction() != nullptr && !button->toolTip().isEmpty()) {
                 EXPECT_EQ(button->toolTip(), AccessibleNameOf(button));
+            }
         }
     }
+    barNames.sort();
+    EXPECT_EQ((QStringList{"Graph selector", "Toolbar"}), barNames);
 
     QStringList aboutUnnamed{QStringLiteral("<the About box did not come up>")};
     answers.onOpen = [&] {

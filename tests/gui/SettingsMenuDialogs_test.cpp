@@ -36,6 +36,7 @@
 #include <deque>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -196,6 +197,33 @@ TEST_F(WidgetDialogs, ParameterFileSaveKeepsTheOldFileWhenReplacingIsRefused) {
     EXPECT_EQ("old content", ReadFile(path).toStdString());
 }
 
+TEST_F(WidgetDialogs, ANameTypedWithoutTheExtensionOpensTheFileWithIt) {
+    const struct {
+        const char* typed;
+        std::vector<const char*> files;
+        const char* opened;
+    } cases[] = {
+        {"set", {"set.bin"}, "set.bin"},
+        // A file of that very name wins.
+        {"set", {"set", "set.bin"}, "set"},
+        {"set.bin", {"set.bin"}, "set.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTemporaryDir folder;
+        for (const char* name : c.files) {
+            QFile file(folder.filePath(QString::fromUtf8(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        SeenFileDialog seen;
+        ModalSteps steps({ChooseFile(seen, folder.path(), QString::fromUtf8(c.typed))});
+        const QString chosen = OperatorDialogs::Current().OpenFileName(
+            &window, SettingsMenuController::ParamFileDialog(false));
+        EXPECT_TRUE(steps.AllTaken());
+        EXPECT_EQ(folder.filePath(QString::fromUtf8(c.opened)), chosen);
+    }
+}
+
 TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
     doc.Settings.TankTempMax = 321;
     QFile file(Path("set.bin"));
@@ -212,7 +240,7 @@ TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
     EXPECT_TRUE(steps.AllTaken());
     EXPECT_EQ("Чтение параметров контроллера из файла", seen.title.toStdString());
     EXPECT_EQ((QStringList{"Файлы параметров (*.bin)", "Все файлы (*.*)"}), seen.filters);
-    // Qt would add it to every chosen name without a dot, even an existing file's.
+    // The open dialog adds the extension itself, only where no file has the typed name.
     EXPECT_EQ("", seen.defaultSuffix.toStdString());
     EXPECT_FALSE(seen.save);
     EXPECT_EQ(QFileDialog::ExistingFile, seen.fileMode);

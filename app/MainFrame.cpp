@@ -190,6 +190,7 @@ void CMainFrame::CreateClient() {
 void CMainFrame::CreateBars() {
     toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
     toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setAccessibleName(toolBar_->windowTitle());
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
     toolBar_->setMovable(true);
@@ -198,6 +199,7 @@ void CMainFrame::CreateBars() {
 
     selectorBar_ = new QToolBar(QStringLiteral("Graph selector"), this);
     selectorBar_->setObjectName(QStringLiteral("selectorBar"));
+    selectorBar_->setAccessibleName(selectorBar_->windowTitle());
     selectorBar_->setAllowedAreas(Qt::AllToolBarAreas);
     selectorBar_->setMovable(true);
     selector_ = new CGraphCombo(selectorBar_);
@@ -278,7 +280,7 @@ void CMainFrame::ConnectCommands() {
             &SettingsMenuController::WriteFormSettings);
     connect(gate_, &JobGate::busyChanged, pFormView->WriteButton(),
             [this](bool busy) { pFormView->WriteButton()->setEnabled(!busy); });
-    logControls_ = new LogControls(doc_, paramTable, *pFormView, this);
+    logControls_ = new LogControls(doc_, paramTable, *pFormView, store_, this);
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, this);
     commentsMenu_->Connect(*menu_);

@@ -157,6 +157,7 @@ void MainMenu::FillToolbar(QToolBar* bar) const {
     auto add = [&](int id) {
         QAction* action = Action(id);
         bar->addAction(action);
+        bar->widgetForAction(action)->setAccessibleName(action->toolTip());
         if (id != cmd::kAbout)
             bar->widgetForAction(action)->installEventFilter(quiet);
     };

@@ -8,6 +8,7 @@
 #include "monitor/UnitCommands.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/RecentFolderDialogs.h"
 #include "ui/settings/ComPortDlg.h"
 
 #include <QAction>
@@ -203,14 +204,16 @@ FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
 }
 
 void SettingsMenuController::SaveToFile() {
-    const QString path = OperatorDialogs::Current().SaveFileName(window_, ParamFileDialog(true));
+    const QString path = RecentFolderDialogs(store_, FileKind::ParamFile)
+                             .SaveFileName(window_, ParamFileDialog(true));
     if (path.isEmpty())
         return;
     Tell(CSettingsCommands::SaveToFile(doc_, path));
 }
 
 void SettingsMenuController::LoadFromFile() {
-    const QString path = OperatorDialogs::Current().OpenFileName(window_, ParamFileDialog(false));
+    const QString path = RecentFolderDialogs(store_, FileKind::ParamFile)
+                             .OpenFileName(window_, ParamFileDialog(false));
     if (path.isEmpty())
         return;
     Tell(CSettingsCommands::LoadFromFile(doc_, path));

@@ -89,6 +89,8 @@ QLabel* MainStatusBar::AddTextPane(const QString& sizingText, const QString& wid
 
 void MainStatusBar::SetMessageText(const QString& text) {
     message_->setText(text);
+    // The pane is narrow at the default window size; the whole text shows on hover.
+    message_->setToolTip(text);
     message_->repaint();
 }
 

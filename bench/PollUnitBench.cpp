@@ -30,7 +30,7 @@ void BM_PollUnitTestData(benchmark::State& state) {
         cycle.PollUnit();
         ++doc.iCurTime;
     }
-    benchmark::DoNotOptimize(doc.Samples.data());
+    benchmark::DoNotOptimize(doc.Samples.size());
 }
 BENCHMARK(BM_PollUnitTestData);
 

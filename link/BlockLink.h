@@ -42,6 +42,9 @@ public:
     // Called before each block of a whole-set transfer with its number
     // (1-based) and the number of blocks.
     using BlockStep = std::function<void(int number, int count)>;
+    // The line's reason for failing that the operator can mend, or empty.
+    QString SettingProblem() const { return line_.SettingProblem(); }
+
     // Whole-set transfers between the unit and the images.
     bool ReadAllBlocks(const BlockStep& step = {});
     bool WriteAllBlocks(const BlockStep& step = {});

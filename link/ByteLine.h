@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -12,4 +14,7 @@ public:
     virtual bool Write(std::size_t count, const std::uint8_t* bytes) = 0;
     // Receives exactly `count` bytes within the line's timeouts; false otherwise.
     virtual bool Read(std::size_t count, std::uint8_t* buffer) = 0;
+    // Why the line cannot work until the operator changes a setting (for
+    // example a line setting the driver refuses); empty when nothing is known.
+    virtual QString SettingProblem() const { return {}; }
 };

@@ -176,6 +176,7 @@ bool CRs232Port::FailOpen(const QString& path) {
 bool CRs232Port::Open(bool /*showMessages*/) {
     const QString path = DevicePath();
     diagnostic_.clear();
+    settingProblem_.clear();
     Close();
 
     const QByteArray native = QFile::encodeName(path);
@@ -239,10 +240,10 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
     bool customSpeed = false;
     if (BaudRate <= 0) {
         err = EINVAL;
-        detail = QStringLiteral("; no line speed %1").arg(BaudRate);
+        detail = QStringLiteral("no line speed %1").arg(BaudRate);
     } else if (!serialdev::SetLineMode(wanted, ParityType, bParityCheck, NumStopBits)) {
         err = errno;
-        detail = QStringLiteral("; one and a half stop bits are not available on this system");
+        detail = QString::fromUtf8(serialdev::LineModeRefusal(NumStopBits));
     } else {
         // A pseudo-terminal has no parity: its driver drops the flag, and the C
         // library then reports the whole setting as refused.
@@ -272,12 +273,17 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
         if (got.byteSize != asked.byteSize || got.stopBits != asked.stopBits ||
             got.parity != asked.parity || !speedOk) {
             err = EINVAL;
-            detail = QStringLiteral("; the device kept ") + DcbText(got);
+            detail = QStringLiteral("the device kept ") + DcbText(got);
         }
     }
     if (err != 0) {
         diagnostic_ += QString::asprintf("\nSetComState-bad. LastError=%x", err) +
-                       QStringLiteral(" (%1)").arg(ErrorText(err)) + detail;
+                       QStringLiteral(" (%1)").arg(ErrorText(err)) +
+                       (detail.isEmpty() ? QString() : QStringLiteral("; ") + detail);
+        settingProblem_ =
+            detail.isEmpty()
+                ? QStringLiteral("the device refuses the line settings (%1)").arg(ErrorText(err))
+                : detail;
         return false;
     }
     diagnostic_ += QStringLiteral("\nSetComState=Success\nSecond DCB: ") + DcbText(got);

@@ -37,6 +37,8 @@ public:
     void ClearOpenFlag() { open_ = false; }
     // Text built by the last opening attempt.
     const QString& DiagnosticText() const { return diagnostic_; }
+    // Set while the last opening failed on line settings the driver refuses.
+    QString SettingProblem() const override { return settingProblem_; }
     // The device path the next opening uses.
     QString DevicePath() const;
 
@@ -64,4 +66,5 @@ private:
     int fd_ = -1;
     bool open_ = false;
     QString diagnostic_;
+    QString settingProblem_;
 };

@@ -95,7 +95,7 @@ bool CKorDoc::AppendSample(const DataSample& sample) {
 }
 
 void CKorDoc::ResetHistory() {
-    SampleHistory().swap(Samples);
+    Samples.clear();
     for (DocumentObserver* observer : observers_)
         observer->OnHistoryCleared();
 

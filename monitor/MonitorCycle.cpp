@@ -27,8 +27,18 @@ struct PollReplies {
 
     static constexpr int kAll = 3;
 
+    // Why the line failed, when the operator can mend it (a refused line setting).
+    QString settingProblem;
+
     // The three reads, stopping at the first failure. Runs on the link's thread.
     void Read(CBlockLink& link) {
+        ReadAll(link);
+        if (answered < kAll)
+            settingProblem = link.SettingProblem();
+    }
+
+private:
+    void ReadAll(CBlockLink& link) {
         if (!link.ReadBlock(block_code::kState, state.size(), state.data()))
             return;
         answered = 1;
@@ -146,7 +156,7 @@ void CMonitorCycle::ApplyReplies(const PollReplies& replies) {
     if (TakeReplies(replies))
         AfterSample();
     else
-        AfterFailure();
+        AfterFailure(replies.settingProblem);
 }
 
 std::int16_t CMonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& words,
@@ -280,13 +290,20 @@ void CMonitorCycle::AfterSample() {
     WriteLogLine();
 }
 
-void CMonitorCycle::AfterFailure() {
+QString CMonitorCycle::LinkFailureMessage(const QString& problem) {
+    QString message = QStringLiteral("Ошибка связи с контроллером");
+    if (!problem.isEmpty())
+        message += QStringLiteral(": ") + problem;
+    return message;
+}
+
+void CMonitorCycle::AfterFailure(const QString& problem) {
     Decrement(doc_.iRetryLeft);
     doc_.bLinkOk = 0;
     sink_.UpdateIndicators();
     sink_.UpdateStateText();
     sink_.UpdateUnitStateIcon();
-    sink_.SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    sink_.SetStatusMessage(LinkFailureMessage(problem));
     sink_.PlaySound(SoundKind::Hand);
 }
 

@@ -65,7 +65,11 @@ private:
     void ApplyReplies(const PollReplies& replies);
     void GenerateTestData();
     void AfterSample();
-    void AfterFailure();
+    // `problem`: the line's reason the operator can mend, or empty.
+    void AfterFailure(const QString& problem = QString());
+    // The status text of a failed period, with the line's reason when the
+    // operator must change a setting.
+    static QString LinkFailureMessage(const QString& problem);
     void WriteLogLine();
     void OnLogFailed(CDataLog& log, const QString& message);
 

@@ -31,8 +31,12 @@ constexpr unsigned kPtySlaveMajorLast = 143;
 
 }  // namespace
 
+const char* LineModeRefusal(int numStopBits) {
+    return numStopBits == 1 ? "one and a half stop bits are not supported here" : "";
+}
+
 bool SetLineMode(termios& t, int parityType, int parityCheck, int numStopBits) {
-    if (numStopBits == 1) {
+    if (*LineModeRefusal(numStopBits) != '\0') {
         errno = EINVAL;
         return false;
     }

@@ -22,9 +22,13 @@ struct LineCodes {
 // when bit 0 of parityCheck is set. Stop bits: numStopBits 0 one, 1 one and a
 // half, anything else two. Line errors and breaks are always marked in the
 // input (0xFF 0x00 prefix, a data byte 0xFF doubled) so a read can fail on them.
-// Returns false with errno EINVAL for one and a half stop bits, which termios
-// cannot express; `t` is then unchanged.
+// Returns false with errno EINVAL for a setting the driver cannot take (see
+// LineModeRefusal); `t` is then unchanged.
 bool SetLineMode(termios& t, int parityType, int parityCheck, int numStopBits);
+
+// Why SetLineMode refuses these settings, or an empty text when it takes them.
+// One and a half stop bits cannot be set with 8 data bits under termios.
+const char* LineModeRefusal(int numStopBits);
 
 // Sets a speed that has a B-constant; false when `baud` has none.
 bool SetStandardSpeed(termios& t, int baud);

@@ -17,6 +17,10 @@ inline constexpr char kFixFV[] = "bFixFV";
 inline constexpr char kColumns[] = "Columns";
 inline constexpr char kGraphs[] = "Graphs";
 inline constexpr char kParams[] = "Params";
+// The folder of the last file chosen in each kind of file dialog.
+inline constexpr char kLastParamFileDir[] = "LastParamFileDir";
+inline constexpr char kLastDataLogDir[] = "LastDataLogDir";
+inline constexpr char kLastCommentsDir[] = "LastCommentsDir";
 // Colours are "Color00" ... "Color16".
 inline constexpr char kColorFormat[] = "Color%02d";
 }  // namespace keys::settings

@@ -45,13 +45,7 @@ private:
     int stored_;
 };
 
-int Run(const CtlArguments& a) {
-    SettingsStore store;
-    CRs232Port port(store);
-    if (!a.port.isEmpty())
-        port.DeviceOverride = a.port;
-    BaudOverride baud(port, a.baud);
-    CBlockLink link(port);
+int RunCommand(const CtlArguments& a, SettingsStore& store, CBlockLink& link) {
     CKorDoc doc(store);
     CSettingsCommands commands(doc, link, store);
 
@@ -90,6 +84,20 @@ int Run(const CtlArguments& a) {
             return RunMonitor(a, doc, link, store);
     }
     return kFailed;
+}
+
+int Run(const CtlArguments& a) {
+    SettingsStore store;
+    CRs232Port port(store);
+    if (!a.port.isEmpty())
+        port.DeviceOverride = a.port;
+    BaudOverride baud(port, a.baud);
+    CBlockLink link(port);
+    const int status = RunCommand(a, store, link);
+    // The unit's messages alone do not tell that the line itself cannot work.
+    if (status != kOk && !port.SettingProblem().isEmpty())
+        console::Err(QStringLiteral("korvelctl: ") + port.SettingProblem());
+    return status;
 }
 
 }  // namespace

@@ -396,6 +396,15 @@ TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
     EXPECT_FALSE(Doc().Samples.empty());
 }
 
+TEST_F(KorAppTest, AMessageTooLongForItsPaneShowsWholeOnHover) {
+    Start();
+    const QString text = QStringLiteral(
+        "Ошибка связи с контроллером: one and a half stop bits are not supported here");
+    Frame().pFormView->SetStatusMessage(text);
+    EXPECT_EQ(Panes().MessageText(), text);
+    EXPECT_EQ(Panes().Pane(0)->toolTip(), text);
+}
+
 TEST_F(KorAppTest, FocusComingIntoTheFormPutsTheStateTextBack) {
     Start();
     QApplication::setActiveWindow(&Frame());

@@ -12,6 +12,7 @@
 #include "ui/form/MFormView.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -70,7 +71,7 @@ protected:
     ParamTable table;
     CMFormView form{doc};
     CMonitorCycle cycle{doc, nullptr, form};
-    LogControls controls{doc, table, form};
+    LogControls controls{doc, table, form, store};
     QStringList statusTexts;
 };
 
@@ -100,6 +101,22 @@ TEST_F(LogControlsTest, OpenWritesStartAndHeaderLinesAndEnablesOutput) {
     EXPECT_EQ(Joined({"Start: Monday, December 21, 2009 14:05:07", kHeader, ""}),
               Joined(Lines(path)));
     EXPECT_EQ(QStringList{}, dialogs.messages);
+}
+
+TEST_F(LogControlsTest, TheDialogOpensInTheFolderOfTheLastLogAlsoInTheNextRun) {
+    ASSERT_TRUE(OpenLog(Path("run.txt")));
+    controls.ToggleLogFile();
+    ASSERT_EQ(1, dialogs.saveDialogs.size());
+    EXPECT_EQ(QDir::homePath(), dialogs.saveDialogs[0].startFolder);
+
+    SettingsStore nextStore;
+    CKorDoc nextDoc{nextStore};
+    CMFormView nextForm{nextDoc};
+    LogControls next{nextDoc, table, nextForm, nextStore};
+    next.ToggleLogFile();  // cancelled
+    ASSERT_EQ(2, dialogs.saveDialogs.size());
+    EXPECT_EQ("DataLog", dialogs.saveDialogs[1].initialName.toStdString());
+    EXPECT_EQ(dir.path(), dialogs.saveDialogs[1].startFolder);
 }
 
 TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {

@@ -191,6 +191,9 @@ TEST_F(FormTest, EachModeShowsItsNameAndSetPoint) {
         box->setCurrentIndex(c.mode);
         EXPECT_EQ(name->text(), QString::fromUtf8(c.name)) << c.tank << " mode " << c.mode;
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.value)) << c.tank << " mode " << c.mode;
+        // Screen readers and tests find the edit by the label beside it.
+        EXPECT_EQ(edit->accessibleName(), name->text());
+        EXPECT_EQ(box->accessibleName(), c.tank ? "Режим бака" : "Режим клапана");
         EXPECT_TRUE(form.FormDirty());
     }
 }

@@ -4,21 +4,26 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
+#include "monitor/RecentFolders.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/dialogs/CommentDlg.h"
+#include "ui/common/RecentFolderDialogs.h"
 #include "ui/form/LogControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -32,6 +37,7 @@
 #include <deque>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -192,6 +198,33 @@ TEST_F(WidgetDialogs, ParameterFileSaveKeepsTheOldFileWhenReplacingIsRefused) {
     EXPECT_EQ("old content", ReadFile(path).toStdString());
 }
 
+TEST_F(WidgetDialogs, ANameTypedWithoutTheExtensionOpensTheFileWithIt) {
+    const struct {
+        const char* typed;
+        std::vector<const char*> files;
+        const char* opened;
+    } cases[] = {
+        {"set", {"set.bin"}, "set.bin"},
+        // A file of that very name wins.
+        {"set", {"set", "set.bin"}, "set"},
+        {"set.bin", {"set.bin"}, "set.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QTemporaryDir folder;
+        for (const char* name : c.files) {
+            QFile file(folder.filePath(QString::fromUtf8(name)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        SeenFileDialog seen;
+        ModalSteps steps({ChooseFile(seen, folder.path(), QString::fromUtf8(c.typed))});
+        const QString chosen = OperatorDialogs::Current().OpenFileName(
+            &window, SettingsMenuController::ParamFileDialog(false));
+        EXPECT_TRUE(steps.AllTaken());
+        EXPECT_EQ(folder.filePath(QString::fromUtf8(c.opened)), chosen);
+    }
+}
+
 TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
     doc.Settings.TankTempMax = 321;
     QFile file(Path("set.bin"));
@@ -208,7 +241,8 @@ TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
     EXPECT_TRUE(steps.AllTaken());
     EXPECT_EQ("Чтение параметров контроллера из файла", seen.title.toStdString());
     EXPECT_EQ((QStringList{"Файлы параметров (*.bin)", "Все файлы (*.*)"}), seen.filters);
-    EXPECT_EQ("bin", seen.defaultSuffix.toStdString());
+    // The open dialog adds the extension itself, only where no file has the typed name.
+    EXPECT_EQ("", seen.defaultSuffix.toStdString());
     EXPECT_FALSE(seen.save);
     EXPECT_EQ(QFileDialog::ExistingFile, seen.fileMode);
     EXPECT_EQ(321, doc.Settings.TankTempMax);
@@ -228,6 +262,69 @@ TEST_F(WidgetDialogs, LogFileDialogStartsAtTheLastNameAndAsksBeforeReplacing) {
     EXPECT_EQ("DataLog.txt", seen.selected.toStdString());
     EXPECT_TRUE(seen.save);
     EXPECT_TRUE(seen.asksBeforeOverwriting);
+}
+
+// The names the dialog lists in its folder.
+QStringList ListedNames(QFileDialog& dialog) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    if (model == nullptr)
+        return {};
+    const QModelIndex folder = model->index(dialog.directory().absolutePath());
+    QStringList names;
+    for (int row = 0; row < model->rowCount(folder); ++row)
+        names << model->index(row, 0, folder).data().toString();
+    names.sort();
+    return names;
+}
+
+TEST_F(WidgetDialogs, AllFilesListsNamesWithoutADotAndTheDialogOpensInTheRememberedFolder) {
+    for (const char* name : {"setpoints", "still.bin", "notes.txt"}) {
+        QFile file(Path(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    RecentFolders(store).Remember(FileKind::ParamFile, Path("still.bin"));
+
+    QStringList onlyBin;
+    QStringList everyFile;
+    QString startedIn;
+    QString allFilesLabel;
+    ModalSteps steps({[&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(nullptr, dialog);
+        startedIn = dialog->directory().absolutePath();
+        WaitFor([&] { return ListedNames(*dialog).contains("still.bin"); });
+        onlyBin = ListedNames(*dialog);
+        // The operator picks the second filter in the list of file types.
+        QComboBox* types = nullptr;
+        for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+            if (box->count() == 2 && box->itemText(1).startsWith("Все файлы"))
+                types = box;
+        }
+        ASSERT_NE(nullptr, types);
+        types->setFocus();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(types, &down);
+        allFilesLabel = types->currentText();
+        WaitFor([&] { return ListedNames(*dialog).contains("setpoints"); });
+        everyFile = ListedNames(*dialog);
+        // and clicks the file in the list.
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+            if (view->model() == model && view->isVisible())
+                view->setCurrentIndex(model->index(Path("setpoints")));
+        }
+        static_cast<QDialog*>(dialog)->accept();
+    }});
+    const QString chosen =
+        RecentFolderDialogs(store, FileKind::ParamFile)
+            .OpenFileName(&window, SettingsMenuController::ParamFileDialog(false));
+
+    EXPECT_TRUE(steps.AllTaken());
+    EXPECT_EQ(dir.path(), startedIn);
+    EXPECT_EQ((QStringList{"still.bin"}), onlyBin);
+    EXPECT_EQ("Все файлы (*.*)", allFilesLabel.toStdString());
+    EXPECT_EQ((QStringList{"notes.txt", "setpoints", "still.bin"}), everyFile);
+    EXPECT_EQ(Path("setpoints"), chosen);
 }
 
 TEST_F(WidgetDialogs, MessageBoxHasTheProgramsCaptionAndOnlyAnOkButton) {

@@ -91,6 +91,22 @@ TEST_F(SettingsMenu, ParameterFileSavedAndLoadedThroughTheirDialogs) {
     EXPECT_EQ(0u, unit.Requests());
 }
 
+TEST_F(SettingsMenu, ParameterFileDialogsOpenWhereTheLastParameterFileWas) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("backups"));
+    const QString path = dir.filePath("backups/set.bin");
+    dialogs.answers << path;
+    controller.SaveToFile();
+    controller.LoadFromFile();  // cancelled: the folder stays
+
+    ASSERT_EQ(1, dialogs.saveDialogs.size());
+    EXPECT_EQ(QDir::homePath(), dialogs.saveDialogs[0].startFolder);
+    ASSERT_EQ(1, dialogs.openDialogs.size());
+    EXPECT_EQ(dir.filePath("backups"), dialogs.openDialogs[0].startFolder);
+    dialogs.answers << path;
+    controller.SaveToFile();
+    EXPECT_EQ(dir.filePath("backups"), dialogs.saveDialogs[1].startFolder);
+}
+
 TEST_F(SettingsMenu, CancelledFileDialogsDoNothing) {
     doc.Settings.TankTempMax = 777;
     controller.SaveToFile();

@@ -269,8 +269,11 @@ TEST_F(Rs232PortTest, OpensAPtyWithTheLineSettings) {
 TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
     struct Case {
         int baud, stop;
+        const char* problem;
     };
-    const Case cases[] = {{9600, 1}, {0, 2}, {-9600, 2}};
+    const Case cases[] = {{9600, 1, "one and a half stop bits are not supported here"},
+                          {0, 2, "no line speed 0"},
+                          {-9600, 2, "no line speed -9600"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.baud << " " << c.stop);
         Pty pty;
@@ -285,6 +288,8 @@ TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
         EXPECT_TRUE(diag.contains("\nSetComState-bad. LastError=16")) << diag.toStdString();
         EXPECT_FALSE(diag.contains("SetComState=Success"));
         EXPECT_TRUE(diag.endsWith("\nError Init Com Port " + pty.Path())) << diag.toStdString();
+        EXPECT_TRUE(diag.contains(QString::fromUtf8(c.problem))) << diag.toStdString();
+        EXPECT_EQ(port->SettingProblem().toStdString(), c.problem);
 
         // Every exchange fails until the setting changes.
         const Bytes request = FromHex("FA 07 00");
@@ -299,6 +304,7 @@ TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
         port->NumStopBits = 2;
         EXPECT_TRUE(port->Write(request.size(), request.data()));
         EXPECT_EQ(pty.Receive(request.size()), request);
+        EXPECT_TRUE(port->SettingProblem().isEmpty());
     }
 }
 

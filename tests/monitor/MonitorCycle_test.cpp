@@ -1,5 +1,6 @@
 #include "monitor/MonitorCycle.h"
 #include "link/BlockLink.h"
+#include "link/Rs232Port.h"
 #include "model/DocumentObserver.h"
 #include "model/KorDoc.h"
 #include "monitor/DataLog.h"
@@ -11,6 +12,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/FrameChecksum.h"
 #include "tests/support/Hex.h"
+#include "tests/support/Pty.h"
 
 #include <QTemporaryDir>
 
@@ -593,6 +595,28 @@ TEST_F(MonitorCycleTest, WithoutALinkARealPollFails) {
     noLink.PollUnit();
     EXPECT_EQ(shown.Take(), kFailureEvents);
     EXPECT_EQ(doc.iRetryLeft, 2);
+}
+
+TEST_F(MonitorCycleTest, ALineSettingThePortRefusesIsNamedInTheFailureMessage) {
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    CRs232Port port(store);
+    port.DeviceName = pty.Path();
+    port.NumStopBits = 1;
+    CBlockLink portLink(port);
+    CMonitorCycle onPort(doc, &portLink, shown);
+
+    onPort.PollUnit();
+    const std::string refused =
+        std::string(kLinkError) + ": one and a half stop bits are not supported here";
+    EXPECT_EQ(shown.Take(), (std::vector<std::string>{"indicators", "text", "unit icon",
+                                                      "status " + refused, "sound hand"}));
+    EXPECT_TRUE(pty.Pending().empty());
+
+    // With a setting the line takes, a unit that does not answer is only that.
+    port.NumStopBits = 2;
+    onPort.PollUnit();
+    EXPECT_EQ(shown.Take(), kFailureEvents);
 }
 
 class MonitorLogTest : public MonitorCycleTest {

@@ -249,8 +249,11 @@ TEST(HistorySummary, FollowsTheHistoryAndStaysWithinItsMemory) {
     EXPECT_EQ(summary.Size(), 100000);
     // A sample costs 28 bytes in memory; with the summaries at most 40.
     EXPECT_LE(summary.MemoryBytes(), 12u * 100000u);
-    history.resize(10);
-    summary.Sync(history);
+    // A history that shrank (cleared and refilled) is followed too.
+    SampleHistory shorter;
+    for (int t = 0; t < 10; ++t)
+        shorter.push_back(history[t]);
+    summary.Sync(shorter);
     EXPECT_EQ(summary.Size(), 10);
 }
 

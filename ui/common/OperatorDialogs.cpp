@@ -1,13 +1,43 @@
 #include "ui/common/OperatorDialogs.h"
 
+#include "ui/common/AllFilesFilter.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/PlainFileIconProvider.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
+#include <memory>
+
 namespace {
+
+// Qt adds the default suffix to every chosen name without a dot, so that an
+// existing file such as "setpoints" could not be opened. This open dialog
+// adds it only when the name as typed is no file and the name with it is.
+class OpenFileDialog : public QFileDialog {
+public:
+    OpenFileDialog(QWidget* parent, const QString& title, const QString& suffix)
+        : QFileDialog(parent, title), suffix_(suffix) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!suffix_.isEmpty() && files.size() == 1) {
+            const QString withSuffix = files.front() + QLatin1Char('.') + suffix_;
+            if (!QFileInfo::exists(files.front()) && QFileInfo(withSuffix).isFile()) {
+                // The name field takes a selected name only without the focus.
+                if (QWidget* focus = focusWidget())
+                    focus->clearFocus();
+                selectFile(withSuffix);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString suffix_;
+};
 
 class WidgetDialogs : public OperatorDialogs {
 public:
@@ -42,14 +72,22 @@ public:
 private:
     static QString Run(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
         static PlainFileIconProvider icons;
-        QFileDialog dialog(parent, spec.title);
+        std::unique_ptr<QFileDialog> made =
+            mode == QFileDialog::AcceptSave
+                ? std::make_unique<QFileDialog>(parent, spec.title)
+                : std::make_unique<OpenFileDialog>(parent, spec.title, spec.defaultSuffix);
+        QFileDialog& dialog = *made;
         dialog.setIconProvider(&icons);
         dialog.setAcceptMode(mode);
         dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                            : QFileDialog::ExistingFile);
         dialog.setNameFilters(spec.filters);
-        dialog.setDefaultSuffix(spec.defaultSuffix);
+        AllFilesFilter::Attach(dialog);
+        if (mode == QFileDialog::AcceptSave)
+            dialog.setDefaultSuffix(spec.defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+        if (!spec.startFolder.isEmpty())
+            dialog.setDirectory(spec.startFolder);
         if (!spec.initialName.isEmpty())
             dialog.selectFile(spec.initialName);
         if (dialog.exec() != QDialog::Accepted)

@@ -9,8 +9,10 @@
 class QWidget;
 
 // What a file dialog asks: its title, its filters ("Name (*.ext)", the first
-// one chosen), the extension added to a name typed without one, and the name
-// it starts with (a bare name or a full path).
+// one chosen; "Все файлы (*.*)" matches every file, with a dot or without),
+// the extension added to a name typed without one, the name it starts with (a
+// bare name or a full path, whose folder then wins) and the folder it opens in
+// (empty: the working folder).
 struct FileDialogSpec {
     QString title;
     QStringList filters;
@@ -18,6 +20,7 @@ struct FileDialogSpec {
     QString initialName;
     // Whether choosing an existing file in a save dialog asks first.
     bool confirmOverwrite = true;
+    QString startFolder;
 };
 
 // The modal boxes and file dialogs the commands show. The program uses the

@@ -3,6 +3,7 @@
 #include "model/KorDoc.h"
 #include "monitor/DocumentLog.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/RecentFolderDialogs.h"
 #include "ui/form/MFormView.h"
 
 #include <QCheckBox>
@@ -11,13 +12,15 @@
 const QString LogControls::kOpenText = QStringLiteral("Открыть лог файл");
 const QString LogControls::kCloseText = QStringLiteral("Закрыть лог файл");
 
-LogControls::LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form, QObject* parent)
+LogControls::LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form,
+                         SettingsStore& store, QObject* parent)
     : QObject(parent),
       doc_(doc),
       table_(table),
       form_(form),
       button_(form.LogFileButton()),
-      output_(form.LogOutputBox()) {
+      output_(form.LogOutputBox()),
+      store_(store) {
     button_->setEnabled(true);
     connect(button_, &QPushButton::clicked, this, &LogControls::ToggleLogFile);
     // The box appears after the tick that failed, so that the monitoring
@@ -52,8 +55,8 @@ void LogControls::ToggleLogFile() {
         return;
     }
 
-    const QString path =
-        OperatorDialogs::Current().SaveFileName(&form_, LogFileDialog(doc_.LogFileName));
+    const QString path = RecentFolderDialogs(store_, FileKind::DataLog)
+                             .SaveFileName(&form_, LogFileDialog(doc_.LogFileName));
     if (path.isEmpty()) {
         ShowClosed();
         return;

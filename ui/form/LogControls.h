@@ -6,6 +6,7 @@
 
 struct FileDialogSpec;
 class CKorDoc;
+class SettingsStore;
 class CMFormView;
 class ParamTable;
 class QCheckBox;
@@ -22,7 +23,8 @@ public:
 
     // Takes over the form's two log controls; `table` chooses the logged
     // parameters and must outlive this object.
-    LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form, QObject* parent = nullptr);
+    LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form, SettingsStore& store,
+                QObject* parent = nullptr);
     // The log, if still open, ends without a stop line.
     ~LogControls() override;
 
@@ -52,4 +54,6 @@ private:
     QPushButton* button_;
     QCheckBox* output_;
     CDataLog log_;
+    // For the log dialog's folder.
+    SettingsStore& store_;
 };

@@ -17,12 +17,15 @@ ModeGroup::ModeGroup(mode_setpoints::Regulator regulator, const QString& heading
     combo_->setEditable(false);
     combo_->addItems(mode_setpoints::Items(regulator));
     combo_->setGeometry(DialogUnits::Rect(x, 19, 55, 12.5));
+    combo_->setAccessibleName(heading);
+    title->setBuddy(combo_);
 
     name_ = new QLabel(page);
     name_->setGeometry(DialogUnits::Rect(x, 34, 55, 10));
 
     edit_ = new QLineEdit(page);
     edit_->setGeometry(DialogUnits::Rect(x, 46, 40, 12));
+    name_->setBuddy(edit_);
 
     connect(combo_, &QComboBox::currentIndexChanged, this, [this] { emit modeChosen(); });
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit valueChanged(); });
@@ -42,6 +45,8 @@ void ModeGroup::ShowSelectedMode() {
     const int mode = Selection();
     if (const auto name = mode_setpoints::NameLabel(regulator_, mode))
         name_->setText(*name);
+    // The edit is named by the label above it, which follows the mode.
+    edit_->setAccessibleName(name_->text());
     edit_->setText(mode_setpoints::ShownText(settings_, regulator_, mode));
 }
 

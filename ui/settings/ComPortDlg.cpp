@@ -109,6 +109,8 @@ void CComPortDlg::Build(const QStringList& devices) {
     auto* diagnosticLabel = new QLabel(QStringLiteral("Last opening"), this);
     diagnostic_ = new QPlainTextEdit(this);
     diagnostic_->setObjectName(QStringLiteral("diagnostic"));
+    diagnosticLabel->setBuddy(diagnostic_);
+    diagnostic_->setAccessibleName(diagnosticLabel->text());
     diagnostic_->setReadOnly(true);
     diagnostic_->setLineWrapMode(QPlainTextEdit::NoWrap);
     diagnostic_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -11,6 +11,7 @@
 CMListView::CMListView(CKorDoc& doc, const ColTable& table, QWidget* parent)
     : QTableView(parent), doc_(doc), table_(table), rows_(new SampleTableModel(doc.Samples, this)) {
     setModel(rows_);
+    setAccessibleName(QStringLiteral("Measurement list"));
     setFrameShape(QFrame::StyledPanel);
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,0 +1,71 @@
+// Every control of the main window and of the COM port dialog has a name for
+// screen readers and for the tests that find controls by it.
+#include "tests/gui/AccessibleNames.h"
+#include "app/KorApp.h"
+#include "app/MainFrame.h"
+#include "app/SimDemoUnit.h"
+#include "link/Rs232Port.h"
+#include "platform/SettingsStore.h"
+#include "tests/gui/ModalWatcher.h"
+#include "tests/support/Wait.h"
+#include "ui/form/MFormView.h"
+#include "ui/settings/ComPortDlg.h"
+
+#include <QApplication>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::string Lines(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(AccessibleNames, EveryControlOfTheMainWindowIsNamed) {
+    ModalWatcher answers;  // the start-up's messages about the absent unit
+    RunOptions options;
+    options.port = QStringLiteral("/nonexistent/korvel-tty");
+    CKorApp app(options, MakeSimDemoUnit);
+    ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
+    CMainFrame& frame = *app.MainFrame();
+    frame.pFormView->SetSoundHandler([](SoundKind) {});
+    ASSERT_TRUE(WaitFor([&] { return frame.isVisible(); }));
+
+    EXPECT_EQ("", Lines(UnnamedControls(&frame, true)));
+    // A tool bar button is named by its tool tip.
+    QStringList barNames;
+    for (QToolBar* bar : frame.findChildren<QToolBar*>()) {
+        barNames << bar->accessibleName();
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (button->defaultAction() != nullptr && !button->toolTip().isEmpty()) {
+                EXPECT_EQ(button->toolTip(), AccessibleNameOf(button));
+            }
+        }
+    }
+    barNames.sort();
+    EXPECT_EQ((QStringList{"Graph selector", "Toolbar"}), barNames);
+
+    QStringList aboutUnnamed{QStringLiteral("<the About box did not come up>")};
+    answers.onOpen = [&] {
+        if (QWidget* about = QApplication::activeModalWidget())
+            aboutUnnamed = UnnamedControls(about, true);
+    };
+    app.OnAppAbout(&frame);
+    EXPECT_EQ("", Lines(aboutUnnamed));
+    app.ExitInstance();
+}
+
+TEST(AccessibleNames, EveryControlOfTheComPortDialogIsNamed) {
+    SettingsStore store;
+    CRs232Port port(store);
+    port.DeviceOverride = QStringLiteral("/dev/ttyUSB0");
+    CComPortDlg dialog(port, QStringList{QStringLiteral("/dev/ttyS0")}, nullptr);
+    dialog.show();
+    EXPECT_EQ("", Lines(UnnamedControls(&dialog, true)));
+}
+
+}  // namespace

@@ -7,8 +7,8 @@
 
 #include <QAction>
 
-CommentsController::CommentsController(CKorDoc& doc, QWidget* window)
-    : QObject(window), doc_(doc), window_(window) {}
+CommentsController::CommentsController(CKorDoc& doc, SettingsStore& store, QWidget* window)
+    : QObject(window), doc_(doc), store_(store), window_(window) {}
 
 CommentsController::~CommentsController() {
     if (doc_.CommentsFile == &file_)
@@ -22,5 +22,6 @@ void CommentsController::Connect(const MainMenu& menu) {
 
 void CommentsController::OpenCommentDialog() {
     CCommentDlg dialog(doc_, file_, window_);
+    dialog.UseRecentFolders(store_);
     dialog.exec();
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class CKorDoc;
+class SettingsStore;
 class MainMenu;
 class QWidget;
 
@@ -14,7 +15,7 @@ class CommentsController : public QObject {
     Q_OBJECT
 public:
     // `window` is the parent of the dialog and of this object.
-    CommentsController(CKorDoc& doc, QWidget* window);
+    CommentsController(CKorDoc& doc, SettingsStore& store, QWidget* window);
     ~CommentsController() override;
 
     void Connect(const MainMenu& menu);
@@ -24,6 +25,7 @@ public:
 
 private:
     CKorDoc& doc_;
+    SettingsStore& store_;
     QWidget* window_;
     CCommentsFile file_;
 };

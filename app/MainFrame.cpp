@@ -282,7 +282,7 @@ void CMainFrame::ConnectCommands() {
             [this](bool busy) { pFormView->WriteButton()->setEnabled(!busy); });
     logControls_ = new LogControls(doc_, paramTable, *pFormView, store_, this);
     countdownMenu_->Connect(*menu_);
-    commentsMenu_ = new CommentsController(doc_, this);
+    commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
     (new ProgramSettingsController(*this, store_))->Connect(*menu_);
     logControls_->Log().WriteInBackground();

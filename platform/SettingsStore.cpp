@@ -42,13 +42,17 @@ SettingsStore::SettingsStore(const QString& filePath) {
 
 void SettingsStore::Open(const QString& filePath) {
     const QFileInfo info(filePath);
-    if (info.exists() && (info.isDir() || !info.isReadable())) {
+    // A device or a FIFO in the file's place is never read nor replaced: the
+    // framework writes by renaming a new file over the old one.
+    if (info.exists() && (!info.isFile() || !info.isReadable())) {
+        const QString why = info.isDir()     ? QStringLiteral("это папка")
+                            : !info.isFile() ? QStringLiteral("это не обычный файл")
+                                             : QStringLiteral("нет права на чтение");
         openProblem_ = QStringLiteral(
                            "Файл настроек %1 не удаётся прочитать (%2). "
                            "Действуют настройки по умолчанию; изменения не будут "
                            "сохранены.")
-                           .arg(filePath, info.isDir() ? QStringLiteral("это папка")
-                                                       : QStringLiteral("нет права на чтение"));
+                           .arg(filePath, why);
         writeFailureTold_ = true;
         settings_ = std::make_unique<QSettings>(filePath, UntouchableFormat());
         return;

@@ -113,7 +113,7 @@ TEST(JournalMenus, TimerAndCommentItemsOpenTheirDialogs) {
     MainStatusBar status{&window};
     MainMenu menu;
     CountdownController countdown{doc, jobs, status, &window};
-    CommentsController comments{doc, &window};
+    CommentsController comments{doc, store, &window};
     countdown.Connect(menu);
     comments.Connect(menu);
 

@@ -257,6 +257,21 @@ TEST(SettingsStore, ADirectoryInThePlaceOfTheFileIsReportedAndNeverWritten) {
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+// A device in the file's place (a link to one, say) is neither read nor
+// replaced by a renamed file.
+TEST(SettingsStore, ADeviceInThePlaceOfTheFileIsNeverReplaced) {
+    const QString path = CaseFile(104);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
+    {
+        SettingsStore store(path);
+        EXPECT_TRUE(store.OpenProblem().contains(path));
+        EXPECT_FALSE(store.WriteInt(kSection, kName, 1));
+    }
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/null")).isFile());
+}
+
 TEST(SettingsStore, TheFirstFailedWriteIsToldOnce) {
     const QString blocker = CaseFile(103);
     WriteFileText(blocker, "a plain file where a folder should be");

@@ -5,6 +5,7 @@
 #include "monitor/DataLog.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/RecentFolderDialogs.h"
 #include "ui/form/WrapButton.h"
 
 #include <QDir>
@@ -103,8 +104,14 @@ void CCommentDlg::OnToggleFile() {
 }
 
 void CCommentDlg::OpenFile() {
-    const QString path =
-        OperatorDialogs::Current().SaveFileName(this, CommentsFileDialog(doc_.CommentsFileName));
+    FileDialogSpec spec = CommentsFileDialog(doc_.CommentsFileName);
+    QString path;
+    if (folders_) {
+        spec.initialName = doc_.CommentsFileName;
+        path = RecentFolderDialogs(*folders_, FileKind::Comments).SaveFileName(this, spec);
+    } else {
+        path = OperatorDialogs::Current().SaveFileName(this, spec);
+    }
     if (path.isEmpty())
         return;
     doc_.CommentsFileName = path;

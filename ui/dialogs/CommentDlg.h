@@ -5,6 +5,7 @@
 struct FileDialogSpec;
 class CCommentsFile;
 class CKorDoc;
+class SettingsStore;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -20,6 +21,10 @@ public:
     static const QString kCloseDialogQuestion;
 
     CCommentDlg(CKorDoc& doc, CCommentsFile& file, QWidget* parent = nullptr);
+
+    // The file dialog then opens in the folder of the last comments file,
+    // kept in `store` (which must outlive the dialog).
+    void UseRecentFolders(SettingsStore& store) { folders_ = &store; }
 
     // "Открыть файл комментариев" / "Закрыть файл комментариев".
     void OnToggleFile();
@@ -50,6 +55,7 @@ private:
 
     CKorDoc& doc_;
     CCommentsFile& file_;
+    SettingsStore* folders_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* insertClock_ = nullptr;
     QPushButton* insertRunningTime_ = nullptr;

@@ -42,8 +42,8 @@ public:
     // Called before each block of a whole-set transfer with its number
     // (1-based) and the number of blocks.
     using BlockStep = std::function<void(int number, int count)>;
-    // The line's reason for failing that the operator can mend, or empty.
-    QString SettingProblem() const { return line_.SettingProblem(); }
+    // Why the line failed last, in the operator's words, or empty.
+    QString FailureReason() const { return line_.FailureReason(); }
 
     // Whole-set transfers between the unit and the images.
     bool ReadAllBlocks(const BlockStep& step = {});

@@ -14,7 +14,8 @@ public:
     virtual bool Write(std::size_t count, const std::uint8_t* bytes) = 0;
     // Receives exactly `count` bytes within the line's timeouts; false otherwise.
     virtual bool Read(std::size_t count, std::uint8_t* buffer) = 0;
-    // Why the line cannot work until the operator changes a setting (for
-    // example a line setting the driver refuses); empty when nothing is known.
-    virtual QString SettingProblem() const { return {}; }
+    // Why the last exchange failed, in words the operator can act on (no such
+    // device, permission, busy, refused line settings, a silent unit); empty
+    // when nothing is known or the last exchange worked.
+    virtual QString FailureReason() const { return {}; }
 };

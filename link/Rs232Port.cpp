@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -105,6 +106,42 @@ QString OpenFailureReason(const QString& path, int err) {
     return text;
 }
 
+// The group that may open `path`, for the hint on a refused opening.
+QString DeviceGroup(const QByteArray& path) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return QStringLiteral("dialout");
+    if (const group* g = ::getgrgid(st.st_gid))
+        return QString::fromLocal8Bit(g->gr_name);
+    return QString::number(st.st_gid);
+}
+
+// The operator's words for an opening that failed with `err`.
+QString OpenFailureWords(const QString& path, int err) {
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR:
+        case ENXIO:
+        case ENODEV:
+            return QStringLiteral("no such device %1").arg(path);
+        case EACCES:
+        case EPERM: {
+            const QString group = DeviceGroup(QFile::encodeName(path));
+            return QStringLiteral(
+                       "permission denied for %1: it belongs to the group %2; join it "
+                       "(sudo usermod -aG %2 $USER) and log in again")
+                .arg(path, group);
+        }
+        case EBUSY:
+        case EWOULDBLOCK:
+            return QStringLiteral("%1 is in use by another program").arg(path);
+        case ENOTTY:
+            return QStringLiteral("%1 is not a serial device").arg(path);
+        default:
+            return QStringLiteral("%1: %2").arg(path, ErrorText(err));
+    }
+}
+
 QString DcbText(const serialdev::LineCodes& c) {
     return QString::asprintf("BaudRate=%d ByteSize=%d Parity=%d StopBits=%d", c.baudRate,
                              c.byteSize, c.parity, c.stopBits);
@@ -176,23 +213,29 @@ bool CRs232Port::FailOpen(const QString& path) {
 bool CRs232Port::Open(bool /*showMessages*/) {
     const QString path = DevicePath();
     diagnostic_.clear();
-    settingProblem_.clear();
+    failureReason_.clear();
     Close();
 
     const QByteArray native = QFile::encodeName(path);
     int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     QString reason;
     bool pseudoTerminal = false;
+    // Both texts from the same error: the words look things up and may change errno.
+    auto fail = [&](int err) {
+        reason = OpenFailureReason(path, err);
+        failureReason_ = OpenFailureWords(path, err);
+    };
     if (fd < 0) {
-        reason = OpenFailureReason(path, errno);
+        fail(errno);
     } else {
         struct stat st {};
         if (fstat(fd, &st) != 0) {
-            reason = OpenFailureReason(path, errno);
+            fail(errno);
         } else if (!S_ISCHR(st.st_mode)) {
+            failureReason_ = OpenFailureWords(path, ENOTTY);
             reason = QStringLiteral("%1: not a character device").arg(path);
         } else if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            reason = OpenFailureReason(path, errno);
+            fail(errno);
         } else {
             // Keeps later opens by other programs out; the lock above also
             // covers those that run with the right to ignore this.
@@ -223,10 +266,19 @@ bool CRs232Port::Open(bool /*showMessages*/) {
     return true;
 }
 
+QString CRs232Port::StoredLineSettings() const {
+    return QStringLiteral("BaudRate=%1, bParityCheck=%2, ParityType=%3, NumStopBits=%4")
+        .arg(BaudRate)
+        .arg(bParityCheck)
+        .arg(ParityType)
+        .arg(NumStopBits);
+}
+
 bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
     termios current{};
     if (tcgetattr(fd_, &current) != 0) {
         const int err = errno;
+        failureReason_ = OpenFailureWords(DevicePath(), err == EINVAL ? ENOTTY : err);
         diagnostic_ += QString::asprintf("\nGetComState-bad. LastError=%x", err) +
                        QStringLiteral(" (%1)").arg(ErrorText(err));
         return false;
@@ -280,10 +332,8 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
         diagnostic_ += QString::asprintf("\nSetComState-bad. LastError=%x", err) +
                        QStringLiteral(" (%1)").arg(ErrorText(err)) +
                        (detail.isEmpty() ? QString() : QStringLiteral("; ") + detail);
-        settingProblem_ =
-            detail.isEmpty()
-                ? QStringLiteral("the device refuses the line settings (%1)").arg(ErrorText(err))
-                : detail;
+        failureReason_ = QStringLiteral("the driver refused the stored line settings (%1): %2")
+                             .arg(StoredLineSettings(), detail.isEmpty() ? ErrorText(err) : detail);
         return false;
     }
     diagnostic_ += QStringLiteral("\nSetComState=Success\nSecond DCB: ") + DcbText(got);
@@ -381,6 +431,12 @@ bool CRs232Port::Read(std::size_t count, std::uint8_t* buffer) {
             }
         }
     }
+    if (outcome == Outcome::kDone)
+        failureReason_.clear();
+    else if (got == 0)
+        failureReason_ = QStringLiteral("the unit does not answer on %1").arg(DevicePath());
+    else
+        failureReason_ = QStringLiteral("the unit's reply on %1 broke off").arg(DevicePath());
     switch (outcome) {
         case Outcome::kDone:
             return true;

@@ -37,8 +37,8 @@ public:
     void ClearOpenFlag() { open_ = false; }
     // Text built by the last opening attempt.
     const QString& DiagnosticText() const { return diagnostic_; }
-    // Set while the last opening failed on line settings the driver refuses.
-    QString SettingProblem() const override { return settingProblem_; }
+    // Why the last opening or read failed; cleared by one that works.
+    QString FailureReason() const override { return failureReason_; }
     // The device path the next opening uses.
     QString DevicePath() const;
 
@@ -57,6 +57,8 @@ public:
 private:
     bool FailOpen(const QString& path);
     bool ConfigureLine(bool pseudoTerminal);
+    // The stored line settings as the settings file names them.
+    QString StoredLineSettings() const;
     void CloseDevice();
 
     SettingsStore& store_;
@@ -66,5 +68,5 @@ private:
     int fd_ = -1;
     bool open_ = false;
     QString diagnostic_;
-    QString settingProblem_;
+    QString failureReason_;
 };

@@ -27,14 +27,14 @@ struct PollReplies {
 
     static constexpr int kAll = 3;
 
-    // Why the line failed, when the operator can mend it (a refused line setting).
-    QString settingProblem;
+    // Why the line failed, in the operator's words.
+    QString failureReason;
 
     // The three reads, stopping at the first failure. Runs on the link's thread.
     void Read(CBlockLink& link) {
         ReadAll(link);
         if (answered < kAll)
-            settingProblem = link.SettingProblem();
+            failureReason = link.FailureReason();
     }
 
 private:
@@ -156,7 +156,7 @@ void CMonitorCycle::ApplyReplies(const PollReplies& replies) {
     if (TakeReplies(replies))
         AfterSample();
     else
-        AfterFailure(replies.settingProblem);
+        AfterFailure(replies.failureReason);
 }
 
 std::int16_t CMonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& words,

@@ -95,8 +95,8 @@ int Run(const CtlArguments& a) {
     CBlockLink link(port);
     const int status = RunCommand(a, store, link);
     // The unit's messages alone do not tell that the line itself cannot work.
-    if (status != kOk && !port.SettingProblem().isEmpty())
-        console::Err(QStringLiteral("korvelctl: ") + port.SettingProblem());
+    if (status != kOk && !port.FailureReason().isEmpty())
+        console::Err(QStringLiteral("korvelctl: ") + port.FailureReason());
     return status;
 }
 

@@ -85,7 +85,8 @@ TEST_F(EndToEnd, SilentUnitShowsTheLinkFailure) {
     EXPECT_TRUE(WaitFor(
         [&] {
             return Frame().StatusPanes()->MessageText() ==
-                   QStringLiteral("Ошибка связи с контроллером");
+                   QStringLiteral("Ошибка связи с контроллером: the unit does not answer on ") +
+                       pty.Path();
         },
         15s));
     EXPECT_TRUE(Doc().Samples.empty());

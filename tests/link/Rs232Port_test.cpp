@@ -289,7 +289,10 @@ TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
         EXPECT_FALSE(diag.contains("SetComState=Success"));
         EXPECT_TRUE(diag.endsWith("\nError Init Com Port " + pty.Path())) << diag.toStdString();
         EXPECT_TRUE(diag.contains(QString::fromUtf8(c.problem))) << diag.toStdString();
-        EXPECT_EQ(port->SettingProblem().toStdString(), c.problem);
+        EXPECT_TRUE(port->FailureReason().contains(QString::fromUtf8(c.problem)))
+            << port->FailureReason().toStdString();
+        EXPECT_TRUE(port->FailureReason().startsWith("the driver refused the stored line settings"))
+            << port->FailureReason().toStdString();
 
         // Every exchange fails until the setting changes.
         const Bytes request = FromHex("FA 07 00");
@@ -304,7 +307,7 @@ TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
         port->NumStopBits = 2;
         EXPECT_TRUE(port->Write(request.size(), request.data()));
         EXPECT_EQ(pty.Receive(request.size()), request);
-        EXPECT_TRUE(port->SettingProblem().isEmpty());
+        EXPECT_TRUE(port->FailureReason().isEmpty());
     }
 }
 
@@ -539,7 +542,10 @@ TEST_F(Rs232PortTest, DeniedAccessNamesTheDialoutGroup) {
         if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
             _exit(kNoUser);
         const bool opened = port->Open();
-        _exit(!opened && port->DiagnosticText().contains("dialout") ? 0 : 1);
+        // The operator's words name the group that owns the device.
+        const bool named = port->FailureReason().startsWith("permission denied for ") &&
+                           port->FailureReason().contains("usermod -aG");
+        _exit(!opened && port->DiagnosticText().contains("dialout") && named ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -570,6 +576,34 @@ TEST_F(Rs232PortTest, TheDeviceIsHeldExclusively) {
         << second->DiagnosticText().toStdString();
     EXPECT_EQ(pty.Receive(request.size()), request);
     EXPECT_FALSE(first->Open());
+}
+
+// Each way an opening fails is told apart in the operator's words.
+TEST_F(Rs232PortTest, TheReasonForAFailedOpeningIsToldApart) {
+    Pty held;
+    ASSERT_TRUE(held.Ok());
+    auto holder = PortOn(held.Path());
+    ASSERT_TRUE(holder->Open());
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.txt"));
+    WriteFileBytes(plain, "not a device");
+    struct Case {
+        QString device;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("ttyUSB9")),
+         QStringLiteral("no such device ") + dir.filePath(QStringLiteral("ttyUSB9"))},
+        {plain, plain + QStringLiteral(" is not a serial device")},
+        {QStringLiteral("/dev/null"), QStringLiteral("/dev/null is not a serial device")},
+        {held.Path(), held.Path() + QStringLiteral(" is in use by another program")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device.toStdString());
+        auto port = PortOn(c.device);
+        EXPECT_FALSE(port->Open());
+        EXPECT_EQ(port->FailureReason(), c.reason);
+    }
 }
 
 TEST_F(Rs232PortTest, AfterAHangUpExchangesFailUntilTheDeviceIsBack) {

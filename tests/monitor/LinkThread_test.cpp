@@ -209,7 +209,9 @@ TEST_F(ThreadedCycle, ASilentUnitLeavesTheEventLoopFree) {
     ASSERT_TRUE(WaitFor([&] { return !cycle.PollInFlight(); }, 10s));
     // The read waits 500 ms + 50 ms per byte before it fails.
     EXPECT_GT(firedDuringPoll, 20);
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"Ошибка связи с контроллером"});
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], "Ошибка связи с контроллером: the unit does not answer on " +
+                                    pty.Path().toStdString());
     EXPECT_EQ(doc.bLinkOk, 0);
     EXPECT_TRUE(doc.Samples.empty());
 }

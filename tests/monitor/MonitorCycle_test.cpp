@@ -608,7 +608,9 @@ TEST_F(MonitorCycleTest, ALineSettingThePortRefusesIsNamedInTheFailureMessage) {
 
     onPort.PollUnit();
     const std::string refused =
-        std::string(kLinkError) + ": one and a half stop bits are not supported here";
+        std::string(kLinkError) +
+        ": the driver refused the stored line settings (BaudRate=9600, bParityCheck=0, "
+        "ParityType=0, NumStopBits=1): one and a half stop bits are not supported here";
     EXPECT_EQ(shown.Take(), (std::vector<std::string>{"indicators", "text", "unit icon",
                                                       "status " + refused, "sound hand"}));
     EXPECT_TRUE(pty.Pending().empty());
@@ -616,7 +618,12 @@ TEST_F(MonitorCycleTest, ALineSettingThePortRefusesIsNamedInTheFailureMessage) {
     // With a setting the line takes, a unit that does not answer is only that.
     port.NumStopBits = 2;
     onPort.PollUnit();
-    EXPECT_EQ(shown.Take(), kFailureEvents);
+    std::vector<std::string> silent = kFailureEvents;
+    for (std::string& event : silent) {
+        if (event == "status " + std::string(kLinkError))
+            event += ": the unit does not answer on " + pty.Path().toStdString();
+    }
+    EXPECT_EQ(shown.Take(), silent);
 }
 
 class MonitorLogTest : public MonitorCycleTest {

@@ -379,11 +379,14 @@ TEST_F(KorvelctlTest, ADeadUnitGivesTheProgramsMessages) {
         {{"commit"}, "Ошибка команды записи в ПЗУ блока\n"},
         {{"clear-stop"}, "Error Write to block\n"},
     };
+    // The program's messages, then the reason in the operator's words.
+    const QString silent =
+        QStringLiteral("korvelctl: the unit does not answer on %1\n").arg(line.Path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CtlRun run = RunCtl(QStringList{"--port", line.Path()} + c.arguments);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, QString::fromUtf8(c.err));
+        EXPECT_EQ(run.err, QString::fromUtf8(c.err) + silent);
         EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(QFileInfo::exists(Path("read.bin")));
@@ -398,8 +401,13 @@ TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
     EXPECT_EQ(run.out, "");
     const QStringList err = Lines(run.err);
     ASSERT_GE(err.size(), 1);
-    for (const QString& line : err)
-        EXPECT_EQ(line, QString::fromUtf8("Ошибка связи с контроллером"));
+    for (const QString& text : err) {
+        if (text.startsWith(QStringLiteral("korvelctl: ")))
+            continue;  // the reason after the run
+        EXPECT_EQ(text,
+                  QStringLiteral("Ошибка связи с контроллером: the unit does not answer on ") +
+                      line.Path());
+    }
     // Start, header, stop and the empty line: no data.
     EXPECT_EQ(Lines(cp1251::Decode(FileBytes(Path("run.txt")))).size(), 4);
 }

@@ -39,6 +39,19 @@ QString FormatLogStopLine(const QDateTime& time) {
     return QStringLiteral("Stop: ") + FormatLogTime(time);
 }
 
+QDateTime ParseLogTime(const QString& text) {
+    return QLocale::c().toDateTime(text.trimmed(), QStringLiteral("dddd, MMMM dd, yyyy H:mm:ss"));
+}
+
+std::uint16_t LoggedSet(const ParamTable& table) {
+    std::uint16_t set = 0;
+    for (int i = 0; i < ParamTable::kCount; ++i) {
+        if (table[i].Log == 1)
+            set |= static_cast<std::uint16_t>(1u << i);
+    }
+    return set;
+}
+
 QString FormatLogHeader(const ParamTable& table) {
     QStringList names;
     for (int i = 0; i < ParamTable::kCount; ++i) {
@@ -120,6 +133,7 @@ bool CDataLog::Open(const QString& path, const ParamTable& table, Existing exist
         return false;
     }
     table_ = &table;
+    headerSet_ = LoggedSet(table);
     startTime_ = platform_clock::Now();
     if (!WriteSynced(FormatLogStartLine(startTime_) + QLatin1Char('\n') + FormatLogHeader(table) +
                      QLatin1Char('\n'))) {
@@ -134,7 +148,15 @@ bool CDataLog::Open(const QString& path, const ParamTable& table, Existing exist
 bool CDataLog::WriteLogLine(const DataSample& sample) {
     if (!IsOpen())
         return false;
-    return WriteSynced(FormatLogLine(sample, *table_) + QLatin1Char('\n'));
+    QString text = FormatLogLine(sample, *table_) + QLatin1Char('\n');
+    const std::uint16_t logged = LoggedSet(*table_);
+    if (logged == headerSet_)
+        return WriteSynced(text);
+    // Header and line go out together: a failed write cuts both.
+    if (!WriteSynced(FormatLogHeader(*table_) + QLatin1Char('\n') + text))
+        return false;
+    headerSet_ = logged;
+    return true;
 }
 
 bool CDataLog::WriteStopLine() {

@@ -13,10 +13,10 @@ public:
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
 
     void Append(T value) {
-        if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
+        // A chunk grows by doubling up to kChunkSize, so that a short column
+        // takes little.
+        if (chunks_.empty() || chunks_.back().size() == kChunkSize)
             chunks_.emplace_back();
-            chunks_.back().reserve(kChunkSize);
-        }
         chunks_.back().push_back(value);
         ++size_;
     }

@@ -98,6 +98,7 @@ private:
 
     void BeginRun(const QDateTime& start, std::int64_t line);
     void EndRun();
+    void TakeHeader(std::string_view line, std::int64_t number);
     void TakeData(std::string_view line, std::int64_t number);
     bool ParseData(std::string_view line, int expected);
     bool LooksLikeHeader(std::string_view line) const;
@@ -127,7 +128,7 @@ bool LogParser::Take(std::string_view line, std::int64_t number, bool whole) {
     }
     switch (state_) {
         case State::Header:
-            run_->AddHeader(HeaderNames(line), table_, number);
+            TakeHeader(line, number);
             state_ = State::Data;
             break;
         case State::Data:
@@ -162,11 +163,19 @@ void LogParser::EndRun() {
     run_.reset();
 }
 
+void LogParser::TakeHeader(std::string_view line, std::int64_t number) {
+    const QStringList names = HeaderNames(line);
+    if (run_->FitsHeader(names))
+        run_->AddHeader(names, table_, number);
+    else
+        Skip(number);
+}
+
 void LogParser::TakeData(std::string_view line, std::int64_t number) {
     if (ParseData(line, run_->HeaderFields())) {
         run_->AppendSample(values_.data(), lineInRun_++);
     } else if (LooksLikeHeader(line)) {
-        run_->AddHeader(HeaderNames(line), table_, number);
+        TakeHeader(line, number);
     } else {
         Skip(number);
         ++lineInRun_;  // a sample was taken there, so the times after it stay right

@@ -44,7 +44,14 @@ double CLogRun::Value(int column, std::int64_t sample) const {
     const std::vector<int>& logged = SegmentOf(sample).columns;
     if (std::find(logged.begin(), logged.end(), column) == logged.end())
         return std::numeric_limits<double>::quiet_NaN();
-    return Time(sample) + timeBase_;
+    return Time(sample) + TimeBaseOf(sample);
+}
+
+double CLogRun::TimeBaseOf(std::int64_t sample) const {
+    auto after =
+        std::upper_bound(timeBases_.begin(), timeBases_.end(), sample,
+                         [](std::int64_t s, const TimeBase& base) { return s < base.firstSample; });
+    return std::prev(after)->base;
 }
 
 const LogSegment& CLogRun::SegmentOf(std::int64_t sample) const {
@@ -61,6 +68,7 @@ std::size_t CLogRun::MemoryBytes() const {
         bytes += sizeof(column) + column.MemoryBytes();
     for (const LogSegment& segment : segments_)
         bytes += sizeof(segment) + segment.columns.capacity() * sizeof(int);
+    bytes += timeBases_.capacity() * sizeof(TimeBase);
     return bytes;
 }
 
@@ -86,17 +94,35 @@ void CLogRun::AddHeader(const QStringList& names, const ParamTable& table, std::
         segments_.push_back(std::move(segment));
 }
 
+bool CLogRun::FitsHeader(const QStringList& names) const {
+    std::vector<int> taken;
+    std::size_t added = 0;
+    for (const QString& name : names) {
+        const int column = FreeColumnNamed(name, taken);
+        if (column < 0)
+            ++added;
+        else
+            taken.push_back(column);
+    }
+    return columns_.size() + added <= kMaxColumns;
+}
+
 // The column a header name heads: the first column of that name that this
 // header has not taken yet (two parameters may carry one name), else a new one.
 int CLogRun::ColumnForName(const QString& name, const std::vector<int>& taken,
                            const ParamTable& table) {
+    const int column = FreeColumnNamed(name, taken);
+    return column >= 0 ? column : AddColumn(name, table);
+}
+
+int CLogRun::FreeColumnNamed(const QString& name, const std::vector<int>& taken) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const int column = static_cast<int>(c);
         if (columns_[c].name == name &&
             std::find(taken.begin(), taken.end(), column) == taken.end())
             return column;
     }
-    return AddColumn(name, table);
+    return -1;
 }
 
 int CLogRun::AddColumn(const QString& name, const ParamTable& table) {
@@ -118,10 +144,17 @@ int CLogRun::AddColumn(const QString& name, const ParamTable& table) {
 void CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
     StoreTime(NextTime(values, lineInRun));
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-        if (static_cast<int>(c) == timeColumn_)
-            continue;
         const int field = columnFields_[c];
-        values_[c].Append(field < 0 ? kNotLogged : static_cast<float>(values[field]));
+        const bool isTime = static_cast<int>(c) == timeColumn_;
+        if (field >= 0) {
+            // As Value() gives it back: the stored float, or the exact time.
+            const double value = isTime ? values[field] : static_cast<float>(values[field]);
+            LogColumn& column = columns_[c];
+            column.min = std::min(column.min, value);
+            column.max = std::max(column.max, value);
+        }
+        if (!isTime)
+            values_[c].Append(field < 0 ? kNotLogged : static_cast<float>(values[field]));
     }
     lastLine_ = lineInRun;
     ++samples_;
@@ -134,11 +167,10 @@ double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {
     if (timeField_ < 0)
         return counted;
     const double logged = values[timeField_];
-    if (!timeBaseSet_) {
-        timeBase_ = logged - counted;
-        timeBaseSet_ = true;
-    }
-    return logged - timeBase_;
+    const bool goesBack = !timeBases_.empty() && logged - timeBases_.back().base < lastTime_;
+    if (timeBases_.empty() || goesBack)
+        timeBases_.push_back({samples_, logged - counted});
+    return logged - timeBases_.back().base;
 }
 
 void CLogRun::StoreTime(double time) {

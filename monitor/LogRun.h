@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class ParamTable;
@@ -16,6 +17,10 @@ class ParamTable;
 struct LogColumn {
     QString name;    // as the header spells it
     int param = -1;  // parameter number whose Name it is; -1 for a name the table does not know
+    // The range of its values (a scale for a name the table does not know);
+    // min > max while it has none.
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
 };
 
 // A stretch of a run written under one header line: a header in the middle of
@@ -34,6 +39,10 @@ struct LogSegment {
 // the period.
 class CLogRun {
 public:
+    // More columns than any table can log, with room for renamed ones; a
+    // header that would bring the run past it is not taken.
+    static constexpr std::size_t kMaxColumns = 64;
+
     CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds);
 
     QDateTime StartTime() const { return startTime_; }
@@ -50,7 +59,8 @@ public:
     std::int64_t Samples() const { return samples_; }
     // Seconds after the start line: from the "Время" column where it is
     // logged (its first value taken as 0), else the data line's number in the
-    // run times the period.
+    // run times the period. Where "Время" goes back (the history was reset)
+    // or comes back after a stretch without it, the times go on by the period.
     double Time(std::int64_t sample) const;
     // The start time plus Time(sample).
     QDateTime DateTime(std::int64_t sample) const;
@@ -60,6 +70,8 @@ public:
     std::size_t MemoryBytes() const;
 
     // Building, in file order.
+    // Whether the header's names keep the run within kMaxColumns.
+    bool FitsHeader(const QStringList& names) const;
     // Starts a segment with the header's names; matches them to `table`.
     void AddHeader(const QStringList& names, const ParamTable& table, std::int64_t line);
     int HeaderFields() const { return static_cast<int>(fieldColumns_.size()); }
@@ -72,7 +84,15 @@ public:
 private:
     int AddColumn(const QString& name, const ParamTable& table);
     int ColumnForName(const QString& name, const std::vector<int>& taken, const ParamTable& table);
+    // The first column of that name not among `taken`; -1 when there is none.
+    int FreeColumnNamed(const QString& name, const std::vector<int>& taken) const;
+    struct TimeBase {
+        std::int64_t firstSample;
+        double base;  // "Время" value of time 0, from this sample on
+    };
+
     const LogSegment& SegmentOf(std::int64_t sample) const;
+    double TimeBaseOf(std::int64_t sample) const;
     double NextTime(const double* values, std::int64_t lineInRun);
     void StoreTime(double time);
 
@@ -94,6 +114,5 @@ private:
     bool timesStored_ = false;
     double lastTime_ = 0.0;
     std::int64_t lastLine_ = -1;
-    double timeBase_ = 0.0;  // "Время" value of time 0
-    bool timeBaseSet_ = false;
+    std::vector<TimeBase> timeBases_;
 };

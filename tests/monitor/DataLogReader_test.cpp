@@ -131,6 +131,22 @@ TEST_F(DataLogReaderTest, TimesComeFromTheTimeColumnElseFromThePeriod) {
     EXPECT_EQ(a.Value(0, 2), 504.0);
     EXPECT_EQ(a.StopTime(), QDateTime());  // no stop line
 
+    // The history reset while logging: Время starts again at 0, the times go on.
+    const QByteArray reset = kStartLine + kTimeAndTank +
+                             "   100\t 10.00\n"
+                             "   102\t 10.00\n"
+                             "     0\t 10.00\n"
+                             "     1\t 10.00\n";
+    const DataLogContents resumed = ReadOk(FileWith(reset), 5);
+    const CLogRun& r = resumed.runs.front();
+    ASSERT_EQ(r.Samples(), 4);
+    const double times[] = {0, 2, 7, 8};
+    const double logged[] = {100, 102, 0, 1};
+    for (std::int64_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.Time(i), times[i]) << i;
+        EXPECT_EQ(r.Value(0, i), logged[i]) << i;
+    }
+
     // Without Время: the data line's number times the period, skipped lines counted.
     const QByteArray withoutTime =
         kStartLine + "\xD2\xE1\xE0\xEA\n" + " 10.00\n" + " 11.00\n" + "garbage\n" + " 13.00\n";
@@ -223,6 +239,10 @@ TEST_F(DataLogReaderTest, AHeaderInTheMiddleChangesTheColumns) {
                 << "column " << e.column << " sample " << i << ": " << value;
         }
     }
+    EXPECT_EQ(run.Columns()[0].min, 0.0);
+    EXPECT_EQ(run.Columns()[0].max, 2.0);
+    EXPECT_EQ(run.Columns()[2].min, 2.0);
+    EXPECT_EQ(run.Columns()[2].max, 3.0);
     // Without Время the times go on from the last one by the period.
     EXPECT_EQ(run.Time(3), 3.0);
 }
@@ -284,6 +304,8 @@ TEST_F(DataLogReaderTest, UnknownNamesAreKeptUnderTheirOwnNames) {
     EXPECT_EQ(run.Columns()[2].param, -1);
     EXPECT_EQ(run.Columns()[3].param, 3);
     EXPECT_EQ(run.Value(1, 0), Written(SampleAt(0), 1));
+    EXPECT_EQ(run.Columns()[1].min, Written(SampleAt(0), 1));
+    EXPECT_EQ(run.Columns()[1].max, Written(SampleAt(0), 1));
 }
 
 TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {

@@ -172,7 +172,7 @@ void LogParser::TakeHeader(std::string_view line, std::int64_t number) {
 }
 
 void LogParser::TakeData(std::string_view line, std::int64_t number) {
-    if (ParseData(line, run_->HeaderFields())) {
+    if (run_->HasHeader() && ParseData(line, run_->HeaderFields())) {
         run_->AppendSample(values_.data(), lineInRun_++);
     } else if (LooksLikeHeader(line)) {
         TakeHeader(line, number);

@@ -142,13 +142,15 @@ int CLogRun::AddColumn(const QString& name, const ParamTable& table) {
 }
 
 void CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
-    StoreTime(NextTime(values, lineInRun));
+    const double time = NextTime(values, lineInRun);
+    StoreTime(time);
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const int field = columnFields_[c];
         const bool isTime = static_cast<int>(c) == timeColumn_;
         if (field >= 0) {
-            // As Value() gives it back: the stored float, or the exact time.
-            const double value = isTime ? values[field] : static_cast<float>(values[field]);
+            // As Value() gives it back: the stored float, or the time plus its base.
+            const double value =
+                isTime ? time + timeBases_.back().base : static_cast<float>(values[field]);
             LogColumn& column = columns_[c];
             column.min = std::min(column.min, value);
             column.max = std::max(column.max, value);

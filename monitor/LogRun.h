@@ -74,6 +74,7 @@ public:
     bool FitsHeader(const QStringList& names) const;
     // Starts a segment with the header's names; matches them to `table`.
     void AddHeader(const QStringList& names, const ParamTable& table, std::int64_t line);
+    bool HasHeader() const { return !segments_.empty(); }
     int HeaderFields() const { return static_cast<int>(fieldColumns_.size()); }
     // One data line of the current segment, `values` in the header's order.
     // `lineInRun` counts the run's data lines from 0, skipped ones included.

@@ -285,6 +285,32 @@ TEST_F(DataLogReaderTest, AppendedRunsAreReadOneAfterAnother) {
     EXPECT_EQ(contents.runs[1].Time(1), 1.0);
 }
 
+// A header of more names than a run takes is skipped like a bad line; the lines
+// after it are read by the header before it, or not at all.
+TEST_F(DataLogReaderTest, AHeaderOfTooManyNamesIsNotTaken) {
+    QByteArrayList names;
+    for (int i = 0; i < 70; ++i)
+        names << "n" + QByteArray::number(i);
+    const QByteArray tooMany = "\xC2\xF0\xE5\xEC\xFF\t" + names.join('\t') + "\n";
+    const struct {
+        const char* name;
+        QByteArray text;
+        std::int64_t samples;
+        std::vector<std::int64_t> skipped;
+    } cases[] = {
+        {"first header", kStartLine + tooMany + "\n" + "     0\t 10.00\n", 0, {2, 3, 4}},
+        {"mid-file header", kStartLine + kTimeAndTank + tooMany + "     0\t 10.00\n", 1, {3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataLogContents contents = ReadOk(FileWith(c.text));
+        ASSERT_EQ(contents.runs.size(), 1u);
+        EXPECT_EQ(contents.runs[0].Samples(), c.samples);
+        EXPECT_LE(contents.runs[0].Columns().size(), CLogRun::kMaxColumns);
+        EXPECT_EQ(contents.skippedLines, c.skipped);
+    }
+}
+
 TEST_F(DataLogReaderTest, UnknownNamesAreKeptUnderTheirOwnNames) {
     ParamTable renamed = table_;
     renamed[1].Name = QStringLiteral("Куб");

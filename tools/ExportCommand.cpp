@@ -51,14 +51,15 @@ void ReportSkipped(const DataLogContents& contents) {
     QStringList numbers;
     for (const std::int64_t line : contents.skippedLines)
         numbers << QString::number(line);
+    const auto plural = [](bool one) {
+        return one ? QStringLiteral("line") : QStringLiteral("lines");
+    };
+    // One pass over the pattern, so that a % in the path stays as it is.
     QString text =
-        QStringLiteral(
-            "%1: %2 %3 skipped (wrong number of fields or not a number): "
-            "line %4")
-            .arg(contents.path)
-            .arg(contents.skippedCount)
-            .arg(contents.skippedCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
-            .arg(numbers.join(QStringLiteral(", ")));
+        QStringLiteral("%1: %2 %3 skipped (wrong number of fields or not a number): %4 %5")
+            .arg(contents.path, QString::number(contents.skippedCount),
+                 plural(contents.skippedCount == 1), plural(numbers.size() == 1),
+                 numbers.join(QStringLiteral(", ")));
     const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
     if (more > 0)
         text += QStringLiteral(" and %1 more").arg(more);
@@ -85,15 +86,22 @@ int WriteToStdout(const DataLogContents& contents) {
     return kOk;
 }
 
-// Through a temporary file, so that a failed export leaves no half file and
-// an older OUT stays as it was.
+// A regular file (or a new one) is written through a temporary file, so that
+// a failed export leaves no half file and an older OUT stays as it was; a
+// symbolic link keeps pointing at it. Anything else (a FIFO, a terminal, a
+// device) is written directly: putting a file in its place would replace it.
 int WriteToFile(const DataLogContents& contents, const QString& path) {
-    QSaveFile out(path);
+    const QFileInfo info(path);
+    const bool direct = info.exists() && !info.isFile();
+    QSaveFile saved(info.exists() ? info.canonicalFilePath() : path);
+    QFile plain(path);
+    QFileDevice& out = direct ? static_cast<QFileDevice&>(plain) : saved;
     if (!out.open(QIODevice::WriteOnly)) {
         console::Err(QStringLiteral("Error open %1: %2").arg(path, out.errorString()));
         return kFailed;
     }
-    if (!log_csv::Write(contents, out) || !out.commit()) {
+    const bool written = log_csv::Write(contents, out) && (direct ? out.flush() : saved.commit());
+    if (!written) {
         console::Err(QStringLiteral("Error write %1: %2").arg(path, out.errorString()));
         return kFailed;
     }

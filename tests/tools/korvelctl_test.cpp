@@ -24,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -617,6 +619,55 @@ TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
         EXPECT_EQ(run.err, c.err);
     }
     EXPECT_EQ(FileBytes(Path("run.txt")), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+}
+
+// OUT is written, never replaced by a file of its own: a link keeps pointing
+// at its file, and a FIFO (as a device would) gets the CSV through itself.
+TEST_F(KorvelctlTest, ExportWritesThroughLinksAndFifos) {
+    const QString log = Path("run.txt");
+    const QByteArray text =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\n     7\n";
+    WriteFileBytes(log, text);
+    const QString csv = QString::fromUtf8("Дата и время,Время\n2024-03-05T09:07:03,7\n");
+
+    const QString target = Path("target.csv");
+    const QString link = Path("link.csv");
+    WriteFileBytes(target, "older");
+    ASSERT_TRUE(QFile::link(target, link));
+    const CtlRun linked = RunCtl({"export", log, "--csv", link});
+    EXPECT_EQ(linked.exitCode, 0) << linked.err.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QString::fromUtf8(FileBytes(target)), csv);
+
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    // Opened first without waiting for the writer, so that a run that never
+    // opens the FIFO fails the test instead of hanging it.
+    const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    QProcess process;
+    process.start(Korvelctl(), {"export", log, "--csv", fifo});
+    QByteArray received;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    bool finished = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            received.append(buffer, n);
+            continue;
+        }
+        if (finished)
+            break;
+        finished = process.waitForFinished(10);
+    }
+    ::close(fd);
+    ASSERT_TRUE(finished) << "korvelctl export did not end";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(received), csv);
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -31,7 +31,15 @@ int CLogRun::ColumnNamed(const QString& name) const {
 }
 
 double CLogRun::Time(std::int64_t sample) const {
-    return timesStored_ ? times_[sample] : static_cast<double>(sample) * period_;
+    switch (timeStore_) {
+        case TimeStore::Counted:
+            return static_cast<double>(sample) * period_;
+        case TimeStore::Whole:
+            return wholeTimes_[sample];
+        case TimeStore::Real:
+            return realTimes_[sample];
+    }
+    return 0.0;
 }
 
 QDateTime CLogRun::DateTime(std::int64_t sample) const {
@@ -63,7 +71,7 @@ const LogSegment& CLogRun::SegmentOf(std::int64_t sample) const {
 }
 
 std::size_t CLogRun::MemoryBytes() const {
-    std::size_t bytes = sizeof(*this) + times_.MemoryBytes();
+    std::size_t bytes = sizeof(*this) + wholeTimes_.MemoryBytes() + realTimes_.MemoryBytes();
     for (const ChunkedValues<float>& column : values_)
         bytes += sizeof(column) + column.MemoryBytes();
     for (const LogSegment& segment : segments_)
@@ -169,26 +177,46 @@ double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {
     if (timeField_ < 0)
         return counted;
     const double logged = values[timeField_];
-    const bool goesBack = !timeBases_.empty() && logged - timeBases_.back().base < lastTime_;
-    if (timeBases_.empty() || goesBack)
-        timeBases_.push_back({samples_, logged - counted});
-    return logged - timeBases_.back().base;
+    if (!timeBases_.empty()) {
+        const double time = logged - timeBases_.back().base;
+        if (time >= lastTime_ && std::isfinite(time))
+            return time;
+    }
+    // The first "Время" of the run, or one that went back: the times go on from here.
+    timeBases_.push_back({samples_, logged - counted});
+    return counted;
 }
 
 void CLogRun::StoreTime(double time) {
     lastTime_ = time;
-    if (!timesStored_) {
+    constexpr double kMaxWhole = std::numeric_limits<std::uint32_t>::max();
+    // Times never decrease, so the last one tells whether all are whole seconds that fit.
+    const bool whole = time >= 0.0 && time <= kMaxWhole && std::trunc(time) == time;
+    if (timeStore_ == TimeStore::Counted) {
         if (time == static_cast<double>(samples_) * period_)
             return;
+        timeStore_ = whole ? TimeStore::Whole : TimeStore::Real;
+        for (std::int64_t s = 0; s < samples_; ++s) {
+            if (whole)
+                wholeTimes_.Append(static_cast<std::uint32_t>(s * period_));
+            else
+                realTimes_.Append(static_cast<double>(s) * period_);
+        }
+    } else if (timeStore_ == TimeStore::Whole && !whole) {
         for (std::int64_t s = 0; s < samples_; ++s)
-            times_.Append(static_cast<double>(s) * period_);
-        timesStored_ = true;
+            realTimes_.Append(wholeTimes_[s]);
+        wholeTimes_ = ChunkedValues<std::uint32_t>();
+        timeStore_ = TimeStore::Real;
     }
-    times_.Append(time);
+    if (timeStore_ == TimeStore::Whole)
+        wholeTimes_.Append(static_cast<std::uint32_t>(time));
+    else
+        realTimes_.Append(time);
 }
 
 void CLogRun::Finish() {
-    times_.ShrinkToFit();
+    wholeTimes_.ShrinkToFit();
+    realTimes_.ShrinkToFit();
     for (ChunkedValues<float>& column : values_)
         column.ShrinkToFit();
 }

@@ -60,7 +60,8 @@ public:
     // Seconds after the start line: from the "Время" column where it is
     // logged (its first value taken as 0), else the data line's number in the
     // run times the period. Where "Время" goes back (the history was reset)
-    // or comes back after a stretch without it, the times go on by the period.
+    // or comes back after a stretch without it, the times go on by the period:
+    // they never decrease within a run.
     double Time(std::int64_t sample) const;
     // The start time plus Time(sample).
     QDateTime DateTime(std::int64_t sample) const;
@@ -111,8 +112,13 @@ private:
     int timeField_ = -1;   // its field in the current header
 
     std::int64_t samples_ = 0;
-    ChunkedValues<double> times_;  // empty while every time is sample number * period
-    bool timesStored_ = false;
+    // The times: none kept while every time is the sample number times the
+    // period; whole seconds while they are (as the program writes them); else
+    // doubles.
+    enum class TimeStore { Counted, Whole, Real };
+    TimeStore timeStore_ = TimeStore::Counted;
+    ChunkedValues<std::uint32_t> wholeTimes_;
+    ChunkedValues<double> realTimes_;
     double lastTime_ = 0.0;
     std::int64_t lastLine_ = -1;
     std::vector<TimeBase> timeBases_;

@@ -147,6 +147,18 @@ TEST_F(DataLogReaderTest, TimesComeFromTheTimeColumnElseFromThePeriod) {
         EXPECT_EQ(r.Value(0, i), logged[i]) << i;
     }
 
+    // Not as the program writes it, but read as it stands: a fraction of a second.
+    const QByteArray fraction = kStartLine + kTimeAndTank +
+                                "   500\t 10.00\n"
+                                "   503\t 11.00\n"
+                                " 503.5\t 12.00\n";
+    const DataLogContents fractional = ReadOk(FileWith(fraction), 5);
+    const CLogRun& f = fractional.runs.front();
+    ASSERT_EQ(f.Samples(), 3);
+    EXPECT_EQ(f.Time(1), 3.0);
+    EXPECT_EQ(f.Time(2), 3.5);
+    EXPECT_EQ(f.DateTime(2), kStart.addMSecs(3500));
+
     // Without Время: the data line's number times the period, skipped lines counted.
     const QByteArray withoutTime =
         kStartLine + "\xD2\xE1\xE0\xEA\n" + " 10.00\n" + " 11.00\n" + "garbage\n" + " 13.00\n";

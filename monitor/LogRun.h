@@ -59,9 +59,9 @@ public:
     std::int64_t Samples() const { return samples_; }
     // Seconds after the start line: from the "Время" column where it is
     // logged (its first value taken as 0), else the data line's number in the
-    // run times the period. Where "Время" goes back (the history was reset)
-    // or comes back after a stretch without it, the times go on by the period:
-    // they never decrease within a run.
+    // run times the period; a stretch without "Время" goes on from the last
+    // time by the period, and so does a "Время" that goes back (the history
+    // was reset). The times never decrease within a run.
     double Time(std::int64_t sample) const;
     // The start time plus Time(sample).
     QDateTime DateTime(std::int64_t sample) const;

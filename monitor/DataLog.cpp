@@ -40,6 +40,19 @@ QString FormatLogStopLine(const QDateTime& time) {
     return QStringLiteral("Stop: ") + FormatLogTime(time);
 }
 
+QDateTime ParseLogTime(const QString& text) {
+    return QLocale::c().toDateTime(text.trimmed(), QStringLiteral("dddd, MMMM dd, yyyy H:mm:ss"));
+}
+
+std::uint16_t LoggedSet(const ParamTable& table) {
+    std::uint16_t set = 0;
+    for (int i = 0; i < ParamTable::kCount; ++i) {
+        if (table[i].Log == 1)
+            set |= static_cast<std::uint16_t>(1u << i);
+    }
+    return set;
+}
+
 QString FormatLogHeader(const ParamTable& table) {
     QStringList names;
     for (int i = 0; i < ParamTable::kCount; ++i) {
@@ -138,6 +151,7 @@ bool CDataLog::Open(const QString& path, const ParamTable& table, Existing exist
         return false;
     }
     table_ = &table;
+    headerSet_ = LoggedSet(table);
     startTime_ = platform_clock::Now();
     if (!WriteSynced(FormatLogStartLine(startTime_) + QLatin1Char('\n') + FormatLogHeader(table) +
                      QLatin1Char('\n'))) {
@@ -152,13 +166,21 @@ bool CDataLog::Open(const QString& path, const ParamTable& table, Existing exist
 bool CDataLog::WriteLogLine(const DataSample& sample, FailureHandler onFailure) {
     if (!IsOpen())
         return false;
-    const QString line = FormatLogLine(sample, *table_) + QLatin1Char('\n');
+    QString text = FormatLogLine(sample, *table_) + QLatin1Char('\n');
+    // A change of the logged parameters gets a new header first; both go out
+    // in one write, so a failed write cuts both.
+    const std::uint16_t logged = LoggedSet(*table_);
+    const bool newHeader = logged != headerSet_;
+    if (newHeader)
+        text.prepend(FormatLogHeader(*table_) + QLatin1Char('\n'));
     if (writer_) {
-        QueueLine(cp1251::Encode(line), std::move(onFailure));
+        headerSet_ = logged;
+        QueueLine(cp1251::Encode(text), std::move(onFailure));
         return true;
     }
-    if (!WriteSynced(line))
+    if (!WriteSynced(text))
         return false;
+    headerSet_ = logged;
     ++linesWritten_;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 
 struct DataSample;
 class ParamTable;
@@ -17,9 +18,16 @@ QString FormatLogStartLine(const QDateTime& time);
 QString FormatLogHeader(const ParamTable& table);
 QString FormatLogLine(const DataSample& sample, const ParamTable& table);
 QString FormatLogStopLine(const QDateTime& time);
+// The time of a start or stop line (after "Start: " or "Stop: "), read as
+// local time; invalid when `text` is not in that form.
+QDateTime ParseLogTime(const QString& text);
+// The parameters whose Log flag is set, one bit per parameter number.
+std::uint16_t LoggedSet(const ParamTable& table);
 
 // The data log file: a start line and the header when opened, a data line per
 // WriteLogLine, a stop line (and an empty line) when closed from the form.
+// When the logged parameters change while the log is open, the next data
+// line is preceded by a new header, so that the file always names its columns.
 // Windows-1251 text with LF line ends. Every write reaches the disk
 // (fdatasync) before it returns; a failed one returns false with LastError().
 //
@@ -106,6 +114,7 @@ private:
     // Counts the files opened, so that news of an earlier one is ignored.
     unsigned session_ = 0;
     const ParamTable* table_ = nullptr;
+    std::uint16_t headerSet_ = 0;  // LoggedSet of the last header written
     QString path_;
     QString lastError_;
     QDateTime startTime_;

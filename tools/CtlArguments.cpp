@@ -39,6 +39,9 @@ const CommandName kCommands[] = {
     {"monitor", CtlArguments::Command::Monitor, false, "monitor [OPTIONS]",
      "poll the unit once a period and print a data line per sample; failed periods are "
      "reported on stderr"},
+    {"export", CtlArguments::Command::Export, true, "export LOG --csv OUT",
+     "write a data log as UTF-8 CSV (OUT - for standard output); needs no unit; skipped "
+     "lines are reported on stderr"},
 };
 
 const CommandName* FindCommand(const QString& word) {
@@ -77,10 +80,15 @@ struct Options {
                               QStringLiteral("length of one timer tick (default 1000)"),
                               QStringLiteral("MS")};
 
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           QStringLiteral("the CSV file to write; - for standard output"),
+                           QStringLiteral("OUT")};
+
     QList<QCommandLineOption> Global() const { return {port, baud}; }
     QList<QCommandLineOption> Monitor() const {
         return {count, seconds, log, append, force, testData, tickMs};
     }
+    QList<QCommandLineOption> Export() const { return {csv}; }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -96,14 +104,29 @@ std::optional<long long> WholeNumber(const QString& text, long long min, long lo
 void AddAllOptions(CommandLine& line, const Options& options) {
     line.AddOptions(options.Global());
     line.AddOptions(options.Monitor());
+    line.AddOptions(options.Export());
 }
 
-// The first monitor option that is set, for the complaint about its place.
-QString MisplacedMonitorOption(const CommandLine& line, const Options& options) {
-    for (const QCommandLineOption& option : options.Monitor()) {
-        if (line.IsSet(option))
-            return QStringLiteral("--") + option.names().constFirst() +
-                   QStringLiteral(" belongs to the monitor command");
+// The first option of another command than `command` that is set, for the
+// complaint about its place (no command yet: any command's option).
+QString MisplacedOption(const CommandLine& line, const Options& options,
+                        std::optional<CtlArguments::Command> command) {
+    const struct {
+        CtlArguments::Command command;
+        const char* name;
+        QList<QCommandLineOption> options;
+    } groups[] = {
+        {CtlArguments::Command::Monitor, "monitor", options.Monitor()},
+        {CtlArguments::Command::Export, "export", options.Export()},
+    };
+    for (const auto& group : groups) {
+        if (command == group.command)
+            continue;
+        for (const QCommandLineOption& option : group.options) {
+            if (line.IsSet(option))
+                return QStringLiteral("--%1 belongs to the %2 command")
+                    .arg(option.names().constFirst(), QLatin1String(group.name));
+        }
     }
     return {};
 }
@@ -196,7 +219,8 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
         return Help();
     if (head.VersionAsked())
         return Version();
-    if (const QString misplaced = MisplacedMonitorOption(head, options); !misplaced.isEmpty())
+    if (const QString misplaced = MisplacedOption(head, options, std::nullopt);
+        !misplaced.isEmpty())
         return Failure(misplaced);
 
     Parsed parsed;
@@ -217,15 +241,18 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
         return Failure(tail.Error());
     if (tail.HelpAsked())
         return Help();
-    if (a.command != Command::Monitor) {
-        if (const QString misplaced = MisplacedMonitorOption(tail, options); !misplaced.isEmpty())
-            return Failure(misplaced);
-    }
+    if (const QString misplaced = MisplacedOption(tail, options, a.command); !misplaced.isEmpty())
+        return Failure(misplaced);
     if (const QString error = TakeGlobal(tail, options, a); !error.isEmpty())
         return Failure(error);
     if (a.command == Command::Monitor) {
         if (const QString error = TakeMonitor(tail, options, a); !error.isEmpty())
             return Failure(error);
+    }
+    if (a.command == Command::Export) {
+        a.csvFile = tail.Value(options.csv);
+        if (a.csvFile.isEmpty())
+            return Failure(QStringLiteral("export needs --csv OUT"));
     }
 
     const QStringList positional = tail.Positional();
@@ -254,9 +281,11 @@ QString CtlArguments::HelpText() {
                  QList{CommandLine::HelpOption(), CommandLine::VersionOption()} + options.Global())
         .Table(QStringLiteral("Commands"), commands)
         .Options(QStringLiteral("Options of monitor"), options.Monitor())
+        .Options(QStringLiteral("Options of export"), options.Export())
         .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"
-                             "settings. Exit status: 0 success, 1 failure of the unit or a file,\n"
-                             "2 usage error."))
+                             "settings; export takes the times of a log without its time column\n"
+                             "from the same period. Exit status: 0 success, 1 failure of the unit\n"
+                             "or a file, 2 usage error."))
         .ToString();
 }
 

@@ -15,13 +15,14 @@ struct CtlArguments {
         WriteSettings,
         Commit,
         ClearStop,
-        Monitor
+        Monitor,
+        Export
     };
 
     Command command = Command::Help;
     QString port;             // empty: the device of the settings store
     std::optional<int> baud;  // this run only
-    QString file;             // read-settings, write-settings
+    QString file;             // read-settings, write-settings; the log of export
 
     // monitor
     std::optional<long long> count;
@@ -31,6 +32,9 @@ struct CtlArguments {
     bool logForce = false;   // --force: replace an existing log
     bool testData = false;
     int tickMs = 1000;
+
+    // export
+    QString csvFile;  // "-": standard output
 
     struct Parsed;
     // Parses `arguments` (program name first).

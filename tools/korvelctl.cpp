@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
+#include "tools/ExportCommand.h"
 #include "tools/MonitorCommand.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, CBlockLink& link) {
     switch (a.command) {
         case CtlArguments::Command::Help:
         case CtlArguments::Command::ProgramVersion:
+        case CtlArguments::Command::Export:
             break;  // answered in main, before the store or the port is touched
         case CtlArguments::Command::Version: {
             const CommandResult result = commands.ReadFirmwareVersion();
@@ -111,5 +113,7 @@ int main(int argc, char** argv) {
         return CommandLine::PrintHelp(CtlArguments::HelpText());
     if (parsed.arguments.command == CtlArguments::Command::ProgramVersion)
         return CommandLine::PrintVersion(CtlArguments::Program());
+    if (parsed.arguments.command == CtlArguments::Command::Export)
+        return RunExport(parsed.arguments);
     return Run(parsed.arguments);
 }

@@ -109,7 +109,9 @@ TEST_F(DataLogTest, HeaderAndLineFollowTheLogFlags) {
     }
 }
 
-TEST_F(DataLogTest, FlagsChangedWhileOpenChangeOnlyTheFollowingLines) {
+// The file keeps naming its columns: a change of the logged set brings a new
+// header before the first line written with it, and only then.
+TEST_F(DataLogTest, FlagsChangedWhileOpenBringANewHeader) {
     const QString path = PathOf("run.txt");
     CDataLog log;
     for (int i = 0; i < ParamTable::kCount; ++i)
@@ -119,11 +121,25 @@ TEST_F(DataLogTest, FlagsChangedWhileOpenChangeOnlyTheFollowingLines) {
     ASSERT_TRUE(log.WriteLogLine(TestDataAtZero()));
     table_[8].Log = 1;
     ASSERT_TRUE(log.WriteLogLine(TestDataAtZero()));
+    ASSERT_TRUE(log.WriteLogLine(TestDataAtZero()));
+    table_[8].Log = 0;
+    table_[0].Log = 0;
+    table_[15].Log = 1;
+    ASSERT_TRUE(log.WriteLogLine(TestDataAtZero()));
+    // Set and cleared again between two lines: nothing changed for the file.
+    table_[1].Log = 1;
+    table_[1].Log = 0;
+    ASSERT_TRUE(log.WriteLogLine(TestDataAtZero()));
     EXPECT_EQ(FileBytes(path),
               "Start: Tuesday, March 05, 2024 9:07:03\n"
               "\xC2\xF0\xE5\xEC\xFF\n"
               "     0\n"
-              "     0\t 50\n");
+              "\xC2\xF0\xE5\xEC\xFF\t\xD8\xC8\xCC_\xE1\xE0\xEA\n"
+              "     0\t 50\n"
+              "     0\t 50\n"
+              "\xCB\xE2\xF5\x33\n"
+              "0\n"
+              "0\n");
 }
 
 TEST_F(DataLogTest, ReopeningTruncates) {

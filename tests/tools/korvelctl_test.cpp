@@ -1,6 +1,8 @@
 #include "model/BlockSettings.h"
+#include "model/DataSample.h"
 #include "monitor/DataLog.h"
 #include "monitor/ParamTable.h"
+#include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
@@ -13,6 +15,7 @@
 #include "tests/support/Wait.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
@@ -21,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -453,6 +458,12 @@ TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
         {"monitor", "--tick-ms", "0"},
         {"monitor", "--test-data=1"},
         {"monitor", "--unknown"},
+        {"export"},
+        {"export", "run.txt"},
+        {"export", "run.txt", "--csv"},
+        {"export", "run.txt", "other.txt", "--csv", "-"},
+        {"export", "run.txt", "--csv", "-", "--count", "1"},
+        {"monitor", "--csv", "out.csv"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -472,7 +483,8 @@ TEST_F(KorvelctlTest, HelpDescribesTheCommands) {
         EXPECT_TRUE(run.out.startsWith("Usage: korvelctl [--port DEVICE] [--baud N] COMMAND"));
         for (const char* command :
              {"version", "read-settings FILE", "write-settings FILE", "commit", "clear-stop",
-              "monitor", "--count N", "--seconds S", "--log FILE", "--test-data", "--tick-ms MS"}) {
+              "monitor", "--count N", "--seconds S", "--log FILE", "--test-data", "--tick-ms MS",
+              "export LOG --csv OUT"}) {
             EXPECT_TRUE(run.out.contains(command)) << command;
         }
     }
@@ -519,6 +531,151 @@ TEST_F(KorvelctlTest, OnlyDefaultsAreWrittenToTheStore) {
     EXPECT_EQ(LoadParams(store, table), ParamsLoad::Stored);
     EXPECT_EQ(table, ParamTable::Defaults());
     EXPECT_FALSE(store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet));
+}
+
+// Two runs in one log, the first with a change of columns, the second with a
+// renamed parameter and a bad last line: one CSV, times from the start lines.
+TEST_F(KorvelctlTest, ExportWritesTheLogAsCsv) {
+    const QString log = Path("run.txt");
+    {
+        const QDateTime start(QDate(2024, 3, 5), QTime(9, 7, 3));
+        platform_clock::SetFixed(start);
+        ParamTable table;
+        for (int i = 0; i < ParamTable::kCount; ++i)
+            table[i].Log = i == 0 || i == 1 || i == 6;
+        DataSample sample;
+        sample.TankTemp = 160;
+        sample.TankPress = 1.25f;
+        sample.TankPwm = 50;
+        CDataLog writer;
+        ASSERT_TRUE(writer.Open(log, table));
+        for (int time : {100, 101}) {
+            sample.Time = time;
+            ASSERT_TRUE(writer.WriteLogLine(sample));
+        }
+        table[8].Log = 1;
+        sample.Time = 103;
+        ASSERT_TRUE(writer.WriteLogLine(sample));
+        ASSERT_TRUE(writer.WriteStopLine());
+
+        platform_clock::SetFixed(start.addSecs(3600));
+        ParamTable renamed;
+        for (int i = 0; i < ParamTable::kCount; ++i)
+            renamed[i].Log = i < 2;
+        renamed[1].Name = QString::fromUtf8("Куб, верх");
+        ASSERT_TRUE(writer.Open(log, renamed, CDataLog::Existing::Append));
+        sample.Time = 0;
+        sample.TankTemp = -200;
+        ASSERT_TRUE(writer.WriteLogLine(sample));
+        writer.Close();
+        platform_clock::Reset();
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("     1\tbad\n");
+    }
+    const QByteArray logBytes = FileBytes(log);
+    const QString csv = QString::fromUtf8(
+        "Дата и время,Время,Тбак,Дбак,ШИМ_бак,\"Куб, верх\"\n"
+        "2024-03-05T09:07:03,100,10,1.25,,\n"
+        "2024-03-05T09:07:04,101,10,1.25,,\n"
+        "2024-03-05T09:07:06,103,10,1.25,50,\n"
+        "2024-03-05T10:07:03,0,,,,-12.5\n");
+    const QString skipped =
+        log + ": 1 line skipped (wrong number of fields or not a number): line 12\n";
+
+    const CtlRun toStdout = RunCtl({"export", log, "--csv", "-"});
+    EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
+    EXPECT_EQ(toStdout.out, csv);
+    EXPECT_EQ(toStdout.err, skipped);
+
+    const QString out = Path("run.csv");
+    WriteFileBytes(out, "an older export");
+    const CtlRun toFile = RunCtl({"export", log, "--csv", out});
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(toFile.err, skipped);
+    EXPECT_EQ(QString::fromUtf8(FileBytes(out)), csv);
+
+    EXPECT_EQ(FileBytes(log), logBytes);
+    // Export needs neither the unit nor the settings, and writes none.
+    EXPECT_FALSE(QFileInfo::exists(SettingsStore::DefaultFilePath()));
+}
+
+TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
+    WriteFileBytes(Path("settings.bin"), QByteArray(122, '\x01'));
+    WriteFileBytes(Path("run.txt"), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+    const struct {
+        QStringList arguments;
+        QString err;
+    } cases[] = {
+        {{"export", Path("missing.txt"), "--csv", "-"},
+         "Error open " + Path("missing.txt") + ": No such file or directory\n"},
+        {{"export", Path("settings.bin"), "--csv", "-"},
+         Path("settings.bin") +
+             " is not a data log: it does not begin with a start line (\"Start: \" and the "
+             "date)\n"},
+        {{"export", Path("run.txt"), "--csv", Path("run.txt")},
+         Path("run.txt") + " is the log itself: give another OUT\n"},
+        {{"export", Path("run.txt"), "--csv", Path("no-folder/run.csv")},
+         "Error open " + Path("no-folder/run.csv") + ": No such file or directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CtlRun run = RunCtl(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(FileBytes(Path("run.txt")), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+}
+
+// OUT is written, never replaced by a file of its own: a link keeps pointing
+// at its file, and a FIFO (as a device would) gets the CSV through itself.
+TEST_F(KorvelctlTest, ExportWritesThroughLinksAndFifos) {
+    const QString log = Path("run.txt");
+    const QByteArray text =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\n     7\n";
+    WriteFileBytes(log, text);
+    const QString csv = QString::fromUtf8("Дата и время,Время\n2024-03-05T09:07:03,7\n");
+
+    const QString target = Path("target.csv");
+    const QString link = Path("link.csv");
+    WriteFileBytes(target, "older");
+    ASSERT_TRUE(QFile::link(target, link));
+    const CtlRun linked = RunCtl({"export", log, "--csv", link});
+    EXPECT_EQ(linked.exitCode, 0) << linked.err.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QString::fromUtf8(FileBytes(target)), csv);
+
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    // Opened first without waiting for the writer, so that a run that never
+    // opens the FIFO fails the test instead of hanging it.
+    const int fd = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    QProcess process;
+    process.start(Korvelctl(), {"export", log, "--csv", fifo});
+    QByteArray received;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    bool finished = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            received.append(buffer, n);
+            continue;
+        }
+        if (finished)
+            break;
+        finished = process.waitForFinished(10);
+    }
+    ::close(fd);
+    ASSERT_TRUE(finished) << "korvelctl export did not end";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(received), csv);
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "tools/ExportCommand.h"
+
+#include "model/KorDoc.h"
+#include "monitor/DataLogReader.h"
+#include "monitor/LogCsv.h"
+#include "monitor/ParamTable.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+#include "tools/ConsoleText.h"
+#include "tools/CtlArguments.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+
+// The parameter names and the monitoring period as stored, read only: the
+// defaults stand in for what is missing or of the wrong size.
+struct StoredView {
+    ParamTable table;
+    int period = 1;
+};
+
+StoredView ReadStored() {
+    namespace k = keys::settings;
+    SettingsStore store;
+    StoredView view;
+    if (const auto bytes = store.ReadBinary(k::kSection, k::kParams)) {
+        if (const auto table = ParamTable::Load(*bytes))
+            view.table = *table;
+    }
+    const int period = store.ReadInt(k::kSection, k::kTimerPeriod);
+    if (period >= CKorDoc::kMinTimerPeriod && period <= CKorDoc::kMaxTimerPeriod)
+        view.period = period;
+    return view;
+}
+
+void ReportSkipped(const DataLogContents& contents) {
+    if (contents.skippedCount == 0)
+        return;
+    QStringList numbers;
+    for (const std::int64_t line : contents.skippedLines)
+        numbers << QString::number(line);
+    const auto plural = [](bool one) {
+        return one ? QStringLiteral("line") : QStringLiteral("lines");
+    };
+    // One pass over the pattern, so that a % in the path stays as it is.
+    QString text =
+        QStringLiteral("%1: %2 %3 skipped (wrong number of fields or not a number): %4 %5")
+            .arg(contents.path, QString::number(contents.skippedCount),
+                 plural(contents.skippedCount == 1), plural(numbers.size() == 1),
+                 numbers.join(QStringLiteral(", ")));
+    const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
+    if (more > 0)
+        text += QStringLiteral(" and %1 more").arg(more);
+    console::Err(text);
+}
+
+// Whether `out` names the log itself (also through another name).
+bool IsSameFile(const QString& log, const QString& out) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(log.toLocal8Bit().constData(), &a) == 0 &&
+           ::stat(out.toLocal8Bit().constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+int WriteToStdout(const DataLogContents& contents) {
+    // A reader that goes away ends the export with a failure, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || !log_csv::Write(contents, out) || !out.flush()) {
+        console::Err(QStringLiteral("Error write to standard output"));
+        return kFailed;
+    }
+    return kOk;
+}
+
+// A regular file (or a new one) is written through a temporary file, so that
+// a failed export leaves no half file and an older OUT stays as it was; a
+// symbolic link keeps pointing at it. Anything else (a FIFO, a terminal, a
+// device) is written directly: putting a file in its place would replace it.
+int WriteToFile(const DataLogContents& contents, const QString& path) {
+    const QFileInfo info(path);
+    const bool direct = info.exists() && !info.isFile();
+    QSaveFile saved(info.exists() ? info.canonicalFilePath() : path);
+    QFile plain(path);
+    QFileDevice& out = direct ? static_cast<QFileDevice&>(plain) : saved;
+    if (!out.open(QIODevice::WriteOnly)) {
+        console::Err(QStringLiteral("Error open %1: %2").arg(path, out.errorString()));
+        return kFailed;
+    }
+    const bool written = log_csv::Write(contents, out) && (direct ? out.flush() : saved.commit());
+    if (!written) {
+        console::Err(QStringLiteral("Error write %1: %2").arg(path, out.errorString()));
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace
+
+int RunExport(const CtlArguments& arguments) {
+    const QString& log = arguments.file;
+    const QString& csv = arguments.csvFile;
+    const bool toStdout = csv == QLatin1String("-");
+    if (!toStdout && IsSameFile(log, csv)) {
+        console::Err(QStringLiteral("%1 is the log itself: give another OUT").arg(csv));
+        return kFailed;
+    }
+    const StoredView stored = ReadStored();
+    CDataLogReader reader(stored.table, stored.period);
+    if (!reader.Read(log)) {
+        console::Err(reader.LastError());
+        return kFailed;
+    }
+    const DataLogContents contents = reader.TakeContents();
+    ReportSkipped(contents);
+    return toStdout ? WriteToStdout(contents) : WriteToFile(contents, csv);
+}

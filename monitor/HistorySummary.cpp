@@ -59,6 +59,7 @@ void HistorySummary::Sync(const SampleHistory& history) {
 void HistorySummary::Clear() {
     for (SeriesSummary& s : series_)
         s.Clear();
+    ++generation_;
 }
 
 std::size_t HistorySummary::MemoryBytes() const {

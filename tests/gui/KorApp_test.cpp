@@ -6,6 +6,8 @@
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
 #include "monitor/ColTable.h"
+#include "monitor/ColorTable.h"
+#include "monitor/GrafTable.h"
 #include "monitor/MonitorCycle.h"
 #include "monitor/SampleTableModel.h"
 #include "platform/Clock.h"
@@ -426,6 +428,23 @@ TEST_F(KorAppTest, ColumnsOfAnotherSizeAreReportedOnceAndReplaced) {
         app_->ExitInstance();
         app_.reset();
     }
+}
+
+TEST_F(KorAppTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
+    Disk().WriteBinary(ks::kSection, ks::kGraphs, QByteArray(551, '\x01'));
+    Disk().WriteInt(ks::kSection, "Color05", -1);
+    Start();
+    EXPECT_EQ(
+        startTexts_.count(QStringLiteral("Sizeof GrafStr in registry not equal current size")), 1);
+    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kGraphs), GrafTable::Defaults().Store());
+    EXPECT_EQ(Frame().grafTable, GrafTable::Defaults());
+    EXPECT_EQ(Frame().colorTable, ColorTable::Defaults());
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, "Color05"), 16776960);
+    // The activation copied the parameters' ranges into the graphs'.
+    EXPECT_EQ(Doc().dGraphMin[1], 0.0);
+    EXPECT_EQ(Doc().dGraphMax[1], 110.0);
+    EXPECT_EQ(Doc().dGraphMin[5], -110.0);
+    EXPECT_EQ(Doc().iCurGraph, 0);
 }
 
 TEST_F(KorAppTest, TimerAdvancesTheCounterAndClockPanes) {

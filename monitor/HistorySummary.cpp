@@ -1,6 +1,5 @@
 #include "monitor/HistorySummary.h"
 
-#include "monitor/ParamValue.h"
 
 #include <cmath>
 

@@ -375,6 +375,28 @@ TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     EXPECT_TRUE(watcher_.Dialogs().isEmpty());
 }
 
+TEST_F(KorAppTest, DemoGraphShowsTheGridAndGrowsWithEverySample) {
+    RunOptions options;
+    options.demo = true;
+    options.monitor = true;
+    Start(options);
+    CKorView& view = *Frame().pGraphView;
+    ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() >= 2; }, std::chrono::seconds(20)));
+    const std::int64_t seen = view.RememberedIndex();
+    ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() > seen; }, std::chrono::seconds(20)));
+    const QImage picture = view.Picture();
+    int grid = 0;
+    int magenta = 0;  // "Трез", drawn over the other temperatures of the cold still
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            grid += picture.pixel(x, y) == 0xFF00FF00u;
+            magenta += picture.pixel(x, y) == 0xFFFF00FFu;
+        }
+    }
+    EXPECT_GT(grid, picture.height());
+    EXPECT_GT(magenta, 0);
+}
+
 TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
     RunOptions options;
     options.demo = true;

@@ -74,7 +74,7 @@ ColumnStrip EverySegment(const PixelBuffer& buffer, const Values& values, const 
 template <class Values>
 void SummariseColumns(const std::vector<ColumnRun>& runs, const Values& values,
                       const SeriesSummary& summary, std::vector<ColumnValues>& out) {
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 16;
     for (std::size_t c = out.size(); c + 1 < runs.size(); ++c) {
         // Where many samples share a column, each column's first samples lie
         // far from the previous column's: ask for them early.

@@ -50,12 +50,12 @@ public:
                CBlockLink& link, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // The views' initial updates (the form's first showing).
+    // The views' initial updates (their first showing).
     void InitialUpdateViews();
     // Runs each time the document's window is shown: at start and when a file
-    // is opened by name. Loads the stored settings record and writes it to the
-    // unit, then refreshes the form from the document; the graph ranges join
-    // it later.
+    // is opened by name. Copies the graph ranges from the parameter table,
+    // loads the stored settings record and writes it to the unit, then
+    // refreshes the form from the document.
     void OnActivated();
     // "Сохранить текущие установки в registry", then closes like File → Exit.
     void SaveSettingsAndClose();

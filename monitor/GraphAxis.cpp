@@ -13,13 +13,6 @@ std::int64_t Narrow(Wide value) {
     return static_cast<std::int64_t>(std::clamp<Wide>(value, -kFarIndex, kFarIndex));
 }
 
-int ToPixel(double coordinate) {
-    if (std::isnan(coordinate))
-        return kFarPixel;
-    return static_cast<int>(
-        std::clamp(std::trunc(coordinate), double{-kFarPixel}, double{kFarPixel}));
-}
-
 }  // namespace
 
 TimeAxis TimeAxis::Of(int minTime, int maxTime, const ScrollState& bar, int width) {
@@ -39,10 +32,6 @@ TimeAxis TimeAxis::Of(int minTime, int maxTime, const ScrollState& bar, int widt
 std::int64_t TimeAxis::VisibleSpan(const ScrollState& bar) const {
     const Wide page = static_cast<std::uint32_t>(bar.nPage);
     return Narrow(Wide{span} * page / range);
-}
-
-int TimeAxis::X(std::int64_t t) const {
-    return ToPixel(static_cast<double>(t - start) * scaleX);
 }
 
 std::int64_t TimeAxis::NextColumnStart(std::int64_t t) const {
@@ -71,8 +60,4 @@ ValueAxis ValueAxis::Of(double graphMin, double graphMax, const ScrollState& bar
     a.hi = a.lo + static_cast<double>(static_cast<std::uint32_t>(bar.nPage)) * span / range;
     a.k = a.hi - a.lo > 0.001 ? height / (a.hi - a.lo) : 1.0 / height;
     return a;
-}
-
-int ValueAxis::Y(double v) const {
-    return ToPixel(height - (v - lo) * k);
 }

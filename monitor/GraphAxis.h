@@ -2,7 +2,22 @@
 
 #include "model/ScrollState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+// Where rows and columns far outside the view are kept, so that nothing
+// overflows and a line to them still leaves the view at the right slope.
+inline constexpr int kFarPixel = 1 << 24;
+
+// A pixel coordinate: truncated toward zero, kept within +-kFarPixel; a NaN
+// counts as far below or right of the view.
+inline int ToPixel(double coordinate) {
+    if (std::isnan(coordinate))
+        return kFarPixel;
+    return static_cast<int>(
+        std::clamp(std::trunc(coordinate), double{-kFarPixel}, double{kFarPixel}));
+}
 
 // The graph view's time axis: which sample indices the horizontal scroll state
 // shows across the view's width. Computed in 64-bit arithmetic, so that any
@@ -22,7 +37,7 @@ struct TimeAxis {
     std::int64_t VisibleSpan(const ScrollState& bar) const;
 
     // The column of sample `t`: trunc((t - start) * scaleX), kept within int.
-    int X(std::int64_t t) const;
+    int X(std::int64_t t) const { return ToPixel(static_cast<double>(t - start) * scaleX); }
     // The first sample after `t` whose column is past the column of `t`.
     std::int64_t NextColumnStart(std::int64_t t) const;
 };
@@ -39,9 +54,5 @@ struct ValueAxis {
 
     // The row of value `v`: trunc(height - (v - lo) * k), kept far outside the
     // view for values far outside the range (and for a NaN).
-    int Y(double v) const;
+    int Y(double v) const { return ToPixel(height - (v - lo) * k); }
 };
-
-// Where rows and columns far outside the view are kept, so that nothing
-// overflows and a line to them still leaves the view at the right slope.
-inline constexpr int kFarPixel = 1 << 24;

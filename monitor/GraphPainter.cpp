@@ -57,6 +57,7 @@ ColumnStrip GraphPainter::DrawGraphs(const PixelBuffer& buffer, const GraphScene
     window.time = TimeAxis::Of(scene.minTime, scene.maxTime, scene.time, scene.width);
     window.from = from;
     window.end = std::min(window.time.end, n);
+    window.full = full;
     ColumnStrip strip;
     auto draw = [&](int i) {
         const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];

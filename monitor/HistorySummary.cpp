@@ -1,6 +1,5 @@
 #include "monitor/HistorySummary.h"
 
-#include "monitor/ParamValue.h"
 
 #include <cmath>
 
@@ -59,6 +58,7 @@ void HistorySummary::Sync(const SampleHistory& history) {
 void HistorySummary::Clear() {
     for (SeriesSummary& s : series_)
         s.Clear();
+    ++generation_;
 }
 
 std::size_t HistorySummary::MemoryBytes() const {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "monitor/ColumnCache.h"
 #include "monitor/GraphPainter.h"
 #include "monitor/HistorySummary.h"
 
 // The graphs' values from the document's sample history, drawn with the
-// summaries of its parameters.
+// summaries of its parameters; full paints keep their columns for the next.
 class HistoryTraces : public GraphTraces {
 public:
     // Both must outlive this; the summary is brought up to the history first.
@@ -18,4 +19,5 @@ public:
 private:
     const SampleHistory& history_;
     HistorySummary& summary_;
+    ColumnCache cache_{HistorySummary::kParamCount};
 };

@@ -1,5 +1,7 @@
 #include "monitor/SeriesSummary.h"
 
+#include <algorithm>
+
 void SeriesSummary::Append(double value) {
     const auto f = static_cast<float>(value);
     if (static_cast<double>(f) != value)
@@ -14,12 +16,14 @@ void SeriesSummary::Append(double value) {
     Block done = open_;
     for (std::size_t level = 0;; ++level) {
         if (levels_.size() == level)
-            levels_.emplace_back();
-        std::deque<Block>& blocks = levels_[level];
+            levels_.emplace_back(std::max(10 - 3 * static_cast<int>(level), 4));
+        Blocks& blocks = levels_[level];
         blocks.push_back(done);
-        if (blocks.size() % 2 != 0)
+        if (blocks.size() % kFanOut != 0)
             break;
-        done = Join(blocks[blocks.size() - 2], blocks.back());
+        // Eight whole blocks make one of the level above.
+        for (std::size_t i = blocks.size() - kFanOut; i + 1 < blocks.size(); ++i)
+            done = Join(done, blocks[i]);
     }
 }
 
@@ -31,10 +35,8 @@ void SeriesSummary::Clear() {
 }
 
 std::size_t SeriesSummary::MemoryBytes() const {
-    // A deque allocates in nodes of 512 bytes.
-    constexpr std::size_t kNode = 512;
-    std::size_t bytes = sizeof(*this);
-    for (const std::deque<Block>& blocks : levels_)
-        bytes += sizeof(blocks) + (blocks.size() * sizeof(Block) / kNode + 1) * kNode;
+    std::size_t bytes = sizeof(*this) + levels_.capacity() * sizeof(Blocks);
+    for (const Blocks& blocks : levels_)
+        bytes += blocks.MemoryBytes();
     return bytes;
 }

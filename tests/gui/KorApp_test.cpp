@@ -7,6 +7,8 @@
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
 #include "monitor/ColTable.h"
+#include "monitor/ColorTable.h"
+#include "monitor/GrafTable.h"
 #include "monitor/MonitorCycle.h"
 #include "monitor/SampleTableModel.h"
 #include "platform/Clock.h"
@@ -373,6 +375,28 @@ TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     EXPECT_TRUE(watcher_.Dialogs().isEmpty());
 }
 
+TEST_F(KorAppTest, DemoGraphShowsTheGridAndGrowsWithEverySample) {
+    RunOptions options;
+    options.demo = true;
+    options.monitor = true;
+    Start(options);
+    CKorView& view = *Frame().pGraphView;
+    ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() >= 2; }, std::chrono::seconds(20)));
+    const std::int64_t seen = view.RememberedIndex();
+    ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() > seen; }, std::chrono::seconds(20)));
+    const QImage picture = view.Picture();
+    int grid = 0;
+    int magenta = 0;  // "Трез", drawn over the other temperatures of the cold still
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            grid += picture.pixel(x, y) == 0xFF00FF00u;
+            magenta += picture.pixel(x, y) == 0xFFFF00FFu;
+        }
+    }
+    EXPECT_GT(grid, picture.height());
+    EXPECT_GT(magenta, 0);
+}
+
 TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
     RunOptions options;
     options.demo = true;
@@ -435,6 +459,23 @@ TEST_F(KorAppTest, ColumnsOfAnotherSizeAreReportedOnceAndReplaced) {
         app_->ExitInstance();
         app_.reset();
     }
+}
+
+TEST_F(KorAppTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
+    Disk().WriteBinary(ks::kSection, ks::kGraphs, QByteArray(551, '\x01'));
+    Disk().WriteInt(ks::kSection, "Color05", -1);
+    Start();
+    EXPECT_EQ(
+        startTexts_.count(QStringLiteral("Sizeof GrafStr in registry not equal current size")), 1);
+    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kGraphs), GrafTable::Defaults().Store());
+    EXPECT_EQ(Frame().grafTable, GrafTable::Defaults());
+    EXPECT_EQ(Frame().colorTable, ColorTable::Defaults());
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, "Color05"), 16776960);
+    // The activation copied the parameters' ranges into the graphs'.
+    EXPECT_EQ(Doc().dGraphMin[1], 0.0);
+    EXPECT_EQ(Doc().dGraphMax[1], 110.0);
+    EXPECT_EQ(Doc().dGraphMin[5], -110.0);
+    EXPECT_EQ(Doc().iCurGraph, 0);
 }
 
 TEST_F(KorAppTest, TimerAdvancesTheCounterAndClockPanes) {

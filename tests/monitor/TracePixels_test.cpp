@@ -293,11 +293,38 @@ TEST(TracePixels, FullPaintOfAllGraphsMatchesEverySegment) {
         g.colour = 0xFF000000u | static_cast<std::uint32_t>(0x10101 * (i * 20));
     }
     NoText text;
-    Image plain(800, 400);
-    Image columns(800, 400);
-    GraphPainter().PaintFull(plain.buffer, scene, traces, text, true);
-    GraphPainter().PaintFull(columns.buffer, scene, traces, text, false);
-    EXPECT_EQ(plain.pixels, columns.pixels);
+    GraphPainter painter;
+    auto compare = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Image plain(800, 400);
+        Image columns(800, 400);
+        GraphPainter().PaintFull(plain.buffer, scene, traces, text, true);
+        painter.PaintFull(columns.buffer, scene, traces, text, false);
+        EXPECT_EQ(plain.pixels, columns.pixels);
+    };
+    compare("first paint");
+    compare("the kept columns");
+    for (int t = 20000; t < 20700; ++t)
+        history.push_back(Sample(t, rng));
+    compare("the kept columns with new samples");
+    scene.time = {0, 10000, 5000, 2500};
+    compare("another axis");
+    scene.graphs[2].bar = {0, 30000, 10000, 3};
+    compare("another value range");
+    {
+        SampleHistory shorter;
+        for (std::size_t i = 0; i < 900; ++i)
+            shorter.push_back(history[i]);
+        history.swap(shorter);
+    }
+    compare("a shorter history");
+    // Clearing the history clears the summaries (the view does it when told).
+    history.clear();
+    summary.Clear();
+    for (int t = 0; t < 20000; ++t)
+        history.push_back(Sample(t + 7, rng));
+    scene.time = {0, 10000, 10000, 0};
+    compare("a new history as long as the old");
 }
 
 }  // namespace

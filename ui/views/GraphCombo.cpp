@@ -21,6 +21,7 @@ CGraphCombo::CGraphCombo(QWidget* parent) : QComboBox(parent) {
     const QString prompt = QStringLiteral("Выбор текущего графика");
     setStatusTip(prompt);
     setAccessibleName(prompt);
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setIconSize(kSquare);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int item) {

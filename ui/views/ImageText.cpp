@@ -4,7 +4,7 @@
 #include <QPainter>
 
 ImageText::ImageText(QImage& image, const QFont& font)
-    : image_(image), font_(font), metrics_(font) {}
+    : image_(image), font_(font), metrics_(font, &image) {}
 
 int ImageText::TextWidth(const QString& text) {
     return metrics_.horizontalAdvance(text);

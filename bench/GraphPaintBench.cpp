@@ -1,0 +1,207 @@
+// Cost of painting the graph view: a full paint by pixel columns, the plain
+// full paint through every segment, and the incremental paint of one new
+// sample; 12 traces over the whole history into a 1000 x 600 picture, grid on.
+
+#include "monitor/ColumnCache.h"
+#include "monitor/GraphPainter.h"
+#include "monitor/SeriesSummary.h"
+#include "monitor/TraceDraw.h"
+#include "ui/views/ImageText.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kTraces = 12;
+constexpr int kWidth = 1000;
+constexpr int kHeight = 600;
+// The incremental case runs this many new samples, and the time axis leaves
+// room for them.
+constexpr std::int64_t kNewSamples = 100000;
+
+// Twelve deterministic random walks, steps below 0.1, within 0..150. Each
+// sample keeps its twelve values together, as the history keeps a sample's
+// values in one record.
+class Walks : public GraphTraces {
+public:
+    explicit Walks(std::int64_t n) : rng_(20261222) {
+        for (std::size_t i = 0; i < kTraces; ++i)
+            last_[i] = 10.0 + 11.0 * static_cast<double>(i);
+        samples_.reserve(static_cast<std::size_t>(n + kNewSamples));
+        for (std::int64_t t = 0; t < n; ++t)
+            Append();
+    }
+
+    void Append() {
+        Sample& sample = samples_.emplace_back();
+        for (std::size_t i = 0; i < kTraces; ++i) {
+            double v = last_[i] + step_(rng_);
+            if (v < 0.0 || v > 150.0)
+                v = last_[i] - (v - last_[i]);
+            last_[i] = v;
+            sample.v[i] = static_cast<float>(v);
+            summaries_[i].Append(sample.v[i]);
+        }
+    }
+
+    std::int64_t Count() override { return static_cast<std::int64_t>(samples_.size()); }
+
+    ColumnStrip Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
+                     std::uint32_t colour, bool everySegment) override {
+        const auto i = static_cast<std::size_t>(param);
+        const Values values{&samples_, i};
+        if (everySegment)
+            return trace_draw::EverySegment(buffer, values, window, colour);
+        if (!window.full)
+            return trace_draw::ByColumns(buffer, values, summaries_[i], window, colour);
+        cache_.Prepare(window.time, window.from, window.end, 0);
+        return trace_draw::DrawColumns(buffer, cache_.Runs(),
+                                       cache_.Columns(param, values, summaries_[i]), window.value,
+                                       colour);
+    }
+
+private:
+    struct Sample {
+        std::array<float, kTraces> v;
+    };
+    struct Values {
+        const std::vector<Sample>* samples;
+        std::size_t trace;
+        double operator()(std::int64_t t) const {
+            return (*samples)[static_cast<std::size_t>(t)].v[trace];
+        }
+        void Prefetch(std::int64_t t) const {
+            const Sample* p = samples->data() + t;
+            __builtin_prefetch(p - 1);
+            __builtin_prefetch(p);
+        }
+    };
+
+    std::mt19937_64 rng_;
+    std::uniform_real_distribution<double> step_{-0.0999, 0.0999};
+    std::array<double, kTraces> last_{};
+    std::vector<Sample> samples_;
+    std::array<SeriesSummary, kTraces> summaries_;
+    ColumnCache cache_{kTraces};
+};
+
+GraphScene Scene(std::int64_t axisLength) {
+    GraphScene s;
+    s.width = kWidth;
+    s.height = kHeight;
+    s.maxTime = static_cast<int>(axisLength);
+    s.time = {0, 10000, 10000, 0};  // the whole axis
+    s.current = 0;
+    s.showGrid = true;
+    for (int i = 0; i < kTraces; ++i) {
+        GraphScene::Graph& g = s.graphs[static_cast<std::size_t>(i)];
+        g.shown = true;
+        g.param = i;
+        g.bar = {0, 30000, 30000, 0};
+        g.min = 0.0;
+        g.max = 150.0;
+        g.colour = 0xFF000000u | static_cast<std::uint32_t>(0x0F1B2D * (i + 1) & 0xFFFFFF);
+    }
+    return s;
+}
+
+struct Picture {
+    QImage image{kWidth, kHeight, QImage::Format_RGB32};
+    PixelBuffer Buffer() {
+        return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                static_cast<int>(image.bytesPerLine() / 4)};
+    }
+};
+
+void FullPaint(benchmark::State& state, bool everySegment) {
+    const std::int64_t n = state.range(0);
+    Walks walks(n);
+    const GraphScene scene = Scene(n);
+    Picture picture;
+    const PixelBuffer buffer = picture.Buffer();
+    ImageText text(picture.image, QFont(QStringLiteral("Arial"), 8));
+    GraphPainter painter;
+    for (auto _ : state) {
+        painter.PaintFull(buffer, scene, walks, text, everySegment);
+        benchmark::DoNotOptimize(picture.image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["samples"] = static_cast<double>(n);
+}
+
+// A full paint on the time axis of the last one (the grid switched, a
+// colour changed): the columns are kept.
+void BM_FullPaint(benchmark::State& state) {
+    FullPaint(state, false);
+}
+
+// A full paint on a new time axis every time (scrolled, zoomed, resized): the
+// columns come from the summaries again.
+void BM_FullPaintNewAxis(benchmark::State& state) {
+    const std::int64_t n = state.range(0);
+    Walks walks(n);
+    GraphScene scene = Scene(n);
+    Picture picture;
+    const PixelBuffer buffer = picture.Buffer();
+    ImageText text(picture.image, QFont(QStringLiteral("Arial"), 8));
+    GraphPainter painter;
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        scene.time.nPage = odd ? 9999 : 10000;
+        painter.PaintFull(buffer, scene, walks, text);
+        benchmark::DoNotOptimize(picture.image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_FullPaintEverySegment(benchmark::State& state) {
+    FullPaint(state, true);
+}
+
+// One new sample of each trace: its summaries updated, its segments drawn.
+void BM_IncrementalPaint(benchmark::State& state) {
+    const std::int64_t n = state.range(0);
+    Walks walks(n);
+    const GraphScene scene = Scene(n + kNewSamples);
+    Picture picture;
+    const PixelBuffer buffer = picture.Buffer();
+    ImageText text(picture.image, QFont(QStringLiteral("Arial"), 8));
+    GraphPainter painter;
+    painter.PaintFull(buffer, scene, walks, text);
+    for (auto _ : state) {
+        walks.Append();
+        const ColumnStrip strip = painter.PaintIncremental(buffer, scene, walks);
+        benchmark::DoNotOptimize(strip);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_FullPaint)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPaintNewAxis)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullPaintEverySegment)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncrementalPaint)
+    ->Arg(1000)
+    ->Arg(1000000)
+    ->Iterations(kNewSamples)
+    ->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    // Text needs fonts, which need an application; the offscreen platform has them.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 
 struct DataSample;
 class ParamTable;
@@ -104,7 +104,7 @@ private:
     // The file: written by the writing thread while lines are queued, by
     // the caller's thread only after WaitWritten().
     int fd_ = -1;
-    long long size_ = 0;   // bytes of whole lines in the file
+    long long size_ = 0;  // bytes of whole lines in the file
     bool refusedExisting_ = false;
     bool failed_ = false;  // a background line failed: the rest are not written
     QString failure_;

@@ -1,6 +1,5 @@
 #include "monitor/HistorySummary.h"
 
-
 #include <cmath>
 
 double PlotValue(const DataSample& sample, int param) {

@@ -10,8 +10,8 @@
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
-#include "ui/dialogs/CommentDlg.h"
 #include "ui/common/RecentFolderDialogs.h"
+#include "ui/dialogs/CommentDlg.h"
 #include "ui/form/LogControls.h"
 
 #include <QAbstractButton>

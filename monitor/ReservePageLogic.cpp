@@ -31,6 +31,8 @@ page_exchange::Fields SetpointField(int mode) {
     }
 }
 
+const page_exchange::ModePage kPage{kCommonFields, SetpointField, &BlockSettings::ResMode};
+
 }  // namespace
 
 QStringList CReservePageLogic::ModeItems() {
@@ -88,15 +90,9 @@ PageCheck CReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
     const auto therm = IntegerInRange(v.thermNumber, 1, 4);
     if (!therm.Ok())
         return PageCheck::Refuse(kThermNumber, therm.message);
-    const auto kp = Number(v.kp);
-    if (!kp.Ok())
-        return PageCheck::Refuse(kKp, kp.message);
-    const auto ki = Number(v.ki);
-    if (!ki.Ok())
-        return PageCheck::Refuse(kKi, ki.message);
-    const auto kd = Number(v.kd);
-    if (!kd.Ok())
-        return PageCheck::Refuse(kKd, kd.message);
+    Coefficients k;
+    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
+        return taken;
     const auto pwm3 = v.pwm3Enabled ? IntegerInRange(v.pwm3, 0, 100)
                                     : field_exchange::Checked<int>{settings.ResPwm3Set, {}};
     if (!pwm3.Ok())
@@ -107,9 +103,9 @@ PageCheck CReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
     s.ResAdcScale = static_cast<float>(*scale.value);
     s.ResThermIndex = ThermIndexEntered(*therm.value);
     s.ResPwm3Set = static_cast<std::uint8_t>(*pwm3.value);
-    s.ResKd = static_cast<float>(*kd.value);
-    s.ResKi = static_cast<float>(*ki.value);
-    s.ResKp = static_cast<float>(*kp.value);
+    s.ResKd = static_cast<float>(k.kd);
+    s.ResKi = static_cast<float>(k.ki);
+    s.ResKp = static_cast<float>(k.kp);
     s.ResOutInvert = v.outInvert ? 1 : 0;
     if (v.mode >= 0)
         s.ResMode = static_cast<std::uint8_t>(v.mode);
@@ -139,10 +135,7 @@ PageCheck CReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
 }
 
 page_exchange::Fields CReservePageLogic::WriteFields(const BlockSettings& settings) {
-    page_exchange::Fields fields = kCommonFields;
-    const page_exchange::Fields setpoint = SetpointField(settings.ResMode);
-    fields.insert(fields.end(), setpoint.begin(), setpoint.end());
-    return fields;
+    return page_exchange::ModePageFields(kPage, settings);
 }
 
 CommandResult CReservePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
@@ -150,15 +143,7 @@ CommandResult CReservePageLogic::Write(CBlockLink& link, const BlockSettings& ap
 }
 
 page_exchange::PageRead CReservePageLogic::Read(CBlockLink& link) {
-    page_exchange::ImageRead read = page_exchange::ReadAll(link);
-    page_exchange::PageRead page{read.result, {}};
-    if (read.image) {
-        page.store = [image = *read.image](BlockSettings& settings) {
-            TakeFromReadImage(image, settings, kCommonFields);
-            TakeFromReadImage(image, settings, SetpointField(settings.ResMode));
-        };
-    }
-    return page;
+    return page_exchange::ReadModePage(link, kPage);
 }
 
 CommandResult CReservePageLogic::WritePwm3(CBlockLink& link, const BlockSettings& applied) {

@@ -124,15 +124,9 @@ PageCheck CTankPageLogic::Apply(const Values& v, BlockSettings& settings) {
     const auto therm = UnsignedInRange(v.thermNumber, 1, 4);
     if (!therm.Ok())
         return PageCheck::Refuse(kThermNumber, therm.message);
-    const auto kp = Number(v.kp);
-    if (!kp.Ok())
-        return PageCheck::Refuse(kKp, kp.message);
-    const auto ki = Number(v.ki);
-    if (!ki.Ok())
-        return PageCheck::Refuse(kKi, ki.message);
-    const auto kd = Number(v.kd);
-    if (!kd.Ok())
-        return PageCheck::Refuse(kKd, kd.message);
+    Coefficients k;
+    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
+        return taken;
 
     BlockSettings s = settings;
     if (v.mode >= 0)
@@ -150,9 +144,9 @@ PageCheck CTankPageLogic::Apply(const Values& v, BlockSettings& settings) {
             if (!count.Ok())
                 return PageCheck::Refuse(kSetpoint, count.message);
             s.TankPressSet = *count.value;
-            s.TankPressKp = static_cast<float>(*kp.value);
-            s.TankPressKi = static_cast<float>(*ki.value);
-            s.TankPressKd = static_cast<float>(*kd.value);
+            s.TankPressKp = static_cast<float>(k.kp);
+            s.TankPressKi = static_cast<float>(k.ki);
+            s.TankPressKd = static_cast<float>(k.kd);
             break;
         }
         case 3: {
@@ -160,9 +154,9 @@ PageCheck CTankPageLogic::Apply(const Values& v, BlockSettings& settings) {
             if (!count.Ok())
                 return PageCheck::Refuse(kSetpoint, count.message);
             s.TankTempSet = *count.value;
-            s.TankTempKp = static_cast<float>(*kp.value);
-            s.TankTempKi = static_cast<float>(*ki.value);
-            s.TankTempKd = static_cast<float>(*kd.value);
+            s.TankTempKp = static_cast<float>(k.kp);
+            s.TankTempKi = static_cast<float>(k.ki);
+            s.TankTempKd = static_cast<float>(k.kd);
             break;
         }
         default:

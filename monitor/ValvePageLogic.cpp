@@ -43,6 +43,8 @@ const page_exchange::Fields kCommonFields{
     Field::ValvePulse,     Field::ValvePulseLen,
 };
 
+const page_exchange::ModePage kPage{kCommonFields, SetpointField, &BlockSettings::ValveMode};
+
 }  // namespace
 
 QStringList CValvePageLogic::ModeItems() {
@@ -91,20 +93,14 @@ PageCheck CValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
     const auto pulseLen = UnsignedInRange(v.pulseLen, 0, 255);
     if (!pulseLen.Ok())
         return PageCheck::Refuse(kPulseLen, pulseLen.message);
-    const auto kp = Number(v.kp);
-    if (!kp.Ok())
-        return PageCheck::Refuse(kKp, kp.message);
-    const auto ki = Number(v.ki);
-    if (!ki.Ok())
-        return PageCheck::Refuse(kKi, ki.message);
-    const auto kd = Number(v.kd);
-    if (!kd.Ok())
-        return PageCheck::Refuse(kKd, kd.message);
+    Coefficients k;
+    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
+        return taken;
 
     BlockSettings s = settings;
-    s.ValveKd = static_cast<float>(*kd.value);
-    s.ValveKi = static_cast<float>(*ki.value);
-    s.ValveKp = static_cast<float>(*kp.value);
+    s.ValveKd = static_cast<float>(k.kd);
+    s.ValveKi = static_cast<float>(k.ki);
+    s.ValveKp = static_cast<float>(k.kp);
     s.ValvePwmPeriod = static_cast<std::uint16_t>(*period.value);
     s.ColThermIndex = ThermIndexEntered(*col.value);
     s.DephThermIndex = ThermIndexEntered(*deph.value);
@@ -126,10 +122,7 @@ PageCheck CValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
 }
 
 page_exchange::Fields CValvePageLogic::WriteFields(const BlockSettings& settings) {
-    page_exchange::Fields fields = kCommonFields;
-    const page_exchange::Fields setpoint = SetpointField(settings.ValveMode);
-    fields.insert(fields.end(), setpoint.begin(), setpoint.end());
-    return fields;
+    return page_exchange::ModePageFields(kPage, settings);
 }
 
 CommandResult CValvePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
@@ -137,13 +130,5 @@ CommandResult CValvePageLogic::Write(CBlockLink& link, const BlockSettings& appl
 }
 
 page_exchange::PageRead CValvePageLogic::Read(CBlockLink& link) {
-    page_exchange::ImageRead read = page_exchange::ReadAll(link);
-    page_exchange::PageRead page{read.result, {}};
-    if (read.image) {
-        page.store = [image = *read.image](BlockSettings& settings) {
-            TakeFromReadImage(image, settings, kCommonFields);
-            TakeFromReadImage(image, settings, SetpointField(settings.ValveMode));
-        };
-    }
-    return page;
+    return page_exchange::ReadModePage(link, kPage);
 }

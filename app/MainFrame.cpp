@@ -272,6 +272,9 @@ void CMainFrame::ConnectCommands() {
 
     settingsMenu_ = new SettingsMenuController(doc_, *gate_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
+    settingsMenu_->SetStatusNote(
+        [this](const QString& text, int ms) { status_->showMessage(text, ms); });
+    settingsMenu_->SetFormRefresh([this] { pFormView->RefreshFromDocument(); });
     connect(status_, &MainStatusBar::stopPaneClicked, settingsMenu_,
             &SettingsMenuController::ResetUnitStop);
     connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
@@ -292,7 +295,8 @@ UnitJobRunner& CMainFrame::LinkJobs() const {
 
 void CMainFrame::OpenControllerSheet() {
     const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
-                                        [this] { pFormView->RefreshFromDocument(); }};
+                                        [this] { pFormView->RefreshFromDocument(); },
+                                        [this] { return settingsMenu_->VerifyWrites(); }};
     CControllerSheet sheet(context, this);
     sheet.exec();
 }
@@ -334,7 +338,7 @@ void CMainFrame::CopyGraphRanges() {
 void CMainFrame::OnActivated() {
     CopyGraphRanges();
     pGraphView->Invalidate(true);
-    settingsMenu_->LoadFromRegistry();
+    settingsMenu_->Activate();
     pFormView->RefreshFromDocument();
 }
 

@@ -94,7 +94,7 @@ protected:
     int formRefreshes = 0;
     RecordingDialogs dialogs;
     CControllerSheet sheet{ControllerPageContext{doc, jobs, [this] { return autoWrite; },
-                                                 [this] { ++formRefreshes; }}};
+                                                 [this] { ++formRefreshes; }, {}}};
 };
 
 TEST_F(SheetTest, OpensOnTheTankPageWithCloseAsItsOnlyButton) {

@@ -34,6 +34,11 @@ public:
     // A box with the caption "Korvel", the text and the buttons Yes and No;
     // true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // A box with the caption "Korvel", the text and one button for each of
+    // `buttons`; the index of the one pressed. Closing the box answers the
+    // last. Stand-ins that do not answer it take AskYesNo's answer: Yes for
+    // the first button, No for the last.
+    virtual int Choose(QWidget* parent, const QString& text, const QStringList& buttons);
     // The path chosen in a save dialog that asks before overwriting a file;
     // empty when cancelled.
     virtual QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) = 0;

@@ -197,8 +197,18 @@ void CControllerPage::PostWrite(WriteWork work, bool waitCursor) {
     QPointer<CControllerPage> page(this);
     UnitJob job;
     job.title = title_;
-    job.work = [work, applied = Settings(), result](CBlockLink& link, JobProgress&) {
+    const bool verify = exchanges_.writesBlocks && context_.verifyWrites && context_.verifyWrites();
+    const auto stateSent = exchanges_.stateSent;
+    job.work = [work, applied = Settings(), result, verify, stateSent](CBlockLink& link,
+                                                                       JobProgress& progress) {
         *result = work(link, applied);
+        if (!verify || !result->ok)
+            return;
+        const CBlockLink::WriteImage sent = link.writeImage();
+        std::optional<write_check::StateWrite> state;
+        if (stateSent)
+            state = stateSent(applied);
+        result->Take(write_check::ReadBack(link, sent, state, &progress));
     };
     job.done = [page, wait, result] {
         if (wait)

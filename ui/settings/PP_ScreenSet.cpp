@@ -15,6 +15,7 @@ CControllerPage::Exchanges DisplayExchanges() {
     e.write = &CDisplayPageLogic::Write;
     e.read = &CDisplayPageLogic::Read;
     e.writeWaitCursor = false;
+    e.writesBlocks = false;  // only the display command
     return e;
 }
 

@@ -1,0 +1,122 @@
+#include "monitor/WriteCheck.h"
+
+#include "link/BlockCodes.h"
+#include "link/ParamImageLayout.h"
+#include "monitor/UnitCommands.h"
+#include "monitor/UnitJob.h"
+
+#include <array>
+#include <set>
+#include <utility>
+
+namespace write_check {
+namespace {
+
+using namespace param_image;
+
+constexpr std::size_t kShownDifferences = 10;
+
+// For each byte of the write image, the read image bytes that carry it.
+using Carriers = std::array<std::set<std::size_t>, CBlockLink::kWriteImageSize>;
+
+Carriers BuildCarriers() {
+    Carriers carriers;
+    for (const ImageField& row : ImageFields()) {
+        if (row.write.carry != Carry::Blocks)
+            continue;
+        const std::size_t to = WriteImageOffset(row.write);
+        for (std::size_t i = 0; i < WidthOf(row.kind); ++i) {
+            carriers[to + i].insert(ReadImageOffset(row.read) + i);
+            if (row.modeCopy)
+                carriers[to + i].insert(ReadImageOffset(*row.modeCopy) + i);
+        }
+    }
+    return carriers;
+}
+
+const Carriers& CarriersOfWriteImage() {
+    static const Carriers carriers = BuildCarriers();
+    return carriers;
+}
+
+std::pair<std::uint8_t, std::uint8_t> WritePlaceOf(std::size_t at) {
+    std::uint8_t block = 0;
+    while (block + 1 < kWriteBlockCount && WriteBlockStart(block + 1) <= at)
+        ++block;
+    return {block, static_cast<std::uint8_t>(at - WriteBlockStart(block))};
+}
+
+QString ByteText(std::uint8_t value) {
+    return QStringLiteral("%1 (0x%2)").arg(value).arg(value, 2, 16, QLatin1Char('0'));
+}
+
+QString LineOf(const Difference& d) {
+    const QString place = d.stateByte ? QStringLiteral("байт состояния (блок %1, байт %2)")
+                                      : QStringLiteral("блок %1, байт %2");
+    return place.arg(d.block).arg(d.offset) + QStringLiteral(": записано ") + ByteText(d.sent) +
+           QStringLiteral(", в контроллере ") + ByteText(d.read);
+}
+
+}  // namespace
+
+std::vector<Difference> CompareBlocks(const CBlockLink::WriteImage& sent,
+                                      const CBlockLink::ReadImage& read) {
+    std::vector<Difference> differences;
+    const Carriers& carriers = CarriersOfWriteImage();
+    for (std::size_t at = 0; at < sent.size(); ++at) {
+        for (std::size_t from : carriers[at]) {
+            if (read[from] == sent[at])
+                continue;
+            const auto [block, offset] = WritePlaceOf(at);
+            differences.push_back({block, offset, sent[at], read[from], false});
+            break;
+        }
+    }
+    return differences;
+}
+
+std::optional<Difference> CompareState(const StateWrite& sent, std::uint8_t read) {
+    const std::uint8_t bits = sent.mask & kComparedStateBits;
+    if ((sent.value & bits) == (read & bits))
+        return std::nullopt;
+    return Difference{block_code::kState, 0, sent.value, read, true};
+}
+
+QString DifferenceText(const std::vector<Difference>& differences) {
+    QString text = QStringLiteral("Запись не подтвердилась чтением из блока:");
+    for (std::size_t i = 0; i < differences.size() && i < kShownDifferences; ++i)
+        text += QLatin1Char('\n') + LineOf(differences[i]);
+    if (differences.size() > kShownDifferences) {
+        text += QStringLiteral("\nи ещё %1 байт").arg(differences.size() - kShownDifferences);
+    }
+    return text;
+}
+
+CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
+                       const std::optional<StateWrite>& state, JobProgress* progress) {
+    CommandResult result;
+    const auto step = [progress](int number, int count) {
+        if (progress)
+            progress->Step(QStringLiteral("Проверка: ") +
+                           unit_commands::ReadStepText(number, count));
+    };
+    if (!link.ReadAllBlocks(step)) {
+        result.Fail(QStringLiteral("Запись не проверена: ошибка чтения из блока"));
+        return result;
+    }
+    std::vector<Difference> differences = CompareBlocks(sent, link.readImage());
+    if (state) {
+        std::array<std::uint8_t, block_code::kStateSize> block{};
+        if (!link.ReadBlock(block_code::kState, block.size(), block.data())) {
+            result.Fail(QStringLiteral("Запись не проверена: ошибка чтения из блока"));
+            return result;
+        }
+        if (const auto d = CompareState(*state, block[0]))
+            differences.push_back(*d);
+    }
+    if (!differences.empty())
+        result.Fail(DifferenceText(differences));
+    return result;
+}
+
+}  // namespace write_check

@@ -241,12 +241,8 @@ void SettingsMenuController::LoadFromRegistry() {
 void SettingsMenuController::Activate() {
     CommandResult loaded = CSettingsCommands::LoadRecordFromRegistry(doc_, store_);
     if (!loaded.ok) {
-        if (loaded.messages.value(0) == kNoRecord) {
-            loaded.messages[0] += QStringLiteral(
-                                      "\nДействуют установки контроллера, заданные в программе по "
-                                      "умолчанию.\nФайл настроек: %1")
-                                      .arg(StoreFile());
-        }
+        if (loaded.messages.value(0) == kNoRecord)
+            loaded.messages[0] = NoRecordText(StoreFile());
         Tell(loaded);
         return;
     }
@@ -294,6 +290,13 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
     if (refreshForm_)
         refreshForm_();
     Note(QStringLiteral("Установки взяты из контроллера; в него ничего не записано"));
+}
+
+QString SettingsMenuController::NoRecordText(const QString& settingsFile) {
+    return kNoRecord + QStringLiteral(
+                           "\nДействуют установки контроллера, заданные в программе по "
+                           "умолчанию.\nФайл настроек: %1")
+                           .arg(settingsFile);
 }
 
 FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {

@@ -66,6 +66,9 @@ public:
     void LoadFromFile();
     void OpenComPortDialog();
 
+    // The first start's message: no stored record, the defaults are in effect.
+    static QString NoRecordText(const QString& settingsFile);
+
     // The dialogs of the parameter-file commands.
     static FileDialogSpec ParamFileDialog(bool save);
 

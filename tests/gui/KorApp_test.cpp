@@ -3,6 +3,7 @@
 #include "app/CountdownController.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/SettingsMenuController.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
@@ -98,6 +99,10 @@ protected:
     std::unique_ptr<CKorApp> app_;
 };
 
+QString NoRecord() {
+    return SettingsMenuController::NoRecordText(SettingsStore::DefaultFilePath());
+}
+
 DataSample SomeSample(int time) {
     DataSample s{};
     s.Time = static_cast<std::uint32_t>(time);
@@ -107,7 +112,7 @@ DataSample SomeSample(int time) {
 TEST_F(KorAppTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
     Start();
     // The activation finds no stored settings record to send to the unit.
-    EXPECT_EQ(startTexts_, QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(startTexts_, QStringList{NoRecord()});
     EXPECT_EQ(Frame().size(), QSize(590, 510));
     EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == ExpectedFormWidth(); }))
         << Frame().pFormView->width();
@@ -210,7 +215,7 @@ TEST_F(KorAppTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     EXPECT_EQ(Doc().Settings.DephTempMax, 800);
     EXPECT_EQ(dephMax->text(), QStringLiteral("50"));
     // The activation ran again: it looked for the stored settings record once more.
-    EXPECT_EQ(watcher_.Texts(), QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(watcher_.Texts(), QStringList{NoRecord()});
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -227,7 +232,7 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
           "S&plit", "НизСписка"}},
         {"&Help", {"&About Korvel..."}},
         {"&Установки",
-         {"Авт.запись в блок по \"Применить\"", "-", "Com&Port",
+         {"Авт.запись в блок по \"Применить\"", "Проверять запись чтением", "-", "Com&Port",
           "Считать версию прошивки процессора", "-", "Установки &контроллера",
           "Установки &программы", "-", "Считать &все установки из контроллера",
           "Записать все установки в контроллер", "Записать текущие установки контроллера в EEPROM",
@@ -390,7 +395,7 @@ TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
         return app_->Document()->Samples.empty() && deadline.elapsed() < 15000;
     };
     Start(options);
-    EXPECT_EQ(startTexts_, QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(startTexts_, QStringList{NoRecord()});
     EXPECT_EQ(monitoringAtOpen, 1);
     EXPECT_TRUE(boxCheckedAtOpen);
     EXPECT_FALSE(Doc().Samples.empty());
@@ -630,7 +635,9 @@ TEST_F(KorAppTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
     file.write(QByteArray("\x00\x01\x02\xff binary junk\n[Settings\n", 25));
     file.close();
     Start();
-    ASSERT_EQ(startTexts_.filter(path).size(), 1) << startTexts_.join(" | ").toStdString();
+    // The first start's "Нет в реестре" names the file as well.
+    ASSERT_EQ(startTexts_.filter(path).size(), 2) << startTexts_.join(" | ").toStdString();
+    EXPECT_TRUE(startTexts_.contains(NoRecord()));
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
                   .entryList({QStringLiteral("Korvel.conf.broken-*")})
                   .size(),

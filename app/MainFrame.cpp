@@ -6,6 +6,7 @@
 #include "app/CountdownController.h"
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
+#include "app/MenuKeys.h"
 #include "app/ProgramSettingsController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
@@ -17,6 +18,7 @@
 #include "platform/Clock.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/OperatorDialogs.h"
 #include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
 #include "ui/settings/ControllerSheet.h"
@@ -244,11 +246,19 @@ void CMainFrame::ConnectCommands() {
     menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
 
-    on(cmd::kResetData, [this] { doc_.ResetHistory(); });
+    on(cmd::kResetData, [this] {
+        // The history has no way back: ask first.
+        const auto count = doc_.Samples.size();
+        if (count > 0 && !OperatorDialogs::Current().AskYesNo(
+                             this, QStringLiteral("Сбросить %1 отсчётов?").arg(count)))
+            return;
+        doc_.ResetHistory();
+    });
     graphCommands_->Connect(*menu_);
     menu_->Action(cmd::kTestData)->setChecked(cycle_->bTestData);
     toggle(cmd::kTestData, [this](bool checked) { cycle_->bTestData = checked; });
 
+    new MenuKeys(*this, *menu_);
     auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(next, &QShortcut::activated, this, [this] { FocusPane(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);

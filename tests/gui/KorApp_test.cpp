@@ -3,6 +3,7 @@
 #include "app/CountdownController.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MenuKeys.h"
 #include "app/SettingsMenuController.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
@@ -16,6 +17,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/gui/FrameJobs.h"
 #include "tests/gui/ModalWatcher.h"
+#include "tests/gui/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -643,6 +646,68 @@ TEST_F(KorAppTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
                   .size(),
               1);
     EXPECT_EQ(Doc().TimerPeriod, 1);
+}
+
+TEST_F(KorAppTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
+    Start();
+    RecordingDialogs dialogs;
+    Action(cmd::kResetData)->trigger();  // nothing to lose: nothing asked
+    EXPECT_EQ(QStringList{}, dialogs.questions);
+
+    ASSERT_TRUE(Doc().AppendSample(SomeSample(0)));
+    ASSERT_TRUE(Doc().AppendSample(SomeSample(1)));
+    dialogs.yesNoAnswers = {false, true};
+    Action(cmd::kResetData)->trigger();
+    EXPECT_EQ(QStringList{QStringLiteral("Сбросить 2 отсчётов?")}, dialogs.questions);
+    EXPECT_EQ(2u, Doc().Samples.size());
+    Action(cmd::kResetData)->trigger();
+    EXPECT_EQ(0u, Doc().Samples.size());
+    EXPECT_EQ(0, Doc().iCurTime);
+}
+
+TEST_F(KorAppTest, EveryStatusPaneSaysWhatItShows) {
+    Start();
+    QStringList tips;
+    for (int pane = 0; pane < 6; ++pane) {
+        const QString tip = Panes().Pane(pane)->toolTip();
+        EXPECT_FALSE(tip.isEmpty()) << pane;
+        EXPECT_FALSE(tips.contains(tip)) << pane;
+        tips << tip;
+    }
+    EXPECT_TRUE(tips[1].contains(QStringLiteral("останов")));
+    EXPECT_TRUE(tips[3].contains(QStringLiteral("Таймер")));
+}
+
+TEST_F(KorAppTest, KeysQuitShowAboutAndReachEveryMenuWithALatinLetter) {
+    Start();
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q), Action(cmd::kExit)->shortcut());
+    EXPECT_EQ(QKeySequence(Qt::Key_F1), Action(cmd::kAbout)->shortcut());
+
+    QList<QKeySequence> windowKeys;
+    const auto shortcuts = Frame().findChildren<QShortcut*>();
+    for (const QShortcut* shortcut : shortcuts)
+        windowKeys << shortcut->key();
+    QMenuBar* bar = Frame().menuBar();
+    for (QAction* item : bar->actions()) {
+        SCOPED_TRACE(item->text().toStdString());
+        const QString text = item->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        const QChar own = amp >= 0 ? text.at(amp + 1) : QChar();
+        const char latin = MenuKeys::LatinKeyOf(text);
+        if (own.isLetter() && own.unicode() < 128) {
+            EXPECT_EQ(0, latin);  // the mnemonic is Latin already
+            continue;
+        }
+        ASSERT_NE(0, latin);
+        EXPECT_TRUE(windowKeys.contains(QKeySequence(Qt::ALT | static_cast<Qt::Key>(latin))));
+    }
+    // Alt+S opens "&Установки".
+    for (QShortcut* shortcut : shortcuts) {
+        if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_S))
+            emit shortcut->activated();
+    }
+    ASSERT_NE(nullptr, bar->activeAction());
+    EXPECT_EQ(QStringLiteral("&Установки"), bar->activeAction()->text());
 }
 
 }  // namespace

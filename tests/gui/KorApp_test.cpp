@@ -374,7 +374,9 @@ TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }));
     EXPECT_EQ(Frame().pListView->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
 
+    RecordingDialogs dialogs;  // answers "Сбросить N отсчётов?" with Yes
     Action(cmd::kResetData)->trigger();
+    EXPECT_EQ(1, dialogs.questions.size());
     EXPECT_TRUE(Doc().Samples.empty());
     EXPECT_EQ(Frame().pListView->model()->rowCount(), 0);
     // The dead device was never needed.

@@ -2,6 +2,7 @@
 
 #include "link/ParamImageLayout.h"
 #include "model/Conversions.h"
+#include "monitor/SettingLabels.h"
 
 #include <QStringList>
 
@@ -11,142 +12,9 @@ namespace settings_differences {
 namespace {
 
 using namespace param_image;
-using F = SettingField;
-
-enum class Shown { Number, Temperature, ThermNumber, Flags, OnOff, Float, Mode, Bytes };
-
-struct Label {
-    const char* text;
-    Shown shown;
-    QStringList modes = {};
-};
-
-const QStringList kTankModes{"Отключен", "Мощн. (%ШИМ)", "Стаб. Дбака", "Стаб. Тбака"};
-const QStringList kValveModes{"Отключен в 0",   "Отключен в 1",   "Заданный ШИМ",
-                              "Стаб. Тдефлегм", "Стаб. Тколонны", "Стаб. Ткол-Тдеф"};
-const QStringList kResModes{"Отключен", "Мощн. (%ШИМ)", "Стаб. Ацп3", "Стаб. Трез"};
-
-Label LabelOf(SettingField field) {
-    switch (field) {
-        case F::FwVersionMajor:
-            return {"Версия прошивки", Shown::Number};
-        case F::FwVersionMinor:
-            return {"Версия прошивки", Shown::Number};
-        case F::SignalFlags:
-            return {"Сигнал", Shown::Flags};
-        case F::AlarmFlags:
-            return {"Отключение", Shown::Flags};
-        case F::InvertFlags:
-            return {"Инверсии превышения пределов", Shown::Flags};
-        case F::TankOutInvert:
-            return {"Бак: Инверс. выхода", Shown::OnOff};
-        case F::ValveOutInvert:
-            return {"Клапан: Инверсия выхода", Shown::OnOff};
-        case F::ValvePulse:
-            return {"Импульсный клапан", Shown::OnOff};
-        case F::ValvePwmPeriod:
-            return {"Период ШИМ (тики 100 мс)", Shown::Number};
-        case F::ValvePulseLen:
-            return {"Длит.импульса для имп. клап.", Shown::Number};
-        case F::ResOutInvert:
-            return {"Резерв: Инверс. выхода", Shown::OnOff};
-        case F::TankThermIndex:
-            return {"Номер термометра бака", Shown::ThermNumber};
-        case F::DephThermIndex:
-            return {"Номер термометра дефлегматора", Shown::ThermNumber};
-        case F::ColThermIndex:
-            return {"Номер термометра колонны", Shown::ThermNumber};
-        case F::ResThermIndex:
-            return {"Номер резервного термометра", Shown::ThermNumber};
-        case F::DisplayWindows:
-            return {"Окна индикации", Shown::Flags};
-        case F::DisplayContrast:
-            return {"Контраст (%)", Shown::Number};
-        case F::DisplayBacklight:
-            return {"Подсветка (%)", Shown::Number};
-        case F::UserWindowParams:
-            return {"Окно пользователя", Shown::Bytes};
-        case F::TankTempMax:
-            return {"ТбМакс", Shown::Temperature};
-        case F::DephTempMax:
-            return {"ТдМакс", Shown::Temperature};
-        case F::ColTempMax:
-            return {"ТкМакс", Shown::Temperature};
-        case F::ResTempMax:
-            return {"ТрМакс", Shown::Temperature};
-        case F::PressAdcOffset:
-            return {"Бак: Смещение АЦП", Shown::Number};
-        case F::ResAdcOffset:
-            return {"Резерв: Смещение АЦП", Shown::Number};
-        case F::PressAdcScale:
-            return {"Бак: Множитель АЦП", Shown::Float};
-        case F::ResAdcScale:
-            return {"Резерв: Множитель АЦП", Shown::Float};
-        case F::TankMode:
-            return {"Режим бака", Shown::Mode, kTankModes};
-        case F::TankPwmSet:
-            return {"Бак: ШИМ(%)", Shown::Number};
-        case F::TankPressSet:
-            return {"Дбака", Shown::Number};
-        case F::TankPressKp:
-            return {"Давл.Кпроп", Shown::Float};
-        case F::TankPressKi:
-            return {"Давл.Кинт", Shown::Float};
-        case F::TankPressKd:
-            return {"Давл.Кдиф", Shown::Float};
-        case F::TankTempSet:
-            return {"Тбака", Shown::Temperature};
-        case F::TankTempKp:
-            return {"Темп.Кпроп", Shown::Float};
-        case F::TankTempKi:
-            return {"Темп.Кинт", Shown::Float};
-        case F::TankTempKd:
-            return {"Темп.Кдиф", Shown::Float};
-        case F::ResMode:
-            return {"Резерв: Режим работы", Shown::Mode, kResModes};
-        case F::ResPwmSet:
-            return {"Резерв: ШИМ(%)", Shown::Number};
-        case F::ResAdcSet:
-            return {"Стаб. АЦП3", Shown::Number};
-        case F::ResTempSet:
-            return {"Стаб. Трез", Shown::Temperature};
-        case F::ResKp:
-            return {"Резерв: К проп", Shown::Float};
-        case F::ResKi:
-            return {"Резерв: К инт", Shown::Float};
-        case F::ResKd:
-            return {"Резерв: К диф", Shown::Float};
-        case F::ValveMode:
-            return {"Режим клапана", Shown::Mode, kValveModes};
-        case F::ValvePwmSet:
-            return {"Клапан: Заданный ШИМ", Shown::Number};
-        case F::ValveDephSet:
-            return {"Клапан: Стаб. Тдефлегм", Shown::Temperature};
-        case F::ValveColSet:
-            return {"Клапан: Стаб. Тколонны", Shown::Temperature};
-        case F::ValveDiffSet:
-            return {"Клапан: Стаб. Ткол-Тдеф", Shown::Temperature};
-        case F::ValveKp:
-            return {"Клапан: Кпроп", Shown::Float};
-        case F::ValveKi:
-            return {"Клапан: Кинт", Shown::Float};
-        case F::ValveKd:
-            return {"Клапан: Кдифф", Shown::Float};
-        case F::TankPressMax:
-            return {"ДбМакс", Shown::Number};
-        case F::ResAdcMax:
-            return {"А4Макс", Shown::Number};
-        case F::AdcSignalFlags:
-            return {"Сигнал (АЦП)", Shown::Flags};
-        case F::AdcAlarmFlags:
-            return {"Отключение (АЦП)", Shown::Flags};
-        case F::AdcInvertFlags:
-            return {"Инверсии превышения (АЦП)", Shown::Flags};
-        case F::LinkLossTimeout:
-            return {"Максим. время отсутствия связи (сек)", Shown::Number};
-    }
-    return {"?", Shown::Number};
-}
+using setting_labels::Label;
+using setting_labels::LabelOf;
+using setting_labels::Shown;
 
 // The member's value as a number (the four window bytes as one).
 double NumberOf(const SettingsMember& member, const BlockSettings& s) {

@@ -2,6 +2,7 @@
 
 #include "link/BlockCodes.h"
 #include "link/ParamImageLayout.h"
+#include "monitor/SettingLabels.h"
 #include "monitor/UnitCommands.h"
 #include "monitor/UnitJob.h"
 
@@ -46,6 +47,30 @@ std::pair<std::uint8_t, std::uint8_t> WritePlaceOf(std::size_t at) {
     return {block, static_cast<std::uint8_t>(at - WriteBlockStart(block))};
 }
 
+// The regulator modes as the written image carries them.
+BlockSettings ModesSent(const CBlockLink::WriteImage& sent) {
+    BlockSettings modes;
+    for (SettingField mode :
+         {SettingField::TankMode, SettingField::ResMode, SettingField::ValveMode}) {
+        const ImageField& row = ImageFieldOf(mode);
+        modes.*std::get<std::uint8_t BlockSettings::*>(row.member) =
+            sent[WriteImageOffset(row.write)];
+    }
+    return modes;
+}
+
+// The setting whose bytes hold write image byte `at` under the sent modes.
+QString SettingAt(std::size_t at, const BlockSettings& modes) {
+    for (const ImageField& row : ImageFields()) {
+        const std::size_t from = WriteImageOffset(row.write);
+        if (row.write.carry == Carry::Blocks && from <= at && at < from + WidthOf(row.kind) &&
+            Applies(row, modes)) {
+            return QString::fromUtf8(setting_labels::LabelOf(row.field).text);
+        }
+    }
+    return QString();
+}
+
 QString ByteText(std::uint8_t value) {
     return QStringLiteral("%1 (0x%2)").arg(value).arg(value, 2, 16, QLatin1Char('0'));
 }
@@ -53,8 +78,10 @@ QString ByteText(std::uint8_t value) {
 QString LineOf(const Difference& d) {
     const QString place = d.stateByte ? QStringLiteral("байт состояния (блок %1, байт %2)")
                                       : QStringLiteral("блок %1, байт %2");
-    return place.arg(d.block).arg(d.offset) + QStringLiteral(": записано ") + ByteText(d.sent) +
-           QStringLiteral(", в контроллере ") + ByteText(d.read);
+    const QString setting =
+        d.setting.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.setting);
+    return place.arg(d.block).arg(d.offset) + setting + QStringLiteral(": записано ") +
+           ByteText(d.sent) + QStringLiteral(", в контроллере ") + ByteText(d.read);
 }
 
 }  // namespace
@@ -63,12 +90,14 @@ std::vector<Difference> CompareBlocks(const CBlockLink::WriteImage& sent,
                                       const CBlockLink::ReadImage& read) {
     std::vector<Difference> differences;
     const Carriers& carriers = CarriersOfWriteImage();
+    const BlockSettings modes = ModesSent(sent);
     for (std::size_t at = 0; at < sent.size(); ++at) {
         for (std::size_t from : carriers[at]) {
             if (read[from] == sent[at])
                 continue;
             const auto [block, offset] = WritePlaceOf(at);
-            differences.push_back({block, offset, sent[at], read[from], false});
+            differences.push_back(
+                {block, offset, sent[at], read[from], false, SettingAt(at, modes)});
             break;
         }
     }

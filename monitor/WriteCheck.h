@@ -26,6 +26,8 @@ struct Difference {
     std::uint8_t sent = 0;
     std::uint8_t read = 0;
     bool stateByte = false;
+    // The label of the setting the byte belongs to (empty for the state byte).
+    QString setting;
 
     bool operator==(const Difference&) const = default;
 };

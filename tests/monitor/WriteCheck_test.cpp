@@ -65,7 +65,7 @@ TEST_F(ReadBack, AUnitThatStoresAnotherValueIsNamedByBlockByteAndBothValues) {
                       : unit_commands::WriteAllSettings(link, Written(), nullptr, true);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(QStringList{QStringLiteral("Запись не подтвердилась чтением из блока:\n"
-                                             "блок 4, байт 0: записано 55 (0x37), в "
+                                             "блок 4, байт 0 (Бак: ШИМ(%)): записано 55 (0x37), в "
                                              "контроллере 99 (0x63)")},
                   result.messages);
     }
@@ -105,15 +105,23 @@ TEST_F(ReadBack, ComparesTheWrittenSettingsAndLeavesTheUnitsOwnBytesAlone) {
     };
     const Case cases[] = {
         {"firmware version", {0, 0}, std::nullopt},
-        {"tank mode, block 0's copy", {0, 5}, write_check::Difference{3, 0, 1, 0x41}},
-        {"tank mode, regulator block", {4, 0}, write_check::Difference{3, 0, 1, 0x41}},
+        {"tank mode, block 0's copy",
+         {0, 5},
+         write_check::Difference{3, 0, 1, 0x41, false, "Режим бака"}},
+        {"tank mode, regulator block",
+         {4, 0},
+         write_check::Difference{3, 0, 1, 0x41, false, "Режим бака"}},
         {"display contrast", {1, 5}, std::nullopt},
         {"display backlight", {1, 6}, std::nullopt},
-        {"tank setpoint", {4, 1}, write_check::Difference{4, 0, 55, 0x41}},
-        {"valve setpoint high byte", {6, 2}, write_check::Difference{6, 1, 0x04, 0x41}},
+        {"tank setpoint", {4, 1}, write_check::Difference{4, 0, 55, 0x41, false, "Бак: ШИМ(%)"}},
+        {"valve setpoint high byte",
+         {6, 2},
+         write_check::Difference{6, 1, 0x04, 0x41, false, "Клапан: Стаб. Тдефлегм"}},
         {"live ADC limit bits", {10, 4}, std::nullopt},
         {"live ADC alarm bits", {10, 5}, std::nullopt},
-        {"link-loss timeout", {10, 9}, write_check::Difference{7, 7, 200, 0x41}},
+        {"link-loss timeout",
+         {10, 9},
+         write_check::Difference{7, 7, 200, 0x41, false, "Максим. время отсутствия связи (сек)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,8 +36,10 @@ public:
             added << box.addButton(caption,
                                    last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
         }
-        if (!added.isEmpty())
+        if (!added.isEmpty()) {
             box.setEscapeButton(added.back());
+            box.setDefaultButton(added.back());
+        }
         box.exec();
         const auto at = added.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
         return at < 0 ? static_cast<int>(buttons.size()) - 1 : static_cast<int>(at);

@@ -80,8 +80,8 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     alarmPane_->setToolTip(QStringLiteral(
         "Аварии по последнему опросу: красный — авария, зелёный — норма, жёлтый — неизвестно"));
     countdown_->setToolTip(QStringLiteral("Обратный отсчёт таймера (\"Таймер\")"));
-    counter_->setToolTip(
-        QStringLiteral("Время работы: секунды с начала записи (сбрасывается \"СбросДанных\")"));
+    counter_->setToolTip(QStringLiteral(
+        "Время работы: секунды с запуска программы или с последнего \"СбросДанных\""));
     clock_->setToolTip(QStringLiteral("Дата и время компьютера"));
 }
 

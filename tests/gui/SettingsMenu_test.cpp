@@ -92,6 +92,41 @@ TEST_F(SettingsMenu, ParameterFileSavedAndLoadedThroughTheirDialogs) {
     EXPECT_EQ(0u, unit.Requests());
 }
 
+// Commands that succeed say so in the status bar, naming the file.
+TEST_F(SettingsMenu, SuccessfulCommandsLeaveANoteNamingTheFile) {
+    QStringList notes;
+    controller.SetStatusNote([&](const QString& text, int ms) {
+        notes << text;
+        EXPECT_GT(ms, 0);  // for a few seconds
+    });
+    const QString path = dir.filePath("set.bin");
+    const QString store = QDir::toNativeSeparators(SettingsStore::DefaultFilePath());
+    dialogs.answers << path << path;
+    controller.SaveToFile();
+    controller.LoadFromFile();
+    controller.SaveToRegistry();
+    controller.LoadFromRegistry();
+    controller.ReadAllSettings();
+    EXPECT_EQ((QStringList{
+                  "Установки контроллера записаны в файл " + path,
+                  "Установки контроллера загружены из файла " + path,
+                  "Установки контроллера сохранены в " + store,
+                  "Установки контроллера загружены из " + store + " и записаны в контроллер",
+                  "Установки считаны из контроллера",
+              }),
+              notes);
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+
+    // A failure is told in its box and leaves no note.
+    notes.clear();
+    dialogs.answers << dir.filePath("missing/set.bin");
+    controller.SaveToFile();
+    ASSERT_TRUE(unit.Control("fault silent rate 1").startsWith("ok"));
+    controller.ReadAllSettings();
+    EXPECT_EQ(QStringList{}, notes);
+    EXPECT_EQ(2, dialogs.messages.size());
+}
+
 TEST_F(SettingsMenu, CancelledFileDialogsDoNothing) {
     doc.Settings.TankTempMax = 777;
     controller.SaveToFile();

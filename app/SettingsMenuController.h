@@ -75,8 +75,8 @@ public:
 private:
     void Tell(const CommandResult& result);
     // Writes the document's record (copied now) and the state byte masked by
-    // `formWrite`'s choice, then tells the messages.
-    // On success `done` is shown as a note.
+    // `formWrite`'s choice, reads them back when that is on, then tells the
+    // messages; on success `done` is shown as a note.
     void PostWrite(bool formWrite, const QString& done = QString());
     void OnBusyChanged(bool busy);
     void Note(const QString& text, int ms = kNoteMs);

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <variant>
 
 namespace settings_differences {
@@ -60,7 +61,7 @@ QString ValueText(const Label& label, const SettingsMember& member, const BlockS
         case Shown::OnOff:
             return whole != 0 ? QStringLiteral("вкл") : QStringLiteral("выкл");
         case Shown::Float:
-            return QString::number(value, 'g', 7);
+            return QString::number(value, 'g', 9);
         case Shown::Mode:
             return whole >= 0 && whole < label.modes.size() ? label.modes[whole]
                                                             : QString::number(whole);
@@ -68,6 +69,14 @@ QString ValueText(const Label& label, const SettingsMember& member, const BlockS
             return BytesOf(member, s);
     }
     return QString::number(value);
+}
+
+// The bytes a write sends for the row's member (a float's bytes too, so that
+// values compare exactly).
+std::array<std::uint8_t, 4> BytesSent(const ImageField& row, const BlockSettings& s) {
+    std::array<std::uint8_t, 4> bytes{};
+    PutSetting(bytes, 0, row.kind, row.member, s);
+    return bytes;
 }
 
 void CompareStopPermission(std::vector<Difference>& out, const char* label, std::uint8_t bit,
@@ -91,11 +100,11 @@ std::vector<Difference> Compare(const BlockSettings& record, const BlockSettings
         // whose mode the record does not hold.
         if (!Applies(row, record) && !Applies(row, unit))
             continue;
-        const QString inRecord = ValueText(LabelOf(row.field), row.member, record);
-        const QString inUnit = ValueText(LabelOf(row.field), row.member, unit);
-        if (NumberOf(row.member, record) == NumberOf(row.member, unit) && inRecord == inUnit)
+        if (BytesSent(row, record) == BytesSent(row, unit))
             continue;
-        out.push_back({QString::fromUtf8(LabelOf(row.field).text), inRecord, inUnit});
+        const Label label = LabelOf(row.field);
+        out.push_back({QString::fromUtf8(label.text), ValueText(label, row.member, record),
+                       ValueText(label, row.member, unit)});
     }
     CompareStopPermission(out, "Разрешение останова по аварии", 0x10, record, unit);
     CompareStopPermission(out, "Разрешение останова при потере связи с компьютером", 0x20, record,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using settings_differences::Compare;
@@ -42,6 +45,16 @@ TEST(SettingsDifferences, NamesEachDifferingSettingByItsLabelWithBothValues) {
                   "Разрешение останова по аварии: вкл / выкл",
               }),
               Lines(Compare(record, unit)));
+}
+
+TEST(SettingsDifferences, CoefficientsCompareByTheirBytes) {
+    BlockSettings record;
+    record.ValveKp = 0.1f;
+    BlockSettings unit = record;
+    unit.ValveKp = std::nextafter(0.1f, 1.0f);
+    EXPECT_EQ(1u, Compare(record, unit).size());
+    record.ValveKp = unit.ValveKp = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(Compare(record, unit).empty());
 }
 
 TEST(SettingsDifferences, TheQuestionListsTenAndCountsTheRest) {

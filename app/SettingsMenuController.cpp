@@ -268,7 +268,7 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
                                                 const BlockSettings& unit,
                                                 const CommandResult& read) {
     if (!read.ok) {
-        Note(QStringLiteral("Контроллер не отвечает: сохранённые установки в него не записаны"),
+        Note(QStringLiteral("Контроллер не отвечает: установки в него не записаны"),
              kSilentUnitNoteMs);
         return;
     }

@@ -83,6 +83,9 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     counter_->setToolTip(QStringLiteral(
         "Время работы: секунды с запуска программы или с последнего \"СбросДанных\""));
     clock_->setToolTip(QStringLiteral("Дата и время компьютера"));
+    // A note longer than the pane can show is read whole in the tool tip.
+    connect(this, &QStatusBar::messageChanged, this,
+            [this](const QString& note) { setToolTip(note); });
 }
 
 QLabel* MainStatusBar::AddTextPane(const QString& sizingText, const QString& widest) {

@@ -76,8 +76,11 @@ QString ByteText(std::uint8_t value) {
 }
 
 QString LineOf(const Difference& d) {
-    const QString place = d.stateByte ? QStringLiteral("байт состояния (блок %1, байт %2)")
-                                      : QStringLiteral("блок %1, байт %2");
+    QString place = QStringLiteral("блок %1, байт %2");
+    if (d.carrier == Carrier::State)
+        place = QStringLiteral("байт состояния (блок %1, байт %2)");
+    if (d.carrier == Carrier::Display)
+        place = QStringLiteral("команда дисплея (блок %1, байт %2)");
     const QString setting =
         d.setting.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.setting);
     return place.arg(d.block).arg(d.offset) + setting + QStringLiteral(": записано ") +
@@ -97,7 +100,7 @@ std::vector<Difference> CompareBlocks(const CBlockLink::WriteImage& sent,
                 continue;
             const auto [block, offset] = WritePlaceOf(at);
             differences.push_back(
-                {block, offset, sent[at], read[from], false, SettingAt(at, modes)});
+                {block, offset, sent[at], read[from], Carrier::WriteBlock, SettingAt(at, modes)});
             break;
         }
     }
@@ -108,7 +111,27 @@ std::optional<Difference> CompareState(const StateWrite& sent, std::uint8_t read
     const std::uint8_t bits = sent.mask & kComparedStateBits;
     if ((sent.value & bits) == (read & bits))
         return std::nullopt;
-    return Difference{block_code::kState, 0, sent.value, read, true};
+    return Difference{block_code::kState, 0, sent.value, read, Carrier::State, QString()};
+}
+
+std::vector<Difference> CompareDisplay(const BlockSettings& sent,
+                                       std::span<const std::uint8_t> block1) {
+    std::vector<Difference> differences;
+    for (SettingField field : {SettingField::DisplayWindows, SettingField::DisplayContrast,
+                               SettingField::DisplayBacklight, SettingField::UserWindowParams}) {
+        const ImageField& row = ImageFieldOf(field);
+        std::array<std::uint8_t, 4> bytes{};
+        PutSetting(bytes, 0, row.kind, row.member, sent);
+        for (std::size_t i = 0; i < WidthOf(row.kind); ++i) {
+            const std::size_t at = row.read.offset + i;
+            if (at < block1.size() && block1[at] != bytes[i]) {
+                differences.push_back({row.read.block, static_cast<std::uint8_t>(at), bytes[i],
+                                       block1[at], Carrier::Display,
+                                       QString::fromUtf8(setting_labels::LabelOf(field).text)});
+            }
+        }
+    }
+    return differences;
 }
 
 QString DifferenceText(const std::vector<Difference>& differences) {
@@ -143,6 +166,20 @@ CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
         if (const auto d = CompareState(*state, block[0]))
             differences.push_back(*d);
     }
+    if (!differences.empty())
+        result.Fail(DifferenceText(differences));
+    return result;
+}
+
+CommandResult ReadBackDisplay(CBlockLink& link, const BlockSettings& sent) {
+    CommandResult result;
+    const ImageField& windows = ImageFieldOf(SettingField::DisplayWindows);
+    std::vector<std::uint8_t> block(CBlockLink::ReadBlockLength(windows.read.block));
+    if (!link.ReadBlock(windows.read.block, block.size(), block.data())) {
+        result.Fail(QStringLiteral("Запись не проверена: ошибка чтения из блока"));
+        return result;
+    }
+    const std::vector<Difference> differences = CompareDisplay(sent, block);
     if (!differences.empty())
         result.Fail(DifferenceText(differences));
     return result;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 class JobProgress;
@@ -18,14 +19,20 @@ class JobProgress;
 // and alarm bits are the unit's own state).
 namespace write_check {
 
-// One byte that the unit does not hold as it was sent: write block `block`
-// (the state byte is reported as block 7 of the read blocks), byte `offset`.
+// What carried a byte that the unit does not hold as it was sent.
+enum class Carrier : std::uint8_t {
+    WriteBlock,  // byte `offset` of write block `block`
+    State,       // the state byte, byte 0 of read block 7
+    Display,     // the display command, read back as byte `offset` of read block 1
+};
+
+// One byte that the unit does not hold as it was sent.
 struct Difference {
     std::uint8_t block = 0;
     std::uint8_t offset = 0;
     std::uint8_t sent = 0;
     std::uint8_t read = 0;
-    bool stateByte = false;
+    Carrier carrier = Carrier::WriteBlock;
     // The label of the setting the byte belongs to (empty for the state byte).
     QString setting;
 
@@ -49,6 +56,11 @@ std::vector<Difference> CompareBlocks(const CBlockLink::WriteImage& sent,
 // write did not touch them.
 std::optional<Difference> CompareState(const StateWrite& sent, std::uint8_t read);
 
+// The display command's values (windows, contrast, backlight, the user
+// window's parameters) against read block 1 as the unit reports it.
+std::vector<Difference> CompareDisplay(const BlockSettings& sent,
+                                       std::span<const std::uint8_t> block1);
+
 // One message for all differences: "Запись не подтвердилась чтением из
 // блока:" and a line for each byte (at most ten, then how many more).
 QString DifferenceText(const std::vector<Difference>& differences);
@@ -58,5 +70,8 @@ QString DifferenceText(const std::vector<Difference>& differences);
 // when it could not be read back.
 CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
                        const std::optional<StateWrite>& state, JobProgress* progress);
+
+// Reads block 1 and compares it with the display command's values in `sent`.
+CommandResult ReadBackDisplay(CBlockLink& link, const BlockSettings& sent);
 
 }  // namespace write_check

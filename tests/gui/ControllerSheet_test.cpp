@@ -228,13 +228,13 @@ TEST_F(SheetTest, ReadBackAfterAPageWriteTellsAByteTheUnitKeptOtherwise) {
                        "контроллере 0 (0x00)"},
               dialogs.messages);
 
-    // The display page sends no blocks: nothing to read back.
+    // The display page sends its command, then reads block 1 back.
     dialogs.messages.clear();
     Open(4);
     const std::uint64_t display = sim.Requests();
     Click("Записать в блок");
     EXPECT_EQ(Messages{}, dialogs.messages);
-    EXPECT_EQ(display + 1, sim.Requests());
+    EXPECT_EQ(display + 2, sim.Requests());
 }
 
 TEST_F(SheetTest, ReadFillsThePageFromTheUnit) {

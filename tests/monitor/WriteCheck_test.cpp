@@ -107,21 +107,25 @@ TEST_F(ReadBack, ComparesTheWrittenSettingsAndLeavesTheUnitsOwnBytesAlone) {
         {"firmware version", {0, 0}, std::nullopt},
         {"tank mode, block 0's copy",
          {0, 5},
-         write_check::Difference{3, 0, 1, 0x41, false, "Режим бака"}},
+         write_check::Difference{3, 0, 1, 0x41, write_check::Carrier::WriteBlock, "Режим бака"}},
         {"tank mode, regulator block",
          {4, 0},
-         write_check::Difference{3, 0, 1, 0x41, false, "Режим бака"}},
+         write_check::Difference{3, 0, 1, 0x41, write_check::Carrier::WriteBlock, "Режим бака"}},
         {"display contrast", {1, 5}, std::nullopt},
         {"display backlight", {1, 6}, std::nullopt},
-        {"tank setpoint", {4, 1}, write_check::Difference{4, 0, 55, 0x41, false, "Бак: ШИМ(%)"}},
+        {"tank setpoint",
+         {4, 1},
+         write_check::Difference{4, 0, 55, 0x41, write_check::Carrier::WriteBlock, "Бак: ШИМ(%)"}},
         {"valve setpoint high byte",
          {6, 2},
-         write_check::Difference{6, 1, 0x04, 0x41, false, "Клапан: Стаб. Тдефлегм"}},
+         write_check::Difference{6, 1, 0x04, 0x41, write_check::Carrier::WriteBlock,
+                                 "Клапан: Стаб. Тдефлегм"}},
         {"live ADC limit bits", {10, 4}, std::nullopt},
         {"live ADC alarm bits", {10, 5}, std::nullopt},
         {"link-loss timeout",
          {10, 9},
-         write_check::Difference{7, 7, 200, 0x41, false, "Максим. время отсутствия связи (сек)"}},
+         write_check::Difference{7, 7, 200, 0x41, write_check::Carrier::WriteBlock,
+                                 "Максим. время отсутствия связи (сек)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,6 +165,29 @@ TEST(StateReadBack, OnlyTheStopPermissionsUnderTheMaskAreCompared) {
                              "байт состояния (блок 7, байт 0): записано 48 (0x30), в "
                              "контроллере 16 (0x10)"),
               write_check::DifferenceText({*write_check::CompareState({0x30, 0xFF}, 0x10)}));
+}
+
+TEST(DisplayReadBack, ComparesWindowsContrastBacklightAndTheUserWindow) {
+    BlockSettings sent;
+    sent.DisplayWindows = 0x0F;
+    sent.DisplayContrast = 50;
+    sent.DisplayBacklight = 60;
+    sent.UserWindowParams = {1, 2, 3, 4};
+    // Read block 1: four thermometer numbers, then the display's bytes.
+    std::vector<std::uint8_t> block1{0, 1, 2, 3, 0x0F, 50, 60, 1, 2, 3, 4};
+    EXPECT_TRUE(write_check::CompareDisplay(sent, block1).empty());
+
+    block1[0] = 3;  // a thermometer number: not the display command's
+    block1[5] = 49;
+    block1[9] = 0;
+    const auto differences = write_check::CompareDisplay(sent, block1);
+    EXPECT_EQ((std::vector<write_check::Difference>{
+                  {1, 5, 50, 49, write_check::Carrier::Display, "Контраст (%)"},
+                  {1, 9, 3, 0, write_check::Carrier::Display, "Окно пользователя"},
+              }),
+              differences);
+    EXPECT_TRUE(write_check::DifferenceText(differences)
+                    .contains("команда дисплея (блок 1, байт 5) (Контраст (%)): записано 50"));
 }
 
 TEST(DifferenceText, ListsTenBytesAndCountsTheRest) {

@@ -197,13 +197,19 @@ void CControllerPage::PostWrite(WriteWork work, bool waitCursor) {
     QPointer<CControllerPage> page(this);
     UnitJob job;
     job.title = title_;
-    const bool verify = exchanges_.writesBlocks && context_.verifyWrites && context_.verifyWrites();
+    const bool verify = (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
+                        context_.verifyWrites();
     const auto stateSent = exchanges_.stateSent;
-    job.work = [work, applied = Settings(), result, verify, stateSent](CBlockLink& link,
-                                                                       JobProgress& progress) {
+    const auto readBack = exchanges_.readBack;
+    job.work = [work, applied = Settings(), result, verify, stateSent, readBack](
+                   CBlockLink& link, JobProgress& progress) {
         *result = work(link, applied);
         if (!verify || !result->ok)
             return;
+        if (readBack) {
+            result->Take(readBack(link, applied));
+            return;
+        }
         const CBlockLink::WriteImage sent = link.writeImage();
         std::optional<write_check::StateWrite> state;
         if (stateSent)

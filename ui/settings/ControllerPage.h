@@ -39,6 +39,8 @@ public:
         bool readWaitCursor = true;
         // Whether the write sends the blocks, so that a read-back can check them.
         bool writesBlocks = true;
+        // The read-back of a write that sends no blocks.
+        CommandResult (*readBack)(CBlockLink& link, const BlockSettings& applied) = nullptr;
         // The state write that follows the blocks, for the read-back.
         std::optional<write_check::StateWrite> (*stateSent)(const BlockSettings& applied) = nullptr;
     };

@@ -16,6 +16,7 @@ CControllerPage::Exchanges DisplayExchanges() {
     e.read = &CDisplayPageLogic::Read;
     e.writeWaitCursor = false;
     e.writesBlocks = false;  // only the display command
+    e.readBack = &write_check::ReadBackDisplay;
     return e;
 }
 

@@ -191,7 +191,8 @@ TEST(DisplayReadBack, ComparesWindowsContrastBacklightAndTheUserWindow) {
 }
 
 TEST(DifferenceText, ListsTenBytesAndCountsTheRest) {
-    std::vector<write_check::Difference> many(13, write_check::Difference{2, 1, 3, 4});
+    std::vector<write_check::Difference> many(
+        13, write_check::Difference{2, 1, 3, 4, write_check::Carrier::WriteBlock, {}});
     const QString text = write_check::DifferenceText(many);
     EXPECT_EQ(11, text.count(QLatin1Char('\n')));
     EXPECT_TRUE(text.endsWith(QStringLiteral("и ещё 3 байт"))) << text.toStdString();

@@ -11,6 +11,7 @@ inline constexpr int kSplit = 57653;
 inline constexpr int kListAutoScroll = 32777;
 inline constexpr int kAbout = 57664;
 inline constexpr int kAutoWrite = 32789;
+inline constexpr int kVerifyWrites = 32803;
 inline constexpr int kComPort = 32771;
 inline constexpr int kFirmwareVersion = 32790;
 inline constexpr int kControllerSettings = 32787;

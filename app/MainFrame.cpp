@@ -6,6 +6,7 @@
 #include "app/CountdownController.h"
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
+#include "app/MenuKeys.h"
 #include "app/ProgramSettingsController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
@@ -17,6 +18,7 @@
 #include "platform/Clock.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/OperatorDialogs.h"
 #include "ui/form/LogControls.h"
 #include "ui/form/MFormView.h"
 #include "ui/settings/ControllerSheet.h"
@@ -246,11 +248,19 @@ void CMainFrame::ConnectCommands() {
     menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
 
-    on(cmd::kResetData, [this] { doc_.ResetHistory(); });
+    on(cmd::kResetData, [this] {
+        // The history has no way back: ask first.
+        const auto count = doc_.Samples.size();
+        if (count > 0 && !OperatorDialogs::Current().AskYesNo(
+                             this, QStringLiteral("Сбросить %1 отсчётов?").arg(count)))
+            return;
+        doc_.ResetHistory();
+    });
     graphCommands_->Connect(*menu_);
     menu_->Action(cmd::kTestData)->setChecked(cycle_->bTestData);
     toggle(cmd::kTestData, [this](bool checked) { cycle_->bTestData = checked; });
 
+    new MenuKeys(*this, *menu_);
     auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(next, &QShortcut::activated, this, [this] { FocusPane(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
@@ -274,6 +284,9 @@ void CMainFrame::ConnectCommands() {
 
     settingsMenu_ = new SettingsMenuController(doc_, *gate_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
+    settingsMenu_->SetStatusNote(
+        [this](const QString& text, int ms) { status_->showMessage(text, ms); });
+    settingsMenu_->SetFormRefresh([this] { pFormView->RefreshFromDocument(); });
     connect(status_, &MainStatusBar::stopPaneClicked, settingsMenu_,
             &SettingsMenuController::ResetUnitStop);
     connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
@@ -294,7 +307,8 @@ UnitJobRunner& CMainFrame::LinkJobs() const {
 
 void CMainFrame::OpenControllerSheet() {
     const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
-                                        [this] { pFormView->RefreshFromDocument(); }};
+                                        [this] { pFormView->RefreshFromDocument(); },
+                                        [this] { return settingsMenu_->VerifyWrites(); }};
     CControllerSheet sheet(context, this);
     sheet.exec();
 }
@@ -336,7 +350,7 @@ void CMainFrame::CopyGraphRanges() {
 void CMainFrame::OnActivated() {
     CopyGraphRanges();
     pGraphView->Invalidate(true);
-    settingsMenu_->LoadFromRegistry();
+    settingsMenu_->Activate();
     pFormView->RefreshFromDocument();
 }
 

@@ -56,6 +56,8 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
 
     const QString autoWrite = QStringLiteral("Авт.запись в блок по \"Применить\"");
     Make(cmd::kAutoWrite, autoWrite, autoWrite, true, true);
+    Make(cmd::kVerifyWrites, QStringLiteral("Проверять запись чтением"),
+         QStringLiteral("Читать записанные блоки обратно и сравнивать с отправленными"), true, true);
     Make(cmd::kComPort, QStringLiteral("Com&Port"), QStringLiteral("Задание параметров СОМ порта"));
     Make(cmd::kFirmwareVersion, QStringLiteral("Считать версию прошивки процессора"),
          QStringLiteral("Считать версию прошивки процессора"));
@@ -130,6 +132,7 @@ void MainMenu::FillMenuBar(QMenuBar* bar) const {
 
     QMenu* settings = bar->addMenu(QStringLiteral("&Установки"));
     settings->addAction(Action(cmd::kAutoWrite));
+    settings->addAction(Action(cmd::kVerifyWrites));
     settings->addSeparator();
     settings->addAction(Action(cmd::kComPort));
     settings->addAction(Action(cmd::kFirmwareVersion));

@@ -5,13 +5,17 @@
 #include "model/KorDoc.h"
 #include "monitor/DirectJobRunner.h"
 #include "monitor/SettingsCommands.h"
+#include "monitor/SettingsDifferences.h"
 #include "monitor/UnitCommands.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/settings/ComPortDlg.h"
 
 #include <QAction>
+#include <QDir>
 #include <QWidget>
 
 #include <memory>
@@ -41,12 +45,18 @@ bool WaitsForJobs(int id) {
             return false;
     }
 }
+
+const QString kNoRecord = QStringLiteral("Нет в реестре");
+// A unit that did not answer at start-up: said until the operator acts.
+constexpr int kSilentUnitNoteMs = 60000;
 }  // namespace
 
 SettingsMenuController::SettingsMenuController(CKorDoc& doc, JobGate& jobs, CRs232Port& port,
                                                SettingsStore& store, QWidget* window)
     : QObject(window), doc_(doc), jobs_(jobs), port_(port), store_(store), window_(window) {
     connect(&jobs_, &JobGate::busyChanged, this, &SettingsMenuController::OnBusyChanged);
+    verifyWrites_ =
+        store_.ReadIntOrDefault(keys::settings::kSection, keys::settings::kVerifyWrites, 1) != 0;
 }
 
 SettingsMenuController::SettingsMenuController(CKorDoc& doc, CBlockLink& link, CRs232Port& port,
@@ -60,6 +70,8 @@ SettingsMenuController::SettingsMenuController(CKorDoc& doc, CBlockLink& link, C
       store_(store),
       window_(window) {
     connect(&jobs_, &JobGate::busyChanged, this, &SettingsMenuController::OnBusyChanged);
+    verifyWrites_ =
+        store_.ReadIntOrDefault(keys::settings::kSection, keys::settings::kVerifyWrites, 1) != 0;
 }
 
 SettingsMenuController::~SettingsMenuController() = default;
@@ -91,6 +103,32 @@ void SettingsMenuController::Connect(const MainMenu& menu) {
         if (WaitsForJobs(c.id))
             unitActions_ << action;
     }
+    if (QAction* verify = menu.Action(cmd::kVerifyWrites)) {
+        verify->setChecked(verifyWrites_);
+        connect(verify, &QAction::toggled, this, &SettingsMenuController::SetVerifyWrites);
+    }
+}
+
+void SettingsMenuController::SetStatusNote(std::function<void(const QString&, int)> note) {
+    note_ = std::move(note);
+}
+
+void SettingsMenuController::SetFormRefresh(std::function<void()> refresh) {
+    refreshForm_ = std::move(refresh);
+}
+
+void SettingsMenuController::SetVerifyWrites(bool on) {
+    verifyWrites_ = on;
+    store_.WriteInt(keys::settings::kSection, keys::settings::kVerifyWrites, on ? 1 : 0);
+}
+
+void SettingsMenuController::Note(const QString& text, int ms) {
+    if (note_)
+        note_(text, ms);
+}
+
+QString SettingsMenuController::StoreFile() const {
+    return QDir::toNativeSeparators(store_.FilePath());
 }
 
 void SettingsMenuController::OnBusyChanged(bool busy) {
@@ -115,6 +153,8 @@ void SettingsMenuController::ReadAllSettings() {
         // Even a failed state read leaves the blocks that were read.
         doc_.Settings = state->settings;
         Tell(state->result);
+        if (state->result.ok)
+            Note(QStringLiteral("Установки считаны из контроллера"));
     };
     jobs_.Run(std::move(job));
 }
@@ -136,17 +176,21 @@ void SettingsMenuController::ReadFirmwareVersion() {
     jobs_.Run(std::move(job), JobGate::Cursor::Normal);
 }
 
-void SettingsMenuController::PostWrite(bool formWrite) {
+void SettingsMenuController::PostWrite(bool formWrite, const QString& done) {
     auto state = std::make_shared<CommandState>();
     state->settings = doc_.Settings;
     UnitJob job;
     job.title = QStringLiteral("Записать все установки в контроллер");
-    job.work = [state, formWrite](CBlockLink& link, JobProgress& progress) {
-        state->result = formWrite
-                            ? unit_commands::WriteFormSettings(link, state->settings, &progress)
-                            : unit_commands::WriteAllSettings(link, state->settings, &progress);
+    job.work = [state, formWrite, verify = verifyWrites_](CBlockLink& link, JobProgress& progress) {
+        state->result =
+            formWrite ? unit_commands::WriteFormSettings(link, state->settings, &progress, verify)
+                      : unit_commands::WriteAllSettings(link, state->settings, &progress, verify);
     };
-    job.done = [this, state] { Tell(state->result); };
+    job.done = [this, state, done] {
+        Tell(state->result);
+        if (state->result.ok && !done.isEmpty())
+            Note(done);
+    };
     jobs_.Run(std::move(job), formWrite ? JobGate::Cursor::Wait : JobGate::Cursor::Normal);
 }
 
@@ -182,6 +226,7 @@ void SettingsMenuController::ResetUnitStop() {
 
 void SettingsMenuController::SaveToRegistry() {
     CSettingsCommands::SaveToRegistry(doc_, store_);
+    Note(QStringLiteral("Установки контроллера сохранены в %1").arg(StoreFile()));
 }
 
 void SettingsMenuController::LoadFromRegistry() {
@@ -190,7 +235,69 @@ void SettingsMenuController::LoadFromRegistry() {
         Tell(loaded);
         return;
     }
-    WriteAllSettings();
+    PostWrite(false, QStringLiteral("Установки контроллера загружены из %1 и записаны в контроллер")
+                         .arg(StoreFile()));
+}
+
+void SettingsMenuController::Activate() {
+    CommandResult loaded = CSettingsCommands::LoadRecordFromRegistry(doc_, store_);
+    if (!loaded.ok) {
+        if (loaded.messages.value(0) == kNoRecord)
+            loaded.messages[0] = NoRecordText(StoreFile());
+        Tell(loaded);
+        return;
+    }
+    struct Read {
+        BlockSettings stored;
+        BlockSettings unit;
+        CommandResult result;
+    };
+    auto read = std::make_shared<Read>();
+    read->stored = read->unit = doc_.Settings;
+    UnitJob job;
+    job.title = QStringLiteral("Сверка установок с контроллером");
+    job.work = [read](CBlockLink& link, JobProgress& progress) {
+        // Into a copy of the stored record, so that what the unit does not
+        // report compares equal.
+        read->result = unit_commands::ReadAllSettings(link, read->unit, &progress);
+    };
+    job.done = [this, read] { OnUnitSettingsRead(read->stored, read->unit, read->result); };
+    jobs_.Run(std::move(job));
+}
+
+void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
+                                                const BlockSettings& unit,
+                                                const CommandResult& read) {
+    if (!read.ok) {
+        Note(QStringLiteral("Контроллер не отвечает: установки в него не записаны"),
+             kSilentUnitNoteMs);
+        return;
+    }
+    const auto differences = settings_differences::Compare(stored, unit);
+    if (differences.empty()) {
+        doc_.Settings = unit;
+        Note(QStringLiteral("Установки в контроллере совпадают с сохранёнными"));
+        return;
+    }
+    const int choice = OperatorDialogs::Current().Choose(
+        window_, settings_differences::QuestionText(differences),
+        {QStringLiteral("Записать сохранённые"), QStringLiteral("Оставить как в контроллере")});
+    if (choice == 0) {
+        doc_.Settings = stored;
+        PostWrite(false, QStringLiteral("Сохранённые установки записаны в контроллер"));
+        return;
+    }
+    doc_.Settings = unit;
+    if (refreshForm_)
+        refreshForm_();
+    Note(QStringLiteral("Установки взяты из контроллера; в него ничего не записано"));
+}
+
+QString SettingsMenuController::NoRecordText(const QString& settingsFile) {
+    return kNoRecord + QStringLiteral(
+                           "\nДействуют установки контроллера, заданные в программе по "
+                           "умолчанию.\nФайл настроек: %1")
+                           .arg(settingsFile);
 }
 
 FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
@@ -208,7 +315,11 @@ void SettingsMenuController::SaveToFile() {
                              .SaveFileName(window_, ParamFileDialog(true));
     if (path.isEmpty())
         return;
-    Tell(CSettingsCommands::SaveToFile(doc_, path));
+    const CommandResult saved = CSettingsCommands::SaveToFile(doc_, path);
+    Tell(saved);
+    if (saved.ok)
+        Note(QStringLiteral("Установки контроллера записаны в файл %1")
+                 .arg(QDir::toNativeSeparators(path)));
 }
 
 void SettingsMenuController::LoadFromFile() {
@@ -216,7 +327,11 @@ void SettingsMenuController::LoadFromFile() {
                              .OpenFileName(window_, ParamFileDialog(false));
     if (path.isEmpty())
         return;
-    Tell(CSettingsCommands::LoadFromFile(doc_, path));
+    const CommandResult loaded = CSettingsCommands::LoadFromFile(doc_, path);
+    Tell(loaded);
+    if (loaded.ok)
+        Note(QStringLiteral("Установки контроллера загружены из файла %1")
+                 .arg(QDir::toNativeSeparators(path)));
 }
 
 void SettingsMenuController::OpenComPortDialog() {

@@ -3,8 +3,10 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
+struct BlockSettings;
 struct CommandResult;
 struct FileDialogSpec;
 class CBlockLink;
@@ -36,6 +38,19 @@ public:
 
     // Enables the commands carried here and connects them.
     void Connect(const MainMenu& menu);
+    // Where short notes of success go (the status bar) and how the control
+    // form is refreshed after the record was replaced from the unit.
+    void SetStatusNote(std::function<void(const QString& text, int ms)> note);
+    void SetFormRefresh(std::function<void()> refresh);
+
+    // The start-up's load of the stored record: the unit's settings are read
+    // first; when they differ the operator chooses between writing the stored
+    // ones and keeping the unit's. Nothing is sent to a unit that does not
+    // answer, nor when it holds the stored settings already.
+    void Activate();
+    // "Проверять запись чтением": writes are read back and compared.
+    bool VerifyWrites() const { return verifyWrites_; }
+    void SetVerifyWrites(bool on);
 
     void ReadAllSettings();
     void ReadFirmwareVersion();
@@ -51,15 +66,27 @@ public:
     void LoadFromFile();
     void OpenComPortDialog();
 
+    // The first start's message: no stored record, the defaults are in effect.
+    static QString NoRecordText(const QString& settingsFile);
+
     // The dialogs of the parameter-file commands.
     static FileDialogSpec ParamFileDialog(bool save);
 
 private:
     void Tell(const CommandResult& result);
     // Writes the document's record (copied now) and the state byte masked by
-    // `formWrite`'s choice, then tells the messages.
-    void PostWrite(bool formWrite);
+    // `formWrite`'s choice, reads them back when that is on, then tells the
+    // messages; on success `done` is shown as a note.
+    void PostWrite(bool formWrite, const QString& done = QString());
     void OnBusyChanged(bool busy);
+    void Note(const QString& text, int ms = kNoteMs);
+    // The activation's read of the unit is done.
+    void OnUnitSettingsRead(const BlockSettings& stored, const BlockSettings& unit,
+                            const CommandResult& read);
+    // The settings file, as notes name it.
+    QString StoreFile() const;
+
+    static constexpr int kNoteMs = 5000;
 
     CKorDoc& doc_;
     std::unique_ptr<UnitJobRunner> ownRunner_;
@@ -71,4 +98,7 @@ private:
     // The commands that talk to the unit or replace the record, disabled
     // while a job runs.
     QList<QAction*> unitActions_;
+    bool verifyWrites_ = true;
+    std::function<void(const QString&, int)> note_;
+    std::function<void()> refreshForm_;
 };

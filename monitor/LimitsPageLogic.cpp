@@ -100,10 +100,15 @@ CommandResult CLimitsPageLogic::Write(CBlockLink& link, const BlockSettings& app
                                                         KeepUnitInputInversions);
     if (page_exchange::NothingSent(result))
         return result;
-    const auto stop = static_cast<std::uint8_t>(applied.StopEnable & kStopBits);
-    if (!link.WriteState(stop, kStopBits))
+    const write_check::StateWrite state = *StateSent(applied);
+    if (!link.WriteState(state.value, state.mask))
         result.Fail(QStringLiteral("Ошибка записи в блок 2"));
     return result;
+}
+
+std::optional<write_check::StateWrite> CLimitsPageLogic::StateSent(const BlockSettings& applied) {
+    return write_check::StateWrite{static_cast<std::uint8_t>(applied.StopEnable & kStopBits),
+                                   kStopBits};
 }
 
 page_exchange::PageRead CLimitsPageLogic::Read(CBlockLink& link) {

@@ -3,6 +3,7 @@
 #include "model/BlockSettings.h"
 #include "monitor/PageCheck.h"
 #include "monitor/PageExchange.h"
+#include "monitor/WriteCheck.h"
 
 #include <QString>
 
@@ -31,6 +32,8 @@ public:
     // logic-input inversions as the unit holds them), then the two stop
     // permissions of the state byte; both are tried.
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
+    // The state write that Write sends after the blocks.
+    static std::optional<write_check::StateWrite> StateSent(const BlockSettings& applied);
     // The state block, block 0 and block 10, each with its own message.
     static page_exchange::PageRead Read(CBlockLink& link);
 };

@@ -17,6 +17,11 @@ struct CommandResult {
         ok = false;
         messages << message;
     }
+    // Adds what a later step of the same command had to say.
+    void Take(const CommandResult& later) {
+        ok = ok && later.ok;
+        messages << later.messages;
+    }
 };
 
 // The commands that move the whole settings record between the unit, the

@@ -4,6 +4,7 @@
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
 #include "monitor/UnitJob.h"
+#include "monitor/WriteCheck.h"
 
 #include <array>
 
@@ -17,15 +18,24 @@ CBlockLink::BlockStep Steps(JobProgress* progress, QString (*text)(int, int)) {
 
 CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgress* progress,
                        std::uint8_t stateMask, const QString& blocksFailed,
-                       const QString& stateFailed) {
+                       const QString& stateFailed, bool verify) {
     CommandResult result;
     link.PackSettings(settings);
-    if (!link.WriteAllBlocks(Steps(progress, &WriteStepText)))
+    const CBlockLink::WriteImage sent = link.writeImage();
+    const bool blocksWritten = link.WriteAllBlocks(Steps(progress, &WriteStepText));
+    if (!blocksWritten)
         result.Fail(blocksFailed);
     if (progress)
         progress->Step(QStringLiteral("Запись состояния"));
-    if (!link.WriteState(settings.UnitState, stateMask))
+    const bool stateWritten = link.WriteState(settings.UnitState, stateMask);
+    if (!stateWritten)
         result.Fail(stateFailed);
+    if (verify && blocksWritten) {
+        std::optional<write_check::StateWrite> state;
+        if (stateWritten)
+            state = write_check::StateWrite{settings.UnitState, stateMask};
+        result.Take(write_check::ReadBack(link, sent, state, progress));
+    }
     return result;
 }
 }  // namespace
@@ -70,16 +80,16 @@ CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
 }
 
 CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
-                               JobProgress* progress) {
+                               JobProgress* progress, bool verify) {
     return WriteAll(link, settings, progress, 0xFF,
                     QStringLiteral("Ошибка при записи данных в блок"),
-                    QStringLiteral("Ошибка при записи статуса в блок "));
+                    QStringLiteral("Ошибка при записи статуса в блок "), verify);
 }
 
 CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
-                                JobProgress* progress) {
+                                JobProgress* progress, bool verify) {
     return WriteAll(link, settings, progress, 0xF0, QStringLiteral("Ошибка при записи данных"),
-                    QStringLiteral("Ошибка при записи состояния"));
+                    QStringLiteral("Ошибка при записи состояния"), verify);
 }
 
 CommandResult CommitEeprom(CBlockLink& link) {

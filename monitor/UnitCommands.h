@@ -16,12 +16,13 @@ namespace unit_commands {
 CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress);
 // The version text; on success the version in `settings`.
 CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings);
-// All blocks, then the whole state byte; both are tried.
+// All blocks, then the whole state byte; both are tried. With `verify`, what
+// was taken is read back and compared afterwards (write_check::ReadBack).
 CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
-                               JobProgress* progress);
+                               JobProgress* progress, bool verify = false);
 // All blocks, then the upper half of the state byte; both are tried.
 CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
-                                JobProgress* progress);
+                                JobProgress* progress, bool verify = false);
 CommandResult CommitEeprom(CBlockLink& link);
 CommandResult ResetUnitStop(CBlockLink& link);
 

@@ -14,6 +14,7 @@ inline constexpr char kStrtWndHeight[] = "iStrtWndHeight";
 inline constexpr char kFrmViewWidth[] = "iFrmViewWidth";
 inline constexpr char kSaveWindowSizes[] = "bSaveWindowSizes";
 inline constexpr char kFixFV[] = "bFixFV";
+inline constexpr char kVerifyWrites[] = "bVerifyWrites";
 inline constexpr char kColumns[] = "Columns";
 inline constexpr char kGraphs[] = "Graphs";
 inline constexpr char kParams[] = "Params";

@@ -60,6 +60,10 @@ QString SimControl::Help() {
         "                        KIND: silent, garbage, checksum, length, gap, cut or\n"
         "                        hangup; MS: the gap (default 700) or the hang-up\n"
         "                        time (default 1000)\n"
+        "quirk store-different BLOCK OFFSET VALUE\n"
+        "                        keep VALUE for byte OFFSET of write block BLOCK\n"
+        "                        whatever is written there\n"
+        "quirk off               no quirks\n"
         "hangup MS               close the line now and bring it back after MS ms\n"
         "help                    this list\n");
 }
@@ -117,6 +121,27 @@ QString SimControl::Execute(const QString& line) {
         }
         unit_.memory.ApplyState(static_cast<std::uint8_t>(*value),
                                 static_cast<std::uint8_t>(*mask));
+        return Ok();
+    }
+    if (command == QLatin1String("quirk")) {
+        if (words.size() == 2 && words[1].toLower() == QLatin1String("off")) {
+            unit_.memory.ClearQuirks();
+            return Ok();
+        }
+        const bool shape =
+            words.size() == 5 && words[1].toLower() == QLatin1String("store-different");
+        const auto block = shape ? ToInt(words[2]) : std::nullopt;
+        const auto offset = shape ? ToInt(words[3]) : std::nullopt;
+        const auto value = shape ? ToInt(words[4]) : std::nullopt;
+        if (!block || !offset || !value || *block < 0 || *block > 255 || *offset < 0 ||
+            *value < 0 || *value > 255 ||
+            !unit_.memory.StoreDifferent(static_cast<std::uint8_t>(*block),
+                                         static_cast<std::size_t>(*offset),
+                                         static_cast<std::uint8_t>(*value))) {
+            return Error(QStringLiteral(
+                "usage: quirk store-different BLOCK OFFSET VALUE (a byte of write blocks 0..7) | "
+                "quirk off"));
+        }
         return Ok();
     }
     if (command == QLatin1String("hangup")) {

@@ -88,13 +88,24 @@ bool SimMemory::ApplyWriteBlock(std::uint8_t code, std::span<const std::uint8_t>
     if (WriteLength(code) < 0 || data.size() != static_cast<std::size_t>(WriteLength(code))) {
         return false;
     }
+    std::array<std::uint8_t, kMaxBlockLength> taken{};
+    std::copy(data.begin(), data.end(), taken.begin());
+    if (storeDifferent_ && storeDifferent_->code == code)
+        taken[storeDifferent_->offset] = storeDifferent_->value;
     for (const Route& route : kRoutes) {
         if (route.writeBlock != code)
             continue;
         std::copy_n(
-            data.begin() + static_cast<std::ptrdiff_t>(route.writeOffset), route.width,
+            taken.begin() + static_cast<std::ptrdiff_t>(route.writeOffset), route.width,
             blocks_[route.readBlock].begin() + static_cast<std::ptrdiff_t>(route.readOffset));
     }
+    return true;
+}
+
+bool SimMemory::StoreDifferent(std::uint8_t code, std::size_t offset, std::uint8_t value) {
+    if (WriteLength(code) < 0 || offset >= static_cast<std::size_t>(WriteLength(code)))
+        return false;
+    storeDifferent_ = StoredByte{code, offset, value};
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,11 @@ public:
     // Lays the data of write block `code` over the read blocks. False (and no
     // change) for an unknown code or a length that is not the block's.
     bool ApplyWriteBlock(std::uint8_t code, std::span<const std::uint8_t> data);
+    // A unit that keeps `value` for byte `offset` of write block `code`
+    // whatever is sent there (a fault for tests of the read-back). False for
+    // a byte outside the write blocks.
+    bool StoreDifferent(std::uint8_t code, std::size_t offset, std::uint8_t value);
+    void ClearQuirks() { storeDifferent_.reset(); }
     // The display command: read block 1 bytes 4..10.
     void ApplyDisplay(std::uint8_t backlight, std::uint8_t contrast, std::uint8_t windows,
                       std::span<const std::uint8_t, 4> params);
@@ -63,4 +69,10 @@ public:
 private:
     std::array<Block, kBlockCount> blocks_{};
     std::uint8_t resPwm3_ = 0;
+    struct StoredByte {
+        std::uint8_t code;
+        std::size_t offset;
+        std::uint8_t value;
+    };
+    std::optional<StoredByte> storeDifferent_;
 };

@@ -91,10 +91,12 @@ protected:
     CBlockLink link{port};
     CursorWatchingRunner jobs{link};
     bool autoWrite = false;
+    bool verifyWrites = false;
     int formRefreshes = 0;
     RecordingDialogs dialogs;
     CControllerSheet sheet{ControllerPageContext{doc, jobs, [this] { return autoWrite; },
-                                                 [this] { ++formRefreshes; }}};
+                                                 [this] { ++formRefreshes; },
+                                                 [this] { return verifyWrites; }}};
 };
 
 TEST_F(SheetTest, OpensOnTheTankPageWithCloseAsItsOnlyButton) {
@@ -205,6 +207,34 @@ TEST_F(SheetTest, ApplyWithAutoWriteSendsThePageToTheUnit) {
     BlockSettings unit;
     link.UnpackReadImage(&unit);
     EXPECT_EQ(321, unit.ValvePwmPeriod);
+}
+
+TEST_F(SheetTest, ReadBackAfterAPageWriteTellsAByteTheUnitKeptOtherwise) {
+    ASSERT_TRUE(started);
+    verifyWrites = true;
+    Open(1);
+    Type("Период ШИМ\n(тики 100 мс)", "321");
+    const std::uint64_t before = sim.Requests();
+    Click("Записать в блок");
+    EXPECT_EQ(Messages{}, dialogs.messages);
+    // The page's read of the unit, its write, then the read-back.
+    EXPECT_EQ(before + 8 + 8 + 8, sim.Requests());
+
+    ASSERT_EQ("ok", sim.Control("quirk store-different 3 7 0").toStdString());
+    Type("Период ШИМ\n(тики 100 мс)", "322");
+    Click("Записать в блок");
+    EXPECT_EQ(Messages{"Запись не подтвердилась чтением из блока:\n"
+                       "блок 3, байт 7 (Период ШИМ (тики 100 мс)): записано 66 (0x42), в "
+                       "контроллере 0 (0x00)"},
+              dialogs.messages);
+
+    // The display page sends its command, then reads block 1 back.
+    dialogs.messages.clear();
+    Open(4);
+    const std::uint64_t display = sim.Requests();
+    Click("Записать в блок");
+    EXPECT_EQ(Messages{}, dialogs.messages);
+    EXPECT_EQ(display + 2, sim.Requests());
 }
 
 TEST_F(SheetTest, ReadFillsThePageFromTheUnit) {

@@ -3,6 +3,8 @@
 #include "app/CountdownController.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MenuKeys.h"
+#include "app/SettingsMenuController.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
@@ -17,6 +19,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/gui/FrameJobs.h"
 #include "tests/gui/ModalWatcher.h"
+#include "tests/gui/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
@@ -40,6 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -100,6 +104,10 @@ protected:
     std::unique_ptr<CKorApp> app_;
 };
 
+QString NoRecord() {
+    return SettingsMenuController::NoRecordText(SettingsStore::DefaultFilePath());
+}
+
 DataSample SomeSample(int time) {
     DataSample s{};
     s.Time = static_cast<std::uint32_t>(time);
@@ -109,7 +117,7 @@ DataSample SomeSample(int time) {
 TEST_F(KorAppTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
     Start();
     // The activation finds no stored settings record to send to the unit.
-    EXPECT_EQ(startTexts_, QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(startTexts_, QStringList{NoRecord()});
     EXPECT_EQ(Frame().size(), QSize(590, 510));
     EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == ExpectedFormWidth(); }))
         << Frame().pFormView->width();
@@ -212,7 +220,7 @@ TEST_F(KorAppTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     EXPECT_EQ(Doc().Settings.DephTempMax, 800);
     EXPECT_EQ(dephMax->text(), QStringLiteral("50"));
     // The activation ran again: it looked for the stored settings record once more.
-    EXPECT_EQ(watcher_.Texts(), QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(watcher_.Texts(), QStringList{NoRecord()});
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -229,7 +237,7 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
           "S&plit", "НизСписка"}},
         {"&Help", {"&About Korvel..."}},
         {"&Установки",
-         {"Авт.запись в блок по \"Применить\"", "-", "Com&Port",
+         {"Авт.запись в блок по \"Применить\"", "Проверять запись чтением", "-", "Com&Port",
           "Считать версию прошивки процессора", "-", "Установки &контроллера",
           "Установки &программы", "-", "Считать &все установки из контроллера",
           "Записать все установки в контроллер", "Записать текущие установки контроллера в EEPROM",
@@ -368,7 +376,9 @@ TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }));
     EXPECT_EQ(Frame().pListView->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
 
+    RecordingDialogs dialogs;  // answers "Сбросить N отсчётов?" with Yes
     Action(cmd::kResetData)->trigger();
+    EXPECT_EQ(1, dialogs.questions.size());
     EXPECT_TRUE(Doc().Samples.empty());
     EXPECT_EQ(Frame().pListView->model()->rowCount(), 0);
     // The dead device was never needed.
@@ -414,7 +424,7 @@ TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
         return app_->Document()->Samples.empty() && deadline.elapsed() < 15000;
     };
     Start(options);
-    EXPECT_EQ(startTexts_, QStringList{QStringLiteral("Нет в реестре")});
+    EXPECT_EQ(startTexts_, QStringList{NoRecord()});
     EXPECT_EQ(monitoringAtOpen, 1);
     EXPECT_TRUE(boxCheckedAtOpen);
     EXPECT_FALSE(Doc().Samples.empty());
@@ -680,12 +690,76 @@ TEST_F(KorAppTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
     file.write(QByteArray("\x00\x01\x02\xff binary junk\n[Settings\n", 25));
     file.close();
     Start();
-    ASSERT_EQ(startTexts_.filter(path).size(), 1) << startTexts_.join(" | ").toStdString();
+    // The first start's "Нет в реестре" names the file as well.
+    ASSERT_EQ(startTexts_.filter(path).size(), 2) << startTexts_.join(" | ").toStdString();
+    EXPECT_TRUE(startTexts_.contains(NoRecord()));
     EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
                   .entryList({QStringLiteral("Korvel.conf.broken-*")})
                   .size(),
               1);
     EXPECT_EQ(Doc().TimerPeriod, 1);
+}
+
+TEST_F(KorAppTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
+    Start();
+    RecordingDialogs dialogs;
+    Action(cmd::kResetData)->trigger();  // nothing to lose: nothing asked
+    EXPECT_EQ(QStringList{}, dialogs.questions);
+
+    ASSERT_TRUE(Doc().AppendSample(SomeSample(0)));
+    ASSERT_TRUE(Doc().AppendSample(SomeSample(1)));
+    dialogs.yesNoAnswers = {false, true};
+    Action(cmd::kResetData)->trigger();
+    EXPECT_EQ(QStringList{QStringLiteral("Сбросить 2 отсчётов?")}, dialogs.questions);
+    EXPECT_EQ(2u, Doc().Samples.size());
+    Action(cmd::kResetData)->trigger();
+    EXPECT_EQ(0u, Doc().Samples.size());
+    EXPECT_EQ(0, Doc().iCurTime);
+}
+
+TEST_F(KorAppTest, EveryStatusPaneSaysWhatItShows) {
+    Start();
+    QStringList tips;
+    for (int pane = 0; pane < 6; ++pane) {
+        const QString tip = Panes().Pane(pane)->toolTip();
+        EXPECT_FALSE(tip.isEmpty()) << pane;
+        EXPECT_FALSE(tips.contains(tip)) << pane;
+        tips << tip;
+    }
+    EXPECT_TRUE(tips[1].contains(QStringLiteral("останов")));
+    EXPECT_TRUE(tips[3].contains(QStringLiteral("Таймер")));
+}
+
+TEST_F(KorAppTest, KeysQuitShowAboutAndReachEveryMenuWithALatinLetter) {
+    Start();
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q), Action(cmd::kExit)->shortcut());
+    EXPECT_EQ(QKeySequence(Qt::Key_F1), Action(cmd::kAbout)->shortcut());
+
+    QList<QKeySequence> windowKeys;
+    const auto shortcuts = Frame().findChildren<QShortcut*>();
+    for (const QShortcut* shortcut : shortcuts)
+        windowKeys << shortcut->key();
+    QMenuBar* bar = Frame().menuBar();
+    for (QAction* item : bar->actions()) {
+        SCOPED_TRACE(item->text().toStdString());
+        const QString text = item->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        const QChar own = amp >= 0 ? text.at(amp + 1) : QChar();
+        const char latin = MenuKeys::LatinKeyOf(text);
+        if (own.isLetter() && own.unicode() < 128) {
+            EXPECT_EQ(0, latin);  // the mnemonic is Latin already
+            continue;
+        }
+        ASSERT_NE(0, latin);
+        EXPECT_TRUE(windowKeys.contains(QKeySequence(Qt::ALT | static_cast<Qt::Key>(latin))));
+    }
+    // Alt+S opens "&Установки".
+    for (QShortcut* shortcut : shortcuts) {
+        if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_S))
+            emit shortcut->activated();
+    }
+    ASSERT_NE(nullptr, bar->activeAction());
+    EXPECT_EQ(QStringLiteral("&Установки"), bar->activeAction()->text());
 }
 
 }  // namespace

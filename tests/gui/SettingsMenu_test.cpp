@@ -4,6 +4,7 @@
 #include "app/KorApp.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/StatusBar.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
@@ -107,6 +108,41 @@ TEST_F(SettingsMenu, ParameterFileDialogsOpenWhereTheLastParameterFileWas) {
     EXPECT_EQ(dir.filePath("backups"), dialogs.saveDialogs[1].startFolder);
 }
 
+// Commands that succeed say so in the status bar, naming the file.
+TEST_F(SettingsMenu, SuccessfulCommandsLeaveANoteNamingTheFile) {
+    QStringList notes;
+    controller.SetStatusNote([&](const QString& text, int ms) {
+        notes << text;
+        EXPECT_GT(ms, 0);  // for a few seconds
+    });
+    const QString path = dir.filePath("set.bin");
+    const QString store = QDir::toNativeSeparators(SettingsStore::DefaultFilePath());
+    dialogs.answers << path << path;
+    controller.SaveToFile();
+    controller.LoadFromFile();
+    controller.SaveToRegistry();
+    controller.LoadFromRegistry();
+    controller.ReadAllSettings();
+    EXPECT_EQ((QStringList{
+                  "Установки контроллера записаны в файл " + path,
+                  "Установки контроллера загружены из файла " + path,
+                  "Установки контроллера сохранены в " + store,
+                  "Установки контроллера загружены из " + store + " и записаны в контроллер",
+                  "Установки считаны из контроллера",
+              }),
+              notes);
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+
+    // A failure is told in its box and leaves no note.
+    notes.clear();
+    dialogs.answers << dir.filePath("missing/set.bin");
+    controller.SaveToFile();
+    ASSERT_TRUE(unit.Control("fault silent rate 1").startsWith("ok"));
+    controller.ReadAllSettings();
+    EXPECT_EQ(QStringList{}, notes);
+    EXPECT_EQ(2, dialogs.messages.size());
+}
+
 TEST_F(SettingsMenu, CancelledFileDialogsDoNothing) {
     doc.Settings.TankTempMax = 777;
     controller.SaveToFile();
@@ -159,7 +195,8 @@ TEST_F(SettingsMenu, RegistrySaveThenLoadWritesTheRecordToTheUnit) {
     controller.LoadFromRegistry();
     EXPECT_EQ(QStringList{}, dialogs.messages);
     EXPECT_EQ(1111, doc.Settings.ColTempMax);
-    EXPECT_EQ(9u, unit.Requests());  // eight blocks and the state byte
+    // Eight blocks and the state byte, then their read-back.
+    EXPECT_EQ(18u, unit.Requests());
 }
 
 TEST_F(SettingsMenu, MenuAndToolbarItemsAreEnabledAndRunTheCommands) {
@@ -259,44 +296,80 @@ protected:
 
 TEST_F(Activation, EmptyConfigShowsNotInRegistryOnceAndSendsNothing) {
     Start(unit.DevicePath());
-    EXPECT_EQ(QStringList{"Нет в реестре"}, dialogs.messages);
+    ASSERT_EQ(1, dialogs.messages.size());
+    EXPECT_EQ(SettingsMenuController::NoRecordText(SettingsStore::DefaultFilePath()),
+              dialogs.messages.front());
+    EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Нет в реестре\n")));
     EXPECT_EQ(0u, unit.Requests());
     EXPECT_EQ(BlockSettings{}, app->Document()->Settings);
 }
 
-TEST_F(Activation, StoredRecordGoesToTheUnitAndTheFormAtStartAndOnOpeningByName) {
+// A stored record that differs from what the unit holds (the simulated unit
+// starts with the defaults).
+BlockSettings StoredTankAt70() {
     BlockSettings stored;
     stored.TankTempMax = 640;  // 40 °C
     stored.TankMode = 1;
     stored.TankPwmSet = 70;
     SettingsStore().WriteBinary(ks::kSection, ks::kBlockCurSet, RecordBytes(stored));
+    return stored;
+}
 
+TEST_F(Activation, DifferentUnitAsksAndWritesTheStoredRecordOnlyWhenTold) {
+    const BlockSettings stored = StoredTankAt70();
+    dialogs.yesNoAnswers = {true};  // "Записать сохранённые"
     Start(unit.DevicePath());
+    ASSERT_EQ(1, dialogs.questions.size());
+    const QString question = dialogs.questions.front();
+    EXPECT_TRUE(
+        question.contains(QStringLiteral("Режим бака: сохранено Мощн. (%ШИМ), в "
+                                         "контроллере Отключен")))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("ТбМакс: сохранено 40 °C")))
+        << question.toStdString();
     EXPECT_EQ(QStringList{}, dialogs.messages);
-    EXPECT_EQ(9u, unit.Requests());
+    // The read of the unit, the write and its read-back.
+    EXPECT_EQ(27u, unit.Requests());
     EXPECT_EQ(stored, app->Document()->Settings);
     CMFormView& form = *app->MainFrame()->pFormView;
     EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
     EXPECT_EQ("70", form.TankValueEdit()->text().toStdString());
     EXPECT_FALSE(form.FormDirty());
 
-    // Edited but not applied: opening by name reloads the stored record.
+    // Now the unit holds the record: opening by name reads it and sends nothing.
     form.LimitEdit(2)->setText("55");
     app->OpenDocumentFile(QStringLiteral("/tmp/run.dat"));
     ASSERT_TRUE(WaitForFrameJobs(*app->MainFrame()));
-    EXPECT_EQ(18u, unit.Requests());
+    EXPECT_EQ(36u, unit.Requests());
+    EXPECT_EQ(1, dialogs.questions.size());
     EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
     EXPECT_EQ(QStringList{}, dialogs.messages);
 }
 
-TEST_F(Activation, StoredRecordWithoutUnitGivesBothWriteMessagesAndStays) {
+TEST_F(Activation, KeepingTheUnitsSettingsTakesThemAndSendsNothing) {
+    StoredTankAt70();
+    dialogs.yesNoAnswers = {false};  // "Оставить как в контроллере"
+    Start(unit.DevicePath());
+    ASSERT_EQ(1, dialogs.questions.size());
+    EXPECT_EQ(9u, unit.Requests());  // the eight blocks and the state byte, read
+    const BlockSettings defaults;
+    EXPECT_EQ(defaults.TankMode, app->Document()->Settings.TankMode);
+    EXPECT_EQ(defaults.TankTempMax, app->Document()->Settings.TankTempMax);
+    EXPECT_EQ(QString::number(defaults.TankTempMax / 16.0),
+              app->MainFrame()->pFormView->LimitEdit(2)->text());
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+}
+
+TEST_F(Activation, StoredRecordWithoutUnitWritesNothingAndSaysSoInTheStatusBar) {
     BlockSettings stored;
     stored.ColTempMax = 900;
     SettingsStore().WriteBinary(ks::kSection, ks::kBlockCurSet, RecordBytes(stored));
 
     Start(QStringLiteral("/nonexistent/korvel-tty"));
-    EXPECT_EQ((QStringList{"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок "}),
-              dialogs.messages);
+    EXPECT_EQ(QStringList{}, dialogs.messages);
+    EXPECT_EQ(QStringList{}, dialogs.questions);
+    EXPECT_TRUE(app->MainFrame()->StatusPanes()->currentMessage().startsWith(
+        QStringLiteral("Контроллер не отвечает")));
     EXPECT_EQ(900, app->Document()->Settings.ColTempMax);
 }
 
@@ -327,7 +400,16 @@ TEST_F(Activation, ApplyWritesToTheUnitOnlyWithAutoWriteOn) {
     EXPECT_TRUE(autoWrite->isChecked());
     form.ApplyButton()->click();
     ASSERT_TRUE(WaitForFrameJobs(frame));
-    EXPECT_EQ(9u, unit.Requests());
+    EXPECT_EQ(18u, unit.Requests());  // the write and its read-back
+
+    // Without the read-back the write alone goes out.
+    QAction* verify = frame.Menu().Action(cmd::kVerifyWrites);
+    ASSERT_TRUE(verify->isChecked());
+    verify->trigger();
+    EXPECT_EQ(0, SettingsStore().ReadInt(ks::kSection, ks::kVerifyWrites));
+    form.ApplyButton()->click();
+    ASSERT_TRUE(WaitForFrameJobs(frame));
+    EXPECT_EQ(27u, unit.Requests());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <memory>
 
@@ -55,6 +56,23 @@ public:
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), text,
                         QMessageBox::Yes | QMessageBox::No, parent);
         return box.exec() == QMessageBox::Yes;
+    }
+    int Choose(QWidget* parent, const QString& text, const QStringList& buttons) override {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), text, QMessageBox::NoButton,
+                        parent);
+        QList<QPushButton*> added;
+        for (const QString& caption : buttons) {
+            const bool last = added.size() + 1 == buttons.size();
+            added << box.addButton(caption,
+                                   last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        }
+        if (!added.isEmpty()) {
+            box.setEscapeButton(added.back());
+            box.setDefaultButton(added.back());
+        }
+        box.exec();
+        const auto at = added.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+        return at < 0 ? static_cast<int>(buttons.size()) - 1 : static_cast<int>(at);
     }
     QString SaveFileName(QWidget* parent, const FileDialogSpec& spec) override {
         return Run(parent, spec, QFileDialog::AcceptSave);
@@ -105,6 +123,12 @@ WidgetDialogs& Widgets() {
 OperatorDialogs* installed = nullptr;
 
 }  // namespace
+
+int OperatorDialogs::Choose(QWidget* parent, const QString& text, const QStringList& buttons) {
+    if (buttons.size() < 2)
+        return 0;
+    return AskYesNo(parent, text) ? 0 : static_cast<int>(buttons.size()) - 1;
+}
 
 std::optional<QColor> OperatorDialogs::ChooseColor(QWidget* /*parent*/) {
     return std::nullopt;

@@ -197,8 +197,24 @@ void CControllerPage::PostWrite(WriteWork work, bool waitCursor) {
     QPointer<CControllerPage> page(this);
     UnitJob job;
     job.title = title_;
-    job.work = [work, applied = Settings(), result](CBlockLink& link, JobProgress&) {
+    const bool verify = (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
+                        context_.verifyWrites();
+    const auto stateSent = exchanges_.stateSent;
+    const auto readBack = exchanges_.readBack;
+    job.work = [work, applied = Settings(), result, verify, stateSent, readBack](
+                   CBlockLink& link, JobProgress& progress) {
         *result = work(link, applied);
+        if (!verify || !result->ok)
+            return;
+        if (readBack) {
+            result->Take(readBack(link, applied));
+            return;
+        }
+        const CBlockLink::WriteImage sent = link.writeImage();
+        std::optional<write_check::StateWrite> state;
+        if (stateSent)
+            state = stateSent(applied);
+        result->Take(write_check::ReadBack(link, sent, state, &progress));
     };
     job.done = [page, wait, result] {
         if (wait)

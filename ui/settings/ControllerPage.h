@@ -3,6 +3,7 @@
 #include "model/BlockSettings.h"
 #include "monitor/PageCheck.h"
 #include "monitor/PageExchange.h"
+#include "monitor/WriteCheck.h"
 #include "ui/settings/ControllerPageContext.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -36,6 +37,12 @@ public:
         bool writeWaitCursor = true;
         bool commitWaitCursor = false;
         bool readWaitCursor = true;
+        // Whether the write sends the blocks, so that a read-back can check them.
+        bool writesBlocks = true;
+        // The read-back of a write that sends no blocks.
+        CommandResult (*readBack)(CBlockLink& link, const BlockSettings& applied) = nullptr;
+        // The state write that follows the blocks, for the read-back.
+        std::optional<write_check::StateWrite> (*stateSent)(const BlockSettings& applied) = nullptr;
     };
 
     CControllerPage(const QString& title, const ControllerPageContext& context,

@@ -12,6 +12,7 @@ CControllerPage::Exchanges LimitsExchanges() {
     CControllerPage::Exchanges e;
     e.write = &CLimitsPageLogic::Write;
     e.read = &CLimitsPageLogic::Read;
+    e.stateSent = &CLimitsPageLogic::StateSent;
     e.commitWaitCursor = true;
     e.readWaitCursor = false;
     return e;

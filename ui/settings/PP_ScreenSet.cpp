@@ -15,6 +15,8 @@ CControllerPage::Exchanges DisplayExchanges() {
     e.write = &CDisplayPageLogic::Write;
     e.read = &CDisplayPageLogic::Read;
     e.writeWaitCursor = false;
+    e.writesBlocks = false;  // only the display command
+    e.readBack = &write_check::ReadBackDisplay;
     return e;
 }
 

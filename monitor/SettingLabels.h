@@ -1,0 +1,22 @@
+#pragma once
+
+#include "link/ReadImageFields.h"
+
+#include <QString>
+#include <QStringList>
+
+// The labels the pages and the control form give the settings, and how each
+// is shown, for messages that name a setting.
+namespace setting_labels {
+
+enum class Shown { Number, Temperature, ThermNumber, Flags, OnOff, Float, Mode, Bytes };
+
+struct Label {
+    const char* text;
+    Shown shown;
+    QStringList modes = {};  // the names of a mode's values, in order
+};
+
+Label LabelOf(SettingField field);
+
+}  // namespace setting_labels

@@ -8,16 +8,17 @@
 
 #include <QAction>
 
-const QString CountdownController::kStopFailedMessage = QStringLiteral(
+const QString CountdownController::kStopFailedMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CountdownController",
     "Блок не подтвердил аварийный останов по таймеру.\n"
     "Команда останова повторяется каждую секунду до подтверждения блоком или до \"Стоп\" в "
-    "\"Установки таймера\".");
-const QString CountdownController::kStopRetryStatus =
-    QStringLiteral("Останов по таймеру не подтвержден блоком: повтор %1");
-const QString CountdownController::kStopAcknowledgedStatus =
-    QStringLiteral("Останов по таймеру подтвержден блоком");
-const QString CountdownController::kStopAbandonedStatus =
-    QStringLiteral("Повтор останова по таймеру прекращен: блок его не подтвердил");
+    "\"Установки таймера\"."));
+const QString CountdownController::kStopRetryStatus = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CountdownController", "Останов по таймеру не подтвержден блоком: повтор %1"));
+const QString CountdownController::kStopAcknowledgedStatus = QStringLiteral(
+    QT_TRANSLATE_NOOP("CountdownController", "Останов по таймеру подтвержден блоком"));
+const QString CountdownController::kStopAbandonedStatus = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CountdownController", "Повтор останова по таймеру прекращен: блок его не подтвердил"));
 
 CountdownController::CountdownController(CKorDoc& doc, UnitJobRunner& jobs, MainStatusBar& status,
                                          QWidget* window)
@@ -45,15 +46,15 @@ bool CountdownController::OnTick() {
 void CountdownController::OnStopReport(CCountdown::StopReport report, int failures) {
     if (report == CCountdown::StopReport::Acknowledged) {
         if (failures > 0)
-            status_.SetMessageText(kStopAcknowledgedStatus);
+            status_.SetMessageText(tr(qUtf8Printable(kStopAcknowledgedStatus)));
         return;
     }
     if (report == CCountdown::StopReport::Abandoned) {
-        status_.SetMessageText(kStopAbandonedStatus);
+        status_.SetMessageText(tr(qUtf8Printable(kStopAbandonedStatus)));
         return;
     }
-    status_.SetMessageText(kStopRetryStatus.arg(failures));
+    status_.SetMessageText(tr(qUtf8Printable(kStopRetryStatus)).arg(failures));
     // One box per stop: the later failures show in the status bar only.
     if (failures == 1)
-        OperatorDialogs::Current().Notice(window_, kStopFailedMessage);
+        OperatorDialogs::Current().Notice(window_, tr(qUtf8Printable(kStopFailedMessage)));
 }

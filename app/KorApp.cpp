@@ -124,7 +124,7 @@ int CKorApp::ExitInstance() {
 QString CKorApp::WindowTitle() const {
     QString title = docTitle_ + QStringLiteral(" - ") + QString::fromLatin1(kWindowTitle);
     if (demo_)
-        title += QStringLiteral(" [демо]");
+        title += tr(" [демо]");
     return title;
 }
 

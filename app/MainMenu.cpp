@@ -36,80 +36,74 @@ QAction* MainMenu::Make(int id, const QString& caption, const QString& prompt, b
 MainMenu::MainMenu(QObject* parent) : QObject(parent) {
     Make(cmd::kExit, QStringLiteral("E&xit"), QStringLiteral("Quit the program"));
 
-    Make(cmd::kSaveWindowSizes, QStringLiteral("Запоминать размер окна"),
-         QStringLiteral("Запоминать размер окна"), true);
-    Make(cmd::kFixFormView, QStringLiteral("Фикс. размер окна управления"),
-         QStringLiteral("Фиксировать размер окна управления"), true);
+    Make(cmd::kSaveWindowSizes, tr("Запоминать размер окна"), tr("Запоминать размер окна"), true);
+    Make(cmd::kFixFormView, tr("Фикс. размер окна управления"),
+         tr("Фиксировать размер окна управления"), true);
     Make(cmd::kToolbar, QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar"),
          true, true);
     Make(cmd::kStatusBar, QStringLiteral("&Status Bar"),
          QStringLiteral("Show or hide the status bar"), true, true);
     Make(cmd::kSplit, QStringLiteral("S&plit"),
          QStringLiteral("Move the splitter bars with the arrow keys"));
-    Make(cmd::kListAutoScroll, QStringLiteral("НизСписка"),
-         QStringLiteral("Прокручивать список на последнюю строку"), true, true);
+    Make(cmd::kListAutoScroll, tr("НизСписка"), tr("Прокручивать список на последнюю строку"), true,
+         true);
 
     QAction* about = Make(cmd::kAbout, QStringLiteral("&About Korvel..."),
                           QStringLiteral("Show the program's name and version"));
     about->setIcon(toolbar_icons::About());
     about->setToolTip(QStringLiteral("About"));
 
-    const QString autoWrite = QStringLiteral("Авт.запись в блок по \"Применить\"");
+    const QString autoWrite = tr("Авт.запись в блок по \"Применить\"");
     Make(cmd::kAutoWrite, autoWrite, autoWrite, true, true);
-    Make(cmd::kVerifyWrites, QStringLiteral("Проверять запись чтением"),
-         QStringLiteral("Читать записанные блоки обратно и сравнивать с отправленными"), true, true);
-    Make(cmd::kComPort, QStringLiteral("Com&Port"), QStringLiteral("Задание параметров СОМ порта"));
-    Make(cmd::kFirmwareVersion, QStringLiteral("Считать версию прошивки процессора"),
-         QStringLiteral("Считать версию прошивки процессора"));
-    Make(cmd::kControllerSettings, QStringLiteral("Установки &контроллера"),
-         QStringLiteral("Установки контроллера"));
-    Make(cmd::kProgramSettings, QStringLiteral("Установки &программы"),
-         QStringLiteral("Установки программы"));
-    Make(cmd::kReadAllSettings, QStringLiteral("Считать &все установки из контроллера"),
-         QStringLiteral("Считать все установки контроллера"));
-    Make(cmd::kWriteAllSettings, QStringLiteral("Записать все установки в контроллер"),
-         QStringLiteral("Записать все установки в контроллер"));
-    Make(cmd::kCommitEeprom, QStringLiteral("Записать текущие установки контроллера в EEPROM"),
-         QStringLiteral("Записать текущие установки контроллера в EEPROM"));
-    Make(cmd::kSaveToRegistry, QStringLiteral("Сохранить текущие установки в registry"),
-         QStringLiteral("Сохранить текущие установки в registry"));
-    Make(cmd::kLoadFromRegistry, QStringLiteral("Загрузить текущие установки из registry"),
-         QStringLiteral("Загрузить текущие установки из registry"));
-    Make(cmd::kSaveToFile, QStringLiteral("Сохранить текущие установки в файле"),
-         QStringLiteral("Сохранить текущие установки в файле"));
-    Make(cmd::kLoadFromFile, QStringLiteral("Загрузить текущие установки из файла"),
-         QStringLiteral("Загрузить текущие установки из файла"));
+    Make(cmd::kVerifyWrites, tr("Проверять запись чтением"),
+         tr("Читать записанные блоки обратно и сравнивать с отправленными"), true, true);
+    Make(cmd::kComPort, QStringLiteral("Com&Port"), tr("Задание параметров СОМ порта"));
+    Make(cmd::kFirmwareVersion, tr("Считать версию прошивки процессора"),
+         tr("Считать версию прошивки процессора"));
+    Make(cmd::kControllerSettings, tr("Установки &контроллера"), tr("Установки контроллера"));
+    Make(cmd::kProgramSettings, tr("Установки &программы"), tr("Установки программы"));
+    Make(cmd::kReadAllSettings, tr("Считать &все установки из контроллера"),
+         tr("Считать все установки контроллера"));
+    Make(cmd::kWriteAllSettings, tr("Записать все установки в контроллер"),
+         tr("Записать все установки в контроллер"));
+    Make(cmd::kCommitEeprom, tr("Записать текущие установки контроллера в EEPROM"),
+         tr("Записать текущие установки контроллера в EEPROM"));
+    Make(cmd::kSaveToRegistry, tr("Сохранить текущие установки в registry"),
+         tr("Сохранить текущие установки в registry"));
+    Make(cmd::kLoadFromRegistry, tr("Загрузить текущие установки из registry"),
+         tr("Загрузить текущие установки из registry"));
+    Make(cmd::kSaveToFile, tr("Сохранить текущие установки в файле"),
+         tr("Сохранить текущие установки в файле"));
+    Make(cmd::kLoadFromFile, tr("Загрузить текущие установки из файла"),
+         tr("Загрузить текущие установки из файла"));
 
-    Make(cmd::kComment, QStringLiteral("Ко&мментарий"), QStringLiteral("Вставка комментария"));
-    Make(cmd::kResetData, QStringLiteral("&СбросДанных"),
-         QStringLiteral("Сбросить накопленные данные"));
-    Make(cmd::kTimer, QStringLiteral("&Таймер"), QStringLiteral("Управление таймером"));
-    Make(cmd::kTestData, QStringLiteral("Генерация тестовых данных"),
-         QStringLiteral("Генерация тестовых данных"), true);
+    Make(cmd::kComment, tr("Ко&мментарий"), tr("Вставка комментария"));
+    Make(cmd::kResetData, tr("&СбросДанных"), tr("Сбросить накопленные данные"));
+    Make(cmd::kTimer, tr("&Таймер"), tr("Управление таймером"));
+    Make(cmd::kTestData, tr("Генерация тестовых данных"), tr("Генерация тестовых данных"), true);
 
     // Toolbar only.
-    Make(cmd::kLoadFileButton, QStringLiteral("Загрузить установки из файла"),
-         QStringLiteral("Загрузить установки контроллера из файла"))
+    Make(cmd::kLoadFileButton, tr("Загрузить установки из файла"),
+         tr("Загрузить установки контроллера из файла"))
         ->setIcon(toolbar_icons::LoadFromFile());
-    Make(cmd::kSaveFileButton, QStringLiteral("Записать установки в файл"),
-         QStringLiteral("Записать установки контроллера в файл"))
+    Make(cmd::kSaveFileButton, tr("Записать установки в файл"),
+         tr("Записать установки контроллера в файл"))
         ->setIcon(toolbar_icons::SaveToFile());
-    Make(cmd::kGrid, QStringLiteral("Сетка"), QStringLiteral("Включение/Отключение показа сетки"),
-         true, true)
+    Make(cmd::kGrid, tr("Сетка"), tr("Включение/Отключение показа сетки"), true, true)
         ->setIcon(toolbar_icons::Grid());
-    Make(cmd::kZoomInX, QStringLiteral("Увеличение по Х"), QStringLiteral("Увеличение по Х"))
+    Make(cmd::kZoomInX, tr("Увеличение по Х"), tr("Увеличение по Х"))
         ->setIcon(toolbar_icons::ZoomInX());
-    Make(cmd::kZoomOutX, QStringLiteral("Уменьшение по X"), QStringLiteral("Уменьшение по X"))
+    Make(cmd::kZoomOutX, tr("Уменьшение по X"), tr("Уменьшение по X"))
         ->setIcon(toolbar_icons::ZoomOutX());
-    Make(cmd::kZoomInY, QStringLiteral("Увеличение по Y"), QStringLiteral("Увеличение по Y"))
+    Make(cmd::kZoomInY, tr("Увеличение по Y"), tr("Увеличение по Y"))
         ->setIcon(toolbar_icons::ZoomInY());
-    Make(cmd::kZoomOutY, QStringLiteral("Уменьшение по Y"), QStringLiteral("Уменьшение по Y"))
+    Make(cmd::kZoomOutY, tr("Уменьшение по Y"), tr("Уменьшение по Y"))
         ->setIcon(toolbar_icons::ZoomOutY());
-    Make(cmd::kAutoScaleX, QStringLiteral("Автомасштаб по Х"),
-         QStringLiteral("Автоматическое изменение масштаба по Х"), true)
+    Make(cmd::kAutoScaleX, tr("Автомасштаб по Х"), tr("Автоматическое изменение масштаба по Х"),
+         true)
         ->setIcon(toolbar_icons::AutoScaleX());
-    Make(cmd::kKeepWidth, QStringLiteral("Сохранение ширины"),
-         QStringLiteral("Сохранение размера окна при автоматическое изменение масштаба по Х"), true)
+    Make(cmd::kKeepWidth, tr("Сохранение ширины"),
+         tr("Сохранение размера окна при автоматическое изменение масштаба по Х"), true)
         ->setIcon(toolbar_icons::KeepWidth());
 }
 
@@ -130,7 +124,7 @@ void MainMenu::FillMenuBar(QMenuBar* bar) const {
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->addAction(Action(cmd::kAbout));
 
-    QMenu* settings = bar->addMenu(QStringLiteral("&Установки"));
+    QMenu* settings = bar->addMenu(tr("&Установки"));
     settings->addAction(Action(cmd::kAutoWrite));
     settings->addAction(Action(cmd::kVerifyWrites));
     settings->addSeparator();

@@ -24,7 +24,7 @@ void ProgramSettingsController::Connect(const MainMenu& menu) {
 }
 
 std::unique_ptr<CPPSheet> ProgramSettingsController::BuildSheet() {
-    auto sheet = std::make_unique<CPPSheet>(QStringLiteral("Установки программы"), &frame_);
+    auto sheet = std::make_unique<CPPSheet>(tr("Установки программы"), &frame_);
     sheet->AddPage(new CPP_CommonParams(frame_.Document(), store_));
     sheet->AddPage(new CPP_Columns(frame_.colTable, frame_.paramTable, store_,
                                    [this] { frame_.pListView->RebuildListColumns(); }));

@@ -19,8 +19,13 @@ struct Options {
                                            "to it")};
     QCommandLineOption monitor{QStringLiteral("monitor"),
                                QStringLiteral("start with the monitoring switched on")};
+    QCommandLineOption lang{QStringLiteral("lang"),
+                            QStringLiteral("the interface's language: ru (the default) or en; "
+                                           "without it the locale (LC_ALL, LC_MESSAGES, LANG) "
+                                           "decides"),
+                            QStringLiteral("LANG")};
 
-    QList<QCommandLineOption> All() const { return {port, demo, monitor}; }
+    QList<QCommandLineOption> All() const { return {port, demo, monitor, lang}; }
 };
 
 // Qt's own options, which the application object takes out of the arguments.
@@ -43,8 +48,9 @@ QList<QCommandLineOption> QtOptions() {
 }
 
 QString HelpText(const Options& options) {
-    return CommandLineHelp(kProgram,
-                           {QStringLiteral("[--port DEVICE | --demo] [--monitor] [FILE]")})
+    return CommandLineHelp(
+               kProgram,
+               {QStringLiteral("[--port DEVICE | --demo] [--monitor] [--lang ru|en] [FILE]")})
         .Text(QStringLiteral(
             "Monitors and configures the distillation-column controller unit.\n"
             "FILE names the document; the window title shows it, the file is not read.\n"
@@ -89,12 +95,17 @@ RunOptions::Parsed RunOptions::Parse(const QStringList& arguments) {
         return Failure(QStringLiteral("--port and --demo exclude each other"));
     if (line.IsSet(options.port) && line.Value(options.port).isEmpty())
         return Failure(QStringLiteral("--port needs a device name"));
+    const QString language = line.Value(options.lang).toLower();
+    if (line.IsSet(options.lang) && language != QLatin1String("en") &&
+        language != QLatin1String("ru"))
+        return Failure(QStringLiteral("--lang takes ru or en"));
 
     if (!files.isEmpty())
         result.options.fileName = files.front();
     result.options.port = line.Value(options.port);
     result.options.demo = line.IsSet(options.demo);
     result.options.monitor = line.IsSet(options.monitor);
+    result.options.language = language;
     return result;
 }
 

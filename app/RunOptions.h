@@ -9,6 +9,7 @@ struct RunOptions {
     QString port;          // serial device to use instead of the stored one
     bool demo = false;     // run the simulated unit inside the program and use it
     bool monitor = false;  // start with the monitoring on
+    QString language;      // "en" or "ru" from --lang; empty: the locale decides
 
     enum class Outcome { Run, ShowHelp, Error };
     struct Parsed;

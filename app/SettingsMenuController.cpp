@@ -145,7 +145,7 @@ void SettingsMenuController::ReadAllSettings() {
     auto state = std::make_shared<CommandState>();
     state->settings = doc_.Settings;
     UnitJob job;
-    job.title = QStringLiteral("Считать все установки из контроллера");
+    job.title = tr("Считать все установки из контроллера");
     job.work = [state](CBlockLink& link, JobProgress& progress) {
         state->result = unit_commands::ReadAllSettings(link, state->settings, &progress);
     };
@@ -162,7 +162,7 @@ void SettingsMenuController::ReadAllSettings() {
 void SettingsMenuController::ReadFirmwareVersion() {
     auto state = std::make_shared<CommandState>();
     UnitJob job;
-    job.title = QStringLiteral("Считать версию прошивки процессора");
+    job.title = tr("Считать версию прошивки процессора");
     job.work = [state](CBlockLink& link, JobProgress&) {
         state->result = unit_commands::ReadFirmwareVersion(link, state->settings);
     };
@@ -180,7 +180,7 @@ void SettingsMenuController::PostWrite(bool formWrite, const QString& done) {
     auto state = std::make_shared<CommandState>();
     state->settings = doc_.Settings;
     UnitJob job;
-    job.title = QStringLiteral("Записать все установки в контроллер");
+    job.title = tr("Записать все установки в контроллер");
     job.work = [state, formWrite, verify = verifyWrites_](CBlockLink& link, JobProgress& progress) {
         state->result =
             formWrite ? unit_commands::WriteFormSettings(link, state->settings, &progress, verify)
@@ -201,7 +201,7 @@ void SettingsMenuController::WriteAllSettings() {
 void SettingsMenuController::CommitEeprom() {
     auto state = std::make_shared<CommandState>();
     UnitJob job;
-    job.title = QStringLiteral("Записать текущие установки контроллера в EEPROM");
+    job.title = tr("Записать текущие установки контроллера в EEPROM");
     job.work = [state](CBlockLink& link, JobProgress&) {
         state->result = unit_commands::CommitEeprom(link);
     };
@@ -216,7 +216,7 @@ void SettingsMenuController::WriteFormSettings() {
 void SettingsMenuController::ResetUnitStop() {
     auto state = std::make_shared<CommandState>();
     UnitJob job;
-    job.title = QStringLiteral("Снять останов");
+    job.title = tr("Снять останов");
     job.work = [state](CBlockLink& link, JobProgress&) {
         state->result = unit_commands::ResetUnitStop(link);
     };
@@ -302,9 +302,9 @@ QString SettingsMenuController::NoRecordText(const QString& settingsFile) {
 
 FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
     FileDialogSpec spec;
-    spec.title = save ? QStringLiteral("Запись параметров контроллера в файл")
-                      : QStringLiteral("Чтение параметров контроллера из файла");
-    spec.filters = {QStringLiteral("Файлы параметров (*.bin)"), QStringLiteral("Все файлы (*.*)")};
+    spec.title = save ? tr("Запись параметров контроллера в файл")
+                      : tr("Чтение параметров контроллера из файла");
+    spec.filters = {tr("Файлы параметров (*.bin)"), tr("Все файлы (*.*)")};
     spec.defaultSuffix = QStringLiteral("bin");
     spec.initialName = QStringLiteral("ФайлПараметровКонтроллера");
     return spec;

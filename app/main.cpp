@@ -1,3 +1,4 @@
+#include "app/InterfaceLanguage.h"
 #include "app/KorApp.h"
 #include "app/RunOptions.h"
 #include "app/SimDemoUnit.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 
 #include <cstdio>
 #include <optional>
@@ -42,6 +44,11 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvel"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    const InterfaceLanguage::Language language = InterfaceLanguage::Choose(
+        parsed.options.language, QProcessEnvironment::systemEnvironment());
+    if (!InterfaceLanguage::Install(language, qapp))
+        std::fprintf(stderr, "%s: the English translation could not be loaded\n",
+                     qPrintable(RunOptions::Program()));
 
     CKorApp app(parsed.options, MakeSimDemoUnit);
     if (!app.InitInstance()) {

@@ -5,6 +5,8 @@
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <climits>
 #include <new>
@@ -58,7 +60,8 @@ int CKorDoc::ReadInRange(SettingsStore& store, const char* name, int def, int mi
     const int value = store.ReadIntOrDefault(kSection, name, def);
     if (value >= min && value <= max)
         return value;
-    loadProblems_ << QStringLiteral(
+    loadProblems_ << QCoreApplication::translate(
+                         "CKorDoc",
                          "В настройках %1=%2 вне пределов %3…%4; взято значение по "
                          "умолчанию %5.")
                          .arg(QString::fromLatin1(name))

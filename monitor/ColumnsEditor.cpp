@@ -2,6 +2,8 @@
 
 #include "monitor/ParamTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 std::uint16_t LowWord(int value) {
     return static_cast<std::uint16_t>(static_cast<unsigned>(value) & 0xFFFFu);
@@ -11,11 +13,11 @@ std::uint16_t LowWord(int value) {
 ColumnsEditor::ColumnsEditor(const ColTable& table) : copy_(table) {}
 
 QString ColumnsEditor::NameLabel() {
-    return QStringLiteral("Новое название кол.");
+    return QCoreApplication::translate("ColumnsEditor", "Новое название кол.");
 }
 
 QString ColumnsEditor::FormatLabel() {
-    return QStringLiteral("Формат вывода");
+    return QCoreApplication::translate("ColumnsEditor", "Формат вывода");
 }
 
 QStringList ColumnsEditor::SlotNames() const {

@@ -4,6 +4,8 @@
 #include "model/KorDoc.h"
 #include "monitor/UnitJob.h"
 
+#include <QCoreApplication>
+
 namespace {
 QString HoursMinutesSeconds(int hours, int minutes, int seconds) {
     return QString::asprintf("%02d:%02d:%02d", hours, minutes, seconds);
@@ -87,7 +89,7 @@ void CCountdown::SendStop() {
     const unsigned episode = stopEpisode_;
     std::weak_ptr<int> alive = alive_;
     UnitJob job;
-    job.title = QStringLiteral("Аварийный останов по таймеру");
+    job.title = QCoreApplication::translate("CCountdown", "Аварийный останов по таймеру");
     job.work = [acknowledged](CBlockLink& link, JobProgress&) {
         *acknowledged = link.WriteState(kStopValue, kStopMask);
     };

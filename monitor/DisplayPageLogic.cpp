@@ -2,6 +2,8 @@
 
 #include "monitor/FieldExchange.h"
 
+#include <QCoreApplication>
+
 using Field = SettingField;
 
 namespace {
@@ -12,12 +14,21 @@ const page_exchange::Fields kReadFields{Field::DisplayWindows, Field::DisplayCon
 }  // namespace
 
 const std::array<const char*, CDisplayPageLogic::kWindowCount> CDisplayPageLogic::kWindowTexts{
-    "1. АЦП",         "2. Термометры", "3. ШИМ",           "4. ПИД бака",
-    "5. ПИД клапана", "6. Резерв",     "7. Сост. Системы", "8. Окно Польз.",
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "1. АЦП"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "2. Термометры"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "3. ШИМ"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "4. ПИД бака"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "5. ПИД клапана"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "6. Резерв"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "7. Сост. Системы"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "8. Окно Польз."),
 };
 
 const std::array<const char*, CDisplayPageLogic::kParamCount> CDisplayPageLogic::kParamLabels{
-    "Пар.1(ЛВ)", "Пар.2(ПВ)", "Пар.3(ЛН)", "Пар.4(ПН)"};
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "Пар.1(ЛВ)"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "Пар.2(ПВ)"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "Пар.3(ЛН)"),
+    QT_TRANSLATE_NOOP("CDisplayPageLogic", "Пар.4(ПН)")};
 
 QStringList CDisplayPageLogic::ParamItems() {
     return {QStringLiteral("АЦП2"),    QStringLiteral("АЦП3(*)"),    QStringLiteral("АЦП4(*)"),

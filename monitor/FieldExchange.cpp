@@ -4,6 +4,7 @@
 #include "platform/Cp1251.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -180,10 +181,11 @@ Checked<QString> RecordText(const QString& text, const QString& label, int maxCh
         const bool pair = cut[i].isHighSurrogate() && i + 1 < cut.size();
         const QString shown = control ? QStringLiteral("U+%1").arg(int{code}, 4, 16, QChar('0'))
                                       : cut.mid(i, pair ? 2 : 1);
-        return {std::nullopt,
-                QStringLiteral("Поле «%1»: символ «%2» не может быть сохранён. Допустимы только "
-                               "буквы, цифры и знаки кодировки Windows-1251.")
-                    .arg(label, shown)};
+        return {std::nullopt, QCoreApplication::translate(
+                                  "field_exchange",
+                                  "Поле «%1»: символ «%2» не может быть сохранён. Допустимы только "
+                                  "буквы, цифры и знаки кодировки Windows-1251.")
+                                  .arg(label, shown)};
     }
     return {cut, {}};
 }

@@ -3,6 +3,8 @@
 #include "model/KorDoc.h"
 #include "monitor/GraphRangeHost.h"
 
+#include <QCoreApplication>
+
 GraphsEditor::GraphsEditor(const GrafTable& graphs, const ParamTable& params,
                            const ColorTable& colors, int maxTime)
     : graphs_(graphs), params_(params), colors_(colors), maxTime_(maxTime) {
@@ -10,7 +12,7 @@ GraphsEditor::GraphsEditor(const GrafTable& graphs, const ParamTable& params,
 }
 
 QString GraphsEditor::NameLabel() {
-    return QStringLiteral("Название графика");
+    return QCoreApplication::translate("GraphsEditor", "Название графика");
 }
 
 QString GraphsEditor::RangeText(double value) {

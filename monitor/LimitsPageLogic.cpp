@@ -3,6 +3,8 @@
 #include "link/BlockCodes.h"
 #include "monitor/FieldExchange.h"
 
+#include <QCoreApplication>
+
 using Field = SettingField;
 
 namespace {
@@ -59,8 +61,12 @@ void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& setting
 }  // namespace
 
 const std::array<const char*, CLimitsPageLogic::kInversionCount> CLimitsPageLogic::kInversionTexts{
-    "Инверсия превышения Тбак", "Инверсия превышения Тдеф", "Инверсия превышения Ткол",
-    "Инверсия превышения Трез", "Инверсия превышения Дбак", "Инверсия превышения АЦП3",
+    QT_TRANSLATE_NOOP("CLimitsPageLogic", "Инверсия превышения Тбак"),
+    QT_TRANSLATE_NOOP("CLimitsPageLogic", "Инверсия превышения Тдеф"),
+    QT_TRANSLATE_NOOP("CLimitsPageLogic", "Инверсия превышения Ткол"),
+    QT_TRANSLATE_NOOP("CLimitsPageLogic", "Инверсия превышения Трез"),
+    QT_TRANSLATE_NOOP("CLimitsPageLogic", "Инверсия превышения Дбак"),
+    QT_TRANSLATE_NOOP("CLimitsPageLogic", "Инверсия превышения АЦП3"),
 };
 
 void CLimitsPageLogic::Show(const BlockSettings& s, Values& v) {
@@ -95,14 +101,15 @@ PageCheck CLimitsPageLogic::Apply(const Values& v, BlockSettings& settings) {
 }
 
 CommandResult CLimitsPageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
-    CommandResult result = page_exchange::WriteOverUnit(link, applied, kWriteFields,
-                                                        QStringLiteral("Ошибка записи в блок 1"),
-                                                        KeepUnitInputInversions);
+    CommandResult result = page_exchange::WriteOverUnit(
+        link, applied, kWriteFields,
+        QCoreApplication::translate("CLimitsPageLogic", "Ошибка записи в блок 1"),
+        KeepUnitInputInversions);
     if (page_exchange::NothingSent(result))
         return result;
     const write_check::StateWrite state = *StateSent(applied);
     if (!link.WriteState(state.value, state.mask))
-        result.Fail(QStringLiteral("Ошибка записи в блок 2"));
+        result.Fail(QCoreApplication::translate("CLimitsPageLogic", "Ошибка записи в блок 2"));
     return result;
 }
 
@@ -113,9 +120,12 @@ std::optional<write_check::StateWrite> CLimitsPageLogic::StateSent(const BlockSe
 
 page_exchange::PageRead CLimitsPageLogic::Read(CBlockLink& link) {
     const page_exchange::BlockRequest requests[] = {
-        {block_code::kState, QStringLiteral("Ошибка чтения из блока 1")},
-        {block_code::kParams0, QStringLiteral("Ошибка чтения из блока 2")},
-        {block_code::kAdcLimits, QStringLiteral("Ошибка чтения из блока 3")},
+        {block_code::kState,
+         QCoreApplication::translate("CLimitsPageLogic", "Ошибка чтения из блока 1")},
+        {block_code::kParams0,
+         QCoreApplication::translate("CLimitsPageLogic", "Ошибка чтения из блока 2")},
+        {block_code::kAdcLimits,
+         QCoreApplication::translate("CLimitsPageLogic", "Ошибка чтения из блока 3")},
     };
     page_exchange::BlockReads reads = page_exchange::ReadBlocks(link, requests);
     page_exchange::PageRead read{reads.result, {}};

@@ -2,6 +2,8 @@
 
 #include "model/KorDoc.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace live_status {
@@ -55,15 +57,15 @@ std::array<int, kLimitLampCount> LimitLampStates(const CKorDoc& doc) {
 
 QString StateText(const CKorDoc& doc) {
     if (!Known(doc))
-        return QStringLiteral("Неизвестно");
+        return QCoreApplication::translate("live_status", "Неизвестно");
     if (!AnyAlarm(doc))
-        return QStringLiteral("Норма");
+        return QCoreApplication::translate("live_status", "Норма");
 
     static const char16_t* const kLimitNames[8] = {u"Тб ", u"Тд ", u"Тк ", u"Тр ",
                                                    u"Л0 ", u"Л1 ", u"Л2 ", u"Л3 "};
     static const char16_t* const kAdcNames[2] = {u"Дб ", u"А4 "};
 
-    QString text = QStringLiteral("Авария:");
+    QString text = QCoreApplication::translate("live_status", "Авария:");
     for (int k = 0; k < 8; ++k) {
         if (doc.LiveAlarmFlags & (1u << k))
             text += QString::fromUtf16(kLimitNames[k]);
@@ -73,7 +75,7 @@ QString StateText(const CKorDoc& doc) {
             text += QString::fromUtf16(kAdcNames[k]);
     }
     if (doc.bStoppedByTimer)
-        text += QStringLiteral("Вр");
+        text += QCoreApplication::translate("live_status", "Вр");
     return text;
 }
 

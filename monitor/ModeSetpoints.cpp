@@ -3,6 +3,8 @@
 #include "model/Conversions.h"
 #include "monitor/FormNumbers.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 namespace {
@@ -25,19 +27,24 @@ struct ModeSpec {
 using S = BlockSettings;
 
 const ModeSpec kTankModes[] = {
-    {"Откл.", "--", Setpoint::None},
-    {"ШИМ(%)", "ШИМ", Setpoint::Pwm, &S::TankPwmSet},
-    {"Стаб.Давл.", "Дбака", Setpoint::Pressure, nullptr, &S::TankPressSet},
-    {"Стаб.Тбак", "Тбака", Setpoint::Temperature, nullptr, &S::TankTempSet},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Откл."), "--", Setpoint::None},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "ШИМ(%)"), "ШИМ", Setpoint::Pwm, &S::TankPwmSet},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Стаб.Давл."), "Дбака", Setpoint::Pressure, nullptr,
+     &S::TankPressSet},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Стаб.Тбак"), "Тбака", Setpoint::Temperature, nullptr,
+     &S::TankTempSet},
 };
 
 const ModeSpec kValveModes[] = {
-    {"Откл. в 0", "--", Setpoint::None},
-    {"Откл. в 1", "--", Setpoint::None},
-    {"ШИМ(%)", "ШИМ", Setpoint::Pwm, &S::ValvePwmSet},
-    {"Стаб. Тд", "Тдеф", Setpoint::Temperature, nullptr, &S::ValveDephSet},
-    {"Стаб. Тк", "Ткол", Setpoint::Temperature, nullptr, &S::ValveColSet},
-    {"Стаб. Тк-Тд", "Ткол-Тдеф", Setpoint::Temperature, nullptr, &S::ValveDiffSet},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Откл. в 0"), "--", Setpoint::None},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Откл. в 1"), "--", Setpoint::None},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "ШИМ(%)"), "ШИМ", Setpoint::Pwm, &S::ValvePwmSet},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Стаб. Тд"), "Тдеф", Setpoint::Temperature, nullptr,
+     &S::ValveDephSet},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Стаб. Тк"), "Ткол", Setpoint::Temperature, nullptr,
+     &S::ValveColSet},
+    {QT_TRANSLATE_NOOP("mode_setpoints", "Стаб. Тк-Тд"), "Ткол-Тдеф", Setpoint::Temperature,
+     nullptr, &S::ValveDiffSet},
 };
 
 const ModeSpec* Find(Regulator regulator, int mode) {
@@ -61,7 +68,7 @@ int ModeCount(Regulator regulator) {
 QStringList Items(Regulator regulator) {
     QStringList items;
     for (int m = 0; m < ModeCount(regulator); ++m)
-        items << QString::fromUtf8(Find(regulator, m)->item);
+        items << QCoreApplication::translate("mode_setpoints", Find(regulator, m)->item);
     return items;
 }
 

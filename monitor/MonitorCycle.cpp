@@ -10,6 +10,8 @@
 #include "monitor/LiveStatus.h"
 #include "monitor/MonitorSink.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 #include <cmath>
 
@@ -143,7 +145,7 @@ void CMonitorCycle::StartReads() {
     }
     pollInFlight_ = true;
     UnitJob job;
-    job.title = QStringLiteral("Опрос блока");
+    job.title = QCoreApplication::translate("CMonitorCycle", "Опрос блока");
     job.work = [replies](CBlockLink& link, JobProgress&) { replies->Read(link); };
     job.done = [this, replies] {
         pollInFlight_ = false;
@@ -291,7 +293,7 @@ void CMonitorCycle::AfterSample() {
 }
 
 QString CMonitorCycle::LinkFailureMessage(const QString& problem) {
-    QString message = QStringLiteral("Ошибка связи с контроллером");
+    QString message = QCoreApplication::translate("CMonitorCycle", "Ошибка связи с контроллером");
     if (!problem.isEmpty())
         message += QStringLiteral(": ") + problem;
     return message;

@@ -8,7 +8,7 @@ CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, cons
                             const QString& writeFailed, const FitToUnit& fit) {
     CommandResult result;
     if (!link.ReadAllBlocks()) {
-        result.Fail(kReadFailed);
+        result.Fail(ReadFailed());
         return result;
     }
     BlockSettings laid = applied;
@@ -24,7 +24,7 @@ CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, cons
 CommandResult Commit(CBlockLink& link) {
     CommandResult result;
     if (!link.CommitEeprom())
-        result.Fail(kCommitFailed);
+        result.Fail(CommitFailed());
     return result;
 }
 
@@ -33,7 +33,7 @@ ImageRead ReadAll(CBlockLink& link) {
     if (link.ReadAllBlocks())
         read.image = link.readImage();
     else
-        read.result.Fail(kReadFailed);
+        read.result.Fail(ReadFailed());
     return read;
 }
 

@@ -5,6 +5,7 @@
 #include "model/BlockSettings.h"
 #include "monitor/SettingsCommands.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -25,20 +26,26 @@ using Fields = std::vector<SettingField>;
 // over its image (for a page that owns only part of a byte).
 using FitToUnit = std::function<void(const CBlockLink::ReadImage& unit, BlockSettings& applied)>;
 
-inline const QString kReadFailed = QStringLiteral("Ошибка чтения из блока");
-inline const QString kWriteFailed = QStringLiteral("Ошибка записи в блок");
-inline const QString kCommitFailed = QStringLiteral("Ошибка записи в ПЗУ блока");
+inline QString ReadFailed() {
+    return QCoreApplication::translate("page_exchange", "Ошибка чтения из блока");
+}
+inline QString WriteFailed() {
+    return QCoreApplication::translate("page_exchange", "Ошибка записи в блок");
+}
+inline QString CommitFailed() {
+    return QCoreApplication::translate("page_exchange", "Ошибка записи в ПЗУ блока");
+}
 
 // "Записать в блок" of a block page: reads all blocks (nothing is sent when
 // that fails), lays only `fields` of `applied` over the unit's own image,
 // converts it and writes all blocks. The unit's other settings go back
 // exactly as it reported them.
 CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, const Fields& fields,
-                            const QString& writeFailed = kWriteFailed, const FitToUnit& fit = {});
+                            const QString& writeFailed = WriteFailed(), const FitToUnit& fit = {});
 
 // The unit's blocks could not be read, so the write sent nothing.
 inline bool NothingSent(const CommandResult& write) {
-    return !write.ok && write.messages.value(0) == kReadFailed;
+    return !write.ok && write.messages.value(0) == ReadFailed();
 }
 
 // The EEPROM commit that follows a page's write, whatever the write did.

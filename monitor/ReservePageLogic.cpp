@@ -4,6 +4,8 @@
 #include "model/Conversions.h"
 #include "monitor/FieldExchange.h"
 
+#include <QCoreApplication>
+
 using namespace field_exchange;
 using Field = SettingField;
 
@@ -36,8 +38,10 @@ const page_exchange::ModePage kPage{kCommonFields, SetpointField, &BlockSettings
 }  // namespace
 
 QStringList CReservePageLogic::ModeItems() {
-    return {QStringLiteral("Отключен"), QStringLiteral("Мощн. (%ШИМ)"),
-            QStringLiteral("Стаб. Ацп3"), QStringLiteral("Стаб. Трез")};
+    return {QCoreApplication::translate("CReservePageLogic", "Отключен"),
+            QCoreApplication::translate("CReservePageLogic", "Мощн. (%ШИМ)"),
+            QCoreApplication::translate("CReservePageLogic", "Стаб. Ацп3"),
+            QCoreApplication::translate("CReservePageLogic", "Стаб. Трез")};
 }
 
 void CReservePageLogic::ShowSetpoint(const BlockSettings& s, int mode, Values& v) {
@@ -47,15 +51,15 @@ void CReservePageLogic::ShowSetpoint(const BlockSettings& s, int mode, Values& v
             v.setpointName = v.setpoint = QStringLiteral("--");
             break;
         case 1:
-            v.setpointName = QStringLiteral("ШИМ(%)");
+            v.setpointName = QCoreApplication::translate("CReservePageLogic", "ШИМ(%)");
             v.setpoint = QString::number(s.ResPwmSet);
             break;
         case 2:
-            v.setpointName = QStringLiteral("Стаб. АЦП3");
+            v.setpointName = QCoreApplication::translate("CReservePageLogic", "Стаб. АЦП3");
             v.setpoint = Fixed(AdcShown(s.ResAdcSet, s.ResAdcOffset, s.ResAdcScale), 6);
             break;
         case 3:
-            v.setpointName = QStringLiteral("Стаб. Трез");
+            v.setpointName = QCoreApplication::translate("CReservePageLogic", "Стаб. Трез");
             v.setpoint = Fixed(TempShown(s.ResTempSet), 6);
             break;
         default:
@@ -149,13 +153,13 @@ page_exchange::PageRead CReservePageLogic::Read(CBlockLink& link) {
 CommandResult CReservePageLogic::WritePwm3(CBlockLink& link, const BlockSettings& applied) {
     CommandResult result;
     if (!link.SetPwmOutput(kPwm3Channel, applied.ResPwm3Set))
-        result.Fail(page_exchange::kWriteFailed);
+        result.Fail(page_exchange::WriteFailed());
     return result;
 }
 
 page_exchange::PageRead CReservePageLogic::ReadPwm3(CBlockLink& link) {
     const page_exchange::BlockRequest request[] = {
-        {block_code::kState, page_exchange::kReadFailed}};
+        {block_code::kState, page_exchange::ReadFailed()}};
     page_exchange::BlockReads reads = page_exchange::ReadBlocks(link, request);
     page_exchange::PageRead read{reads.result, {}};
     if (!reads.arrived.empty()) {

@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -24,9 +25,11 @@ CommandResult CSettingsCommands::ReadAllSettings() {
 }
 
 QString CSettingsCommands::FirmwareVersionText(int major, int minor) {
-    QString text = QString::asprintf("Версия прошивки: %3d.%3d", major, minor);
+    QString text = QCoreApplication::translate("CSettingsCommands", "Версия прошивки: %1")
+                       .arg(QString::asprintf("%3d.%3d", major, minor));
     if (major != 1 || minor != 2)
-        text += QStringLiteral("\nЭта программа работает с версией прошивки 1.2");
+        text += QCoreApplication::translate("CSettingsCommands",
+                                            "\nЭта программа работает с версией прошивки 1.2");
     return text;
 }
 
@@ -79,11 +82,12 @@ CommandResult CSettingsCommands::LoadRecordFromRegistry(CKorDoc& doc, SettingsSt
     CommandResult result;
     const auto bytes = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
     if (!bytes) {
-        result.Fail(QStringLiteral("Нет в реестре"));
+        result.Fail(QCoreApplication::translate("CSettingsCommands", "Нет в реестре"));
         return result;
     }
     if (bytes->size() != static_cast<qsizetype>(kBlockSettingsRecordSize)) {
-        result.Fail(QStringLiteral("Размер данных не соответствует нужному"));
+        result.Fail(QCoreApplication::translate("CSettingsCommands",
+                                                "Размер данных не соответствует нужному"));
         return result;
     }
     BlockSettingsRecord record{};
@@ -102,7 +106,8 @@ CommandResult CSettingsCommands::SaveToFile(const CKorDoc& doc, const QString& p
             break;
         case param_file::Status::WriteFailed:
         case param_file::Status::ReadFailed:
-            result.Fail(QStringLiteral("Ошибка при записи файла"));
+            result.Fail(
+                QCoreApplication::translate("CSettingsCommands", "Ошибка при записи файла"));
             break;
     }
     return result;
@@ -120,7 +125,8 @@ CommandResult CSettingsCommands::LoadFromFile(CKorDoc& doc, const QString& path)
             break;
         case param_file::Status::ReadFailed:
         case param_file::Status::WriteFailed:
-            result.Fail(QStringLiteral("Ошибка при чтении файла"));
+            result.Fail(
+                QCoreApplication::translate("CSettingsCommands", "Ошибка при чтении файла"));
             break;
     }
     return result;

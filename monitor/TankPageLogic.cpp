@@ -3,6 +3,8 @@
 #include "model/Conversions.h"
 #include "monitor/FieldExchange.h"
 
+#include <QCoreApplication>
+
 using namespace field_exchange;
 using Field = SettingField;
 
@@ -16,10 +18,10 @@ struct BlockTake {
     const char* failed;
 };
 constexpr BlockTake kReadOrder[] = {
-    {4, "Ошибка чтения из блока 4"},
-    {0, "Ошибка чтения из блока 0"},
-    {1, "Ошибка чтения из блока 1"},
-    {3, "Ошибка чтения из блока 3"},
+    {4, QT_TRANSLATE_NOOP("CTankPageLogic", "Ошибка чтения из блока 4")},
+    {0, QT_TRANSLATE_NOOP("CTankPageLogic", "Ошибка чтения из блока 0")},
+    {1, QT_TRANSLATE_NOOP("CTankPageLogic", "Ошибка чтения из блока 1")},
+    {3, QT_TRANSLATE_NOOP("CTankPageLogic", "Ошибка чтения из блока 3")},
 };
 
 page_exchange::Fields ModeFields(int mode) {
@@ -71,8 +73,10 @@ void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& setting
 }  // namespace
 
 QStringList CTankPageLogic::ModeItems() {
-    return {QStringLiteral("Отключен"), QStringLiteral("Мощн. (%ШИМ)"),
-            QStringLiteral("Стаб. Дбака"), QStringLiteral("Стаб. Тбака")};
+    return {QCoreApplication::translate("CTankPageLogic", "Отключен"),
+            QCoreApplication::translate("CTankPageLogic", "Мощн. (%ШИМ)"),
+            QCoreApplication::translate("CTankPageLogic", "Стаб. Дбака"),
+            QCoreApplication::translate("CTankPageLogic", "Стаб. Тбака")};
 }
 
 void CTankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
@@ -84,7 +88,8 @@ void CTankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     switch (mode) {
         case 0:
         case 1:
-            v.setpointName = mode == 0 ? kNone : QStringLiteral("ШИМ(%)");
+            v.setpointName =
+                mode == 0 ? kNone : QCoreApplication::translate("CTankPageLogic", "ШИМ(%)");
             v.setpoint = mode == 0 ? kNone : QString::number(s.TankPwmSet);
             v.kpName = v.kiName = v.kdName = kNone;
             v.kp = v.ki = v.kd = Double15(0.0);
@@ -92,9 +97,9 @@ void CTankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
         case 2:
             v.setpointName = QStringLiteral("Дбака");
             v.setpoint = Fixed(AdcShown(s.TankPressSet, s.PressAdcOffset, s.PressAdcScale), 6);
-            v.kpName = QStringLiteral("Давл.Кпроп");
-            v.kiName = QStringLiteral("Давл.Кинт");
-            v.kdName = QStringLiteral("Давл.Кдиф");
+            v.kpName = QCoreApplication::translate("CTankPageLogic", "Давл.Кпроп");
+            v.kiName = QCoreApplication::translate("CTankPageLogic", "Давл.Кинт");
+            v.kdName = QCoreApplication::translate("CTankPageLogic", "Давл.Кдиф");
             v.kp = Double15(s.TankPressKp);
             v.ki = Double15(s.TankPressKi);
             v.kd = Double15(s.TankPressKd);
@@ -102,9 +107,9 @@ void CTankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
         case 3:
             v.setpointName = QStringLiteral("Тбака");
             v.setpoint = Fixed(TempShown(s.TankTempSet), 6);
-            v.kpName = QStringLiteral("Темп.Кпроп");
-            v.kiName = QStringLiteral("Темп.Кинт");
-            v.kdName = QStringLiteral("Темп.Кдиф");
+            v.kpName = QCoreApplication::translate("CTankPageLogic", "Темп.Кпроп");
+            v.kiName = QCoreApplication::translate("CTankPageLogic", "Темп.Кинт");
+            v.kdName = QCoreApplication::translate("CTankPageLogic", "Темп.Кдиф");
             v.kp = Double15(s.TankTempKp);
             v.ki = Double15(s.TankTempKi);
             v.kd = Double15(s.TankTempKd);
@@ -181,7 +186,7 @@ CommandResult CTankPageLogic::Write(CBlockLink& link, const BlockSettings& appli
 page_exchange::PageRead CTankPageLogic::Read(CBlockLink& link) {
     std::vector<page_exchange::BlockRequest> requests;
     for (const BlockTake& take : kReadOrder)
-        requests.push_back({take.code, QString::fromUtf8(take.failed)});
+        requests.push_back({take.code, QCoreApplication::translate("CTankPageLogic", take.failed)});
     page_exchange::BlockReads reads = page_exchange::ReadBlocks(link, requests);
     page_exchange::PageRead read{reads.result, {}};
     read.store = [reads](BlockSettings& settings) { StoreArrived(reads, settings); };

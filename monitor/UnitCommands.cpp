@@ -6,6 +6,8 @@
 #include "monitor/UnitJob.h"
 #include "monitor/WriteCheck.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace unit_commands {
@@ -26,7 +28,7 @@ CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgr
     if (!blocksWritten)
         result.Fail(blocksFailed);
     if (progress)
-        progress->Step(QStringLiteral("Запись состояния"));
+        progress->Step(QCoreApplication::translate("unit_commands", "Запись состояния"));
     const bool stateWritten = link.WriteState(settings.UnitState, stateMask);
     if (!stateWritten)
         result.Fail(stateFailed);
@@ -41,25 +43,29 @@ CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgr
 }  // namespace
 
 QString ReadStepText(int number, int count) {
-    return QStringLiteral("Чтение блока %1 из %2").arg(number).arg(count);
+    return QCoreApplication::translate("unit_commands", "Чтение блока %1 из %2")
+        .arg(number)
+        .arg(count);
 }
 
 QString WriteStepText(int number, int count) {
-    return QStringLiteral("Запись блока %1 из %2").arg(number).arg(count);
+    return QCoreApplication::translate("unit_commands", "Запись блока %1 из %2")
+        .arg(number)
+        .arg(count);
 }
 
 CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress) {
     CommandResult result;
     if (!link.ReadAllBlocks(Steps(progress, &ReadStepText))) {
-        result.Fail(QStringLiteral("Ошибка чтения из блока 1"));
+        result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 1"));
         return result;
     }
     link.UnpackReadImage(&settings);
     if (progress)
-        progress->Step(QStringLiteral("Чтение состояния"));
+        progress->Step(QCoreApplication::translate("unit_commands", "Чтение состояния"));
     std::array<std::uint8_t, block_code::kStateSize> state{};
     if (!link.ReadBlock(block_code::kState, state.size(), state.data())) {
-        result.Fail(QStringLiteral("Ошибка чтения из блока 2"));
+        result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 2"));
         return result;
     }
     settings.UnitState = state[0];
@@ -70,7 +76,8 @@ CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
     CommandResult result;
     std::array<std::uint8_t, block_code::kParams0Size> block{};
     if (!link.ReadBlock(block_code::kParams0, block.size(), block.data())) {
-        result.Fail(QStringLiteral("Ошибка при чтении данных из блока"));
+        result.Fail(
+            QCoreApplication::translate("unit_commands", "Ошибка при чтении данных из блока"));
         return result;
     }
     result.messages << CSettingsCommands::FirmwareVersionText(block[0], block[1]);
@@ -81,21 +88,25 @@ CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
 
 CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
                                JobProgress* progress, bool verify) {
-    return WriteAll(link, settings, progress, 0xFF,
-                    QStringLiteral("Ошибка при записи данных в блок"),
-                    QStringLiteral("Ошибка при записи статуса в блок "), verify);
+    return WriteAll(
+        link, settings, progress, 0xFF,
+        QCoreApplication::translate("unit_commands", "Ошибка при записи данных в блок"),
+        QCoreApplication::translate("unit_commands", "Ошибка при записи статуса в блок "), verify);
 }
 
 CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
                                 JobProgress* progress, bool verify) {
-    return WriteAll(link, settings, progress, 0xF0, QStringLiteral("Ошибка при записи данных"),
-                    QStringLiteral("Ошибка при записи состояния"), verify);
+    return WriteAll(link, settings, progress, 0xF0,
+                    QCoreApplication::translate("unit_commands", "Ошибка при записи данных"),
+                    QCoreApplication::translate("unit_commands", "Ошибка при записи состояния"),
+                    verify);
 }
 
 CommandResult CommitEeprom(CBlockLink& link) {
     CommandResult result;
     if (!link.CommitEeprom())
-        result.Fail(QStringLiteral("Ошибка команды записи в ПЗУ блока"));
+        result.Fail(
+            QCoreApplication::translate("unit_commands", "Ошибка команды записи в ПЗУ блока"));
     return result;
 }
 

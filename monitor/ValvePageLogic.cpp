@@ -3,6 +3,8 @@
 #include "model/Conversions.h"
 #include "monitor/FieldExchange.h"
 
+#include <QCoreApplication>
+
 using namespace field_exchange;
 using Field = SettingField;
 
@@ -48,9 +50,12 @@ const page_exchange::ModePage kPage{kCommonFields, SetpointField, &BlockSettings
 }  // namespace
 
 QStringList CValvePageLogic::ModeItems() {
-    return {QStringLiteral("Отключен в 0"),   QStringLiteral("Отключен в 1"),
-            QStringLiteral("Заданный ШИМ"),   QStringLiteral("Стаб. Тдефлегм"),
-            QStringLiteral("Стаб. Тколонны"), QStringLiteral("Стаб. Ткол-Тдеф")};
+    return {QCoreApplication::translate("CValvePageLogic", "Отключен в 0"),
+            QCoreApplication::translate("CValvePageLogic", "Отключен в 1"),
+            QCoreApplication::translate("CValvePageLogic", "Заданный ШИМ"),
+            QCoreApplication::translate("CValvePageLogic", "Стаб. Тдефлегм"),
+            QCoreApplication::translate("CValvePageLogic", "Стаб. Тколонны"),
+            QCoreApplication::translate("CValvePageLogic", "Стаб. Ткол-Тдеф")};
 }
 
 void CValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
@@ -64,14 +69,18 @@ void CValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     v.outInvert = s.ValveOutInvert != 0;
     v.pulse = s.ValvePulse != 0;
     v.pulseLen = QString::number(s.ValvePulseLen);
-    static const char* const kNames[] = {"Откл. в 0", "Откл. в 1", "ШИМ(%)",
-                                         "Тдеф",      "Ткол",      "Ткол-Тдеф"};
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("CValvePageLogic", "Откл. в 0"),
+                                         QT_TRANSLATE_NOOP("CValvePageLogic", "Откл. в 1"),
+                                         QT_TRANSLATE_NOOP("CValvePageLogic", "ШИМ(%)"),
+                                         "Тдеф",
+                                         "Ткол",
+                                         "Ткол-Тдеф"};
     if (mode < 0 || mode > 5) {
         v.setpointName.clear();
         v.setpoint.clear();
         return;
     }
-    v.setpointName = QString::fromUtf8(kNames[mode]);
+    v.setpointName = QCoreApplication::translate("CValvePageLogic", kNames[mode]);
     if (mode < 2)
         v.setpoint = QStringLiteral("--");
     else if (mode == 2)

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -45,14 +46,16 @@ void SettingsStore::Open(const QString& filePath) {
     // A device or a FIFO in the file's place is never read nor replaced: the
     // framework writes by renaming a new file over the old one.
     if (info.exists() && (!info.isFile() || !info.isReadable())) {
-        const QString why = info.isDir()     ? QStringLiteral("это папка")
-                            : !info.isFile() ? QStringLiteral("это не обычный файл")
-                                             : QStringLiteral("нет права на чтение");
-        openProblem_ = QStringLiteral(
-                           "Файл настроек %1 не удаётся прочитать (%2). "
-                           "Действуют настройки по умолчанию; изменения не будут "
-                           "сохранены.")
-                           .arg(filePath, why);
+        const QString why =
+            info.isDir() ? QCoreApplication::translate("SettingsStore", "это папка")
+            : !info.isFile() ? QCoreApplication::translate("SettingsStore", "это не обычный файл")
+                             : QCoreApplication::translate("SettingsStore", "нет права на чтение");
+        openProblem_ =
+            QCoreApplication::translate("SettingsStore",
+                                        "Файл настроек %1 не удаётся прочитать (%2). "
+                                        "Действуют настройки по умолчанию; изменения не будут "
+                                        "сохранены.")
+                .arg(filePath, why);
         writeFailureTold_ = true;
         settings_ = std::make_unique<QSettings>(filePath, UntouchableFormat());
         return;
@@ -67,16 +70,18 @@ void SettingsStore::SetAside(const QString& filePath) {
     const QString stamp = platform_clock::Now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString aside = filePath + QStringLiteral(".broken-") + stamp;
     if (QFile::rename(filePath, aside)) {
-        openProblem_ = QStringLiteral(
-                           "Файл настроек %1 повреждён. Он сохранён как %2; "
-                           "действуют настройки по умолчанию.")
-                           .arg(filePath, aside);
+        openProblem_ =
+            QCoreApplication::translate("SettingsStore",
+                                        "Файл настроек %1 повреждён. Он сохранён как %2; "
+                                        "действуют настройки по умолчанию.")
+                .arg(filePath, aside);
     } else {
-        openProblem_ = QStringLiteral(
-                           "Файл настроек %1 повреждён, и его не удалось "
-                           "переименовать. Действуют настройки по умолчанию; "
-                           "изменения не будут сохранены.")
-                           .arg(filePath);
+        openProblem_ =
+            QCoreApplication::translate("SettingsStore",
+                                        "Файл настроек %1 повреждён, и его не удалось "
+                                        "переименовать. Действуют настройки по умолчанию; "
+                                        "изменения не будут сохранены.")
+                .arg(filePath);
         writeFailureTold_ = true;
         settings_ = std::make_unique<QSettings>(filePath, UntouchableFormat());
         return;
@@ -101,9 +106,11 @@ bool SettingsStore::Sync() {
     if (!writeFailureTold_) {
         writeFailureTold_ = true;
         if (writeFailed_)
-            writeFailed_(QStringLiteral("Не удаётся записать файл настроек %1. Изменённые "
-                                        "настройки не будут сохранены.")
-                             .arg(FilePath()));
+            writeFailed_(
+                QCoreApplication::translate("SettingsStore",
+                                            "Не удаётся записать файл настроек %1. Изменённые "
+                                            "настройки не будут сохранены.")
+                    .arg(FilePath()));
     }
     return false;
 }

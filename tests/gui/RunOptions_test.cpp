@@ -49,7 +49,7 @@ TEST(RunOptions, ParsesTheRunsOptions) {
             EXPECT_FALSE(parsed.text.isEmpty());
         }
         if (c.outcome == Outcome::ShowHelp) {
-            for (const char* option : {"--port", "--demo", "--monitor"})
+            for (const char* option : {"--port", "--demo", "--monitor", "--lang"})
                 EXPECT_TRUE(parsed.text.contains(option)) << option;
         }
         if (c.outcome != Outcome::Run)
@@ -58,6 +58,34 @@ TEST(RunOptions, ParsesTheRunsOptions) {
         EXPECT_EQ(parsed.options.port, c.port);
         EXPECT_EQ(parsed.options.demo, c.demo);
         EXPECT_EQ(parsed.options.monitor, c.monitor);
+    }
+}
+
+TEST(RunOptions, TakesTheInterfaceLanguage) {
+    struct Case {
+        QStringList args;
+        Outcome outcome;
+        QString language;
+    };
+    const Case cases[] = {
+        {{}, Outcome::Run, {}},
+        {{"--lang", "en"}, Outcome::Run, "en"},
+        {{"--lang=EN", "--demo"}, Outcome::Run, "en"},
+        {{"--lang", "ru"}, Outcome::Run, "ru"},
+        {{"--lang", "de"}, Outcome::Error, {}},
+        {{"--lang="}, Outcome::Error, {}},
+        {{"--lang"}, Outcome::Error, {}},
+    };
+    for (const auto& c : cases) {
+        QStringList args{"korvel"};
+        args += c.args;
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const auto parsed = RunOptions::Parse(args);
+        EXPECT_EQ(parsed.outcome, c.outcome);
+        if (c.outcome == Outcome::Run)
+            EXPECT_EQ(parsed.options.language, c.language);
+        else
+            EXPECT_FALSE(parsed.text.isEmpty());
     }
 }
 

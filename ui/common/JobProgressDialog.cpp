@@ -18,7 +18,7 @@ JobProgressDialog::JobProgressDialog(QWidget* parent) : QDialog(parent) {
     bar->setRange(0, 0);  // the steps have no known length: a busy bar
     bar->setTextVisible(false);
     layout->addWidget(bar);
-    bar->setAccessibleName(QStringLiteral("Шаг"));
+    bar->setAccessibleName(tr("Шаг"));
 }
 
 void JobProgressDialog::ShowStep(const QString& title, const QString& step) {

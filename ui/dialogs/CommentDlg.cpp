@@ -8,6 +8,7 @@
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/form/WrapButton.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,16 +23,18 @@ constexpr int kTextWidth = 250;
 constexpr int kTextHeight = 220;
 }  // namespace
 
-const QString CCommentDlg::kOpenText = QStringLiteral("Открыть файл комментариев");
-const QString CCommentDlg::kCloseText = QStringLiteral("Закрыть файл комментариев");
-const QString CCommentDlg::kCloseFileQuestion =
-    QStringLiteral("В буфере не сохраненный текст.\nВы уверены, что хотите закрыть файл?");
-const QString CCommentDlg::kCloseDialogQuestion =
-    QStringLiteral("В буфере не сохраненный текст.\nВы уверены, что хотите закрыть диалог?");
+const QString CCommentDlg::kOpenText =
+    QStringLiteral(QT_TRANSLATE_NOOP("CCommentDlg", "Открыть файл комментариев"));
+const QString CCommentDlg::kCloseText =
+    QStringLiteral(QT_TRANSLATE_NOOP("CCommentDlg", "Закрыть файл комментариев"));
+const QString CCommentDlg::kCloseFileQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CCommentDlg", "В буфере не сохраненный текст.\nВы уверены, что хотите закрыть файл?"));
+const QString CCommentDlg::kCloseDialogQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "CCommentDlg", "В буфере не сохраненный текст.\nВы уверены, что хотите закрыть диалог?"));
 
 CCommentDlg::CCommentDlg(CKorDoc& doc, CCommentsFile& file, QWidget* parent)
     : QDialog(parent), doc_(doc), file_(file) {
-    setWindowTitle(QStringLiteral("Комментарий"));
+    setWindowTitle(tr("Комментарий"));
     setAccessibleName(windowTitle());
     setModal(true);
     Build();
@@ -39,7 +42,7 @@ CCommentDlg::CCommentDlg(CKorDoc& doc, CCommentsFile& file, QWidget* parent)
 }
 
 void CCommentDlg::Build() {
-    auto* label = new QLabel(QStringLiteral("Окно ввода комментария"), this);
+    auto* label = new QLabel(tr("Окно ввода комментария"), this);
     text_ = new QPlainTextEdit(this);
     text_->setAccessibleName(label->text());
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -53,12 +56,12 @@ void CCommentDlg::Build() {
         b->setFixedSize(kButtonWidth, kButtonHeight);
         return b;
     };
-    insertClock_ = button(QStringLiteral("Вставить Сист.Время"));
-    insertRunningTime_ = button(QStringLiteral("Вставить Тек.Время"));
-    add_ = button(QStringLiteral("Добавить в файл"));
-    toggleFile_ = button(kOpenText);
-    toggleFile_->setAccessibleName(kOpenText);
-    close_ = button(QStringLiteral("Закрыть"));
+    insertClock_ = button(tr("Вставить Сист.Время"));
+    insertRunningTime_ = button(tr("Вставить Тек.Время"));
+    add_ = button(tr("Добавить в файл"));
+    toggleFile_ = button(tr(qUtf8Printable(kOpenText)));
+    toggleFile_->setAccessibleName(tr(qUtf8Printable(kOpenText)));
+    close_ = button(tr("Закрыть"));
     close_->setFixedHeight(kButtonHeight * 2 / 3);
     close_->setDefault(true);
 
@@ -81,8 +84,8 @@ void CCommentDlg::Build() {
 
 FileDialogSpec CCommentDlg::CommentsFileDialog(const QString& initialName) {
     FileDialogSpec spec;
-    spec.title = QStringLiteral("Файл комментариев");
-    spec.filters = {QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Все файлы (*.*)")};
+    spec.title = tr("Файл комментариев");
+    spec.filters = {tr("Текстовые файлы (*.txt)"), tr("Все файлы (*.*)")};
     spec.defaultSuffix = QStringLiteral("txt");
     spec.initialName = DialogStartPath(initialName);
     // Choosing an existing file appends to it.
@@ -125,7 +128,7 @@ void CCommentDlg::OpenFile() {
 
 void CCommentDlg::CloseFile() {
     if (!text_->toPlainText().isEmpty() &&
-        !OperatorDialogs::Current().AskYesNo(this, kCloseFileQuestion))
+        !OperatorDialogs::Current().AskYesNo(this, tr(qUtf8Printable(kCloseFileQuestion))))
         return;
     file_.Close();
     ApplyFileState();
@@ -159,7 +162,7 @@ void CCommentDlg::OnAddToFile() {
 
 void CCommentDlg::accept() {
     if (!text_->toPlainText().isEmpty() &&
-        !OperatorDialogs::Current().AskYesNo(this, kCloseDialogQuestion))
+        !OperatorDialogs::Current().AskYesNo(this, tr(qUtf8Printable(kCloseDialogQuestion))))
         return;
     QDialog::accept();
 }
@@ -167,7 +170,7 @@ void CCommentDlg::accept() {
 void CCommentDlg::ApplyFileState() {
     const bool open = file_.IsOpen();
     doc_.CommentsFile = open ? &file_ : nullptr;
-    toggleFile_->setText(open ? kCloseText : kOpenText);
+    toggleFile_->setText(open ? tr(qUtf8Printable(kCloseText)) : tr(qUtf8Printable(kOpenText)));
     toggleFile_->setAccessibleName(toggleFile_->text());
     for (QWidget* w : {static_cast<QWidget*>(text_), static_cast<QWidget*>(insertClock_),
                        static_cast<QWidget*>(insertRunningTime_), static_cast<QWidget*>(add_)})

@@ -22,7 +22,7 @@ const char* const kInvalidProperty = "invalid";
 
 CTimerDlg::CTimerDlg(CCountdown& countdown, CKorDoc& doc, QWidget* parent)
     : QDialog(parent), countdown_(countdown), doc_(doc) {
-    setWindowTitle(QStringLiteral("Установки таймера"));
+    setWindowTitle(tr("Установки таймера"));
     setAccessibleName(windowTitle());
     setModal(true);
     Build();
@@ -39,19 +39,19 @@ CTimerDlg::CTimerDlg(CCountdown& countdown, CKorDoc& doc, QWidget* parent)
 }
 
 void CTimerDlg::Build() {
-    auto* group = new QGroupBox(QStringLiteral("Установка времени"), this);
+    auto* group = new QGroupBox(tr("Установка времени"), this);
     group->setAccessibleName(group->title());
     auto* grid = new QGridLayout(group);
-    fields_[kHours] = AddField(grid, 0, QStringLiteral("Часы"));
-    fields_[kMinutes] = AddField(grid, 1, QStringLiteral("Минуты"));
-    fields_[kSeconds] = AddField(grid, 2, QStringLiteral("Секунды"));
+    fields_[kHours] = AddField(grid, 0, tr("Часы"));
+    fields_[kMinutes] = AddField(grid, 1, tr("Минуты"));
+    fields_[kSeconds] = AddField(grid, 2, tr("Секунды"));
     // A field in error shows it until it holds a number again; the refresh
     // never opens a box of its own.
     group->setStyleSheet(QStringLiteral("QLineEdit[invalid=\"true\"] { background: #ffc8c8; }"));
 
-    start_ = new QPushButton(QStringLiteral("Пуск"), this);
-    stop_ = new QPushButton(QStringLiteral("Стоп"), this);
-    close_ = new QPushButton(QStringLiteral("Закрыть"), this);
+    start_ = new QPushButton(tr("Пуск"), this);
+    stop_ = new QPushButton(tr("Стоп"), this);
+    close_ = new QPushButton(tr("Закрыть"), this);
     close_->setDefault(true);
     for (QPushButton* button : {start_, stop_, close_}) {
         button->setAccessibleName(button->text());
@@ -62,12 +62,12 @@ void CTimerDlg::Build() {
     connect(stop_, &QPushButton::clicked, this, &CTimerDlg::OnStop);
     connect(close_, &QPushButton::clicked, this, &CTimerDlg::accept);
 
-    auto* remainingLabel = new QLabel(QStringLiteral("Осталось"), this);
+    auto* remainingLabel = new QLabel(tr("Осталось"), this);
     remaining_ = new QLineEdit(this);
     remaining_->setAccessibleName(remainingLabel->text());
     remainingLabel->setBuddy(remaining_);
 
-    timerStop_ = new QCheckBox(QStringLiteral("Аварийный останов по таймеру"), this);
+    timerStop_ = new QCheckBox(tr("Аварийный останов по таймеру"), this);
     timerStop_->setAccessibleName(timerStop_->text());
     // Takes effect at once, whatever else happens in the dialog.
     connect(timerStop_, &QCheckBox::toggled, this,

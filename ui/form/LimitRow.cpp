@@ -28,11 +28,11 @@ LimitRow::LimitRow(const LimitRowSpec& spec, double y, QWidget* page) : QObject(
     signal_->setGeometry(DialogUnits::Rect(98, y + kLineCentre - 5, 11, 10));
     alarm_ = new QCheckBox(page);
     alarm_->setGeometry(DialogUnits::Rect(115, y + kLineCentre - 5, 11, 10));
-    signal_->setToolTip(QStringLiteral("Сиг"));
-    alarm_->setToolTip(QStringLiteral("Ав"));
+    signal_->setToolTip(tr("Сиг"));
+    alarm_->setToolTip(tr("Ав"));
     // The boxes have no text of their own; the column heads name them.
-    signal_->setAccessibleName(name->text() + QStringLiteral(" Сиг"));
-    alarm_->setAccessibleName(name->text() + QStringLiteral(" Ав"));
+    signal_->setAccessibleName(name->text() + tr(" Сиг"));
+    alarm_->setAccessibleName(name->text() + tr(" Ав"));
     edit_->setAccessibleName(name->text());
 
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit valueChanged(); });

@@ -7,10 +7,13 @@
 #include "ui/form/MFormView.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPushButton>
 
-const QString LogControls::kOpenText = QStringLiteral("Открыть лог файл");
-const QString LogControls::kCloseText = QStringLiteral("Закрыть лог файл");
+const QString LogControls::kOpenText =
+    QStringLiteral(QT_TRANSLATE_NOOP("LogControls", "Открыть лог файл"));
+const QString LogControls::kCloseText =
+    QStringLiteral(QT_TRANSLATE_NOOP("LogControls", "Закрыть лог файл"));
 
 LogControls::LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form,
                          SettingsStore& store, QObject* parent)
@@ -39,8 +42,8 @@ LogControls::~LogControls() {
 
 FileDialogSpec LogControls::LogFileDialog(const QString& initialName) {
     FileDialogSpec spec;
-    spec.title = QStringLiteral("Файл данных");
-    spec.filters = {QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Все файлы (*.*)")};
+    spec.title = tr("Файл данных");
+    spec.filters = {tr("Текстовые файлы (*.txt)"), tr("Все файлы (*.*)")};
     spec.defaultSuffix = QStringLiteral("txt");
     spec.initialName = initialName;
     return spec;
@@ -69,7 +72,7 @@ void LogControls::ToggleLogFile() {
     }
     document_log::Attach(doc_, log_);
     output_->setEnabled(true);
-    button_->setText(kCloseText);
+    button_->setText(tr(qUtf8Printable(kCloseText)));
 }
 
 void LogControls::OnLogWriteFailed(const QString& message) {
@@ -86,7 +89,7 @@ void LogControls::ShowClosed() {
         doc_.LogFile = nullptr;
     doc_.bLogOpen = 0;
     output_->setEnabled(false);
-    button_->setText(kOpenText);
+    button_->setText(tr(qUtf8Printable(kOpenText)));
 }
 
 void LogControls::Tell(const QString& text) {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,8 +32,8 @@ constexpr double kInputLampX[4] = {65, 80, 95, 110};
 constexpr int kInputLampFirst = 6;
 constexpr int kLampBox = 11;  // pixels; the spinner is the largest picture
 
-const QString kLogOpenText = QStringLiteral("Открыть лог файл");
-const QString kLogCloseText = QStringLiteral("Закрыть лог файл");
+const QString kLogOpenText = QStringLiteral(QT_TRANSLATE_NOOP("CMFormView", "Открыть лог файл"));
+const QString kLogCloseText = QStringLiteral(QT_TRANSLATE_NOOP("CMFormView", "Закрыть лог файл"));
 
 GroupFrame* NewGroup(const QString& title, const QRect& rect, QWidget* page) {
     auto* group = new GroupFrame(title, page);
@@ -74,16 +75,14 @@ void CMFormView::BuildPage() {
     page_->setFixedSize(PageSize());
     using U = DialogUnits;
 
-    NewGroup(QStringLiteral("Управление"), U::Rect(0, 0, 130, 62), page_);
-    tank_ =
-        new ModeGroup(Regulator::Tank, QStringLiteral("Режим бака"), 5, 42, doc_.Settings, page_);
-    valve_ = new ModeGroup(Regulator::Valve, QStringLiteral("Режим клапана"), 70, 54, doc_.Settings,
-                           page_);
+    NewGroup(tr("Управление"), U::Rect(0, 0, 130, 62), page_);
+    tank_ = new ModeGroup(Regulator::Tank, tr("Режим бака"), 5, 42, doc_.Settings, page_);
+    valve_ = new ModeGroup(Regulator::Valve, tr("Режим клапана"), 70, 54, doc_.Settings, page_);
 
-    NewGroup(QStringLiteral("Предельные параметры и реакции"), U::Rect(0, 64, 130, 116), page_);
-    NewLabel(QStringLiteral("Сост."), U::Rect(74, 74, 22, 8), page_);
-    NewLabel(QStringLiteral("Сиг"), U::Rect(96, 74, 19, 8), page_);
-    NewLabel(QStringLiteral("Ав"), U::Rect(115, 74, 15, 8), page_);
+    NewGroup(tr("Предельные параметры и реакции"), U::Rect(0, 64, 130, 116), page_);
+    NewLabel(tr("Сост."), U::Rect(74, 74, 22, 8), page_);
+    NewLabel(tr("Сиг"), U::Rect(96, 74, 19, 8), page_);
+    NewLabel(tr("Ав"), U::Rect(115, 74, 15, 8), page_);
     const auto& specs = limit_rows::Rows();
     for (int r = 0; r < limit_rows::kRowCount; ++r) {
         auto* row = new LimitRow(specs[r], kRowTops[r], page_);
@@ -95,7 +94,7 @@ void CMFormView::BuildPage() {
         connect(row, &LimitRow::alarmClicked, this,
                 [this, row](bool checked) { OnReactionClicked(*row, true, checked); });
     }
-    NewLabel(QStringLiteral("Лог. сигналы"), U::Rect(5, 168, 46, 8), page_);
+    NewLabel(tr("Лог. сигналы"), U::Rect(5, 168, 46, 8), page_);
     for (int i = 0; i < 4; ++i) {
         lamps_[kInputLampFirst + i] =
             NewLamp(U::X(kInputLampX[i]), U::Y(168 + 4) - kLampBox / 2, page_);
@@ -103,26 +102,26 @@ void CMFormView::BuildPage() {
 
     applyFrame_ = new ApplyFrame(page_);
     applyFrame_->setGeometry(U::Rect(72, 183, 57, 16));
-    apply_ = new QPushButton(QStringLiteral("Применить"), page_);
+    apply_ = new QPushButton(tr("Применить"), page_);
     apply_->setGeometry(U::Rect(76, 185, 50, 12));
 
-    NewGroup(QStringLiteral("Связь с блоком"), U::Rect(1, 183, 65, 35), page_);
-    monitoring_ = new QCheckBox(QStringLiteral("Мониторинг"), page_);
+    NewGroup(tr("Связь с блоком"), U::Rect(1, 183, 65, 35), page_);
+    monitoring_ = new QCheckBox(tr("Мониторинг"), page_);
     monitoring_->setGeometry(U::Rect(6, 194, 57, 10));
     lamps_[live_status::kActivityLamp] = NewLamp(U::X(7), U::Y(207), page_);
     lamps_[live_status::kLinkLamp] = NewLamp(U::X(36), U::Y(207), page_);
 
-    write_ = new WrapButton(QStringLiteral("Записать в блок"), page_);
+    write_ = new WrapButton(tr("Записать в блок"), page_);
     write_->setGeometry(U::Rect(76, 202, 50, 20));
 
-    logOutput_ = new QCheckBox(QStringLiteral("Вывод в лог"), page_);
+    logOutput_ = new QCheckBox(tr("Вывод в лог"), page_);
     logOutput_->setGeometry(U::Rect(6, 220, 55, 10));
     logOutput_->setEnabled(false);
-    logFile_ = new QPushButton(kLogOpenText, page_);
+    logFile_ = new QPushButton(tr(qUtf8Printable(kLogOpenText)), page_);
     logFile_->setGeometry(U::Rect(6, 231, 75, 15));
     // Opening and closing the data log comes with the log's own controller.
     logFile_->setEnabled(false);
-    exit_ = new QPushButton(QStringLiteral("Выход"), page_);
+    exit_ = new QPushButton(tr("Выход"), page_);
     exit_->setGeometry(U::Rect(86, 231, 40, 14));
 
     for (auto* button : {apply_, write_, logFile_, exit_})
@@ -161,7 +160,8 @@ void CMFormView::FitFont() {
     for (auto* button : {apply_, exit_}) {
         texts.push_back({button->text(), FormFont::Kind::Button, button->size()});
     }
-    for (const QString& text : {kLogOpenText, kLogCloseText}) {
+    for (const QString& text :
+         {tr(qUtf8Printable(kLogOpenText)), tr(qUtf8Printable(kLogCloseText))}) {
         texts.push_back({text, FormFont::Kind::Button, logFile_->size()});
     }
     texts.push_back({write_->text(), FormFont::Kind::WrappingButton, write_->size()});

@@ -51,7 +51,7 @@ CComPortDlg::CComPortDlg(CRs232Port& port, UnitJobRunner* jobs, const QStringLis
       DeviceName(port.DeviceName),
       port_(port),
       jobs_(jobs) {
-    setWindowTitle(QStringLiteral("Установка параметров"));
+    setWindowTitle(tr("Установка параметров"));
     setModal(true);
     Build(devices);
     ShowFields();

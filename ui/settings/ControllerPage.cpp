@@ -42,13 +42,13 @@ CControllerPage::CControllerPage(const QString& title, const ControllerPageConte
     buttons_ = new QHBoxLayout;
     status_ = new ApplyFrame(this);
     status_->setFixedSize(kStatusBoxSize, kStatusBoxSize);
-    status_->setAccessibleName(QStringLiteral("Состояние"));
+    status_->setAccessibleName(tr("Состояние"));
     buttons_->addWidget(status_);
-    apply_ = MakeButton(QStringLiteral("Применить"));
+    apply_ = MakeButton(tr("Применить"));
     apply_->setDefault(true);
-    QPushButton* write = MakeButton(QStringLiteral("Записать в блок"));
-    QPushButton* commit = MakeButton(QStringLiteral("Записать в ПЗУ блока"));
-    QPushButton* read = MakeButton(QStringLiteral("Прочитать из блока"));
+    QPushButton* write = MakeButton(tr("Записать в блок"));
+    QPushButton* commit = MakeButton(tr("Записать в ПЗУ блока"));
+    QPushButton* read = MakeButton(tr("Прочитать из блока"));
     buttons_->addStretch(1);
     layout->addLayout(buttons_);
 

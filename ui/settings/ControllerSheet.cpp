@@ -8,7 +8,7 @@
 #include "ui/settings/PP_ScreenSet.h"
 
 CControllerSheet::CControllerSheet(const ControllerPageContext& context, QWidget* parent)
-    : CPPSheet(QStringLiteral("Установки контроллера"), parent) {
+    : CPPSheet(tr("Установки контроллера"), parent) {
     AddPage(new CPP_Bak(context));
     AddPage(new CPP_ClapSet(context));
     AddPage(new CPP_AvarSet(context));

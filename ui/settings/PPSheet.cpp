@@ -16,7 +16,7 @@ CPPSheet::CPPSheet(const QString& caption, QWidget* parent) : QDialog(parent) {
     connect(tabs_, &QTabWidget::currentChanged, this, &CPPSheet::OnCurrentChanged);
 
     auto* buttons = new QDialogButtonBox(this);
-    close_ = buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::AcceptRole);
+    close_ = buttons->addButton(tr("Закрыть"), QDialogButtonBox::AcceptRole);
     close_->setAccessibleName(close_->text());
     close_->setAutoDefault(false);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "ui/settings/PP_AvarSet.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -21,24 +22,24 @@ CControllerPage::Exchanges LimitsExchanges() {
 }  // namespace
 
 CPP_AvarSet::CPP_AvarSet(const ControllerPageContext& context, QWidget* parent)
-    : CControllerPage(QStringLiteral("Пределы и Останов"), context, LimitsExchanges(), parent) {
-    auto* group = new QGroupBox(QStringLiteral("Инверсии превышения пределов"));
+    : CControllerPage(tr("Пределы и Останов"), context, LimitsExchanges(), parent) {
+    auto* group = new QGroupBox(tr("Инверсии превышения пределов"));
     auto* column = new QVBoxLayout(group);
     for (std::size_t i = 0; i < inversions_.size(); ++i) {
-        inversions_[i] = AddCheck(QString::fromUtf8(CLimitsPageLogic::kInversionTexts[i]));
+        inversions_[i] = AddCheck(
+            QCoreApplication::translate("CLimitsPageLogic", CLimitsPageLogic::kInversionTexts[i]));
         column->addWidget(inversions_[i]);
     }
     Body()->addWidget(group);
 
-    stopOnAlarm_ = AddCheck(QStringLiteral("Разрешение останова по аварии"));
+    stopOnAlarm_ = AddCheck(tr("Разрешение останова по аварии"));
     Body()->addWidget(stopOnAlarm_);
 
-    auto* link = new QGroupBox(QStringLiteral("Связь с компьютером"));
+    auto* link = new QGroupBox(tr("Связь с компьютером"));
     auto* grid = new QGridLayout(link);
-    stopOnLinkLoss_ =
-        AddCheck(QStringLiteral("Разрешение останова при потере связи с компьютером"));
+    stopOnLinkLoss_ = AddCheck(tr("Разрешение останова при потере связи с компьютером"));
     grid->addWidget(stopOnLinkLoss_, 0, 0, 1, 2);
-    timeout_ = AddEdit(grid, 1, QStringLiteral("Максим. время отсутствия связи (сек)"));
+    timeout_ = AddEdit(grid, 1, tr("Максим. время отсутствия связи (сек)"));
     Body()->addWidget(link);
 
     ShowSettings();

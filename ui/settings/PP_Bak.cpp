@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,9 @@
 
 namespace {
 
-const QString kKp = QStringLiteral("К проп");
-const QString kKi = QStringLiteral("К инт");
-const QString kKd = QStringLiteral("К диф");
+const QString kKp = QStringLiteral(QT_TRANSLATE_NOOP("CPP_Bak", "К проп"));
+const QString kKi = QStringLiteral(QT_TRANSLATE_NOOP("CPP_Bak", "К инт"));
+const QString kKd = QStringLiteral(QT_TRANSLATE_NOOP("CPP_Bak", "К диф"));
 
 CControllerPage::Exchanges TankExchanges() {
     CControllerPage::Exchanges e;
@@ -24,19 +25,19 @@ CControllerPage::Exchanges TankExchanges() {
 }  // namespace
 
 CPP_Bak::CPP_Bak(const ControllerPageContext& context, QWidget* parent)
-    : CControllerPage(QStringLiteral("Бак"), context, TankExchanges(), parent) {
+    : CControllerPage(tr("Бак"), context, TankExchanges(), parent) {
     auto* notes = new QVBoxLayout;
-    notes->addWidget(new QLabel(QStringLiteral("Номер АЦП давления бака - 3")));
-    notes->addWidget(new QLabel(QStringLiteral("Номер регулятора мощности бака - 1")));
+    notes->addWidget(new QLabel(tr("Номер АЦП давления бака - 3")));
+    notes->addWidget(new QLabel(tr("Номер регулятора мощности бака - 1")));
     Body()->addLayout(notes);
 
     auto* grid = new QGridLayout;
-    mode_ = AddList(grid, 0, QStringLiteral("Режим работы"), CTankPageLogic::ModeItems());
-    outInvert_ = AddCheck(QStringLiteral("Инверс. выхода"));
+    mode_ = AddList(grid, 0, tr("Режим работы"), CTankPageLogic::ModeItems());
+    outInvert_ = AddCheck(tr("Инверс. выхода"));
     grid->addWidget(outInvert_, 0, 2, 1, 2);
-    offset_ = AddEdit(grid, 1, QStringLiteral("Смещение АЦП"));
-    scale_ = AddEdit(grid, 2, QStringLiteral("Множитель АЦП"));
-    therm_ = AddEdit(grid, 3, QStringLiteral("Номер термометра бака"));
+    offset_ = AddEdit(grid, 1, tr("Смещение АЦП"));
+    scale_ = AddEdit(grid, 2, tr("Множитель АЦП"));
+    therm_ = AddEdit(grid, 3, tr("Номер термометра бака"));
 
     setpointName_ = new QLabel(QStringLiteral("--"));
     setpoint_ = new QLineEdit;
@@ -44,9 +45,9 @@ CPP_Bak::CPP_Bak(const ControllerPageContext& context, QWidget* parent)
     Watch(setpoint_);
     grid->addWidget(setpointName_, 1, 2);
     grid->addWidget(setpoint_, 1, 3);
-    kpName_ = new QLabel(kKp);
-    kiName_ = new QLabel(kKi);
-    kdName_ = new QLabel(kKd);
+    kpName_ = new QLabel(tr(qUtf8Printable(kKp)));
+    kiName_ = new QLabel(tr(qUtf8Printable(kKi)));
+    kdName_ = new QLabel(tr(qUtf8Printable(kKd)));
     kp_ = new QLineEdit;
     ki_ = new QLineEdit;
     kd_ = new QLineEdit;
@@ -95,9 +96,9 @@ void CPP_Bak::ShowValues(const CTankPageLogic::Values& v) {
     therm_->setText(v.thermNumber);
     SetLabel(setpointName_, setpoint_, v.setpointName);
     setpoint_->setText(v.setpoint);
-    SetLabel(kpName_, kp_, v.kpName, kKp);
-    SetLabel(kiName_, ki_, v.kiName, kKi);
-    SetLabel(kdName_, kd_, v.kdName, kKd);
+    SetLabel(kpName_, kp_, v.kpName, tr(qUtf8Printable(kKp)));
+    SetLabel(kiName_, ki_, v.kiName, tr(qUtf8Printable(kKi)));
+    SetLabel(kdName_, kd_, v.kdName, tr(qUtf8Printable(kKd)));
     kp_->setText(v.kp);
     ki_->setText(v.ki);
     kd_->setText(v.kd);

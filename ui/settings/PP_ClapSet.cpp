@@ -22,38 +22,38 @@ CControllerPage::Exchanges ValveExchanges() {
 }  // namespace
 
 CPP_ClapSet::CPP_ClapSet(const ControllerPageContext& context, QWidget* parent)
-    : CControllerPage(QStringLiteral("Клапан"), context, ValveExchanges(), parent) {
-    auto* modeGroup = new QGroupBox(QStringLiteral("Режим работы клапана"));
+    : CControllerPage(tr("Клапан"), context, ValveExchanges(), parent) {
+    auto* modeGroup = new QGroupBox(tr("Режим работы клапана"));
     auto* modeGrid = new QGridLayout(modeGroup);
-    mode_ = AddList(modeGrid, 0, QStringLiteral("Режим работы"), CValvePageLogic::ModeItems());
+    mode_ = AddList(modeGrid, 0, tr("Режим работы"), CValvePageLogic::ModeItems());
     setpointName_ = new QLabel(kSetpointName);
     setpoint_ = new QLineEdit;
     setpointName_->setBuddy(setpoint_);
     Watch(setpoint_);
     modeGrid->addWidget(setpointName_, 1, 0);
     modeGrid->addWidget(setpoint_, 1, 1);
-    outInvert_ = AddCheck(QStringLiteral("Инверсия выхода"));
-    pulse_ = AddCheck(QStringLiteral("Импульсный клапан\n(Стоп - кан.мощн.3)"));
+    outInvert_ = AddCheck(tr("Инверсия выхода"));
+    pulse_ = AddCheck(tr("Импульсный клапан\n(Стоп - кан.мощн.3)"));
     modeGrid->addWidget(outInvert_, 2, 0, 1, 2);
     modeGrid->addWidget(pulse_, 3, 0, 1, 2);
     Body()->addWidget(modeGroup);
 
-    auto* pidGroup = new QGroupBox(QStringLiteral("Параметры ПИД клапана"));
+    auto* pidGroup = new QGroupBox(tr("Параметры ПИД клапана"));
     auto* pidGrid = new QGridLayout(pidGroup);
-    kp_ = AddEdit(pidGrid, 0, QStringLiteral("Кпроп"));
-    ki_ = AddEdit(pidGrid, 1, QStringLiteral("Кинт"));
-    kd_ = AddEdit(pidGrid, 2, QStringLiteral("Кдифф"));
+    kp_ = AddEdit(pidGrid, 0, tr("Кпроп"));
+    ki_ = AddEdit(pidGrid, 1, tr("Кинт"));
+    kd_ = AddEdit(pidGrid, 2, tr("Кдифф"));
     Body()->addWidget(pidGroup);
 
-    auto* gear = new QGroupBox(QStringLiteral("Параметры оборудования"));
+    auto* gear = new QGroupBox(tr("Параметры оборудования"));
     auto* gearGrid = new QGridLayout(gear);
-    pwmPeriod_ = AddEdit(gearGrid, 0, QStringLiteral("Период ШИМ\n(тики 100 мс)"));
-    colTherm_ = AddEdit(gearGrid, 1, QStringLiteral("Номер термометра\nколонны (1..4)"));
-    dephTherm_ = AddEdit(gearGrid, 2, QStringLiteral("Номер термометра\nдефлегматора(1..4)"));
-    pulseLen_ = AddEdit(gearGrid, 3, QStringLiteral("Длит.импульса для\nимп. клап.(0.5 мс тики)"));
-    gearGrid->addWidget(new QLabel(QStringLiteral(
-                            "Номер канала управл. клапаном - 4\nдля импульсного 4-старт,3-стор")),
-                        4, 0, 1, 2);
+    pwmPeriod_ = AddEdit(gearGrid, 0, tr("Период ШИМ\n(тики 100 мс)"));
+    colTherm_ = AddEdit(gearGrid, 1, tr("Номер термометра\nколонны (1..4)"));
+    dephTherm_ = AddEdit(gearGrid, 2, tr("Номер термометра\nдефлегматора(1..4)"));
+    pulseLen_ = AddEdit(gearGrid, 3, tr("Длит.импульса для\nимп. клап.(0.5 мс тики)"));
+    gearGrid->addWidget(
+        new QLabel(tr("Номер канала управл. клапаном - 4\nдля импульсного 4-старт,3-стор")), 4, 0,
+        1, 2);
     Body()->addWidget(gear);
 
     connect(mode_, &QComboBox::activated, this, [this] {

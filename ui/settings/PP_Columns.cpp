@@ -22,10 +22,10 @@ CPP_Columns::CPP_Columns(ColTable& table, const ParamTable& params, SettingsStor
       rebuildList_(std::move(rebuildList)),
       editor_(table) {
     using namespace page_controls;
-    const QString slotLabel = QStringLiteral("Название колонки");
-    const QString paramLabel = QStringLiteral("Выводимый параметр");
-    const QString widthLabel = QStringLiteral("Ширина кол");
-    const QString recommendedLabel = QStringLiteral("Рекомендуемый формат");
+    const QString slotLabel = tr("Название колонки");
+    const QString paramLabel = tr("Выводимый параметр");
+    const QString widthLabel = tr("Ширина кол");
+    const QString recommendedLabel = tr("Рекомендуемый формат");
 
     slots_ = DropDownList(slotLabel, this);
     params_ = DropDownList(paramLabel, this);
@@ -34,7 +34,7 @@ CPP_Columns::CPP_Columns(ColTable& table, const ParamTable& params, SettingsStor
     name_ = Edit(ColumnsEditor::NameLabel(), this);
     name_->setMaxLength(field_exchange::kRecordTextChars);
     width_ = Edit(widthLabel, this);
-    show_ = CheckBox(QStringLiteral("Показывать\nколонку"), this);
+    show_ = CheckBox(tr("Показывать\nколонку"), this);
     format_ = Edit(ColumnsEditor::FormatLabel(), this);
     format_->setMaxLength(field_exchange::kRecordTextChars);
     recommended_ = Edit(recommendedLabel, this);
@@ -55,8 +55,8 @@ CPP_Columns::CPP_Columns(ColTable& table, const ParamTable& params, SettingsStor
     place(ColumnsEditor::FormatLabel(), format_, 4, 0);
     place(recommendedLabel, recommended_, 4, 1);
 
-    QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
-    QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    QPushButton* remember = Button(tr("Запомнить"), this);
+    QPushButton* apply = Button(tr("Применить"), this);
     apply_ = apply;
     connect(remember, &QPushButton::clicked, this, &CPP_Columns::OnRemember);
     connect(apply, &QPushButton::clicked, this, &CPP_Columns::OnApply);

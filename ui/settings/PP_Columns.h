@@ -23,7 +23,7 @@ public:
                 std::function<void()> rebuildList, QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
-    QString Title() const override { return QStringLiteral("Колонки"); }
+    QString Title() const override { return tr("Колонки"); }
     bool CanLeave() override;
     void FocusRefusedField() override;
 

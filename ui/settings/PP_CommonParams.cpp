@@ -2,6 +2,7 @@
 
 #include "ui/settings/PageControls.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,15 +21,15 @@ CPP_CommonParams::CPP_CommonParams(CKorDoc& doc, SettingsStore& store, QWidget* 
     // Rows as the page shows them; the checks run period, retries, pause.
     const struct {
         CommonParams::Field field;
-        const char16_t* label;
+        const char* label;
     } rows[] = {
-        {CommonParams::kRetries, u"Число повторов при ошибке связи"},
-        {CommonParams::kPause, u"Пауза между попытками связи (сек)"},
-        {CommonParams::kPeriod, u"Период мониторинга (сек)"},
+        {CommonParams::kRetries, QT_TR_NOOP("Число повторов при ошибке связи")},
+        {CommonParams::kPause, QT_TR_NOOP("Пауза между попытками связи (сек)")},
+        {CommonParams::kPeriod, QT_TR_NOOP("Период мониторинга (сек)")},
     };
     int row = 0;
     for (const auto& r : rows) {
-        const QString text = QString::fromUtf16(r.label);
+        const QString text = tr(r.label);
         QLineEdit* edit = Edit(text, this);
         edit->setFixedWidth(kEditWidth);
         QLabel* label = Label(text, this);
@@ -40,8 +41,8 @@ CPP_CommonParams::CPP_CommonParams(CKorDoc& doc, SettingsStore& store, QWidget* 
     }
     grid->setColumnStretch(1, 1);
 
-    QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
-    QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    QPushButton* remember = Button(tr("Запомнить"), this);
+    QPushButton* apply = Button(tr("Применить"), this);
     apply_ = apply;
     connect(remember, &QPushButton::clicked, this, &CPP_CommonParams::OnRemember);
     connect(apply, &QPushButton::clicked, this, &CPP_CommonParams::OnApply);

@@ -18,7 +18,7 @@ public:
     CPP_CommonParams(CKorDoc& doc, SettingsStore& store, QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
-    QString Title() const override { return QStringLiteral("Общие параметры"); }
+    QString Title() const override { return tr("Общие параметры"); }
     bool CanLeave() override;
     void FocusRefusedField() override;
 

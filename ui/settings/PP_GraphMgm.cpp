@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,7 +19,10 @@
 
 namespace {
 // The labels of the colour entries beyond the twelve graphs.
-constexpr const char16_t* kExtraColours[] = {u"Сетка", u"Текст", u"ВыбрМ", u"НеВыбМ", u"Рез."};
+constexpr const char* kExtraColours[] = {
+    QT_TRANSLATE_NOOP("CPP_GraphMgm", "Сетка"), QT_TRANSLATE_NOOP("CPP_GraphMgm", "Текст"),
+    QT_TRANSLATE_NOOP("CPP_GraphMgm", "ВыбрМ"), QT_TRANSLATE_NOOP("CPP_GraphMgm", "НеВыбМ"),
+    QT_TRANSLATE_NOOP("CPP_GraphMgm", "Рез.")};
 constexpr int kGraphsPerColumn = 6;
 }  // namespace
 
@@ -42,19 +46,19 @@ CPP_GraphMgm::CPP_GraphMgm(const GraphsEditor::Targets& targets, SettingsStore& 
     labelled(left, graphs_->accessibleName(), graphs_);
     left->addWidget(show_);
     labelled(left, GraphsEditor::NameLabel(), name_);
-    labelled(left, QStringLiteral("Максимальное значение\nвремени (Xmax)"), maxTime_);
+    labelled(left, tr("Максимальное значение\nвремени (Xmax)"), maxTime_);
     left->addStretch(1);
     labelled(middle, params_->accessibleName(), params_);
-    labelled(middle, QStringLiteral("Максимальное\nзначение (Ymax)"), yMax_);
-    labelled(middle, QStringLiteral("Минимальное\nзначение (Ymin)"), yMin_);
+    labelled(middle, tr("Максимальное\nзначение (Ymax)"), yMax_);
+    labelled(middle, tr("Минимальное\nзначение (Ymin)"), yMin_);
     middle->addStretch(1);
     top->addLayout(left);
     top->addLayout(middle);
     top->addWidget(BuildColours());
 
-    QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    QPushButton* apply = Button(tr("Применить"), this);
     apply_ = apply;
-    QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
+    QPushButton* remember = Button(tr("Запомнить"), this);
     connect(apply, &QPushButton::clicked, this, &CPP_GraphMgm::OnApply);
     connect(remember, &QPushButton::clicked, this, &CPP_GraphMgm::OnRemember);
     auto* buttons = new QHBoxLayout;
@@ -74,20 +78,20 @@ CPP_GraphMgm::CPP_GraphMgm(const GraphsEditor::Targets& targets, SettingsStore& 
 
 void CPP_GraphMgm::BuildFields(const ParamTable& params) {
     using namespace page_controls;
-    graphs_ = DropDownList(QStringLiteral("Номер графика"), this);
-    show_ = CheckBox(QStringLiteral("Выводить график"), this);
+    graphs_ = DropDownList(tr("Номер графика"), this);
+    show_ = CheckBox(tr("Выводить график"), this);
     name_ = Edit(GraphsEditor::NameLabel(), this);
     name_->setMaxLength(field_exchange::kRecordTextChars);
-    maxTime_ = Edit(QStringLiteral("Максимальное значение\nвремени (Xmax)"), this);
-    params_ = DropDownList(QStringLiteral("Параметр"), this);
+    maxTime_ = Edit(tr("Максимальное значение\nвремени (Xmax)"), this);
+    params_ = DropDownList(tr("Параметр"), this);
     for (int i = 0; i < ParamTable::kCount; ++i)
         params_->addItem(params[i].Name);
-    yMax_ = Edit(QStringLiteral("Максимальное\nзначение (Ymax)"), this);
-    yMin_ = Edit(QStringLiteral("Минимальное\nзначение (Ymin)"), this);
+    yMax_ = Edit(tr("Максимальное\nзначение (Ymax)"), this);
+    yMin_ = Edit(tr("Минимальное\nзначение (Ymin)"), this);
 }
 
 QWidget* CPP_GraphMgm::BuildColours() {
-    auto* group = new QGroupBox(QStringLiteral("Цвета"), this);
+    auto* group = new QGroupBox(tr("Цвета"), this);
     group->setAccessibleName(group->title());
     auto* grid = new QGridLayout(group);
     auto place = [this, group, grid](int entry, const QString& label, int row, int column) {
@@ -101,16 +105,14 @@ QWidget* CPP_GraphMgm::BuildColours() {
         swatches_[static_cast<std::size_t>(entry)] = swatch;
     };
     for (int graph = 0; graph < GrafTable::kGraphCount; ++graph) {
-        place(graph, QStringLiteral("Грф. %1").arg(graph), graph % kGraphsPerColumn,
-              graph / kGraphsPerColumn);
+        place(graph, tr("Грф. %1").arg(graph), graph % kGraphsPerColumn, graph / kGraphsPerColumn);
     }
     const int extraRow = kGraphsPerColumn + 1;
     grid->setRowMinimumHeight(kGraphsPerColumn, 6);
     const int rows[] = {extraRow, extraRow + 1, extraRow, extraRow + 1, extraRow + 2};
     const int columns[] = {0, 0, 1, 1, 1};
     for (int i = 0; i < 5; ++i) {
-        place(GrafTable::kGraphCount + i, QString::fromUtf16(kExtraColours[i]), rows[i],
-              columns[i]);
+        place(GrafTable::kGraphCount + i, tr(kExtraColours[i]), rows[i], columns[i]);
     }
     return group;
 }

@@ -22,7 +22,7 @@ public:
                  QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
-    QString Title() const override { return QStringLiteral("Графики"); }
+    QString Title() const override { return tr("Графики"); }
     bool CanLeave() override;
     void FocusRefusedField() override;
 

@@ -11,7 +11,7 @@
 CPP_LogFile::CPP_LogFile(ParamTable& table, SettingsStore& store, QWidget* parent)
     : SettingsPage(parent), table_(table), store_(store) {
     using namespace page_controls;
-    const QString prompt = QStringLiteral("Выберите имена параметров для вывода в лог файл");
+    const QString prompt = tr("Выберите имена параметров для вывода в лог файл");
     list_ = new QListWidget(this);
     list_->setAccessibleName(prompt);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -20,9 +20,9 @@ CPP_LogFile::CPP_LogFile(ParamTable& table, SettingsStore& store, QWidget* paren
     label->setBuddy(list_);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QPushButton* apply = Button(QStringLiteral("Применить"), this);
+    QPushButton* apply = Button(tr("Применить"), this);
     apply_ = apply;
-    QPushButton* remember = Button(QStringLiteral("Запомнить"), this);
+    QPushButton* remember = Button(tr("Запомнить"), this);
     connect(apply, &QPushButton::clicked, this, &CPP_LogFile::ApplyParamList);
     connect(remember, &QPushButton::clicked, this, &CPP_LogFile::OnRemember);
     auto* grid = new QGridLayout(this);

@@ -18,7 +18,7 @@ public:
     CPP_LogFile(ParamTable& table, SettingsStore& store, QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
-    QString Title() const override { return QStringLiteral("ЛогФайл"); }
+    QString Title() const override { return tr("ЛогФайл"); }
 
     void FillParamList();
     void ApplyParamList();

@@ -18,22 +18,22 @@ CControllerPage::Exchanges LogInputsExchanges() {
 }  // namespace
 
 CPP_LogInputs::CPP_LogInputs(const ControllerPageContext& context, QWidget* parent)
-    : CControllerPage(QStringLiteral("ЛогВходы"), context, LogInputsExchanges(), parent) {
-    auto* text = new QLabel(QStringLiteral(
-        "Выберите логические входы, используемые как аварийные сигналы. Задайте инверсии, "
-        "если нужно"));
+    : CControllerPage(tr("ЛогВходы"), context, LogInputsExchanges(), parent) {
+    auto* text = new QLabel(
+        tr("Выберите логические входы, используемые как аварийные сигналы. Задайте инверсии, "
+           "если нужно"));
     text->setWordWrap(true);
     Body()->addWidget(text);
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        const QString name = QStringLiteral("Лог. вход %1").arg(i + 1);
+        const QString name = tr("Лог. вход %1").arg(i + 1);
         auto* group = new QGroupBox(name);
         group->setAccessibleName(name);
         auto* column = new QVBoxLayout(group);
         InputBoxes& boxes = inputs_[i];
-        boxes.signal = AddCheck(QStringLiteral("Сигнал"), group);
-        boxes.invert = AddCheck(QStringLiteral("Инверсия"), group);
-        boxes.switchOff = AddCheck(QStringLiteral("Отключение"), group);
+        boxes.signal = AddCheck(tr("Сигнал"), group);
+        boxes.invert = AddCheck(tr("Инверсия"), group);
+        boxes.switchOff = AddCheck(tr("Отключение"), group);
         // Twelve boxes share three texts: each is named with its input too.
         for (QCheckBox* box : {boxes.signal, boxes.invert, boxes.switchOff}) {
             box->setAccessibleDescription(name);

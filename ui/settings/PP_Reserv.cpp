@@ -31,44 +31,44 @@ QPushButton* GroupButton(const QString& text, const QString& group) {
 }  // namespace
 
 CPP_Reserv::CPP_Reserv(const ControllerPageContext& context, QWidget* parent)
-    : CControllerPage(QStringLiteral("Резерв"), context, ReserveExchanges(), parent) {
+    : CControllerPage(tr("Резерв"), context, ReserveExchanges(), parent) {
     auto* top = new QHBoxLayout;
-    auto* adc = new QGroupBox(QStringLiteral("Резервный канал АЦП (4)"));
+    auto* adc = new QGroupBox(tr("Резервный канал АЦП (4)"));
     auto* adcGrid = new QGridLayout(adc);
-    offset_ = AddEdit(adcGrid, 0, QStringLiteral("Смещение АЦП"));
-    scale_ = AddEdit(adcGrid, 1, QStringLiteral("Множитель АЦП"));
+    offset_ = AddEdit(adcGrid, 0, tr("Смещение АЦП"));
+    scale_ = AddEdit(adcGrid, 1, tr("Множитель АЦП"));
     top->addWidget(adc);
-    auto* thermGroup = new QGroupBox(QStringLiteral("Резервный термометр"));
+    auto* thermGroup = new QGroupBox(tr("Резервный термометр"));
     auto* thermGrid = new QGridLayout(thermGroup);
-    therm_ = AddEdit(thermGrid, 0, QStringLiteral("Номер резервного термометра"));
+    therm_ = AddEdit(thermGrid, 0, tr("Номер резервного термометра"));
     top->addWidget(thermGroup);
     Body()->addLayout(top);
 
-    auto* pwm2 = new QGroupBox(QStringLiteral("Резервный канал ШИМ (2)"));
+    auto* pwm2 = new QGroupBox(tr("Резервный канал ШИМ (2)"));
     auto* grid = new QGridLayout(pwm2);
-    mode_ = AddList(grid, 0, QStringLiteral("Режим работы"), CReservePageLogic::ModeItems());
+    mode_ = AddList(grid, 0, tr("Режим работы"), CReservePageLogic::ModeItems());
     setpointName_ = new QLabel(kSetpointName);
     setpoint_ = new QLineEdit;
     setpointName_->setBuddy(setpoint_);
     Watch(setpoint_);
     grid->addWidget(setpointName_, 1, 0);
     grid->addWidget(setpoint_, 1, 1);
-    kp_ = AddEdit(grid, 0, QStringLiteral("К проп"), 2);
-    ki_ = AddEdit(grid, 1, QStringLiteral("К инт"), 2);
-    kd_ = AddEdit(grid, 2, QStringLiteral("К диф"), 2);
-    outInvert_ = AddCheck(QStringLiteral("Инверс. выхода"));
+    kp_ = AddEdit(grid, 0, tr("К проп"), 2);
+    ki_ = AddEdit(grid, 1, tr("К инт"), 2);
+    kd_ = AddEdit(grid, 2, tr("К диф"), 2);
+    outInvert_ = AddCheck(tr("Инверс. выхода"));
     grid->addWidget(outInvert_, 2, 0, 1, 2);
     Body()->addWidget(pwm2);
 
-    const QString pwm3Title = QStringLiteral("Резервный канал ШИМ (3)");
+    const QString pwm3Title = tr("Резервный канал ШИМ (3)");
     auto* pwm3 = new QGroupBox(pwm3Title);
     auto* pwm3Grid = new QGridLayout(pwm3);
-    pwm3_ = AddEdit(pwm3Grid, 0, QStringLiteral("ШИМ(%)"));
-    pwm3Write_ = GroupButton(QStringLiteral("Записать в блок"), pwm3Title);
-    pwm3Read_ = GroupButton(QStringLiteral("Прочитать из блока"), pwm3Title);
+    pwm3_ = AddEdit(pwm3Grid, 0, tr("ШИМ(%)"));
+    pwm3Write_ = GroupButton(tr("Записать в блок"), pwm3Title);
+    pwm3Read_ = GroupButton(tr("Прочитать из блока"), pwm3Title);
     pwm3Grid->addWidget(pwm3Write_, 0, 2);
     pwm3Grid->addWidget(pwm3Read_, 0, 3);
-    pulseNote_ = new QLabel(QStringLiteral("Отключен при использовании импульсного клапана"));
+    pulseNote_ = new QLabel(tr("Отключен при использовании импульсного клапана"));
     pwm3Grid->addWidget(pulseNote_, 1, 0, 1, 4);
     Body()->addWidget(pwm3);
 

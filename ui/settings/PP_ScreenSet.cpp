@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,35 +24,37 @@ CControllerPage::Exchanges DisplayExchanges() {
 }  // namespace
 
 CPP_ScreenSet::CPP_ScreenSet(const ControllerPageContext& context, QWidget* parent)
-    : CControllerPage(QStringLiteral("Дисплей"), context, DisplayExchanges(), parent) {
-    auto* text = new QLabel(
-        QStringLiteral("Выберите окна котрые будут поочередно выводится на индикатор контроллера"));
+    : CControllerPage(tr("Дисплей"), context, DisplayExchanges(), parent) {
+    auto* text =
+        new QLabel(tr("Выберите окна котрые будут поочередно выводится на индикатор контроллера"));
     text->setWordWrap(true);
     Body()->addWidget(text);
 
     auto* row = new QHBoxLayout;
-    auto* windows = new QGroupBox(QStringLiteral("Окна индикации"));
+    auto* windows = new QGroupBox(tr("Окна индикации"));
     auto* column = new QVBoxLayout(windows);
     for (std::size_t i = 0; i < windows_.size(); ++i) {
-        windows_[i] = AddCheck(QString::fromUtf8(CDisplayPageLogic::kWindowTexts[i]));
+        windows_[i] = AddCheck(
+            QCoreApplication::translate("CDisplayPageLogic", CDisplayPageLogic::kWindowTexts[i]));
         column->addWidget(windows_[i]);
     }
     row->addWidget(windows);
 
-    auto* user = new QGroupBox(QStringLiteral("Окно пользователя"));
+    auto* user = new QGroupBox(tr("Окно пользователя"));
     auto* grid = new QGridLayout(user);
     for (std::size_t i = 0; i < params_.size(); ++i) {
-        params_[i] = AddList(grid, static_cast<int>(i),
-                             QString::fromUtf8(CDisplayPageLogic::kParamLabels[i]),
-                             CDisplayPageLogic::ParamItems());
+        params_[i] = AddList(
+            grid, static_cast<int>(i),
+            QCoreApplication::translate("CDisplayPageLogic", CDisplayPageLogic::kParamLabels[i]),
+            CDisplayPageLogic::ParamItems());
         Watch(params_[i]);
     }
     row->addWidget(user);
     Body()->addLayout(row);
 
     auto* levels = new QGridLayout;
-    backlight_ = AddEdit(levels, 0, QStringLiteral("Подсветка (%)"));
-    contrast_ = AddEdit(levels, 1, QStringLiteral("Контраст (%)"));
+    backlight_ = AddEdit(levels, 0, tr("Подсветка (%)"));
+    contrast_ = AddEdit(levels, 1, tr("Контраст (%)"));
     Body()->addLayout(levels);
 
     ShowSettings();

@@ -18,7 +18,7 @@ QIcon Square(std::uint32_t colour) {
 
 CGraphCombo::CGraphCombo(QWidget* parent) : QComboBox(parent) {
     setObjectName(QStringLiteral("graphSelector"));
-    const QString prompt = QStringLiteral("Выбор текущего графика");
+    const QString prompt = tr("Выбор текущего графика");
     setStatusTip(prompt);
     setAccessibleName(prompt);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

@@ -1,0 +1,1409 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>CComPortDlg</name>
+    <message>
+        <source>Установка параметров</source>
+        <translation>Port settings</translation>
+    </message>
+</context>
+<context>
+    <name>CCommentDlg</name>
+    <message>
+        <source>Открыть файл комментариев</source>
+        <translation>Open the comments file</translation>
+    </message>
+    <message>
+        <source>Закрыть файл комментариев</source>
+        <translation>Close the comments file</translation>
+    </message>
+    <message>
+        <source>В буфере не сохраненный текст.
+Вы уверены, что хотите закрыть файл?</source>
+        <translation>The buffer holds text that has not been saved.
+Are you sure you want to close the file?</translation>
+    </message>
+    <message>
+        <source>В буфере не сохраненный текст.
+Вы уверены, что хотите закрыть диалог?</source>
+        <translation>The buffer holds text that has not been saved.
+Are you sure you want to close the dialog?</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Окно ввода комментария</source>
+        <translation>Comment entry</translation>
+    </message>
+    <message>
+        <source>Вставить Сист.Время</source>
+        <translation>Insert system time</translation>
+    </message>
+    <message>
+        <source>Вставить Тек.Время</source>
+        <translation>Insert running time</translation>
+    </message>
+    <message>
+        <source>Добавить в файл</source>
+        <translation>Add to file</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Файл комментариев</source>
+        <translation>Comments file</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CControllerPage</name>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Записать в блок</source>
+        <translation>Write to unit</translation>
+    </message>
+    <message>
+        <source>Записать в ПЗУ блока</source>
+        <translation>Write to unit EEPROM</translation>
+    </message>
+    <message>
+        <source>Прочитать из блока</source>
+        <translation>Read from unit</translation>
+    </message>
+</context>
+<context>
+    <name>CControllerSheet</name>
+    <message>
+        <source>Установки контроллера</source>
+        <translation>Controller settings</translation>
+    </message>
+</context>
+<context>
+    <name>CCountdown</name>
+    <message>
+        <source>Аварийный останов по таймеру</source>
+        <translation>Emergency stop by timer</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayPageLogic</name>
+    <message>
+        <source>1. АЦП</source>
+        <translation>1. ADC</translation>
+    </message>
+    <message>
+        <source>2. Термометры</source>
+        <translation>2. Thermometers</translation>
+    </message>
+    <message>
+        <source>3. ШИМ</source>
+        <translation>3. PWM</translation>
+    </message>
+    <message>
+        <source>4. ПИД бака</source>
+        <translation>4. Tank PID</translation>
+    </message>
+    <message>
+        <source>5. ПИД клапана</source>
+        <translation>5. Valve PID</translation>
+    </message>
+    <message>
+        <source>6. Резерв</source>
+        <translation>6. Reserve</translation>
+    </message>
+    <message>
+        <source>7. Сост. Системы</source>
+        <translation>7. System state</translation>
+    </message>
+    <message>
+        <source>8. Окно Польз.</source>
+        <translation>8. User window</translation>
+    </message>
+    <message>
+        <source>Пар.1(ЛВ)</source>
+        <translation>Par.1 (UL)</translation>
+    </message>
+    <message>
+        <source>Пар.2(ПВ)</source>
+        <translation>Par.2 (UR)</translation>
+    </message>
+    <message>
+        <source>Пар.3(ЛН)</source>
+        <translation>Par.3 (LL)</translation>
+    </message>
+    <message>
+        <source>Пар.4(ПН)</source>
+        <translation>Par.4 (LR)</translation>
+    </message>
+</context>
+<context>
+    <name>CGraphCombo</name>
+    <message>
+        <source>Выбор текущего графика</source>
+        <translation>Choose the current graph</translation>
+    </message>
+</context>
+<context>
+    <name>CKorApp</name>
+    <message>
+        <source> [демо]</source>
+        <translation> [demo]</translation>
+    </message>
+</context>
+<context>
+    <name>CKorDoc</name>
+    <message>
+        <source>В настройках %1=%2 вне пределов %3…%4; взято значение по умолчанию %5.</source>
+        <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
+    </message>
+</context>
+<context>
+    <name>CLimitsPageLogic</name>
+    <message>
+        <source>Инверсия превышения Тбак</source>
+        <translation>Invert the Тбак limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Тдеф</source>
+        <translation>Invert the Тдеф limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Ткол</source>
+        <translation>Invert the Ткол limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Трез</source>
+        <translation>Invert the Трез limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Дбак</source>
+        <translation>Invert the Дбак limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения АЦП3</source>
+        <translation>Invert the АЦП3 limit</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в блок 1</source>
+        <translation>Error writing block 1 to the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в блок 2</source>
+        <translation>Error writing block 2 to the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 1</source>
+        <translation>Error reading block 1 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 2</source>
+        <translation>Error reading block 2 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 3</source>
+        <translation>Error reading block 3 from the unit</translation>
+    </message>
+</context>
+<context>
+    <name>CMFormView</name>
+    <message>
+        <source>Открыть лог файл</source>
+        <translation>Open log file</translation>
+    </message>
+    <message>
+        <source>Закрыть лог файл</source>
+        <translation>Close log file</translation>
+    </message>
+    <message>
+        <source>Управление</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Режим бака</source>
+        <translation>Tank mode</translation>
+    </message>
+    <message>
+        <source>Режим клапана</source>
+        <translation>Valve mode</translation>
+    </message>
+    <message>
+        <source>Предельные параметры и реакции</source>
+        <translation>Limits and reactions</translation>
+    </message>
+    <message>
+        <source>Сост.</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Сиг</source>
+        <translation>Sig</translation>
+    </message>
+    <message>
+        <source>Ав</source>
+        <translation>Alm</translation>
+    </message>
+    <message>
+        <source>Лог. сигналы</source>
+        <translation>Logic inputs</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Связь с блоком</source>
+        <translation>Link to the unit</translation>
+    </message>
+    <message>
+        <source>Мониторинг</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Записать в блок</source>
+        <translation>Write to unit</translation>
+    </message>
+    <message>
+        <source>Вывод в лог</source>
+        <translation>Write to log</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorCycle</name>
+    <message>
+        <source>Опрос блока</source>
+        <translation>Polling the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка связи с контроллером</source>
+        <translation>No link to the controller</translation>
+    </message>
+</context>
+<context>
+    <name>CPPSheet</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_AvarSet</name>
+    <message>
+        <source>Пределы и Останов</source>
+        <translation>Limits and Stop</translation>
+    </message>
+    <message>
+        <source>Инверсии превышения пределов</source>
+        <translation>Inverted limits</translation>
+    </message>
+    <message>
+        <source>Разрешение останова по аварии</source>
+        <translation>Allow a stop on alarm</translation>
+    </message>
+    <message>
+        <source>Связь с компьютером</source>
+        <translation>Link to the computer</translation>
+    </message>
+    <message>
+        <source>Разрешение останова при потере связи с компьютером</source>
+        <translation>Allow a stop when the link to the computer is lost</translation>
+    </message>
+    <message>
+        <source>Максим. время отсутствия связи (сек)</source>
+        <translation>Longest time without a link (s)</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_Bak</name>
+    <message>
+        <source>К проп</source>
+        <translation>K prop</translation>
+    </message>
+    <message>
+        <source>К инт</source>
+        <translation>K int</translation>
+    </message>
+    <message>
+        <source>К диф</source>
+        <translation>K diff</translation>
+    </message>
+    <message>
+        <source>Бак</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
+        <source>Номер АЦП давления бака - 3</source>
+        <translation>Tank pressure ADC number - 3</translation>
+    </message>
+    <message>
+        <source>Номер регулятора мощности бака - 1</source>
+        <translation>Tank power regulator number - 1</translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Инверс. выхода</source>
+        <translation>Inverted output</translation>
+    </message>
+    <message>
+        <source>Смещение АЦП</source>
+        <translation>ADC offset</translation>
+    </message>
+    <message>
+        <source>Множитель АЦП</source>
+        <translation>ADC scale</translation>
+    </message>
+    <message>
+        <source>Номер термометра бака</source>
+        <translation>Tank thermometer number</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_ClapSet</name>
+    <message>
+        <source>Клапан</source>
+        <translation>Valve</translation>
+    </message>
+    <message>
+        <source>Режим работы клапана</source>
+        <translation>Valve operating mode</translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Инверсия выхода</source>
+        <translation>Inverted output</translation>
+    </message>
+    <message>
+        <source>Импульсный клапан
+(Стоп - кан.мощн.3)</source>
+        <translation>Pulse valve
+(Stop - power ch. 3)</translation>
+    </message>
+    <message>
+        <source>Параметры ПИД клапана</source>
+        <translation>Valve PID parameters</translation>
+    </message>
+    <message>
+        <source>Кпроп</source>
+        <translation>Kprop</translation>
+    </message>
+    <message>
+        <source>Кинт</source>
+        <translation>Kint</translation>
+    </message>
+    <message>
+        <source>Кдифф</source>
+        <translation>Kdiff</translation>
+    </message>
+    <message>
+        <source>Параметры оборудования</source>
+        <translation>Equipment parameters</translation>
+    </message>
+    <message>
+        <source>Период ШИМ
+(тики 100 мс)</source>
+        <translation>PWM period
+(100 ms ticks)</translation>
+    </message>
+    <message>
+        <source>Номер термометра
+колонны (1..4)</source>
+        <translation>Column
+thermometer (1..4)</translation>
+    </message>
+    <message>
+        <source>Номер термометра
+дефлегматора(1..4)</source>
+        <translation>Dephlegmator
+thermometer (1..4)</translation>
+    </message>
+    <message>
+        <source>Длит.импульса для
+имп. клап.(0.5 мс тики)</source>
+        <translation>Pulse length for the
+pulse valve (0.5 ms ticks)</translation>
+    </message>
+    <message>
+        <source>Номер канала управл. клапаном - 4
+для импульсного 4-старт,3-стор</source>
+        <translation>Valve control channel - 4
+for a pulse valve 4-start, 3-stop</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_Columns</name>
+    <message>
+        <source>Название колонки</source>
+        <translation>Column name</translation>
+    </message>
+    <message>
+        <source>Выводимый параметр</source>
+        <translation>Parameter shown</translation>
+    </message>
+    <message>
+        <source>Ширина кол</source>
+        <translation>Col. width</translation>
+    </message>
+    <message>
+        <source>Рекомендуемый формат</source>
+        <translation>Recommended format</translation>
+    </message>
+    <message>
+        <source>Показывать
+колонку</source>
+        <translation>Show
+column</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Колонки</source>
+        <translation>Columns</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_CommonParams</name>
+    <message>
+        <source>Число повторов при ошибке связи</source>
+        <translation>Retries after a link error</translation>
+    </message>
+    <message>
+        <source>Пауза между попытками связи (сек)</source>
+        <translation>Pause between link attempts (s)</translation>
+    </message>
+    <message>
+        <source>Период мониторинга (сек)</source>
+        <translation>Monitoring period (s)</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Общие параметры</source>
+        <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_GraphMgm</name>
+    <message>
+        <source>Сетка</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>ВыбрМ</source>
+        <translation>SelMk</translation>
+    </message>
+    <message>
+        <source>НеВыбМ</source>
+        <translation>UnselMk</translation>
+    </message>
+    <message>
+        <source>Рез.</source>
+        <translation>Res.</translation>
+    </message>
+    <message>
+        <source>Максимальное значение
+времени (Xmax)</source>
+        <translation>Maximum time
+value (Xmax)</translation>
+    </message>
+    <message>
+        <source>Максимальное
+значение (Ymax)</source>
+        <translation>Maximum
+value (Ymax)</translation>
+    </message>
+    <message>
+        <source>Минимальное
+значение (Ymin)</source>
+        <translation>Minimum
+value (Ymin)</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Номер графика</source>
+        <translation>Graph number</translation>
+    </message>
+    <message>
+        <source>Выводить график</source>
+        <translation>Show graph</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Цвета</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Грф. %1</source>
+        <translation>Grf. %1</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Graphs</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_LogFile</name>
+    <message>
+        <source>Выберите имена параметров для вывода в лог файл</source>
+        <translation>Choose the parameters to write to the log file</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>ЛогФайл</source>
+        <translation>Log file</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_LogInputs</name>
+    <message>
+        <source>ЛогВходы</source>
+        <translation>Logic inputs</translation>
+    </message>
+    <message>
+        <source>Выберите логические входы, используемые как аварийные сигналы. Задайте инверсии, если нужно</source>
+        <translation>Choose the logic inputs used as alarm signals. Set inversions where needed</translation>
+    </message>
+    <message>
+        <source>Лог. вход %1</source>
+        <translation>Logic input %1</translation>
+    </message>
+    <message>
+        <source>Сигнал</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Инверсия</source>
+        <translation>Inversion</translation>
+    </message>
+    <message>
+        <source>Отключение</source>
+        <translation>Switch-off</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_Reserv</name>
+    <message>
+        <source>Резерв</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Резервный канал АЦП (4)</source>
+        <translation>Reserve ADC channel (4)</translation>
+    </message>
+    <message>
+        <source>Смещение АЦП</source>
+        <translation>ADC offset</translation>
+    </message>
+    <message>
+        <source>Множитель АЦП</source>
+        <translation>ADC scale</translation>
+    </message>
+    <message>
+        <source>Резервный термометр</source>
+        <translation>Reserve thermometer</translation>
+    </message>
+    <message>
+        <source>Номер резервного термометра</source>
+        <translation>Reserve thermometer number</translation>
+    </message>
+    <message>
+        <source>Резервный канал ШИМ (2)</source>
+        <translation>Reserve PWM channel (2)</translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>К проп</source>
+        <translation>K prop</translation>
+    </message>
+    <message>
+        <source>К инт</source>
+        <translation>K int</translation>
+    </message>
+    <message>
+        <source>К диф</source>
+        <translation>K diff</translation>
+    </message>
+    <message>
+        <source>Инверс. выхода</source>
+        <translation>Inverted output</translation>
+    </message>
+    <message>
+        <source>Резервный канал ШИМ (3)</source>
+        <translation>Reserve PWM channel (3)</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+    <message>
+        <source>Записать в блок</source>
+        <translation>Write to unit</translation>
+    </message>
+    <message>
+        <source>Прочитать из блока</source>
+        <translation>Read from unit</translation>
+    </message>
+    <message>
+        <source>Отключен при использовании импульсного клапана</source>
+        <translation>Off while a pulse valve is used</translation>
+    </message>
+</context>
+<context>
+    <name>CPP_ScreenSet</name>
+    <message>
+        <source>Дисплей</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Выберите окна котрые будут поочередно выводится на индикатор контроллера</source>
+        <translation>Choose the windows the controller&apos;s display shows in turn</translation>
+    </message>
+    <message>
+        <source>Окна индикации</source>
+        <translation>Display windows</translation>
+    </message>
+    <message>
+        <source>Окно пользователя</source>
+        <translation>User window</translation>
+    </message>
+    <message>
+        <source>Подсветка (%)</source>
+        <translation>Backlight (%)</translation>
+    </message>
+    <message>
+        <source>Контраст (%)</source>
+        <translation>Contrast (%)</translation>
+    </message>
+</context>
+<context>
+    <name>CReservePageLogic</name>
+    <message>
+        <source>Отключен</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Мощн. (%ШИМ)</source>
+        <translation>Power (% PWM)</translation>
+    </message>
+    <message>
+        <source>Стаб. Ацп3</source>
+        <translation>Stab. ADC3</translation>
+    </message>
+    <message>
+        <source>Стаб. Трез</source>
+        <translation>Stab. reserve T</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+    <message>
+        <source>Стаб. АЦП3</source>
+        <translation>Stab. ADC3</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsCommands</name>
+    <message>
+        <source>Версия прошивки: %1</source>
+        <translation>Firmware version: %1</translation>
+    </message>
+    <message>
+        <source>
+Эта программа работает с версией прошивки 1.2</source>
+        <translation>
+This program works with firmware version 1.2</translation>
+    </message>
+    <message>
+        <source>Нет в реестре</source>
+        <translation>Not in the settings</translation>
+    </message>
+    <message>
+        <source>Размер данных не соответствует нужному</source>
+        <translation>The data size is not the expected one</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи файла</source>
+        <translation>Error writing the file</translation>
+    </message>
+    <message>
+        <source>Ошибка при чтении файла</source>
+        <translation>Error reading the file</translation>
+    </message>
+</context>
+<context>
+    <name>CTankPageLogic</name>
+    <message>
+        <source>Ошибка чтения из блока 4</source>
+        <translation>Error reading block 4 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 0</source>
+        <translation>Error reading block 0 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 1</source>
+        <translation>Error reading block 1 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 3</source>
+        <translation>Error reading block 3 from the unit</translation>
+    </message>
+    <message>
+        <source>Отключен</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Мощн. (%ШИМ)</source>
+        <translation>Power (% PWM)</translation>
+    </message>
+    <message>
+        <source>Стаб. Дбака</source>
+        <translation>Stab. tank pressure</translation>
+    </message>
+    <message>
+        <source>Стаб. Тбака</source>
+        <translation>Stab. tank T</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+    <message>
+        <source>Давл.Кпроп</source>
+        <translation>Press. Kprop</translation>
+    </message>
+    <message>
+        <source>Давл.Кинт</source>
+        <translation>Press. Kint</translation>
+    </message>
+    <message>
+        <source>Давл.Кдиф</source>
+        <translation>Press. Kdiff</translation>
+    </message>
+    <message>
+        <source>Темп.Кпроп</source>
+        <translation>Temp. Kprop</translation>
+    </message>
+    <message>
+        <source>Темп.Кинт</source>
+        <translation>Temp. Kint</translation>
+    </message>
+    <message>
+        <source>Темп.Кдиф</source>
+        <translation>Temp. Kdiff</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source>Установки таймера</source>
+        <translation>Timer settings</translation>
+    </message>
+    <message>
+        <source>Установка времени</source>
+        <translation>Time setting</translation>
+    </message>
+    <message>
+        <source>Часы</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Минуты</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Секунды</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Осталось</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Аварийный останов по таймеру</source>
+        <translation>Emergency stop by timer</translation>
+    </message>
+</context>
+<context>
+    <name>CValvePageLogic</name>
+    <message>
+        <source>Отключен в 0</source>
+        <translation>Off at 0</translation>
+    </message>
+    <message>
+        <source>Отключен в 1</source>
+        <translation>Off at 1</translation>
+    </message>
+    <message>
+        <source>Заданный ШИМ</source>
+        <translation>Set PWM</translation>
+    </message>
+    <message>
+        <source>Стаб. Тдефлегм</source>
+        <translation>Stab. dephlegmator T</translation>
+    </message>
+    <message>
+        <source>Стаб. Тколонны</source>
+        <translation>Stab. column T</translation>
+    </message>
+    <message>
+        <source>Стаб. Ткол-Тдеф</source>
+        <translation>Stab. column-dephl. T</translation>
+    </message>
+    <message>
+        <source>Откл. в 0</source>
+        <translation>Off at 0</translation>
+    </message>
+    <message>
+        <source>Откл. в 1</source>
+        <translation>Off at 1</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnsEditor</name>
+    <message>
+        <source>Новое название кол.</source>
+        <translation>New column name</translation>
+    </message>
+    <message>
+        <source>Формат вывода</source>
+        <translation>Output format</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownController</name>
+    <message>
+        <source>Блок не подтвердил аварийный останов по таймеру.
+Команда останова повторяется каждую секунду до подтверждения блоком или до &quot;Стоп&quot; в &quot;Установки таймера&quot;.</source>
+        <translation>The unit did not confirm the emergency stop by timer.
+The stop command is repeated every second until the unit confirms it or until &quot;Stop&quot; in &quot;Timer settings&quot;.</translation>
+    </message>
+    <message>
+        <source>Останов по таймеру не подтвержден блоком: повтор %1</source>
+        <translation>Stop by timer not confirmed by the unit: retry %1</translation>
+    </message>
+    <message>
+        <source>Останов по таймеру подтвержден блоком</source>
+        <translation>Stop by timer confirmed by the unit</translation>
+    </message>
+    <message>
+        <source>Повтор останова по таймеру прекращен: блок его не подтвердил</source>
+        <translation>Stop by timer no longer repeated: the unit did not confirm it</translation>
+    </message>
+</context>
+<context>
+    <name>GraphsEditor</name>
+    <message>
+        <source>Название графика</source>
+        <translation>Graph name</translation>
+    </message>
+</context>
+<context>
+    <name>JobProgressDialog</name>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+</context>
+<context>
+    <name>LimitRow</name>
+    <message>
+        <source>Сиг</source>
+        <translation>Sig</translation>
+    </message>
+    <message>
+        <source>Ав</source>
+        <translation>Alm</translation>
+    </message>
+    <message>
+        <source> Сиг</source>
+        <translation> Sig</translation>
+    </message>
+    <message>
+        <source> Ав</source>
+        <translation> Alm</translation>
+    </message>
+</context>
+<context>
+    <name>LogControls</name>
+    <message>
+        <source>Открыть лог файл</source>
+        <translation>Open log file</translation>
+    </message>
+    <message>
+        <source>Закрыть лог файл</source>
+        <translation>Close log file</translation>
+    </message>
+    <message>
+        <source>Файл данных</source>
+        <translation>Data file</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Запоминать размер окна</source>
+        <translation>Remember window size</translation>
+    </message>
+    <message>
+        <source>Фикс. размер окна управления</source>
+        <translation>Fixed control window size</translation>
+    </message>
+    <message>
+        <source>Фиксировать размер окна управления</source>
+        <translation>Fix the size of the control window</translation>
+    </message>
+    <message>
+        <source>НизСписка</source>
+        <translation>ListBottom</translation>
+    </message>
+    <message>
+        <source>Прокручивать список на последнюю строку</source>
+        <translation>Scroll the list to the last line</translation>
+    </message>
+    <message>
+        <source>Авт.запись в блок по &quot;Применить&quot;</source>
+        <translation>Auto write to unit on &quot;Apply&quot;</translation>
+    </message>
+    <message>
+        <source>Задание параметров СОМ порта</source>
+        <translation>Set the COM port parameters</translation>
+    </message>
+    <message>
+        <source>Считать версию прошивки процессора</source>
+        <translation>Read the processor firmware version</translation>
+    </message>
+    <message>
+        <source>Установки &amp;контроллера</source>
+        <translation>&amp;Controller settings</translation>
+    </message>
+    <message>
+        <source>Установки контроллера</source>
+        <translation>Controller settings</translation>
+    </message>
+    <message>
+        <source>Установки &amp;программы</source>
+        <translation>&amp;Program settings</translation>
+    </message>
+    <message>
+        <source>Установки программы</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>Считать &amp;все установки из контроллера</source>
+        <translation>Read &amp;all settings from the controller</translation>
+    </message>
+    <message>
+        <source>Считать все установки контроллера</source>
+        <translation>Read all the controller settings</translation>
+    </message>
+    <message>
+        <source>Записать все установки в контроллер</source>
+        <translation>Write all settings to the controller</translation>
+    </message>
+    <message>
+        <source>Записать текущие установки контроллера в EEPROM</source>
+        <translation>Write the controller&apos;s current settings to EEPROM</translation>
+    </message>
+    <message>
+        <source>Сохранить текущие установки в registry</source>
+        <translation>Store the current settings in the registry</translation>
+    </message>
+    <message>
+        <source>Загрузить текущие установки из registry</source>
+        <translation>Load the current settings from the registry</translation>
+    </message>
+    <message>
+        <source>Сохранить текущие установки в файле</source>
+        <translation>Save the current settings to a file</translation>
+    </message>
+    <message>
+        <source>Загрузить текущие установки из файла</source>
+        <translation>Load the current settings from a file</translation>
+    </message>
+    <message>
+        <source>Ко&amp;мментарий</source>
+        <translation>Co&amp;mment</translation>
+    </message>
+    <message>
+        <source>Вставка комментария</source>
+        <translation>Insert a comment</translation>
+    </message>
+    <message>
+        <source>&amp;СбросДанных</source>
+        <translation>&amp;Reset data</translation>
+    </message>
+    <message>
+        <source>Сбросить накопленные данные</source>
+        <translation>Reset the collected data</translation>
+    </message>
+    <message>
+        <source>&amp;Таймер</source>
+        <translation>&amp;Timer</translation>
+    </message>
+    <message>
+        <source>Управление таймером</source>
+        <translation>Timer control</translation>
+    </message>
+    <message>
+        <source>Генерация тестовых данных</source>
+        <translation>Generate test data</translation>
+    </message>
+    <message>
+        <source>Загрузить установки из файла</source>
+        <translation>Load settings from file</translation>
+    </message>
+    <message>
+        <source>Загрузить установки контроллера из файла</source>
+        <translation>Load the controller settings from a file</translation>
+    </message>
+    <message>
+        <source>Записать установки в файл</source>
+        <translation>Save settings to file</translation>
+    </message>
+    <message>
+        <source>Записать установки контроллера в файл</source>
+        <translation>Save the controller settings to a file</translation>
+    </message>
+    <message>
+        <source>Сетка</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Включение/Отключение показа сетки</source>
+        <translation>Show or hide the grid</translation>
+    </message>
+    <message>
+        <source>Увеличение по Х</source>
+        <translation>Zoom in X</translation>
+    </message>
+    <message>
+        <source>Уменьшение по X</source>
+        <translation>Zoom out X</translation>
+    </message>
+    <message>
+        <source>Увеличение по Y</source>
+        <translation>Zoom in Y</translation>
+    </message>
+    <message>
+        <source>Уменьшение по Y</source>
+        <translation>Zoom out Y</translation>
+    </message>
+    <message>
+        <source>Автомасштаб по Х</source>
+        <translation>Auto scale X</translation>
+    </message>
+    <message>
+        <source>Автоматическое изменение масштаба по Х</source>
+        <translation>Scale X automatically</translation>
+    </message>
+    <message>
+        <source>Сохранение ширины</source>
+        <translation>Keep width</translation>
+    </message>
+    <message>
+        <source>Сохранение размера окна при автоматическое изменение масштаба по Х</source>
+        <translation>Keep the window size while X scales automatically</translation>
+    </message>
+    <message>
+        <source>&amp;Установки</source>
+        <translation>&amp;Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettingsController</name>
+    <message>
+        <source>Установки программы</source>
+        <translation>Program settings</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsMenuController</name>
+    <message>
+        <source>Считать все установки из контроллера</source>
+        <translation>Read all settings from the controller</translation>
+    </message>
+    <message>
+        <source>Считать версию прошивки процессора</source>
+        <translation>Read the processor firmware version</translation>
+    </message>
+    <message>
+        <source>Записать все установки в контроллер</source>
+        <translation>Write all settings to the controller</translation>
+    </message>
+    <message>
+        <source>Записать текущие установки контроллера в EEPROM</source>
+        <translation>Write the controller&apos;s current settings to EEPROM</translation>
+    </message>
+    <message>
+        <source>Снять останов</source>
+        <translation>Clear the stop</translation>
+    </message>
+    <message>
+        <source>Запись параметров контроллера в файл</source>
+        <translation>Save the controller parameters to a file</translation>
+    </message>
+    <message>
+        <source>Чтение параметров контроллера из файла</source>
+        <translation>Read the controller parameters from a file</translation>
+    </message>
+    <message>
+        <source>Файлы параметров (*.bin)</source>
+        <translation>Parameter files (*.bin)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>нет права на чтение</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 не удаётся прочитать (%2). Действуют настройки по умолчанию; изменения не будут сохранены.</source>
+        <translation>The settings file %1 cannot be read (%2). The default settings are in effect; changes will not be saved.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 повреждён. Он сохранён как %2; действуют настройки по умолчанию.</source>
+        <translation>The settings file %1 is damaged. It was kept as %2; the default settings are in effect.</translation>
+    </message>
+    <message>
+        <source>Файл настроек %1 повреждён, и его не удалось переименовать. Действуют настройки по умолчанию; изменения не будут сохранены.</source>
+        <translation>The settings file %1 is damaged and could not be renamed. The default settings are in effect; changes will not be saved.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл настроек %1. Изменённые настройки не будут сохранены.</source>
+        <translation>The settings file %1 cannot be written. Changed settings will not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>field_exchange</name>
+    <message>
+        <source>Поле «%1»: символ «%2» не может быть сохранён. Допустимы только буквы, цифры и знаки кодировки Windows-1251.</source>
+        <translation>Field &quot;%1&quot;: the character &quot;%2&quot; cannot be stored. Only letters, digits and signs of the Windows-1251 code page are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>live_status</name>
+    <message>
+        <source>Неизвестно</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Норма</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Авария:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Вр</source>
+        <translation>Tm</translation>
+    </message>
+</context>
+<context>
+    <name>mode_setpoints</name>
+    <message>
+        <source>Откл.</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+    <message>
+        <source>Стаб.Давл.</source>
+        <translation>Stab. press.</translation>
+    </message>
+    <message>
+        <source>Стаб.Тбак</source>
+        <translation>Stab. Ttank</translation>
+    </message>
+    <message>
+        <source>Откл. в 0</source>
+        <translation>Off at 0</translation>
+    </message>
+    <message>
+        <source>Откл. в 1</source>
+        <translation>Off at 1</translation>
+    </message>
+    <message>
+        <source>Стаб. Тд</source>
+        <translation>Stab. Td</translation>
+    </message>
+    <message>
+        <source>Стаб. Тк</source>
+        <translation>Stab. Tc</translation>
+    </message>
+    <message>
+        <source>Стаб. Тк-Тд</source>
+        <translation>Stab. Tc-Td</translation>
+    </message>
+</context>
+<context>
+    <name>page_exchange</name>
+    <message>
+        <source>Ошибка чтения из блока</source>
+        <translation>Error reading from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в блок</source>
+        <translation>Error writing to the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в ПЗУ блока</source>
+        <translation>Error writing to the unit EEPROM</translation>
+    </message>
+</context>
+<context>
+    <name>unit_commands</name>
+    <message>
+        <source>Запись состояния</source>
+        <translation>Writing the state</translation>
+    </message>
+    <message>
+        <source>Чтение блока %1 из %2</source>
+        <translation>Reading block %1 of %2</translation>
+    </message>
+    <message>
+        <source>Запись блока %1 из %2</source>
+        <translation>Writing block %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 1</source>
+        <translation>Error reading block 1 from the unit</translation>
+    </message>
+    <message>
+        <source>Чтение состояния</source>
+        <translation>Reading the state</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 2</source>
+        <translation>Error reading block 2 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка при чтении данных из блока</source>
+        <translation>Error reading data from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи данных в блок</source>
+        <translation>Error writing data to the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи статуса в блок </source>
+        <translation>Error writing the status to the unit </translation>
+    </message>
+    <message>
+        <source>Ошибка при записи данных</source>
+        <translation>Error writing data</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи состояния</source>
+        <translation>Error writing the state</translation>
+    </message>
+    <message>
+        <source>Ошибка команды записи в ПЗУ блока</source>
+        <translation>Error in the unit EEPROM write command</translation>
+    </message>
+</context>
+</TS>

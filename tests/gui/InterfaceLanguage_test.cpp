@@ -1,0 +1,205 @@
+#include "app/InterfaceLanguage.h"
+
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "model/KorDoc.h"
+#include "monitor/DataLog.h"
+#include "monitor/LiveStatus.h"
+#include "monitor/PageExchange.h"
+#include "monitor/ParamTable.h"
+#include "platform/SettingsStore.h"
+#include "ui/form/MFormView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Language = InterfaceLanguage::Language;
+
+QProcessEnvironment Locale(const char* lcAll, const char* lcMessages, const char* lang) {
+    QProcessEnvironment environment;
+    const std::pair<const char*, const char*> values[] = {
+        {"LC_ALL", lcAll}, {"LC_MESSAGES", lcMessages}, {"LANG", lang}};
+    for (const auto& [name, value] : values) {
+        if (value)
+            environment.insert(QLatin1String(name), QString::fromLatin1(value));
+    }
+    return environment;
+}
+
+TEST(InterfaceLanguage, EnglishOnlyWhenTheOptionOrTheLocaleAsksForIt) {
+    struct Case {
+        const char* option;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        Language expected;
+    };
+    const Case cases[] = {
+        {"", nullptr, nullptr, nullptr, Language::Source},
+        {"", nullptr, nullptr, "en_US.UTF-8", Language::English},
+        {"", nullptr, nullptr, "en", Language::English},
+        {"", nullptr, nullptr, "ru_RU.UTF-8", Language::Source},
+        {"", nullptr, nullptr, "C", Language::Source},
+        {"", nullptr, nullptr, "C.UTF-8", Language::Source},
+        // "en" must be the language, not just the first letters.
+        {"", nullptr, nullptr, "enx_XX", Language::Source},
+        // POSIX order: LC_ALL, then LC_MESSAGES, then LANG.
+        {"", "C.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", Language::Source},
+        {"", nullptr, "en_GB.UTF-8", "ru_RU.UTF-8", Language::English},
+        {"", "en_US.UTF-8", nullptr, "ru_RU.UTF-8", Language::English},
+        // The option wins over the locale either way.
+        {"ru", nullptr, nullptr, "en_US.UTF-8", Language::Source},
+        {"en", "C", nullptr, "ru_RU.UTF-8", Language::English},
+        {"EN", nullptr, nullptr, nullptr, Language::English},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "--lang '" << c.option << "' LC_ALL " << (c.lcAll ? c.lcAll : "-")
+                     << " LC_MESSAGES " << (c.lcMessages ? c.lcMessages : "-") << " LANG "
+                     << (c.lang ? c.lang : "-"));
+        EXPECT_EQ(InterfaceLanguage::Choose(QString::fromLatin1(c.option),
+                                            Locale(c.lcAll, c.lcMessages, c.lang)),
+                  c.expected);
+    }
+}
+
+// The tests' own environment never asks for the translation.
+TEST(InterfaceLanguage, TheTestsRunInTheSourceLanguage) {
+    EXPECT_EQ(InterfaceLanguage::Choose({}, QProcessEnvironment::systemEnvironment()),
+              Language::Source);
+}
+
+// The texts the tests look at, read from the live widgets and the core.
+struct ShownTexts {
+    QString controllerSettings;
+    QString settingsMenu;
+    QString monitoring;
+    QString writeButton;
+    QString unitState;
+    QString readFailed;
+};
+
+QString MenuTitle(const MainMenu& menu, int index) {
+    QMenuBar bar;
+    menu.FillMenuBar(&bar);
+    return bar.actions().value(index) ? bar.actions().value(index)->text() : QString();
+}
+
+ShownTexts Shown() {
+    ShownTexts texts;
+    MainMenu menu;
+    texts.controllerSettings = menu.Action(cmd::kControllerSettings)->text();
+    texts.settingsMenu = MenuTitle(menu, 3);
+    SettingsStore store;
+    CKorDoc doc(store);
+    CMFormView form(doc);
+    for (auto* box : form.findChildren<QCheckBox*>()) {
+        if (box->text() == QLatin1String("Monitoring") || box->text() == u"Мониторинг")
+            texts.monitoring = box->text();
+    }
+    for (auto* button : form.findChildren<QPushButton*>()) {
+        if (button->text().startsWith(QLatin1String("Write")) ||
+            button->text().startsWith(u"Записать"))
+            texts.writeButton = button->text();
+    }
+    texts.unitState = live_status::StateText(doc);
+    texts.readFailed = page_exchange::ReadFailed();
+    return texts;
+}
+
+// What goes into the data log, which must not follow the language.
+QString LogTexts() {
+    const QDateTime time(QDate(2026, 3, 14), QTime(9, 41, 29));
+    const ParamTable table;
+    return FormatLogStartLine(time) + FormatLogHeader(table) + FormatLogStopLine(time);
+}
+
+class EnglishInterface : public testing::Test {
+protected:
+    ~EnglishInterface() override {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+};
+
+TEST_F(EnglishInterface, WithoutTheTranslationTheTextsAreRussian) {
+    const ShownTexts texts = Shown();
+    EXPECT_EQ(texts.controllerSettings, u"Установки &контроллера");
+    EXPECT_EQ(texts.settingsMenu, u"&Установки");
+    EXPECT_EQ(texts.monitoring, u"Мониторинг");
+    EXPECT_EQ(texts.writeButton, u"Записать в блок");
+    EXPECT_EQ(texts.unitState, u"Неизвестно");
+    EXPECT_EQ(texts.readFailed, u"Ошибка чтения из блока");
+    // Asking for the source language installs nothing.
+    ASSERT_TRUE(InterfaceLanguage::Install(Language::Source, *qApp));
+    EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
+}
+
+TEST_F(EnglishInterface, TheTranslationSpeaksEnglishAndLeavesTheLogAlone) {
+    const QString logBefore = LogTexts();
+    ASSERT_TRUE(InterfaceLanguage::Install(Language::English, *qApp));
+    const ShownTexts texts = Shown();
+    EXPECT_EQ(texts.controllerSettings, "&Controller settings");
+    EXPECT_EQ(texts.settingsMenu, "&Settings");
+    EXPECT_EQ(texts.monitoring, "Monitoring");
+    EXPECT_EQ(texts.writeButton, "Write to unit");
+    EXPECT_EQ(texts.unitState, "Unknown");
+    EXPECT_EQ(texts.readFailed, "Error reading from the unit");
+    EXPECT_EQ(LogTexts(), logBefore);
+    EXPECT_TRUE(LogTexts().contains(u"Тбак"));
+}
+
+// Every source text has its translation, and each translation keeps the
+// source's place markers (%1...) and menu accelerators.
+TEST(InterfaceLanguage, EveryTextIsTranslatedWithItsMarkers) {
+    QFile file(QStringLiteral(KORVEL_TS_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    const QRegularExpression marker(QStringLiteral("%\\d|&(?!&)"));
+    auto markers = [&](const QString& text) {
+        QStringList found;
+        for (auto it = marker.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    int messages = 0;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            ++messages;
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            SCOPED_TRACE(source.toStdString());
+            EXPECT_FALSE(unfinished);
+            EXPECT_FALSE(translation.isEmpty());
+            EXPECT_EQ(markers(translation), markers(source));
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 0);
+}
+
+}  // namespace

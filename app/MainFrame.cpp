@@ -7,6 +7,7 @@
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
 #include "app/ProgramSettingsController.h"
+#include "app/ReviewController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
@@ -284,6 +285,8 @@ void CMainFrame::ConnectCommands() {
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
+    reviews_ = new ReviewController(*this, store_);
+    reviews_->Connect(*menu_);
     (new ProgramSettingsController(*this, store_))->Connect(*menu_);
     logControls_->Log().WriteInBackground();
 }

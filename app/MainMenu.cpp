@@ -35,6 +35,8 @@ QAction* MainMenu::Make(int id, const QString& caption, const QString& prompt, b
 
 MainMenu::MainMenu(QObject* parent) : QObject(parent) {
     Make(cmd::kExit, QStringLiteral("E&xit"), QStringLiteral("Quit the program"));
+    Make(cmd::kOpenDataLog, QStringLiteral("Открыть журнал данных…"),
+         QStringLiteral("Открыть записанный журнал данных для просмотра"));
 
     Make(cmd::kSaveWindowSizes, QStringLiteral("Запоминать размер окна"),
          QStringLiteral("Запоминать размер окна"), true);
@@ -118,6 +120,8 @@ QAction* MainMenu::Action(int id) const {
 
 void MainMenu::FillMenuBar(QMenuBar* bar) const {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(Action(cmd::kOpenDataLog));
+    file->addSeparator();
     file->addAction(Action(cmd::kExit));
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));

@@ -6,7 +6,7 @@
 #include "monitor/GraphPainter.h"
 #include "monitor/SeriesSummary.h"
 #include "monitor/TraceDraw.h"
-#include "ui/views/ImageText.h"
+#include "monitor/ImageText.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -176,10 +176,10 @@ QString ReviewWindow::SkippedMessage(const DataLogContents& contents) {
     QStringList numbers;
     for (const std::int64_t line : contents.skippedLines)
         numbers << QString::number(line);
-    QString text = QStringLiteral("В файле %1 пропущено %2 %3 (неверное число полей или не число): %4")
-                       .arg(QFileInfo(contents.path).fileName(),
-                            QString::number(contents.skippedCount),
-                            LinesWord(contents.skippedCount), numbers.join(QStringLiteral(", ")));
+    QString text =
+        QStringLiteral("В файле %1 пропущено %2 %3 (неверное число полей или не число): %4")
+            .arg(QFileInfo(contents.path).fileName(), QString::number(contents.skippedCount),
+                 LinesWord(contents.skippedCount), numbers.join(QStringLiteral(", ")));
     const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
     if (more > 0)
         text += QStringLiteral(" и ещё %1").arg(more);

@@ -48,7 +48,8 @@ LogGraphs LogGraphs::Of(const CLogRun& run, const GrafTable& programGraphs,
         s.Name = name;
         double lo = c.min;
         double hi = c.max;
-        if (c.param >= 0 && c.param < ParamTable::kCount && params[c.param].Min < params[c.param].Max) {
+        if (c.param >= 0 && c.param < ParamTable::kCount &&
+            params[c.param].Min < params[c.param].Max) {
             lo = params[c.param].Min;
             hi = params[c.param].Max;
         }

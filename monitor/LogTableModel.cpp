@@ -43,8 +43,8 @@ QString LogTableModel::CellText(int row, int column) const {
         return QString::number(v, 'g', 7);
     const int param = run_.Columns()[static_cast<std::size_t>(column)].param;
     const bool whole = !IsRealParam(param) && v == std::trunc(v) && std::fabs(v) <= INT_MAX;
-    return FormatParamValue(format, whole ? ParamValue::Integer(static_cast<std::int32_t>(v))
-                                          : ParamValue::Real(v));
+    return FormatParamValue(
+        format, whole ? ParamValue::Integer(static_cast<std::int32_t>(v)) : ParamValue::Real(v));
 }
 
 int LogTableModel::rowCount(const QModelIndex& parent) const {

@@ -58,6 +58,8 @@ public:
     QTableView* List() const { return list_; }
     CGraphCombo* Selector() const { return selector_; }
     const LogGraphs& Graphs() const { return graphs_; }
+    // What the graph view draws from; null until the log has been read.
+    LogTraces* Traces() const { return result_.traces.get(); }
 
     // The title for the run: the file's name and the run's start and stop.
     static QString TitleOf(const QString& path, const CLogRun& run);

@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -139,6 +140,24 @@ TEST_F(ReviewWindowTest, PaintsWhatThePlotCommandPaintsForTheSameScene) {
                                                     shown.width(), shown.height(), true);
     const QImage plotted = PaintGraphPicture(scene, *window->Traces());
     ASSERT_EQ(plotted.size(), shown.size());
+    EXPECT_TRUE(plotted == shown);
+}
+
+// korvelctl plot with the same settings draws the window's picture.
+TEST_F(ReviewWindowTest, KorvelctlPlotsTheWindowsPicture) {
+    const QString path = WriteLog(3000);
+    ASSERT_TRUE(Open(path));
+    CKorView* view = window->GraphView();
+    view->Render();
+    const QImage shown = view->Picture();
+    const QString png = PathOf("run.png");
+    QProcess plot;
+    plot.start(qEnvironmentVariable("KORVELCTL"),
+               {"plot", path, "--png", png, "--size",
+                QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())});
+    ASSERT_TRUE(plot.waitForFinished(20000));
+    ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
+    const QImage plotted = QImage(png).convertToFormat(shown.format());
     EXPECT_TRUE(plotted == shown);
 }
 

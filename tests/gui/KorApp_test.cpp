@@ -223,7 +223,7 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
         QStringList items;  // "-" is a separator; empty for an item on the bar itself
     };
     const Menu expected[] = {
-        {"&File", {"E&xit"}},
+        {"&File", {"Открыть журнал данных…", "-", "E&xit"}},
         {"&View",
          {"Запоминать размер окна", "Фикс. размер окна управления", "&Toolbar", "&Status Bar",
           "S&plit", "НизСписка"}},

@@ -3,6 +3,7 @@
 #include "app/CountdownController.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/ReviewWindow.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
 #include "model/KorDoc.h"
@@ -17,6 +18,8 @@
 #include "platform/SettingsStore.h"
 #include "tests/gui/FrameJobs.h"
 #include "tests/gui/ModalWatcher.h"
+#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
@@ -41,6 +44,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -356,6 +360,33 @@ TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
     app_->ExitInstance();
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kSaveWindowSizes), 0);
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kFixFV), 0);
+}
+
+TEST_F(KorAppTest, ADataLogOpensInAReviewWindowWhileMonitoringGoesOn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.txt"));
+    // "Время\tТбак" in Windows-1251, then three samples.
+    WriteFileBytes(path,
+                   "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1"
+                   "\xE0\xEA\n0\t20.5\n1\t21.5\n2\t22.5\n");
+    RunOptions options;
+    options.monitor = true;
+    Start(options);
+    Action(cmd::kTestData)->trigger();
+    RecordingDialogs dialogs;
+    dialogs.answers << path;
+    Action(cmd::kOpenDataLog)->trigger();
+    ASSERT_EQ(dialogs.openDialogs.size(), 1);
+    ReviewWindow* review = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        review = Frame().findChild<ReviewWindow*>();
+        return review && review->List() != nullptr;
+    }));
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_EQ(review->List()->model()->rowCount(), 3);
+    const std::size_t before = Doc().Samples.size();
+    EXPECT_TRUE(WaitFor([&] { return Doc().Samples.size() > before + 1; }));
+    EXPECT_EQ(review->List()->model()->rowCount(), 3);
 }
 
 TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {

@@ -44,14 +44,10 @@ class ReviewWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        OperatorDialogs::Install(&dialogs);
         for (int p = 0; p < ParamTable::kCount; ++p)
             settings.params[p].Log = p <= 3 ? 1 : 0;
     }
-    void TearDown() override {
-        delete window.data();
-        OperatorDialogs::Install(nullptr);
-    }
+    void TearDown() override { delete window.data(); }
 
     // What the window's loaded() said, once it has.
     std::shared_ptr<std::optional<bool>> Watch() {

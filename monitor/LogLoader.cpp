@@ -45,10 +45,15 @@ LogLoader::Result LogLoader::Load(const QString& path, const ParamTable& table, 
                                   CDataLogReader::Progress progress) {
     Result result;
     CDataLogReader reader(table, periodSeconds);
-    reader.SetProgress(std::move(progress));
+    reader.SetProgress(progress);
     if (!reader.Read(path)) {
         result.failure = reader.LastFailure();
         result.error = reader.LastError();
+        return result;
+    }
+    // A cancel that came with the last block is still a cancel.
+    if (progress && !progress(1, 1)) {
+        result.failure = CDataLogReader::Failure::Cancelled;
         return result;
     }
     result.contents = std::make_unique<DataLogContents>(reader.TakeContents());

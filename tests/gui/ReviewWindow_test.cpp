@@ -147,10 +147,11 @@ TEST_F(ReviewWindowTest, KorvelctlPlotsTheWindowsPicture) {
     view->Render();
     const QImage shown = view->Picture();
     const QString png = PathOf("run.png");
+    const QString korvelctl = qEnvironmentVariable("KORVELCTL");
+    ASSERT_FALSE(korvelctl.isEmpty()) << "KORVELCTL names the korvelctl to run";
     QProcess plot;
-    plot.start(qEnvironmentVariable("KORVELCTL"),
-               {"plot", path, "--png", png, "--size",
-                QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())});
+    plot.start(korvelctl, {"plot", path, "--png", png, "--size",
+                           QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())});
     ASSERT_TRUE(plot.waitForFinished(20000));
     ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
     const QImage plotted = QImage(png).convertToFormat(shown.format());

@@ -83,8 +83,16 @@ ColumnStrip GraphPainter::DrawGraphs(const PixelBuffer& buffer, const GraphScene
 
 void GraphPainter::DrawTimeGrid(const PixelBuffer& buffer, const GraphScene& scene,
                                 const TimeAxis& axis, GraphTraces& traces, GraphText& text) {
-    const std::vector<graph_grid::TimeLine> lines = graph_grid::TimeLines(
-        axis, axis.VisibleSpan(scene.time), scene.timerPeriod, std::max(scene.width, 1));
+    int maxLines = std::max(scene.width, 1);
+    if (traces.SpacedTimeLabels()) {
+        const std::optional<QString> last =
+            traces.TimeLabel(std::max<std::int64_t>(axis.end - 1, 0));
+        const int labelWidth =
+            text.TextWidth((last ? *last : kTimeLabelSample) + QStringLiteral("00"));
+        maxLines = std::max(scene.width / std::max(labelWidth, 1), 1);
+    }
+    const std::vector<graph_grid::TimeLine> lines =
+        graph_grid::TimeLines(axis, axis.VisibleSpan(scene.time), scene.timerPeriod, maxLines);
     const int labelTop = scene.height - text.TextHeight();
     std::vector<GraphText::Label> labels;
     labels.reserve(lines.size());

@@ -41,6 +41,10 @@ public:
     // The label of the time grid line at sample `sample`: none keeps the
     // grid's own, the sample number times the period.
     virtual std::optional<QString> TimeLabel(std::int64_t /*sample*/) { return std::nullopt; }
+    // Whether the time grid keeps its labels apart, widening its step until
+    // they do not overlap: a recorded run may span far more samples than the
+    // live axis ever shows.
+    virtual bool SpacedTimeLabels() { return false; }
 };
 
 // The graph view's picture: full paints redraw everything (background, time

@@ -36,6 +36,7 @@ public:
                      std::uint32_t colour, bool everySegment) override;
     // The sample's own time in seconds after the run's start.
     std::optional<QString> TimeLabel(std::int64_t sample) override;
+    bool SpacedTimeLabels() override { return true; }
 
     std::size_t MemoryBytes() const;
 

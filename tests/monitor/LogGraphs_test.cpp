@@ -1,11 +1,16 @@
 #include "monitor/LogGraphs.h"
 
+#include "monitor/ColorTable.h"
 #include "monitor/DataLogReader.h"
 #include "monitor/LogRun.h"
+#include "monitor/LogTraces.h"
 #include "monitor/ParamTable.h"
 #include "tests/support/FileBytes.h"
 
 #include <QTemporaryDir>
+
+#include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +70,59 @@ TEST(LogGraphsTest, KnownColumnsTakeTheProgramsGraphsOthersTheFreeOnesWithTheirR
     EXPECT_EQ(g.current, 0);
     EXPECT_EQ(g.TimeBar(), (ScrollState{0, 3, 3, 0}));
     EXPECT_EQ(g.TimeBar(1, 99), (ScrollState{0, 3, 2, 1}));
+}
+
+// Labels measured as 7 pixels a character, recorded instead of written.
+class RecordedText : public GraphText {
+public:
+    int TextWidth(const QString& text) override { return 7 * static_cast<int>(text.size()); }
+    int TextHeight() override { return 12; }
+    void Write(const std::vector<Label>& labels, std::uint32_t, std::uint32_t) override {
+        written.insert(written.end(), labels.begin(), labels.end());
+    }
+    std::vector<Label> written;
+};
+
+// A run far longer than the live axis: the time grid's labels are the
+// samples' own seconds and stay apart.
+TEST(LogGraphsTest, TheTimeGridOfALongRunLabelsItsOwnSecondsWithoutOverlap) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.txt");
+    QByteArray bytes =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1\xE0\xEA\n";
+    for (int t = 0; t < 300000; ++t)
+        bytes += QByteArray::number(1000 + 2 * t) + "\t" + QByteArray::number(t % 90) + "\n";
+    WriteFileBytes(path, bytes);
+    const ParamTable params;
+    CDataLogReader reader(params);
+    ASSERT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
+    const CLogRun& run = reader.Contents().runs.front();
+    LogTraces traces(run);
+    const LogGraphs g = LogGraphs::Of(run, GrafTable(), params);
+
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 200;
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    const PixelBuffer buffer{pixels.data(), kWidth, kHeight, kWidth};
+    RecordedText text;
+    GraphPainter().PaintFull(buffer, g.Scene(ColorTable(), g.TimeBar(), kWidth, kHeight, true),
+                             traces, text);
+    std::vector<GraphText::Label> times;
+    for (const GraphText::Label& label : text.written) {
+        if (label.y == kHeight - text.TextHeight())
+            times.push_back(label);
+    }
+    ASSERT_GE(times.size(), 2u);
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        // Seconds from the "Время" column, which started at 1000 and steps by 2.
+        EXPECT_EQ(times[i].text.toLongLong() % 2, 0) << times[i].text.toStdString();
+        if (i > 0) {
+            EXPECT_GT(times[i].x, times[i - 1].x + text.TextWidth(times[i - 1].text));
+        }
+    }
+    EXPECT_EQ(times.front().text, "0");
+    // Two seconds a sample: a sample number would stay below the count.
+    EXPECT_GT(times.back().text.toLongLong(), 300000);
 }
 
 }  // namespace

@@ -362,9 +362,9 @@ QString CtlArguments::HelpText() {
         .Options(QStringLiteral("Options of plot"), options.Plot())
         .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"
                              "settings; export and plot take the times of a log without its time\n"
-                             "column from the same period, plot the graphs and colours too. Exit "
-                             "status: 0 success, 1 failure of the unit\n"
-                             "or a file, 2 usage error."))
+                             "column from the same period, and plot the graphs and colours too.\n"
+                             "Exit status: 0 success, 1 failure of the unit or a file, 2 usage\n"
+                             "error."))
         .ToString();
 }
 

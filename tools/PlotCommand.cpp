@@ -7,6 +7,8 @@
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSaveFile>
 
@@ -44,8 +46,15 @@ void KeepGraphs(LogGraphs& graphs, const QList<int>& wanted) {
     }
 }
 
+// As export writes its CSV: a regular file through a temporary one (a link
+// keeps pointing at it), anything else (a FIFO, a device) directly.
 bool WritePng(const QImage& image, const QString& path) {
-    QSaveFile out(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.flush();
+    }
+    QSaveFile out(info.exists() ? info.canonicalFilePath() : path);
     return out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.commit();
 }
 

@@ -660,9 +660,13 @@ TEST_F(KorvelctlTest, PlotDrawsTheLogIntoAPng) {
     const QImage all(png);
     ASSERT_EQ(all.size(), QSize(320, 200));
 
+    // Through a link, which stays a link to the picture.
+    const QString link = Path("link.png");
+    ASSERT_TRUE(QFile::link(png, link));
     const CtlRun part =
-        RunCtl({"plot", log, "--png", png, "--size", "320x200", "--from", "50", "--to", "60"});
+        RunCtl({"plot", log, "--png", link, "--size", "320x200", "--from", "50", "--to", "60"});
     EXPECT_EQ(part.exitCode, 0) << part.err.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_NE(QImage(png), all);
     EXPECT_EQ(FileBytes(log), bytes);
 

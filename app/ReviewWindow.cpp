@@ -11,6 +11,8 @@
 #include "ui/views/MListView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -61,10 +63,7 @@ ReviewWindow::ReviewWindow(const QString& path, const Settings& settings, Settin
 ReviewWindow::~ReviewWindow() {
     // The views go before the run they show.
     delete commands_;
-    delete view_;
-    delete list_;
-    view_ = nullptr;
-    list_ = nullptr;
+    delete centralWidget();
 }
 
 void ReviewWindow::BuildStatus() {
@@ -114,35 +113,18 @@ void ReviewWindow::Finish(LogLoader::Result result) {
         return;
     }
     result_ = std::move(result);
-    const CLogRun& run = result_.contents->runs[static_cast<std::size_t>(result_.run)];
-    graphs_ = LogGraphs::Of(run, settings_.graphs, settings_.params);
-    BuildViews();
-    setWindowTitle(TitleOf(path_, run));
-    state_->setText(QStringLiteral("Отсчётов: %1").arg(run.Samples()));
+    BuildBars();
+    ShowRun(result_.run);
     emit loaded(true);
     const QString skipped = SkippedMessage(*result_.contents);
     if (!skipped.isEmpty())
         OperatorDialogs::Current().Notice(this, skipped);
 }
 
-void ReviewWindow::BuildViews() {
-    const CLogRun& run = result_.contents->runs[static_cast<std::size_t>(result_.run)];
+void ReviewWindow::BuildBars() {
     doc_ = std::make_unique<CKorDoc>(store_);
     doc_->bShowGrid = settings_.showGrid ? 1 : 0;
     doc_->iHLineDiv = settings_.hLineDiv;
-    graphs_.ApplyTo(*doc_, graphs_.TimeBar());
-
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    view_ = new CKorView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
-    list_ = new QTableView(splitter);
-    CMListView::ApplyListLook(*list_);
-    rows_ = new LogTableModel(run, settings_.columns, list_);
-    list_->setModel(rows_);
-    splitter->addWidget(view_);
-    splitter->addWidget(list_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
-    setCentralWidget(splitter);
 
     menu_ = new MainMenu(this);
     auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);
@@ -154,11 +136,61 @@ void ReviewWindow::BuildViews() {
     bar->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, bar);
 
+    const std::vector<CLogRun>& runs = result_.contents->runs;
+    if (runs.size() < 2)
+        return;
+    // A log with appended runs: each can be chosen.
+    bar->addSeparator();
+    bar->addWidget(new QLabel(QStringLiteral("Запись"), bar));
+    runSelector_ = new QComboBox(bar);
+    runSelector_->setAccessibleName(QStringLiteral("Запись"));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        runSelector_->addItem(QStringLiteral("%1: %2, отсчётов %3")
+                                  .arg(i + 1)
+                                  .arg(runs[i].StartTime().toString(kTimeFormat))
+                                  .arg(runs[i].Samples()));
+    }
+    runSelector_->setCurrentIndex(result_.run);
+    bar->addWidget(runSelector_);
+    connect(runSelector_, &QComboBox::activated, this, &ReviewWindow::ShowRun);
+}
+
+void ReviewWindow::ShowRun(int index) {
+    const std::vector<CLogRun>& runs = result_.contents->runs;
+    if (index < 0 || index >= static_cast<int>(runs.size()))
+        return;
+    // The views of the run shown before go first; then its traces.
+    delete commands_;
+    commands_ = nullptr;
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    setCentralWidget(splitter);  // deletes the former views
+    const CLogRun& run = runs[static_cast<std::size_t>(index)];
+    if (index != result_.run || !result_.traces) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        result_.traces = std::make_unique<LogTraces>(run);
+        result_.run = index;
+        QApplication::restoreOverrideCursor();
+    }
+    graphs_ = LogGraphs::Of(run, settings_.graphs, settings_.params);
+    graphs_.ApplyTo(*doc_, graphs_.TimeBar());
+
+    view_ = new CKorView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
+    list_ = new QTableView(splitter);
+    CMListView::ApplyListLook(*list_);
+    rows_ = new LogTableModel(run, settings_.columns, list_);
+    list_->setModel(rows_);
+    splitter->addWidget(view_);
+    splitter->addWidget(list_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+
     commands_ = new GraphCommands(*doc_, *view_, *selector_, graphs_.graphs, settings_.colours,
                                   settings_.params, this);
     commands_->Connect(*menu_);
     commands_->FillGraphSelector();
     view_->InitialUpdate();
+    setWindowTitle(TitleOf(path_, run));
+    state_->setText(QStringLiteral("Отсчётов: %1").arg(run.Samples()));
 }
 
 QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {

@@ -17,6 +17,7 @@ class CKorView;
 class GraphCommands;
 class LogTableModel;
 class MainMenu;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -26,7 +27,8 @@ class SettingsStore;
 
 // A recorded data log, read only, in a window of its own beside the live one:
 // the graph view with its selector, zoom, grid and colours, and the
-// measurement list, over the samples of the log's last run. The file is read
+// measurement list, over the samples of the log's last run (another run of
+// the log can be chosen). The file is read
 // in the background with a progress bar and a Cancel button; afterwards one
 // message tells of the lines that were skipped. A file that is not a data log
 // is refused with a message and the window closes.
@@ -56,6 +58,8 @@ public:
     // Null until the log has been read.
     CKorView* GraphView() const { return view_; }
     QTableView* List() const { return list_; }
+    // The choice of the run shown; null for a log of one run.
+    QComboBox* RunSelector() const { return runSelector_; }
     CGraphCombo* Selector() const { return selector_; }
     const LogGraphs& Graphs() const { return graphs_; }
     // What the graph view draws from; null until the log has been read.
@@ -77,8 +81,10 @@ signals:
 private:
     void PollLoader();
     void Finish(LogLoader::Result result);
-    void BuildViews();
     void BuildStatus();
+    void BuildBars();
+    // Shows run `index` of the log in new views.
+    void ShowRun(int index);
 
     QString path_;
     Settings settings_;
@@ -94,6 +100,7 @@ private:
     QLabel* state_ = nullptr;
     MainMenu* menu_ = nullptr;
     CGraphCombo* selector_ = nullptr;
+    QComboBox* runSelector_ = nullptr;
     CKorView* view_ = nullptr;
     QTableView* list_ = nullptr;
     LogTableModel* rows_ = nullptr;

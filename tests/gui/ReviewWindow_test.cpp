@@ -12,6 +12,7 @@
 #include "ui/views/KorView.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -177,6 +178,31 @@ TEST_F(ReviewWindowTest, TellsOnceHowManyLinesWereSkippedAndWhich) {
               "23.");
     EXPECT_EQ(window->List()->model()->rowCount(), 27);
     EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST_F(ReviewWindowTest, ALogOfAppendedRunsShowsTheLastAndAnyOtherChosen) {
+    QByteArray bytes = kStartLine + kTimeAndTank + "0\t20\n1\t21\n2\t22\n" +
+                       "Stop: Tuesday, March 05, 2024 9:07:06\n\n" +
+                       "Start: Tuesday, March 05, 2024 10:00:00\n" + kTimeAndTank +
+                       "0\t30\n1\t31\n";
+    const QString path = PathOf("two.txt");
+    WriteFileBytes(path, bytes);
+    ASSERT_TRUE(Open(path));
+    QComboBox* runs = window->RunSelector();
+    ASSERT_NE(runs, nullptr);
+    EXPECT_EQ(runs->accessibleName(), "Запись");
+    ASSERT_EQ(runs->count(), 2);
+    EXPECT_EQ(runs->currentIndex(), 1);
+    EXPECT_EQ(window->List()->model()->rowCount(), 2);
+    EXPECT_TRUE(window->windowTitle().contains("05.03.2024 10:00:00"));
+
+    runs->setCurrentIndex(0);
+    emit runs->activated(0);
+    EXPECT_EQ(window->List()->model()->rowCount(), 3);
+    EXPECT_EQ(window->List()->model()->index(2, 1).data().toString().toDouble(), 22.0);
+    EXPECT_TRUE(window->windowTitle().contains("05.03.2024 09:07:03 — 05.03.2024 09:07:06"));
+    window->GraphView()->Render();
+    EXPECT_EQ(window->Traces()->Count(), 3);
 }
 
 TEST_F(ReviewWindowTest, RefusesAFileThatIsNotADataLog) {

@@ -8,6 +8,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
 #include "app/ProgramSettingsController.h"
+#include "app/ReviewController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
@@ -297,6 +298,8 @@ void CMainFrame::ConnectCommands() {
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
+    reviews_ = new ReviewController(*this, store_);
+    reviews_->Connect(*menu_);
     (new ProgramSettingsController(*this, store_))->Connect(*menu_);
     logControls_->Log().WriteInBackground();
 }

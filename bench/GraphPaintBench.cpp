@@ -4,9 +4,9 @@
 
 #include "monitor/ColumnCache.h"
 #include "monitor/GraphPainter.h"
+#include "monitor/ImageText.h"
 #include "monitor/SeriesSummary.h"
 #include "monitor/TraceDraw.h"
-#include "ui/views/ImageText.h"
 
 #include <QGuiApplication>
 #include <QImage>

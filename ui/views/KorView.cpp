@@ -4,7 +4,7 @@
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
 #include "monitor/GraphScroll.h"
-#include "ui/views/ImageText.h"
+#include "monitor/ImageText.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -45,14 +45,19 @@ PixelBuffer BufferOf(QImage& image) {
 
 CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
                    QWidget* parent)
+    : CKorView(doc, graphs, colours, traces_, parent) {}
+
+CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
+                   GraphTraces& source, QWidget* parent)
     : QAbstractScrollArea(parent),
       doc_(doc),
       graphs_(graphs),
       colours_(colours),
       time_(kCreationBars),
       value_(kCreationBars),
-      labelFont_(QStringLiteral("Arial"), 8),
-      traces_(doc.Samples, summary_) {
+      labelFont_(ImageText::LabelFont()),
+      traces_(doc.Samples, summary_),
+      source_(&source) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -199,7 +204,7 @@ GraphScene CKorView::Scene() const {
 }
 
 bool CKorView::AutoScaleOnce() {
-    const auto n = static_cast<std::int64_t>(doc_.Samples.size());
+    const std::int64_t n = source_->Count();
     if (doc_.bAutoScaleX == 0 || n < 2 || autoScaledAt_ == n)
         return false;
     const std::optional<ScrollState> next =
@@ -227,11 +232,11 @@ ColumnStrip CKorView::Draw() {
     const GraphScene scene = Scene();
     const PixelBuffer buffer = BufferOf(image_);
     if (doc_.bRedrawAll == 0)
-        return painter_.PaintIncremental(buffer, scene, traces_);
-    if (doc_.Samples.size() >= 2)
+        return painter_.PaintIncremental(buffer, scene, *source_);
+    if (source_->Count() >= 2)
         doc_.bRedrawAll = 0;
     ImageText text(image_, labelFont_);
-    painter_.PaintFull(buffer, scene, traces_, text);
+    painter_.PaintFull(buffer, scene, *source_, text);
     ColumnStrip all;
     all.Add(0);
     all.Add(image_.width() - 1);

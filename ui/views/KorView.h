@@ -31,6 +31,10 @@ public:
     // The tables are the main frame's; all three must outlive the view.
     CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
              QWidget* parent = nullptr);
+    // The same view over the samples of `source` (a recorded run) instead of
+    // the document's history; `source` must outlive the view.
+    CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours, GraphTraces& source,
+             QWidget* parent = nullptr);
     ~CKorView() override;
 
     // The horizontal bar takes TimeHScroll, the vertical one the current
@@ -97,6 +101,7 @@ private:
     QFont labelFont_;
     HistorySummary summary_;
     HistoryTraces traces_;
+    GraphTraces* source_;  // what the graphs plot: traces_ or a recorded run
     GraphPainter painter_;
     std::int64_t autoScaledAt_ = -1;  // the history length the last adjustment was for
     bool settingBar_ = false;

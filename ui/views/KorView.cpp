@@ -4,8 +4,11 @@
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
 #include "monitor/GraphScroll.h"
+#include "ui/views/GraphMouse.h"
 #include "ui/views/ImageText.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -63,6 +66,7 @@ CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colo
     connect(ValueBar(), &QScrollBar::actionTriggered, this, &CKorView::OnValueAction);
     summary_.Sync(doc_.Samples);
     doc_.AddObserver(this);
+    mouse_ = std::make_unique<GraphMouse>(*this, doc, graphs, colours);
 }
 
 CKorView::~CKorView() {
@@ -261,9 +265,41 @@ void CKorView::paintEvent(QPaintEvent* event) {
         Draw();
     QPainter painter(viewport());
     painter.drawImage(event->rect(), image_, event->rect());
+    mouse_->PaintCrossHair(painter);
 }
 
 void CKorView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     RedrawAll();
+}
+
+bool CKorView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        mouse_->Leave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CKorView::wheelEvent(QWheelEvent* event) {
+    mouse_->Wheel(*event);
+}
+
+void CKorView::mousePressEvent(QMouseEvent* event) {
+    mouse_->Press(*event);
+}
+
+void CKorView::mouseMoveEvent(QMouseEvent* event) {
+    mouse_->Move(*event);
+}
+
+void CKorView::mouseReleaseEvent(QMouseEvent* event) {
+    mouse_->Release(*event);
+}
+
+void CKorView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouse_->DoubleClick(*event);
+}
+
+void CKorView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(mouse_->NewContextMenu(this));
+    menu->exec(event->globalPos());
 }

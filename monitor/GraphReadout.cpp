@@ -6,11 +6,6 @@
 
 namespace {
 
-// An 0xAARRGGBB colour as "#rrggbb".
-QString Html(std::uint32_t argb) {
-    return QStringLiteral("#%1").arg(argb & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
-}
-
 QString ValueText(const DataSample& sample, int param) {
     const std::optional<ParamValue> value = GetParamValue(sample, param);
     if (!value)
@@ -34,26 +29,15 @@ GraphReadout GraphReadout::Of(const DataSample& sample, std::int64_t index, cons
     return readout;
 }
 
-QString GraphReadout::RichText(std::uint32_t background, std::uint32_t text) const {
-    QString html = QStringLiteral(
-                       "<table cellspacing=\"0\" cellpadding=\"1\" bgcolor=\"%1\">"
-                       "<tr><td colspan=\"2\"><font color=\"%2\"><b>%3 с</b> (%4)</font></td></tr>")
-                       .arg(Html(background), Html(text), QString::number(time), ElapsedText(time));
-    for (const Row& row : rows) {
-        const QString colour = Html(row.colour);
-        QString name = QStringLiteral("■ ") + row.name.toHtmlEscaped();
-        QString value = row.value.toHtmlEscaped();
-        if (row.current) {
-            name = QStringLiteral("<b>%1</b>").arg(name);
-            value = QStringLiteral("<b>%1</b>").arg(value);
-        }
-        html += QStringLiteral(
-                    "<tr><td><font color=\"%1\">%2</font></td>"
-                    "<td align=\"right\">&nbsp;&nbsp;<font color=\"%1\">%3</font></td></tr>")
-                    .arg(colour, name, value);
-    }
-    html += QStringLiteral("</table>");
-    return html;
+QString GraphReadout::TimeText() const {
+    return QStringLiteral("%1 с (%2)").arg(QString::number(time), ElapsedText(time));
+}
+
+QString GraphReadout::PlainText() const {
+    QString text = TimeText();
+    for (const Row& row : rows)
+        text += QStringLiteral("\n%1: %2").arg(row.name, row.value);
+    return text;
 }
 
 QString ElapsedText(std::int64_t seconds) {

@@ -11,7 +11,7 @@ class ColorTable;
 class GrafTable;
 
 // What the graph view tells about the sample under the pointer: its time and
-// the value of every shown graph, each in its graph's colour and its
+// the value of every shown graph, each with its graph's colour and in its
 // parameter's format.
 struct GraphReadout {
     struct Row {
@@ -29,10 +29,10 @@ struct GraphReadout {
     static GraphReadout Of(const DataSample& sample, std::int64_t index, const GrafTable& graphs,
                            const ColorTable& colours, int current);
 
-    // The tool tip: the time, then a row per graph in its colour, the current
-    // graph in bold, on `background` (the graph's own, so that the colours
-    // read as they do on the graph); `text` colours the time.
-    QString RichText(std::uint32_t background, std::uint32_t text) const;
+    // "12 с (0:00:12)": the time in seconds and as h:mm:ss.
+    QString TimeText() const;
+    // The time, then "name: value" a line for each graph.
+    QString PlainText() const;
 };
 
 // `seconds` as h:mm:ss, the hours as many as it takes ("-" before a negative time).

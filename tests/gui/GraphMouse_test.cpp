@@ -6,6 +6,7 @@
 #include "monitor/GrafTable.h"
 #include "monitor/GraphAxis.h"
 #include "platform/SettingsStore.h"
+#include "ui/views/GraphReadoutTip.h"
 #include "ui/views/KorView.h"
 
 #include <QAction>
@@ -47,6 +48,16 @@ public:
     }
     std::vector<QRect> rects;
 };
+
+bool Has(const QImage& image, QRgb colour) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
 
 class GraphMouseTest : public testing::Test {
 protected:
@@ -211,13 +222,14 @@ TEST_F(GraphMouseTest, HoverShowsTheSampleAndRepaintsOnlyTheCrossHairStrips) {
     Hover(at);
     ASSERT_TRUE(view->Mouse().CrossHair());
     EXPECT_EQ(*view->Mouse().CrossHair(), QPoint(axis.X(12), 80));
-    const QString readout = view->Mouse().Readout();
-    EXPECT_TRUE(readout.contains(QStringLiteral("12 с</b> (0:00:12)"))) << readout.toStdString();
-    EXPECT_TRUE(
-        readout.contains(QStringLiteral("Тдеф</font></td><td align=\"right\">&nbsp;&nbsp;"
-                                        "<font color=\"#ff0000\">35.00")))
-        << readout.toStdString();
-    EXPECT_TRUE(readout.contains(QStringLiteral("<b>61.00</b>")));  // "Ткол", current
+    EXPECT_EQ(view->Mouse().Readout(), QStringLiteral("12 с (0:00:12)\nТдеф: 35.00\nТкол: 61.00"));
+    // Beside the pointer, each graph with a square of its colour.
+    GraphReadoutTip* tip = view->Mouse().ReadoutTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    const QImage shownTip = tip->grab().toImage();
+    EXPECT_TRUE(Has(shownTip, 0xFFFF0000u));  // "Тдеф"
+    EXPECT_TRUE(Has(shownTip, 0xFF0000FFu));  // "Ткол"
     QApplication::processEvents();
     // Over the next sample: the cross-hair moves, nothing else is repainted.
     Hover(QPoint(axis.X(13) + 1, 90));
@@ -239,6 +251,7 @@ TEST_F(GraphMouseTest, HoverShowsTheSampleAndRepaintsOnlyTheCrossHairStrips) {
     QApplication::sendEvent(Viewport(), &leave);
     EXPECT_FALSE(view->Mouse().CrossHair());
     EXPECT_TRUE(view->Mouse().Readout().isEmpty());
+    EXPECT_FALSE(tip->isVisible());
     QApplication::processEvents();
     const QImage after = Viewport()->grab().toImage();
     EXPECT_EQ(after.pixel(axis.X(13), 10), picture.pixel(axis.X(13), 10));
@@ -251,7 +264,7 @@ TEST_F(GraphMouseTest, NoReadoutWhereNoSampleIs) {
     Hover(QPoint(Width() - 5, 100));  // after the newest: the newest
     ASSERT_TRUE(view->Mouse().CrossHair());
     EXPECT_EQ(view->Mouse().CrossHair()->x(), Axis().X(19));
-    EXPECT_TRUE(view->Mouse().Readout().contains(QStringLiteral("19 с")));
+    EXPECT_TRUE(view->Mouse().Readout().startsWith(QStringLiteral("19 с")));
     view->SetTimeScroll({0, 10000, 10, 100});  // samples 500.. : the history is left of it
     Hover(QPoint(100, 100));
     EXPECT_FALSE(view->Mouse().CrossHair());

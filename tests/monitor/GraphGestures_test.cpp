@@ -293,13 +293,11 @@ TEST(GraphReadout, ShownGraphsInTheirColoursAndFormats) {
     EXPECT_EQ(readout.rows[2].value, QStringLiteral("12.3"));  // "%7.1f"
     EXPECT_EQ(readout.rows[3].value, QStringLiteral("--"));
 
-    const QString html = readout.RichText(0xFFFFFFFFu, 0xFF000000u);
-    EXPECT_TRUE(html.contains(QStringLiteral("3723 с</b> (1:02:03)")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<font color=\"#ff0000\"><b>■ Тдеф</b>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("bgcolor=\"#ffffff\"")));
-    // A name is text, never markup.
-    EXPECT_TRUE(html.contains(QStringLiteral("&lt;Дбак &amp; co&gt;")));
-    EXPECT_FALSE(html.contains(QStringLiteral("<Дбак")));
+    EXPECT_EQ(readout.TimeText(), QStringLiteral("3723 с (1:02:03)"));
+    EXPECT_EQ(readout.PlainText().toStdString(),
+              QStringLiteral("3723 с (1:02:03)\nВремя: 3723\nТдеф: 78.50\n"
+                             "<Дбак & co>: 12.3\nШИМ_Клап: --")
+                  .toStdString());
 }
 
 TEST(GraphReadout, ElapsedTime) {

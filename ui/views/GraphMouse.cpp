@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
+#include "ui/views/GraphReadoutTip.h"
 #include "ui/views/KorView.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSaveFile>
-#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -27,8 +27,18 @@ namespace {
 
 // One notch of a wheel, in eighths of a degree.
 constexpr int kWheelStep = 120;
-// The cross-hair lets the traces under it show through.
-constexpr int kCrossHairAlpha = 0xA0;
+// How much of the label colour the cross-hair takes; the rest is the background.
+constexpr double kCrossHairShare = 0.6;
+
+// Opaque, so that its strips are plain fills: blending them would cost more
+// than the whole hover.
+QColor CrossHairColour(QRgb text, QRgb background) {
+    auto mix = [](int a, int b) {
+        return static_cast<int>(kCrossHairShare * a + (1.0 - kCrossHairShare) * b);
+    };
+    return QColor(mix(qRed(text), qRed(background)), mix(qGreen(text), qGreen(background)),
+                  mix(qBlue(text), qBlue(background)));
+}
 
 FileDialogSpec ImageDialog() {
     FileDialogSpec spec;
@@ -204,17 +214,18 @@ void GraphMouse::Hover(const QPoint& at, const QPoint& globalAt) {
     MoveCrossHair(QPoint(axis.X(*sample), at.y()));
     const GraphReadout readout = GraphReadout::Of(doc_.Samples[static_cast<std::size_t>(*sample)],
                                                   *sample, graphs_, colours_, doc_.iCurGraph);
-    readout_ = readout.RichText(view_.palette().color(QPalette::Base).rgb(),
-                                ColorTable::ToArgb(colours_[ColorTable::kText]));
-    QToolTip::showText(globalAt, readout_, Viewport());
+    readout_ = readout.PlainText();
+    if (tip_ == nullptr)
+        tip_ = new GraphReadoutTip(Viewport());
+    tip_->Show(readout, globalAt, view_.palette().color(QPalette::Base).rgb(),
+               ColorTable::ToArgb(colours_[ColorTable::kText]));
 }
 
 void GraphMouse::HideHover() {
     MoveCrossHair(std::nullopt);
-    if (!readout_.isEmpty()) {
-        readout_.clear();
-        QToolTip::hideText();
-    }
+    readout_.clear();
+    if (tip_ != nullptr)
+        tip_->hide();
 }
 
 QRegion GraphMouse::Strips(const QPoint& at) const {
@@ -239,12 +250,11 @@ void GraphMouse::MoveCrossHair(std::optional<QPoint> to) {
 void GraphMouse::PaintCrossHair(QPainter& painter) const {
     if (!crossHair_)
         return;
-    QColor colour = QColor::fromRgb(ColorTable::ToArgb(colours_[ColorTable::kText]));
-    colour.setAlpha(kCrossHairAlpha);
-    painter.setPen(QPen(colour, 0));
+    const QColor colour = CrossHairColour(ColorTable::ToArgb(colours_[ColorTable::kText]),
+                                          view_.palette().color(QPalette::Base).rgb());
     const QSize size = Viewport()->size();
-    painter.drawLine(crossHair_->x(), 0, crossHair_->x(), size.height() - 1);
-    painter.drawLine(0, crossHair_->y(), size.width() - 1, crossHair_->y());
+    painter.fillRect(QRect(crossHair_->x(), 0, 1, size.height()), colour);
+    painter.fillRect(QRect(0, crossHair_->y(), size.width(), 1), colour);
 }
 
 QMenu* GraphMouse::NewContextMenu(QWidget* parent) {

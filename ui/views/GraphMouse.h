@@ -12,6 +12,7 @@ class CKorDoc;
 class CKorView;
 class ColorTable;
 class GrafTable;
+class GraphReadoutTip;
 class QMenu;
 class QMouseEvent;
 class QPainter;
@@ -26,8 +27,8 @@ class SettingsStore;
 // whole range. These move the view's bars and the document's TimeHScroll and
 // GraphVScroll as the toolbar commands do.
 //
-// Hovering shows a cross-hair on the sample under the pointer and a tool tip
-// with its time and every shown graph's value. The cross-hair is drawn over
+// Hovering shows a cross-hair on the sample under the pointer and, beside the
+// pointer, its time and every shown graph's value. The cross-hair is drawn over
 // the view's picture, so following the pointer repaints only the strips of
 // the old and the new lines.
 class GraphMouse {
@@ -57,8 +58,11 @@ public:
 
     // The point the cross-hair crosses at: the sample's column, the pointer's row.
     std::optional<QPoint> CrossHair() const { return crossHair_; }
-    // The tool tip's text; empty while none is shown.
+    // What the read-out beside the pointer shows, as plain text; empty while
+    // none is shown.
     const QString& Readout() const { return readout_; }
+    // The read-out's window; null until the first hover.
+    GraphReadoutTip* ReadoutTip() const { return tip_; }
     // Whether a drag is under way.
     bool Dragging() const { return dragging_; }
 
@@ -88,4 +92,5 @@ private:
 
     std::optional<QPoint> crossHair_;
     QString readout_;
+    GraphReadoutTip* tip_ = nullptr;  // the viewport's child
 };

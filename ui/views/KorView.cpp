@@ -264,7 +264,14 @@ void CKorView::paintEvent(QPaintEvent* event) {
     if (doc_.bRedrawAll != 0 || image_.size() != viewport()->size())
         Draw();
     QPainter painter(viewport());
-    painter.drawImage(event->rect(), image_, event->rect());
+    // Rectangle by rectangle, each clipped to itself: a region of several
+    // rectangles (the cross-hair's strips) would send every row of them down
+    // the slow path of a complex clip.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(rect, image_, rect);
+    }
+    painter.setClipping(false);
     mouse_->PaintCrossHair(painter);
 }
 

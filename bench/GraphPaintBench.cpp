@@ -1,7 +1,7 @@
 // Cost of painting the graph view: a full paint by pixel columns, the plain
 // full paint through every segment, and the incremental paint of one new
 // sample; 12 traces over the whole history into a 1000 x 600 picture, grid on.
-// Then the view under the mouse: one hover update (the read-out, the tool tip
+// Then the view under the mouse: one hover update (the read-out, its window
 // and the repaint of the cross-hair's strips) and one step of a drag (the
 // pan and the full paint it brings), on the view widget itself.
 
@@ -255,7 +255,8 @@ private:
 };
 
 // One move of the pointer to another sample: the sample found, the read-out
-// written, the tool tip shown and the old and new cross-hair strips repainted.
+// written, its window moved and repainted, and the old and new cross-hair
+// strips repainted.
 void BM_HoverReadout(benchmark::State& state) {
     ViewUnderTheMouse mouse(state.range(0));
     if (mouse.Picture() != QSize(kWidth, kHeight))
@@ -265,8 +266,7 @@ void BM_HoverReadout(benchmark::State& state) {
         const QPoint at(100 + 7 * (step % 100), 100 + 3 * (step % 100));
         ++step;
         mouse.Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-        if (!qEnvironmentVariableIsSet("NO_PE"))
-            QApplication::processEvents();
+        QApplication::processEvents();
     }
     if (mouse.View().Mouse().Readout().isEmpty() || mouse.Doc().bRedrawAll != 0)
         state.SkipWithError("the hover showed nothing or asked for a full paint");

@@ -5,6 +5,7 @@
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
 #include "monitor/GraphAxis.h"
+#include "monitor/GraphGestures.h"
 #include "platform/SettingsStore.h"
 #include "ui/views/GraphReadoutTip.h"
 #include "ui/views/KorView.h"
@@ -269,6 +270,40 @@ TEST_F(GraphMouseTest, NoReadoutWhereNoSampleIs) {
     Hover(QPoint(100, 100));
     EXPECT_FALSE(view->Mouse().CrossHair());
     EXPECT_TRUE(view->Mouse().Readout().isEmpty());
+}
+
+TEST_F(GraphMouseTest, TheReadoutFollowsThePictureWhileThePointerRests) {
+    Append(20);
+    PaintNow();
+    const QPoint at(Width() - 30, 100);
+    Hover(at);  // after the newest sample: the newest
+    EXPECT_EQ(view->Mouse().CrossHair()->x(), Axis().X(19));
+    Append(5);
+    QApplication::processEvents();
+    EXPECT_EQ(view->Mouse().CrossHair()->x(), Axis().X(24));
+    EXPECT_TRUE(view->Mouse().Readout().startsWith(QStringLiteral("24 с")));
+
+    // A double click (press, release, double click, release) rescales; the
+    // cross-hair stands on the sample now under the pointer.
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Axis().end, 100);
+    ASSERT_TRUE(view->Mouse().CrossHair());
+    const auto sample = graph_gestures::SampleAtColumn(Axis(), at.x(), Width(), 25);
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(view->Mouse().CrossHair()->x(), Axis().X(*sample));
+
+    // Another scale from elsewhere (the keys, the toolbar) under a resting
+    // pointer: the same.
+    view->SetTimeScroll({0, 10000, 2, 0});  // 10 samples across
+    view->Invalidate(true);
+    QApplication::processEvents();
+    const auto zoomed = graph_gestures::SampleAtColumn(Axis(), at.x(), Width(), 25);
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(view->Mouse().CrossHair()->x(), Axis().X(*zoomed));
 }
 
 TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {

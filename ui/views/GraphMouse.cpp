@@ -176,11 +176,13 @@ void GraphMouse::Move(QMouseEvent& event) {
 }
 
 void GraphMouse::Release(QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton || !dragging_)
+    if (event.button() != Qt::LeftButton)
         return;
     event.accept();
-    dragging_ = false;
-    Viewport()->unsetCursor();
+    if (dragging_) {
+        dragging_ = false;
+        Viewport()->unsetCursor();
+    }
     Hover(event.position().toPoint(), event.globalPosition().toPoint());
 }
 
@@ -201,29 +203,51 @@ void GraphMouse::Leave() {
 }
 
 void GraphMouse::Hover(const QPoint& at, const QPoint& globalAt) {
+    pointer_ = at;
+    pointerGlobal_ = globalAt;
+    ShowReadout(false);
+}
+
+void GraphMouse::Refresh(bool pictureRedrawn) {
+    if (pointer_ && !dragging_)
+        ShowReadout(pictureRedrawn);
+}
+
+void GraphMouse::ShowReadout(bool anew) {
     const QWidget* viewport = Viewport();
     const int width = viewport->width();
     const TimeAxis axis = TimeAxis::Of(doc_.iMinTime, doc_.iMaxTime, view_.TimeScroll(), width);
     const auto n = static_cast<std::int64_t>(doc_.Samples.size());
     const std::optional<std::int64_t> sample =
-        graph_gestures::SampleAtColumn(axis, at.x(), width, n);
-    if (!sample || !viewport->rect().contains(at)) {
-        HideHover();
+        graph_gestures::SampleAtColumn(axis, pointer_->x(), width, n);
+    if (!sample || !viewport->rect().contains(*pointer_)) {
+        HideReadout();
         return;
     }
-    MoveCrossHair(QPoint(axis.X(*sample), at.y()));
+    const QPoint crossing(axis.X(*sample), pointer_->y());
+    // The same sample of the same history at the same place: nothing to do.
+    if (!anew && crossing == crossHair_ && shown_ == Shown{*sample, n, pointerGlobal_})
+        return;
+    MoveCrossHair(crossing);
+    shown_ = {*sample, n, pointerGlobal_};
     const GraphReadout readout = GraphReadout::Of(doc_.Samples[static_cast<std::size_t>(*sample)],
                                                   *sample, graphs_, colours_, doc_.iCurGraph);
     readout_ = readout.PlainText();
     if (tip_ == nullptr)
         tip_ = new GraphReadoutTip(Viewport());
-    tip_->Show(readout, globalAt, view_.palette().color(QPalette::Base).rgb(),
+    tip_->Show(readout, pointerGlobal_, view_.palette().color(QPalette::Base).rgb(),
                ColorTable::ToArgb(colours_[ColorTable::kText]));
 }
 
 void GraphMouse::HideHover() {
+    pointer_.reset();
+    HideReadout();
+}
+
+void GraphMouse::HideReadout() {
     MoveCrossHair(std::nullopt);
     readout_.clear();
+    shown_.reset();
     if (tip_ != nullptr)
         tip_->hide();
 }

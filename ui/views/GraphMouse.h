@@ -53,6 +53,9 @@ public:
     // `store`; without one, in the home folder.
     void RememberFoldersIn(SettingsStore& store) { store_ = &store; }
 
+    // Brings the read-out up to what the picture shows now, where the
+    // pointer rests: a new sample, or with `pictureRedrawn` a new scale.
+    void Refresh(bool pictureRedrawn);
     // Draws the cross-hair over the picture.
     void PaintCrossHair(QPainter& painter) const;
 
@@ -68,7 +71,13 @@ public:
 
 private:
     void Hover(const QPoint& at, const QPoint& globalAt);
+    // The read-out at the pointer; without `anew` only when another sample,
+    // history length or place is to be shown.
+    void ShowReadout(bool anew);
+    // The pointer is gone (or dragging): no read-out until it hovers again.
     void HideHover();
+    // No sample under the pointer.
+    void HideReadout();
     void MoveCrossHair(std::optional<QPoint> to);
     QRegion Strips(const QPoint& at) const;
     bool ZoomTime(bool in, int x);
@@ -90,6 +99,17 @@ private:
     ScrollState pressedTime_;
     ScrollState pressedValue_;
 
+    // What the read-out shows.
+    struct Shown {
+        std::int64_t sample;
+        std::int64_t count;  // of the history
+        QPoint at;           // where the pointer was on the screen
+        bool operator==(const Shown&) const = default;
+    };
+
+    std::optional<QPoint> pointer_;  // where it rests on the picture, while hovering
+    QPoint pointerGlobal_;
+    std::optional<Shown> shown_;
     std::optional<QPoint> crossHair_;
     QString readout_;
     GraphReadoutTip* tip_ = nullptr;  // the viewport's child

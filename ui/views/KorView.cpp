@@ -261,8 +261,10 @@ void CKorView::ApplyTimeScroll(const ScrollState& state) {
 }
 
 void CKorView::paintEvent(QPaintEvent* event) {
-    if (doc_.bRedrawAll != 0 || image_.size() != viewport()->size())
+    const bool full = doc_.bRedrawAll != 0 || image_.size() != viewport()->size();
+    if (full)
         Draw();
+    mouse_->Refresh(full);
     QPainter painter(viewport());
     // Rectangle by rectangle, each clipped to itself: a region of several
     // rectangles (the cross-hair's strips) would send every row of them down

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -306,6 +307,27 @@ TEST_F(GraphMouseTest, TheReadoutFollowsThePictureWhileThePointerRests) {
     EXPECT_EQ(view->Mouse().CrossHair()->x(), Axis().X(*zoomed));
 }
 
+TEST_F(GraphMouseTest, KeysScrollAsTheBarsDo) {
+    view->SetTimeScroll({0, 10000, 10, 100});
+    view->SetValueScroll({0, 30000, 15000, 7500});
+    auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &event);
+    };
+    press(Qt::Key_Right);
+    EXPECT_EQ(view->TimeScroll().nPos, 101);  // a line: nPage / iHLineDiv
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    EXPECT_EQ(view->TimeScroll().nPos, 99);
+    press(Qt::Key_Down);
+    EXPECT_EQ(view->ValueScroll().nPos, 7650);  // a line: nPage / iVLineDiv
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(view->ValueScroll().nPos, 15000);  // a page, at most nMax - nPage
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(view->ValueScroll().nPos, 0);
+    EXPECT_EQ(doc.GraphVScroll[3], view->ValueScroll());
+}
+
 TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {
     Append(60);
     RecordingDialogs dialogs;
@@ -316,7 +338,10 @@ TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {
     QAction* save = menu->actions().front();
     EXPECT_EQ(save->text(), QStringLiteral("Сохранить изображение…"));
 
-    Hover(QPoint(100, 100));  // the cross-hair is not part of the picture
+    Hover(QPoint(100, 100));
+    const std::unique_ptr<QMenu> again(view->Mouse().NewContextMenu(view.get()));
+    EXPECT_FALSE(view->Mouse().CrossHair());  // the read-out makes way for the menu
+    Hover(QPoint(100, 100));                  // the cross-hair is not part of the picture
     const QString path = dir.filePath("graph.png");
     dialogs.answers << path;
     save->trigger();

@@ -282,6 +282,7 @@ void GraphMouse::PaintCrossHair(QPainter& painter) const {
 }
 
 QMenu* GraphMouse::NewContextMenu(QWidget* parent) {
+    HideHover();  // the read-out would lie over the menu
     auto* menu = new QMenu(parent);
     QAction* save = menu->addAction(QStringLiteral("Сохранить изображение…"));
     QObject::connect(save, &QAction::triggered, menu, [this] { SaveImage(); });

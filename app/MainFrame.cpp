@@ -25,6 +25,7 @@
 #include "ui/settings/ControllerSheet.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/views/GraphCombo.h"
+#include "ui/views/GraphMouse.h"
 #include "ui/views/KorView.h"
 #include "ui/views/MListView.h"
 
@@ -154,6 +155,7 @@ void CMainFrame::CreateClient() {
 
     pGraphView = new CKorView(doc_, grafTable, colorTable);
     pGraphView->setObjectName(QStringLiteral("graphView"));
+    pGraphView->Mouse().RememberFoldersIn(store_);
 
     pListView = new CMListView(doc_, colTable);
     pListView->setObjectName(QStringLiteral("listView"));

@@ -5,7 +5,10 @@
 #include "monitor/GrafTable.h"
 #include "monitor/GraphScroll.h"
 #include "monitor/ImageText.h"
+#include "ui/views/GraphMouse.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -68,6 +71,7 @@ CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colo
     connect(ValueBar(), &QScrollBar::actionTriggered, this, &CKorView::OnValueAction);
     summary_.Sync(doc_.Samples);
     doc_.AddObserver(this);
+    mouse_ = std::make_unique<GraphMouse>(*this, doc, graphs, colours);
 }
 
 CKorView::~CKorView() {
@@ -262,13 +266,54 @@ void CKorView::ApplyTimeScroll(const ScrollState& state) {
 }
 
 void CKorView::paintEvent(QPaintEvent* event) {
-    if (doc_.bRedrawAll != 0 || image_.size() != viewport()->size())
+    const bool full = doc_.bRedrawAll != 0 || image_.size() != viewport()->size();
+    if (full)
         Draw();
+    mouse_->Refresh(full);
     QPainter painter(viewport());
-    painter.drawImage(event->rect(), image_, event->rect());
+    // Rectangle by rectangle, each clipped to itself: a region of several
+    // rectangles (the cross-hair's strips) would send every row of them down
+    // the slow path of a complex clip.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(rect, image_, rect);
+    }
+    painter.setClipping(false);
+    mouse_->PaintCrossHair(painter);
 }
 
 void CKorView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     RedrawAll();
+}
+
+bool CKorView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        mouse_->Leave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CKorView::wheelEvent(QWheelEvent* event) {
+    mouse_->Wheel(*event);
+}
+
+void CKorView::mousePressEvent(QMouseEvent* event) {
+    mouse_->Press(*event);
+}
+
+void CKorView::mouseMoveEvent(QMouseEvent* event) {
+    mouse_->Move(*event);
+}
+
+void CKorView::mouseReleaseEvent(QMouseEvent* event) {
+    mouse_->Release(*event);
+}
+
+void CKorView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouse_->DoubleClick(*event);
+}
+
+void CKorView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(mouse_->NewContextMenu(this));
+    menu->exec(event->globalPos());
 }

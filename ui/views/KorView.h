@@ -10,10 +10,12 @@
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 
 class CKorDoc;
 class ColorTable;
 class GrafTable;
+class GraphMouse;
 class QScrollBar;
 
 // The graph view: the sample history as up to twelve coloured polylines over
@@ -68,6 +70,8 @@ public:
     std::int64_t RememberedIndex() const { return painter_.Remembered(); }
     QScrollBar* TimeBar() const;
     QScrollBar* ValueBar() const;
+    // The wheel, drags, hovering and the context menu on the picture.
+    GraphMouse& Mouse() const { return *mouse_; }
 
     // DocumentObserver
     void OnSampleAppended(const DataSample& sample) override;
@@ -79,6 +83,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void OnTimeAction(int action);
@@ -105,4 +116,5 @@ private:
     GraphPainter painter_;
     std::int64_t autoScaledAt_ = -1;  // the history length the last adjustment was for
     bool settingBar_ = false;
+    std::unique_ptr<GraphMouse> mouse_;
 };

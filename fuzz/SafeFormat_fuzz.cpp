@@ -69,6 +69,9 @@ void CheckOne(const QString& format, ValueKind kind, std::int32_t integer, doubl
     char* end = nullptr;
     if (kind == ValueKind::Integer) {
         Check(std::strtoll(text.constData(), &end, 10) == integer);
+        // A precision of zero prints no digit for zero ("%+.0d" gives "+").
+        if (end == text.constData() && integer == 0)
+            end = const_cast<char*>(text.constData()) + std::strspn(text.constData(), "+");
     } else {
         const double back = std::strtod(text.constData(), &end);
         Check(std::isnan(back) == std::isnan(real));

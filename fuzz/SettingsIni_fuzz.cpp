@@ -146,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(fuzz::ReadFile(path) == bytes);
 
-    const Key& written = kNumbers[static_cast<std::size_t>(data[0]) % kNumbers.size()];
+    const std::size_t index = data[0] % kNumbers.size();
+    const Key& written = kNumbers[index];
     {
         SettingsStore store(path);
         if (!store.WriteInt(written.section, written.name, toWrite)) {
@@ -157,11 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     SettingsStore reopened(path);
     Reading after = Read(reopened);
-    Check(after.numbers[static_cast<std::size_t>(&written - kNumbers.data())] == toWrite);
-    after.numbers[static_cast<std::size_t>(&written - kNumbers.data())] =
-        before.numbers[static_cast<std::size_t>(&written - kNumbers.data())];
-    after.strings[static_cast<std::size_t>(&written - kNumbers.data())] =
-        before.strings[static_cast<std::size_t>(&written - kNumbers.data())];
+    Check(after.numbers[index] == toWrite);
+    after.numbers[index] = before.numbers[index];
+    after.strings[index] = before.strings[index];
     Check(after == before);
     QFile::remove(path);
     return 0;

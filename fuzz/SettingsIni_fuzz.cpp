@@ -81,10 +81,8 @@ void CheckNumber(const SettingsStore& store, const Key& key) {
     const std::optional<QString> text = store.ReadString(key.section, key.name);
     if (!number || !text)
         return;
-    // Known fault, left to the store: the framework's conversion ends at an
-    // embedded NUL, so "5\0junk" reads as 5. Checked everywhere else.
-    if (text->contains(QChar(0)))
-        return;
+    // Text with a NUL inside is never a number.
+    Check(!text->contains(QChar(0)));
     const QByteArray digits = text->trimmed().toLatin1();
     Check(!digits.isEmpty());
     char* end = nullptr;

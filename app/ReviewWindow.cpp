@@ -162,8 +162,11 @@ void ReviewWindow::ShowRun(int index) {
     // The views of the run shown before go first; then its traces.
     delete commands_;
     commands_ = nullptr;
+    // Deleted now: the window's own replacement would delete them later, after
+    // the document they observe may be gone.
+    delete takeCentralWidget();
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    setCentralWidget(splitter);  // deletes the former views
+    setCentralWidget(splitter);
     const CLogRun& run = runs[static_cast<std::size_t>(index)];
     if (index != result_.run || !result_.traces) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -27,6 +27,7 @@ inline constexpr int kComment = 32773;
 inline constexpr int kResetData = 32775;
 inline constexpr int kTimer = 32776;
 inline constexpr int kTestData = 32778;
+inline constexpr int kOpenDataLog = 32804;
 // Toolbar only.
 inline constexpr int kLoadFileButton = 32797;
 inline constexpr int kSaveFileButton = 32798;

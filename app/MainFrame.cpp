@@ -8,6 +8,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
 #include "app/ProgramSettingsController.h"
+#include "app/ReviewController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
@@ -24,6 +25,7 @@
 #include "ui/settings/ControllerSheet.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/views/GraphCombo.h"
+#include "ui/views/GraphMouse.h"
 #include "ui/views/KorView.h"
 #include "ui/views/MListView.h"
 
@@ -153,6 +155,7 @@ void CMainFrame::CreateClient() {
 
     pGraphView = new CKorView(doc_, grafTable, colorTable);
     pGraphView->setObjectName(QStringLiteral("graphView"));
+    pGraphView->Mouse().RememberFoldersIn(store_);
 
     pListView = new CMListView(doc_, colTable);
     pListView->setObjectName(QStringLiteral("listView"));
@@ -297,6 +300,8 @@ void CMainFrame::ConnectCommands() {
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
+    reviews_ = new ReviewController(*this, store_);
+    reviews_->Connect(*menu_);
     (new ProgramSettingsController(*this, store_))->Connect(*menu_);
     logControls_->Log().WriteInBackground();
 }

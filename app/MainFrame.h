@@ -17,6 +17,7 @@ class CKorView;
 class GraphCommands;
 class CMonitorCycle;
 class CommentsController;
+class ReviewController;
 class CountdownController;
 class CKorDoc;
 class CMFormView;
@@ -106,6 +107,7 @@ public:
     // The countdown ("&Таймер") and the comments file ("Ко&мментарий").
     CountdownController& CountdownMenu() const { return *countdownMenu_; }
     CommentsController& CommentsMenu() const { return *commentsMenu_; }
+    ReviewController& Reviews() const { return *reviews_; }
 
     // The client area as the column rules see it: the window without its menu bar.
     QSize ClientSize() const;
@@ -161,6 +163,7 @@ private:
     LogControls* logControls_ = nullptr;
     CountdownController* countdownMenu_ = nullptr;
     CommentsController* commentsMenu_ = nullptr;
+    ReviewController* reviews_ = nullptr;
     std::unique_ptr<LinkThread> linkThread_;
     JobGate* gate_ = nullptr;
     std::unique_ptr<CMonitorCycle> cycle_;

@@ -35,6 +35,8 @@ QAction* MainMenu::Make(int id, const QString& caption, const QString& prompt, b
 
 MainMenu::MainMenu(QObject* parent) : QObject(parent) {
     Make(cmd::kExit, QStringLiteral("E&xit"), QStringLiteral("Quit the program"));
+    Make(cmd::kOpenDataLog, tr("Открыть журнал данных…"),
+         tr("Открыть записанный журнал данных для просмотра"));
 
     Make(cmd::kSaveWindowSizes, tr("Запоминать размер окна"), tr("Запоминать размер окна"), true);
     Make(cmd::kFixFormView, tr("Фикс. размер окна управления"),
@@ -114,6 +116,8 @@ QAction* MainMenu::Action(int id) const {
 
 void MainMenu::FillMenuBar(QMenuBar* bar) const {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->addAction(Action(cmd::kOpenDataLog));
+    file->addSeparator();
     file->addAction(Action(cmd::kExit));
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));

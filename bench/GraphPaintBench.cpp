@@ -1,15 +1,26 @@
 // Cost of painting the graph view: a full paint by pixel columns, the plain
 // full paint through every segment, and the incremental paint of one new
 // sample; 12 traces over the whole history into a 1000 x 600 picture, grid on.
+// Then the view under the mouse: one hover update (the read-out, its window
+// and the repaint of the cross-hair's strips) and one step of a drag (the
+// pan and the full paint it brings), on the view widget itself.
 
+#include "model/KorDoc.h"
+#include "monitor/ColorTable.h"
 #include "monitor/ColumnCache.h"
+#include "monitor/GrafTable.h"
 #include "monitor/GraphPainter.h"
+#include "monitor/ImageText.h"
 #include "monitor/SeriesSummary.h"
 #include "monitor/TraceDraw.h"
-#include "ui/views/ImageText.h"
+#include "platform/SettingsStore.h"
+#include "ui/views/GraphMouse.h"
+#include "ui/views/KorView.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -185,6 +196,100 @@ void BM_IncrementalPaint(benchmark::State& state) {
     }
 }
 
+// The main window's graph view, 1000 x 600 inside its bars, over a document
+// of n samples, all twelve graphs shown and the whole history in view.
+class ViewUnderTheMouse {
+public:
+    explicit ViewUnderTheMouse(std::int64_t n)
+        : store_(dir_.filePath("Korvel.conf")), doc_(store_) {
+        for (int i = 0; i < GrafTable::kGraphCount; ++i) {
+            graphs_[i].Show = 1;
+            graphs_[i].Param = i + 1;
+        }
+        doc_.iMaxTime = static_cast<int>(n);
+        for (std::int64_t t = 0; t < n; ++t)
+            doc_.AppendSample(Sample(t));
+        view_ = std::make_unique<CKorView>(doc_, graphs_, colours_);
+        view_->resize(kWidth, kHeight);
+        view_->show();
+        QApplication::processEvents();
+        // The bars take their room: the picture gets the size asked for.
+        const QSize bars = view_->size() - view_->viewport()->size();
+        view_->resize(QSize(kWidth, kHeight) + bars);
+        QApplication::processEvents();
+        view_->InitialUpdate();
+        view_->SetTimeScroll({0, 10000, 10000, 0});
+        view_->Invalidate(true);
+        QApplication::processEvents();
+    }
+
+    QSize Picture() const { return view_->viewport()->size(); }
+
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, view_->viewport()->mapToGlobal(at), button, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view_->viewport(), &event);
+    }
+
+    CKorView& View() { return *view_; }
+    const CKorDoc& Doc() const { return doc_; }
+
+private:
+    static DataSample Sample(std::int64_t t) {
+        DataSample s;
+        s.Time = static_cast<std::int32_t>(t);
+        s.TankTemp = static_cast<std::int16_t>(16 * (40 + t % 50));
+        s.DephTemp = static_cast<std::int16_t>(16 * (30 + t % 37));
+        s.ColTemp = static_cast<std::int16_t>(16 * (60 + t % 23));
+        s.TankPress = static_cast<float>(t % 400) / 10.0f;
+        s.TankPwm = static_cast<std::uint8_t>(t % 101);
+        return s;
+    }
+
+    QTemporaryDir dir_;
+    SettingsStore store_;
+    CKorDoc doc_;
+    GrafTable graphs_;
+    ColorTable colours_;
+    std::unique_ptr<CKorView> view_;
+};
+
+// One move of the pointer to another sample: the sample found, the read-out
+// written, its window moved and repainted, and the old and new cross-hair
+// strips repainted.
+void BM_HoverReadout(benchmark::State& state) {
+    ViewUnderTheMouse mouse(state.range(0));
+    if (mouse.Picture() != QSize(kWidth, kHeight))
+        state.SkipWithError("the picture is not of the size asked for");
+    int step = 0;
+    for (auto _ : state) {
+        const QPoint at(100 + 7 * (step % 100), 100 + 3 * (step % 100));
+        ++step;
+        mouse.Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        QApplication::processEvents();
+    }
+    if (mouse.View().Mouse().Readout().isEmpty() || mouse.Doc().bRedrawAll != 0)
+        state.SkipWithError("the hover showed nothing or asked for a full paint");
+}
+
+// One step of a drag with the left button: both bars panned, then the full
+// paint that follows.
+void BM_DragPan(benchmark::State& state) {
+    ViewUnderTheMouse mouse(state.range(0));
+    mouse.View().SetTimeScroll({0, 10000, 5000, 2500});
+    mouse.View().SetValueScroll({0, 30000, 15000, 7500});
+    const QPoint from(500, 300);
+    mouse.Send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        mouse.Send(QEvent::MouseMove, from + (odd ? QPoint(40, 30) : QPoint(-40, -30)),
+                   Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    mouse.Send(QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+}
+
 }  // namespace
 
 BENCHMARK(BM_FullPaint)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -196,10 +301,14 @@ BENCHMARK(BM_IncrementalPaint)
     ->Iterations(kNewSamples)
     ->Unit(benchmark::kMicrosecond);
 
+BENCHMARK(BM_HoverReadout)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragPan)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
-    // Text needs fonts, which need an application; the offscreen platform has them.
+    // Text needs fonts, and the view widgets, an application; the offscreen
+    // platform has them.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -77,6 +77,18 @@ bool LoadColors(SettingsStore& store, ColorTable& table) {
     return false;
 }
 
+ColorTable ReadColors(const SettingsStore& store) {
+    namespace k = keys::settings;
+    ColorTable table;
+    for (int i = 0; i < ColorTable::kCount; ++i) {
+        const int value = store.ReadInt(k::kSection, ColorName(i).constData(), kMissing);
+        if (value == kMissing)
+            return ColorTable::Defaults();
+        table[i] = static_cast<std::uint32_t>(value);
+    }
+    return table;
+}
+
 bool SaveColors(SettingsStore& store, const ColorTable& table) {
     namespace k = keys::settings;
     bool allWritten = true;

@@ -39,5 +39,8 @@ private:
 // when any is missing or has all 32 bits set, every entry takes its default
 // (the values read are dropped), all seventeen are written and the result is false.
 bool LoadColors(SettingsStore& store, ColorTable& table);
+// The colours as LoadColors would find them, without writing anything: the
+// defaults when any is missing.
+ColorTable ReadColors(const SettingsStore& store);
 // Writes Color00 ... Color16 in order, trying every one; true only if all succeeded.
 bool SaveColors(SettingsStore& store, const ColorTable& table);

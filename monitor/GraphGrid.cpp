@@ -86,7 +86,7 @@ std::vector<TimeLine> TimeLines(const TimeAxis& axis, std::int64_t visibleSpan, 
         c -= step;  // the next larger multiple of a negative start
     for (; c < gridEnd; c += step) {
         const long long seconds = static_cast<long long>(c) * timerPeriod;
-        lines.push_back({Column(axis, c), QString::number(seconds)});
+        lines.push_back({Column(axis, c), QString::number(seconds), c});
     }
     return lines;
 }

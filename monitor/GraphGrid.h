@@ -25,6 +25,7 @@ std::optional<double> ValueStep(double d);
 struct TimeLine {
     int x;
     QString label;  // the sample's time in seconds
+    std::int64_t sample = 0;
 };
 
 // The vertical lines of the visible time span: at every multiple c of the

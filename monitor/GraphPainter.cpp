@@ -29,7 +29,7 @@ void GraphPainter::PaintFull(const PixelBuffer& buffer, const GraphScene& scene,
         return;
     const TimeAxis axis = TimeAxis::Of(scene.minTime, scene.maxTime, scene.time, scene.width);
     if (scene.showGrid && WideEnoughFor(scene, text, kTimeLabelSample))
-        DrawTimeGrid(buffer, scene, axis, text);
+        DrawTimeGrid(buffer, scene, axis, traces, text);
     const std::int64_t from = std::min(axis.start, n);
     DrawGraphs(buffer, scene, traces, from, true, &text, everySegment);
     remembered_ = std::min(axis.end, n) - 1;
@@ -82,15 +82,24 @@ ColumnStrip GraphPainter::DrawGraphs(const PixelBuffer& buffer, const GraphScene
 }
 
 void GraphPainter::DrawTimeGrid(const PixelBuffer& buffer, const GraphScene& scene,
-                                const TimeAxis& axis, GraphText& text) {
-    const std::vector<graph_grid::TimeLine> lines = graph_grid::TimeLines(
-        axis, axis.VisibleSpan(scene.time), scene.timerPeriod, std::max(scene.width, 1));
+                                const TimeAxis& axis, GraphTraces& traces, GraphText& text) {
+    int maxLines = std::max(scene.width, 1);
+    if (traces.SpacedTimeLabels()) {
+        const std::optional<QString> last =
+            traces.TimeLabel(std::max<std::int64_t>(axis.end - 1, 0));
+        const int labelWidth =
+            text.TextWidth((last ? *last : kTimeLabelSample) + QStringLiteral("00"));
+        maxLines = std::max(scene.width / std::max(labelWidth, 1), 1);
+    }
+    const std::vector<graph_grid::TimeLine> lines =
+        graph_grid::TimeLines(axis, axis.VisibleSpan(scene.time), scene.timerPeriod, maxLines);
     const int labelTop = scene.height - text.TextHeight();
     std::vector<GraphText::Label> labels;
     labels.reserve(lines.size());
     for (const graph_grid::TimeLine& line : lines) {
         pixel_raster::FillSpan(buffer, line.x, 0, scene.height, scene.grid);
-        labels.push_back({line.x, labelTop, line.label});
+        std::optional<QString> own = traces.TimeLabel(line.sample);
+        labels.push_back({line.x, labelTop, own ? *own : line.label});
     }
     text.Write(labels, scene.text, scene.background);
 }

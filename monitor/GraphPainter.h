@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The labels of the grid, written by whoever owns the picture's fonts.
@@ -37,6 +38,13 @@ public:
     // pixels. A parameter outside 0..15 draws nothing.
     virtual ColumnStrip Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
                              std::uint32_t colour, bool everySegment) = 0;
+    // The label of the time grid line at sample `sample`: none keeps the
+    // grid's own, the sample number times the period.
+    virtual std::optional<QString> TimeLabel(std::int64_t /*sample*/) { return std::nullopt; }
+    // Whether the time grid keeps its labels apart, widening its step until
+    // they do not overlap: a recorded run may span far more samples than the
+    // live axis ever shows.
+    virtual bool SpacedTimeLabels() { return false; }
 };
 
 // The graph view's picture: full paints redraw everything (background, time
@@ -59,7 +67,7 @@ private:
     ColumnStrip DrawGraphs(const PixelBuffer& buffer, const GraphScene& scene, GraphTraces& traces,
                            std::int64_t from, bool full, GraphText* text, bool everySegment);
     void DrawTimeGrid(const PixelBuffer& buffer, const GraphScene& scene, const TimeAxis& axis,
-                      GraphText& text);
+                      GraphTraces& traces, GraphText& text);
     void DrawValueGrid(const PixelBuffer& buffer, const GraphScene& scene, const ValueAxis& axis,
                        GraphText& text);
 

@@ -16,6 +16,8 @@ const char* KeyOf(FileKind kind) {
             return keys::settings::kLastDataLogDir;
         case FileKind::Comments:
             return keys::settings::kLastCommentsDir;
+        case FileKind::GraphImage:
+            return keys::settings::kLastGraphImageDir;
     }
     return keys::settings::kLastParamFileDir;
 }

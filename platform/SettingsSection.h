@@ -22,6 +22,7 @@ inline constexpr char kParams[] = "Params";
 inline constexpr char kLastParamFileDir[] = "LastParamFileDir";
 inline constexpr char kLastDataLogDir[] = "LastDataLogDir";
 inline constexpr char kLastCommentsDir[] = "LastCommentsDir";
+inline constexpr char kLastGraphImageDir[] = "LastGraphImageDir";
 // Colours are "Color00" ... "Color16".
 inline constexpr char kColorFormat[] = "Color%02d";
 }  // namespace keys::settings

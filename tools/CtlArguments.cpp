@@ -1,5 +1,6 @@
 #include "tools/CtlArguments.h"
 
+#include "monitor/GrafTable.h"
 #include "platform/CommandLine.h"
 #include "platform/CommandLineHelp.h"
 
@@ -16,6 +17,8 @@ constexpr int kMaxBaud = 115200;
 constexpr int kMaxTickMs = 3600 * 1000;
 // About 68 years: far beyond any run, small enough for the steady clock.
 constexpr double kMaxSeconds = 2.0e9;
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 10000;
 
 struct CommandName {
     const char* name;
@@ -42,6 +45,9 @@ const CommandName kCommands[] = {
     {"export", CtlArguments::Command::Export, true, "export LOG --csv OUT",
      "write a data log as UTF-8 CSV (OUT - for standard output); needs no unit; skipped "
      "lines are reported on stderr"},
+    {"plot", CtlArguments::Command::Plot, true, "plot LOG --png OUT [OPTIONS]",
+     "draw the last run of a data log as the graph view shows it, into a PNG picture; needs "
+     "no unit; skipped lines are reported on stderr"},
 };
 
 const CommandName* FindCommand(const QString& word) {
@@ -84,11 +90,28 @@ struct Options {
                            QStringLiteral("the CSV file to write; - for standard output"),
                            QStringLiteral("OUT")};
 
+    QCommandLineOption png{QStringLiteral("png"), QStringLiteral("the PNG picture to write"),
+                           QStringLiteral("OUT")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            QStringLiteral("first second to draw, after the run's start"),
+                            QStringLiteral("S")};
+    QCommandLineOption to{QStringLiteral("to"),
+                          QStringLiteral("last second to draw, after the run's start"),
+                          QStringLiteral("S")};
+    QCommandLineOption size{QStringLiteral("size"),
+                            QStringLiteral("picture size in pixels (default 1200x600)"),
+                            QStringLiteral("WxH")};
+    QCommandLineOption graphs{QStringLiteral("graphs"),
+                              QStringLiteral("only these graphs, by their numbers in the graph "
+                                             "selector, e.g. 0,2,5"),
+                              QStringLiteral("LIST")};
+
     QList<QCommandLineOption> Global() const { return {port, baud}; }
     QList<QCommandLineOption> Monitor() const {
         return {count, seconds, log, append, force, testData, tickMs};
     }
     QList<QCommandLineOption> Export() const { return {csv}; }
+    QList<QCommandLineOption> Plot() const { return {png, from, to, size, graphs}; }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -105,6 +128,7 @@ void AddAllOptions(CommandLine& line, const Options& options) {
     line.AddOptions(options.Global());
     line.AddOptions(options.Monitor());
     line.AddOptions(options.Export());
+    line.AddOptions(options.Plot());
 }
 
 // The first option of another command than `command` that is set, for the
@@ -118,6 +142,7 @@ QString MisplacedOption(const CommandLine& line, const Options& options,
     } groups[] = {
         {CtlArguments::Command::Monitor, "monitor", options.Monitor()},
         {CtlArguments::Command::Export, "export", options.Export()},
+        {CtlArguments::Command::Plot, "plot", options.Plot()},
     };
     for (const auto& group : groups) {
         if (command == group.command)
@@ -180,6 +205,53 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
         if (!ms)
             return QStringLiteral("--tick-ms must be a whole number from 1 to %1").arg(kMaxTickMs);
         a.tickMs = static_cast<int>(*ms);
+    }
+    return {};
+}
+
+std::optional<double> Seconds(const QString& text) {
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds)
+        return std::nullopt;
+    return seconds;
+}
+
+QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& a) {
+    a.pngFile = line.Value(options.png);
+    if (a.pngFile.isEmpty())
+        return QStringLiteral("plot needs --png OUT");
+    if (line.IsSet(options.from)) {
+        a.fromSeconds = Seconds(line.Value(options.from));
+        if (!a.fromSeconds)
+            return QStringLiteral("--from must be a number of seconds of at least 0");
+    }
+    if (line.IsSet(options.to)) {
+        a.toSeconds = Seconds(line.Value(options.to));
+        if (!a.toSeconds)
+            return QStringLiteral("--to must be a number of seconds of at least 0");
+    }
+    if (a.fromSeconds && a.toSeconds && *a.toSeconds <= *a.fromSeconds)
+        return QStringLiteral("--to must come after --from");
+    if (line.IsSet(options.size)) {
+        const QStringList parts = line.Value(options.size).split(QLatin1Char('x'));
+        const auto w = parts.size() == 2 ? WholeNumber(parts[0], kMinSide, kMaxSide) : std::nullopt;
+        const auto h = parts.size() == 2 ? WholeNumber(parts[1], kMinSide, kMaxSide) : std::nullopt;
+        if (!w || !h)
+            return QStringLiteral("--size must be WxH, each from %1 to %2")
+                .arg(kMinSide)
+                .arg(kMaxSide);
+        a.width = static_cast<int>(*w);
+        a.height = static_cast<int>(*h);
+    }
+    if (line.IsSet(options.graphs)) {
+        for (const QString& word : line.Value(options.graphs).split(QLatin1Char(','))) {
+            const auto graph = WholeNumber(word.trimmed(), 0, GrafTable::kGraphCount - 1);
+            if (!graph)
+                return QStringLiteral("--graphs must list graph numbers from 0 to %1")
+                    .arg(GrafTable::kGraphCount - 1);
+            a.graphs << static_cast<int>(*graph);
+        }
     }
     return {};
 }
@@ -255,6 +327,11 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
             return Failure(QStringLiteral("export needs --csv OUT"));
     }
 
+    if (a.command == Command::Plot) {
+        if (const QString error = TakePlot(tail, options, a); !error.isEmpty())
+            return Failure(error);
+    }
+
     const QStringList positional = tail.Positional();
     if (command->takesFile) {
         if (positional.size() != 1)
@@ -282,10 +359,12 @@ QString CtlArguments::HelpText() {
         .Table(QStringLiteral("Commands"), commands)
         .Options(QStringLiteral("Options of monitor"), options.Monitor())
         .Options(QStringLiteral("Options of export"), options.Export())
+        .Options(QStringLiteral("Options of plot"), options.Plot())
         .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"
-                             "settings; export takes the times of a log without its time column\n"
-                             "from the same period. Exit status: 0 success, 1 failure of the unit\n"
-                             "or a file, 2 usage error."))
+                             "settings; export and plot take the times of a log without its time\n"
+                             "column from the same period, and plot the graphs and colours too.\n"
+                             "Exit status: 0 success, 1 failure of the unit or a file, 2 usage\n"
+                             "error."))
         .ToString();
 }
 

@@ -16,13 +16,14 @@ struct CtlArguments {
         Commit,
         ClearStop,
         Monitor,
-        Export
+        Export,
+        Plot
     };
 
     Command command = Command::Help;
     QString port;             // empty: the device of the settings store
     std::optional<int> baud;  // this run only
-    QString file;             // read-settings, write-settings; the log of export
+    QString file;             // read-settings, write-settings; the log of export and plot
 
     // monitor
     std::optional<long long> count;
@@ -35,6 +36,14 @@ struct CtlArguments {
 
     // export
     QString csvFile;  // "-": standard output
+
+    // plot
+    QString pngFile;
+    std::optional<double> fromSeconds;  // after the run's start
+    std::optional<double> toSeconds;
+    int width = 1200;
+    int height = 600;
+    QList<int> graphs;  // graph numbers to draw; empty: every shown graph
 
     struct Parsed;
     // Parses `arguments` (program name first).

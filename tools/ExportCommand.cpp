@@ -1,18 +1,14 @@
 #include "tools/ExportCommand.h"
 
-#include "model/KorDoc.h"
 #include "monitor/DataLogReader.h"
 #include "monitor/LogCsv.h"
-#include "monitor/ParamTable.h"
-#include "platform/SettingsSection.h"
-#include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
+#include "tools/LogInput.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringList>
 
 #include <sys/stat.h>
 
@@ -23,48 +19,6 @@ namespace {
 
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
-
-// The parameter names and the monitoring period as stored, read only: the
-// defaults stand in for what is missing or of the wrong size.
-struct StoredView {
-    ParamTable table;
-    int period = 1;
-};
-
-StoredView ReadStored() {
-    namespace k = keys::settings;
-    SettingsStore store;
-    StoredView view;
-    if (const auto bytes = store.ReadBinary(k::kSection, k::kParams)) {
-        if (const auto table = ParamTable::Load(*bytes))
-            view.table = *table;
-    }
-    const int period = store.ReadInt(k::kSection, k::kTimerPeriod);
-    if (period >= CKorDoc::kMinTimerPeriod && period <= CKorDoc::kMaxTimerPeriod)
-        view.period = period;
-    return view;
-}
-
-void ReportSkipped(const DataLogContents& contents) {
-    if (contents.skippedCount == 0)
-        return;
-    QStringList numbers;
-    for (const std::int64_t line : contents.skippedLines)
-        numbers << QString::number(line);
-    const auto plural = [](bool one) {
-        return one ? QStringLiteral("line") : QStringLiteral("lines");
-    };
-    // One pass over the pattern, so that a % in the path stays as it is.
-    QString text =
-        QStringLiteral("%1: %2 %3 skipped (wrong number of fields or not a number): %4 %5")
-            .arg(contents.path, QString::number(contents.skippedCount),
-                 plural(contents.skippedCount == 1), plural(numbers.size() == 1),
-                 numbers.join(QStringLiteral(", ")));
-    const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
-    if (more > 0)
-        text += QStringLiteral(" and %1 more").arg(more);
-    console::Err(text);
-}
 
 // Whether `out` names the log itself (also through another name).
 bool IsSameFile(const QString& log, const QString& out) {
@@ -118,13 +72,13 @@ int RunExport(const CtlArguments& arguments) {
         console::Err(QStringLiteral("%1 is the log itself: give another OUT").arg(csv));
         return kFailed;
     }
-    const StoredView stored = ReadStored();
+    const StoredView stored = StoredView::Read();
     CDataLogReader reader(stored.table, stored.period);
     if (!reader.Read(log)) {
         console::Err(reader.LastError());
         return kFailed;
     }
     const DataLogContents contents = reader.TakeContents();
-    ReportSkipped(contents);
+    ReportSkippedLines(contents);
     return toStdout ? WriteToStdout(contents) : WriteToFile(contents, csv);
 }

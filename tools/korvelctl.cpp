@@ -11,10 +11,13 @@
 #include "tools/CtlArguments.h"
 #include "tools/ExportCommand.h"
 #include "tools/MonitorCommand.h"
+#include "tools/PlotCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -54,6 +57,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, CBlockLink& link) {
         case CtlArguments::Command::Help:
         case CtlArguments::Command::ProgramVersion:
         case CtlArguments::Command::Export:
+        case CtlArguments::Command::Plot:
             break;  // answered in main, before the store or the port is touched
         case CtlArguments::Command::Version: {
             const CommandResult result = commands.ReadFirmwareVersion();
@@ -102,10 +106,28 @@ int Run(const CtlArguments& a) {
     return status;
 }
 
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// Only plot needs fonts, which need a QGuiApplication; it gets the offscreen
+// platform, so that it runs without a display.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
+    const CtlArguments::Parsed parsed = CtlArguments::Parse(ArgumentsOf(argc, argv));
+    if (parsed.ok && parsed.arguments.command == CtlArguments::Command::Plot) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     const CtlArguments::Parsed parsed = CtlArguments::Parse(QCoreApplication::arguments());
     if (!parsed.ok)
         return CommandLine::PrintUsageError(CtlArguments::Program(), parsed.error);
@@ -115,5 +137,7 @@ int main(int argc, char** argv) {
         return CommandLine::PrintVersion(CtlArguments::Program());
     if (parsed.arguments.command == CtlArguments::Command::Export)
         return RunExport(parsed.arguments);
+    if (parsed.arguments.command == CtlArguments::Command::Plot)
+        return RunPlot(parsed.arguments);
     return Run(parsed.arguments);
 }

@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
+#include "app/ReviewWindow.h"
 #include "app/SettingsMenuController.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
@@ -20,6 +21,7 @@
 #include "tests/gui/FrameJobs.h"
 #include "tests/gui/ModalWatcher.h"
 #include "tests/gui/RecordingDialogs.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/MFormView.h"
@@ -45,6 +47,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -231,7 +234,7 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
         QStringList items;  // "-" is a separator; empty for an item on the bar itself
     };
     const Menu expected[] = {
-        {"&File", {"E&xit"}},
+        {"&File", {"Открыть журнал данных…", "-", "E&xit"}},
         {"&View",
          {"Запоминать размер окна", "Фикс. размер окна управления", "&Toolbar", "&Status Bar",
           "S&plit", "НизСписка"}},
@@ -261,11 +264,14 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
         EXPECT_EQ(items, m.items) << m.title.toStdString();
     }
 
-    // Every command works; none is left disabled as a placeholder.
+    // Every command works; none is left disabled as a placeholder, and no two
+    // share an id (one would hide the other's action).
+    std::set<int> ids;
     for (QAction* a : Frame().findChildren<QAction*>()) {
         if (!a->data().isValid())
             continue;
         const int id = a->data().toInt();
+        EXPECT_TRUE(ids.insert(id).second) << "command id used twice: " << id;
         EXPECT_TRUE(a->isEnabled()) << id;
         EXPECT_FALSE(a->statusTip().isEmpty()) << id;
     }
@@ -364,6 +370,33 @@ TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
     app_->ExitInstance();
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kSaveWindowSizes), 0);
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kFixFV), 0);
+}
+
+TEST_F(KorAppTest, ADataLogOpensInAReviewWindowWhileMonitoringGoesOn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.txt"));
+    // "Время\tТбак" in Windows-1251, then three samples.
+    WriteFileBytes(path,
+                   "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1"
+                   "\xE0\xEA\n0\t20.5\n1\t21.5\n2\t22.5\n");
+    RunOptions options;
+    options.monitor = true;
+    Start(options);
+    Action(cmd::kTestData)->trigger();
+    RecordingDialogs dialogs;
+    dialogs.answers << path;
+    Action(cmd::kOpenDataLog)->trigger();
+    ASSERT_EQ(dialogs.openDialogs.size(), 1);
+    ReviewWindow* review = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        review = Frame().findChild<ReviewWindow*>();
+        return review && review->List() != nullptr;
+    }));
+    EXPECT_TRUE(review->isVisible());
+    EXPECT_EQ(review->List()->model()->rowCount(), 3);
+    const std::size_t before = Doc().Samples.size();
+    EXPECT_TRUE(WaitFor([&] { return Doc().Samples.size() > before + 1; }));
+    EXPECT_EQ(review->List()->model()->rowCount(), 3);
 }
 
 TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {

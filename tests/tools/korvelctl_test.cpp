@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -464,6 +465,15 @@ TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
         {"export", "run.txt", "other.txt", "--csv", "-"},
         {"export", "run.txt", "--csv", "-", "--count", "1"},
         {"monitor", "--csv", "out.csv"},
+        {"plot", "run.txt"},
+        {"plot", "--png", "out.png"},
+        {"plot", "run.txt", "--png", "out.png", "--size", "100"},
+        {"plot", "run.txt", "--png", "out.png", "--size", "0x100"},
+        {"plot", "run.txt", "--png", "out.png", "--from", "-1"},
+        {"plot", "run.txt", "--png", "out.png", "--from", "20", "--to", "10"},
+        {"plot", "run.txt", "--png", "out.png", "--graphs", "1,12"},
+        {"plot", "run.txt", "--png", "out.png", "--csv", "-"},
+        {"export", "run.txt", "--csv", "-", "--png", "out.png"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -484,7 +494,8 @@ TEST_F(KorvelctlTest, HelpDescribesTheCommands) {
         for (const char* command :
              {"version", "read-settings FILE", "write-settings FILE", "commit", "clear-stop",
               "monitor", "--count N", "--seconds S", "--log FILE", "--test-data", "--tick-ms MS",
-              "export LOG --csv OUT"}) {
+              "export LOG --csv OUT", "plot LOG --png OUT", "--from S", "--to S", "--size WxH",
+              "--graphs LIST"}) {
             EXPECT_TRUE(run.out.contains(command)) << command;
         }
     }
@@ -627,6 +638,48 @@ TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
         EXPECT_EQ(run.err, c.err);
     }
     EXPECT_EQ(FileBytes(Path("run.txt")), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+}
+
+// The picture itself is compared with the review window's in the window's
+// tests; here its size, the choice of samples and the failures.
+TEST_F(KorvelctlTest, PlotDrawsTheLogIntoAPng) {
+    const QString log = Path("run.txt");
+    QByteArray bytes =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1\xE0\xEA\n";
+    for (int t = 0; t < 200; ++t)
+        bytes += QByteArray::number(t) + "\t" + QByteArray::number(20 + t % 50) + "\n";
+    bytes.insert(bytes.indexOf("\n5\t") + 1, "bad line\n");  // line 8
+    WriteFileBytes(log, bytes);
+
+    const QString png = Path("run.png");
+    const CtlRun whole = RunCtl({"plot", log, "--png", png, "--size", "320x200"});
+    EXPECT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+    EXPECT_EQ(whole.out, "");
+    EXPECT_TRUE(whole.err.contains("1 line skipped")) << whole.err.toStdString();
+    EXPECT_TRUE(whole.err.contains("line 8")) << whole.err.toStdString();
+    const QImage all(png);
+    ASSERT_EQ(all.size(), QSize(320, 200));
+
+    // Through a link, which stays a link to the picture.
+    const QString link = Path("link.png");
+    ASSERT_TRUE(QFile::link(png, link));
+    const CtlRun part =
+        RunCtl({"plot", log, "--png", link, "--size", "320x200", "--from", "50", "--to", "60"});
+    EXPECT_EQ(part.exitCode, 0) << part.err.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_NE(QImage(png), all);
+    EXPECT_EQ(FileBytes(log), bytes);
+
+    WriteFileBytes(Path("settings.bin"), QByteArray(122, '\x01'));
+    for (const QStringList& arguments :
+         {QStringList{"plot", Path("missing.txt"), "--png", png},
+          QStringList{"plot", Path("settings.bin"), "--png", png},
+          QStringList{"plot", log, "--png", Path("no-folder/run.png")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CtlRun run = RunCtl(arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_FALSE(run.err.isEmpty());
+    }
 }
 
 // OUT is written, never replaced by a file of its own: a link keeps pointing

@@ -4,8 +4,11 @@
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
 #include "monitor/GraphScroll.h"
-#include "ui/views/ImageText.h"
+#include "monitor/ImageText.h"
+#include "ui/views/GraphMouse.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -45,14 +48,19 @@ PixelBuffer BufferOf(QImage& image) {
 
 CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
                    QWidget* parent)
+    : CKorView(doc, graphs, colours, traces_, parent) {}
+
+CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
+                   GraphTraces& source, QWidget* parent)
     : QAbstractScrollArea(parent),
       doc_(doc),
       graphs_(graphs),
       colours_(colours),
       time_(kCreationBars),
       value_(kCreationBars),
-      labelFont_(QStringLiteral("Arial"), 8),
-      traces_(doc.Samples, summary_) {
+      labelFont_(ImageText::LabelFont()),
+      traces_(doc.Samples, summary_),
+      source_(&source) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
@@ -63,6 +71,7 @@ CKorView::CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colo
     connect(ValueBar(), &QScrollBar::actionTriggered, this, &CKorView::OnValueAction);
     summary_.Sync(doc_.Samples);
     doc_.AddObserver(this);
+    mouse_ = std::make_unique<GraphMouse>(*this, doc, graphs, colours);
 }
 
 CKorView::~CKorView() {
@@ -199,7 +208,7 @@ GraphScene CKorView::Scene() const {
 }
 
 bool CKorView::AutoScaleOnce() {
-    const auto n = static_cast<std::int64_t>(doc_.Samples.size());
+    const std::int64_t n = source_->Count();
     if (doc_.bAutoScaleX == 0 || n < 2 || autoScaledAt_ == n)
         return false;
     const std::optional<ScrollState> next =
@@ -227,11 +236,11 @@ ColumnStrip CKorView::Draw() {
     const GraphScene scene = Scene();
     const PixelBuffer buffer = BufferOf(image_);
     if (doc_.bRedrawAll == 0)
-        return painter_.PaintIncremental(buffer, scene, traces_);
-    if (doc_.Samples.size() >= 2)
+        return painter_.PaintIncremental(buffer, scene, *source_);
+    if (source_->Count() >= 2)
         doc_.bRedrawAll = 0;
     ImageText text(image_, labelFont_);
-    painter_.PaintFull(buffer, scene, traces_, text);
+    painter_.PaintFull(buffer, scene, *source_, text);
     ColumnStrip all;
     all.Add(0);
     all.Add(image_.width() - 1);
@@ -257,13 +266,54 @@ void CKorView::ApplyTimeScroll(const ScrollState& state) {
 }
 
 void CKorView::paintEvent(QPaintEvent* event) {
-    if (doc_.bRedrawAll != 0 || image_.size() != viewport()->size())
+    const bool full = doc_.bRedrawAll != 0 || image_.size() != viewport()->size();
+    if (full)
         Draw();
+    mouse_->Refresh(full);
     QPainter painter(viewport());
-    painter.drawImage(event->rect(), image_, event->rect());
+    // Rectangle by rectangle, each clipped to itself: a region of several
+    // rectangles (the cross-hair's strips) would send every row of them down
+    // the slow path of a complex clip.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(rect, image_, rect);
+    }
+    painter.setClipping(false);
+    mouse_->PaintCrossHair(painter);
 }
 
 void CKorView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     RedrawAll();
+}
+
+bool CKorView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        mouse_->Leave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CKorView::wheelEvent(QWheelEvent* event) {
+    mouse_->Wheel(*event);
+}
+
+void CKorView::mousePressEvent(QMouseEvent* event) {
+    mouse_->Press(*event);
+}
+
+void CKorView::mouseMoveEvent(QMouseEvent* event) {
+    mouse_->Move(*event);
+}
+
+void CKorView::mouseReleaseEvent(QMouseEvent* event) {
+    mouse_->Release(*event);
+}
+
+void CKorView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouse_->DoubleClick(*event);
+}
+
+void CKorView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(mouse_->NewContextMenu(this));
+    menu->exec(event->globalPos());
 }

@@ -10,10 +10,12 @@
 #include <QImage>
 
 #include <cstdint>
+#include <memory>
 
 class CKorDoc;
 class ColorTable;
 class GrafTable;
+class GraphMouse;
 class QScrollBar;
 
 // The graph view: the sample history as up to twelve coloured polylines over
@@ -30,6 +32,10 @@ class CKorView : public QAbstractScrollArea, public DocumentObserver {
 public:
     // The tables are the main frame's; all three must outlive the view.
     CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
+             QWidget* parent = nullptr);
+    // The same view over the samples of `source` (a recorded run) instead of
+    // the document's history; `source` must outlive the view.
+    CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours, GraphTraces& source,
              QWidget* parent = nullptr);
     ~CKorView() override;
 
@@ -64,6 +70,8 @@ public:
     std::int64_t RememberedIndex() const { return painter_.Remembered(); }
     QScrollBar* TimeBar() const;
     QScrollBar* ValueBar() const;
+    // The wheel, drags, hovering and the context menu on the picture.
+    GraphMouse& Mouse() const { return *mouse_; }
 
     // DocumentObserver
     void OnSampleAppended(const DataSample& sample) override;
@@ -75,6 +83,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void OnTimeAction(int action);
@@ -97,7 +112,9 @@ private:
     QFont labelFont_;
     HistorySummary summary_;
     HistoryTraces traces_;
+    GraphTraces* source_;  // what the graphs plot: traces_ or a recorded run
     GraphPainter painter_;
     std::int64_t autoScaledAt_ = -1;  // the history length the last adjustment was for
     bool settingBar_ = false;
+    std::unique_ptr<GraphMouse> mouse_;
 };

@@ -11,38 +11,7 @@
 CMListView::CMListView(CKorDoc& doc, const ColTable& table, QWidget* parent)
     : QTableView(parent), doc_(doc), table_(table), rows_(new SampleTableModel(doc.Samples, this)) {
     setModel(rows_);
-    setAccessibleName(QStringLiteral("Measurement list"));
-    setFrameShape(QFrame::StyledPanel);
-    setShowGrid(true);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setWordWrap(false);
-    setCornerButtonEnabled(false);
-
-    // The selection stays as visible when the list loses the focus.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight,
-                 pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                 pal.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(pal);
-
-    QHeaderView* rowsHeader = verticalHeader();
-    rowsHeader->hide();
-    rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
-    rowsHeader->setDefaultSectionSize(fontMetrics().height() + 4);
-    // Scrolling by rows makes every layout after an insertion walk all rows to
-    // find the top one; by pixels it stays constant however long the list is.
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    verticalScrollBar()->setSingleStep(rowsHeader->defaultSectionSize());
-
-    QHeaderView* heading = horizontalHeader();
-    heading->setSectionsMovable(true);
-    heading->setDefaultAlignment(Qt::AlignCenter);
-    heading->setHighlightSections(false);
-    heading->setStretchLastSection(false);
-    heading->setMinimumSectionSize(0);
+    ApplyListLook(*this);
 
     RebuildListColumns();
     doc_.AddObserver(this);
@@ -72,4 +41,39 @@ void CMListView::AddRow(const DataSample& /*sample*/) {
 
 void CMListView::OnHistoryCleared() {
     rows_->Clear();
+}
+
+void CMListView::ApplyListLook(QTableView& view) {
+    view.setAccessibleName(QStringLiteral("Measurement list"));
+    view.setFrameShape(QFrame::StyledPanel);
+    view.setShowGrid(true);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view.setWordWrap(false);
+    view.setCornerButtonEnabled(false);
+
+    // The selection stays as visible when the list loses the focus.
+    QPalette pal = view.palette();
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    view.setPalette(pal);
+
+    QHeaderView* rowsHeader = view.verticalHeader();
+    rowsHeader->hide();
+    rowsHeader->setSectionResizeMode(QHeaderView::Fixed);
+    rowsHeader->setDefaultSectionSize(view.fontMetrics().height() + 4);
+    // Scrolling by rows makes every layout after an insertion walk all rows to
+    // find the top one; by pixels it stays constant however long the list is.
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.verticalScrollBar()->setSingleStep(rowsHeader->defaultSectionSize());
+
+    QHeaderView* heading = view.horizontalHeader();
+    heading->setSectionsMovable(true);
+    heading->setDefaultAlignment(Qt::AlignCenter);
+    heading->setHighlightSections(false);
+    heading->setStretchLastSection(false);
+    heading->setMinimumSectionSize(0);
 }

@@ -17,6 +17,9 @@ public:
     CMListView(CKorDoc& doc, const ColTable& table, QWidget* parent = nullptr);
     ~CMListView() override;
 
+    // The measurement list's look and behaviour on any table view of samples.
+    static void ApplyListLook(QTableView& view);
+
     // Recreates the columns from the column table and empties the list.
     void RebuildListColumns();
     // Adds the row of `sample`, which the document has just stored.

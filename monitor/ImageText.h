@@ -13,6 +13,9 @@ public:
     // `image` must outlive this.
     ImageText(QImage& image, const QFont& font);
 
+    // The font of the graph view's labels.
+    static QFont LabelFont() { return QFont(QStringLiteral("Arial"), 8); }
+
     int TextWidth(const QString& text) override;
     int TextHeight() override;
     void Write(const std::vector<Label>& labels, std::uint32_t colour,

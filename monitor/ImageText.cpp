@@ -1,4 +1,4 @@
-#include "ui/views/ImageText.h"
+#include "monitor/ImageText.h"
 
 #include <QImage>
 #include <QPainter>

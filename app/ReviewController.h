@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class CMainFrame;
+class MainMenu;
+class ReviewWindow;
+class SettingsStore;
+
+// "Открыть журнал данных…": asks for a data log and opens it in a review
+// window beside the live one, with the program's current tables.
+class ReviewController : public QObject {
+    Q_OBJECT
+public:
+    // `frame` is the parent of this object and of the review windows.
+    ReviewController(CMainFrame& frame, SettingsStore& store);
+
+    void Connect(const MainMenu& menu);
+    // Asks for the file, then opens it.
+    void OpenDataLog();
+    // Opens `path` in a new review window and shows it.
+    ReviewWindow* Open(const QString& path);
+
+signals:
+    void reviewOpened(ReviewWindow* window);
+
+private:
+    CMainFrame& frame_;
+    SettingsStore& store_;
+};

@@ -1,0 +1,239 @@
+#include "app/ReviewWindow.h"
+
+#include "app/CommandIds.h"
+#include "app/GraphCommands.h"
+#include "app/MainMenu.h"
+#include "model/KorDoc.h"
+#include "monitor/LogTableModel.h"
+#include "ui/common/OperatorDialogs.h"
+#include "ui/views/GraphCombo.h"
+#include "ui/views/KorView.h"
+#include "ui/views/MListView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPollMs = 50;
+constexpr int kProgressSteps = 1000;
+const QString kTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+
+QString LinesWord(std::int64_t n) {
+    const std::int64_t tens = n % 100;
+    const std::int64_t ones = n % 10;
+    if (tens >= 11 && tens <= 14)
+        return QStringLiteral("строк");
+    if (ones == 1)
+        return QStringLiteral("строка");
+    if (ones >= 2 && ones <= 4)
+        return QStringLiteral("строки");
+    return QStringLiteral("строк");
+}
+
+}  // namespace
+
+ReviewWindow::ReviewWindow(const QString& path, const Settings& settings, SettingsStore& store,
+                           QWidget* parent)
+    : QMainWindow(parent, Qt::Window),
+      path_(path),
+      settings_(settings),
+      store_(store),
+      loader_(settings.params, settings.period) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Korvel — %1").arg(QFileInfo(path).fileName()));
+    BuildStatus();
+    poll_ = new QTimer(this);
+    poll_->setInterval(kPollMs);
+    connect(poll_, &QTimer::timeout, this, &ReviewWindow::PollLoader);
+    loader_.Start(path_);
+    poll_->start();
+}
+
+ReviewWindow::~ReviewWindow() {
+    // The views go before the run they show.
+    delete commands_;
+    delete centralWidget();
+}
+
+void ReviewWindow::BuildStatus() {
+    state_ = new QLabel(QStringLiteral("Чтение журнала данных…"), this);
+    progress_ = new QProgressBar(this);
+    progress_->setAccessibleName(QStringLiteral("Чтение журнала данных"));
+    progress_->setRange(0, kProgressSteps);
+    cancel_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel_->setAccessibleName(cancel_->text());
+    connect(cancel_, &QPushButton::clicked, this, &ReviewWindow::CancelLoading);
+    statusBar()->addWidget(state_);
+    statusBar()->addWidget(progress_, 1);
+    statusBar()->addWidget(cancel_);
+    auto* waiting = new QLabel(QFileInfo(path_).absoluteFilePath(), this);
+    waiting->setAlignment(Qt::AlignCenter);
+    setCentralWidget(waiting);
+}
+
+bool ReviewWindow::Loading() const {
+    return poll_->isActive();
+}
+
+void ReviewWindow::CancelLoading() {
+    loader_.Cancel();
+    cancel_->setEnabled(false);
+}
+
+void ReviewWindow::PollLoader() {
+    progress_->setValue(static_cast<int>(loader_.Progress() * kProgressSteps));
+    if (!loader_.Finished())
+        return;
+    poll_->stop();
+    Finish(loader_.Take());
+}
+
+void ReviewWindow::Finish(LogLoader::Result result) {
+    statusBar()->removeWidget(progress_);
+    statusBar()->removeWidget(cancel_);
+    progress_->hide();
+    cancel_->hide();
+    if (!result.ok) {
+        const QString message = FailureMessage(path_, result.failure, result.error);
+        if (!message.isEmpty())
+            OperatorDialogs::Current().Notice(parentWidget(), message);
+        emit loaded(false);
+        close();
+        return;
+    }
+    result_ = std::move(result);
+    BuildBars();
+    ShowRun(result_.run);
+    emit loaded(true);
+    const QString skipped = SkippedMessage(*result_.contents);
+    if (!skipped.isEmpty())
+        OperatorDialogs::Current().Notice(this, skipped);
+}
+
+void ReviewWindow::BuildBars() {
+    doc_ = std::make_unique<CKorDoc>(store_);
+    doc_->bShowGrid = settings_.showGrid ? 1 : 0;
+    doc_->iHLineDiv = settings_.hLineDiv;
+
+    menu_ = new MainMenu(this);
+    auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);
+    bar->setAccessibleName(bar->windowTitle());
+    bar->setIconSize(QSize(16, 16));
+    for (int id : {cmd::kGrid, cmd::kZoomInX, cmd::kZoomOutX, cmd::kZoomInY, cmd::kZoomOutY})
+        bar->addAction(menu_->Action(id));
+    selector_ = new CGraphCombo(bar);
+    bar->addWidget(selector_);
+    addToolBar(Qt::TopToolBarArea, bar);
+
+    const std::vector<CLogRun>& runs = result_.contents->runs;
+    if (runs.size() < 2)
+        return;
+    // A log with appended runs: each can be chosen.
+    bar->addSeparator();
+    bar->addWidget(new QLabel(QStringLiteral("Запись"), bar));
+    runSelector_ = new QComboBox(bar);
+    runSelector_->setAccessibleName(QStringLiteral("Запись"));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        runSelector_->addItem(QStringLiteral("%1: %2, отсчётов %3")
+                                  .arg(i + 1)
+                                  .arg(runs[i].StartTime().toString(kTimeFormat))
+                                  .arg(runs[i].Samples()));
+    }
+    runSelector_->setCurrentIndex(result_.run);
+    bar->addWidget(runSelector_);
+    connect(runSelector_, &QComboBox::activated, this, &ReviewWindow::ShowRun);
+}
+
+void ReviewWindow::ShowRun(int index) {
+    const std::vector<CLogRun>& runs = result_.contents->runs;
+    if (index < 0 || index >= static_cast<int>(runs.size()))
+        return;
+    // The views of the run shown before go first; then its traces.
+    delete commands_;
+    commands_ = nullptr;
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    setCentralWidget(splitter);  // deletes the former views
+    const CLogRun& run = runs[static_cast<std::size_t>(index)];
+    if (index != result_.run || !result_.traces) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        result_.traces = std::make_unique<LogTraces>(run);
+        result_.run = index;
+        QApplication::restoreOverrideCursor();
+    }
+    graphs_ = LogGraphs::Of(run, settings_.graphs, settings_.params);
+    graphs_.ApplyTo(*doc_, graphs_.TimeBar());
+
+    view_ = new CKorView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
+    list_ = new QTableView(splitter);
+    CMListView::ApplyListLook(*list_);
+    rows_ = new LogTableModel(run, settings_.columns, list_);
+    list_->setModel(rows_);
+    splitter->addWidget(view_);
+    splitter->addWidget(list_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+
+    commands_ = new GraphCommands(*doc_, *view_, *selector_, graphs_.graphs, settings_.colours,
+                                  settings_.params, this);
+    commands_->Connect(*menu_);
+    commands_->FillGraphSelector();
+    view_->InitialUpdate();
+    setWindowTitle(TitleOf(path_, run));
+    state_->setText(QStringLiteral("Отсчётов: %1").arg(run.Samples()));
+}
+
+QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {
+    QDateTime stop = run.StopTime();
+    if (!stop.isValid() && run.Samples() > 0)
+        stop = run.DateTime(run.Samples() - 1);
+    return QStringLiteral("Korvel — %1: %2 — %3")
+        .arg(QFileInfo(path).fileName(), run.StartTime().toString(kTimeFormat),
+             stop.isValid() ? stop.toString(kTimeFormat) : QStringLiteral("?"));
+}
+
+QString ReviewWindow::SkippedMessage(const DataLogContents& contents) {
+    if (contents.skippedCount == 0)
+        return {};
+    QStringList numbers;
+    for (const std::int64_t line : contents.skippedLines)
+        numbers << QString::number(line);
+    QString text =
+        QStringLiteral("В файле %1 пропущено %2 %3 (неверное число полей или не число): %4")
+            .arg(QFileInfo(contents.path).fileName(), QString::number(contents.skippedCount),
+                 LinesWord(contents.skippedCount), numbers.join(QStringLiteral(", ")));
+    const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
+    if (more > 0)
+        text += QStringLiteral(" и ещё %1").arg(more);
+    return text + QLatin1Char('.');
+}
+
+QString ReviewWindow::FailureMessage(const QString& path, CDataLogReader::Failure failure,
+                                     const QString& detail) {
+    const QString name = QFileInfo(path).fileName();
+    switch (failure) {
+        case CDataLogReader::Failure::None:
+        case CDataLogReader::Failure::Cancelled:
+            return {};
+        case CDataLogReader::Failure::NotALog:
+            return QStringLiteral(
+                       "Файл %1 не является журналом данных: в нём нет строки начала записи "
+                       "или он содержит двоичные данные.")
+                .arg(name);
+        case CDataLogReader::Failure::CannotOpen:
+            return QStringLiteral("Не удалось открыть файл %1.\n%2").arg(name, detail);
+        case CDataLogReader::Failure::ReadFailed:
+            return QStringLiteral("Ошибка чтения файла %1.\n%2").arg(name, detail);
+    }
+    return detail;
+}

@@ -1,0 +1,56 @@
+#include "monitor/GraphReadout.h"
+
+#include "monitor/ColorTable.h"
+#include "monitor/GrafTable.h"
+#include "monitor/ParamValue.h"
+
+namespace {
+
+QString ValueText(const DataSample& sample, int param) {
+    const std::optional<ParamValue> value = GetParamValue(sample, param);
+    if (!value)
+        return QStringLiteral("--");
+    return FormatParamValue(RecommendedFormat(param), *value).trimmed();
+}
+
+}  // namespace
+
+GraphReadout GraphReadout::Of(const DataSample& sample, std::int64_t index, const GrafTable& graphs,
+                              const ColorTable& colours, int current) {
+    GraphReadout readout;
+    readout.sample = index;
+    readout.time = sample.Time;
+    for (int i = 0; i < GrafTable::kGraphCount; ++i) {
+        if (graphs[i].Show == 0)
+            continue;
+        readout.rows.push_back({graphs[i].Name, ColorTable::ToArgb(colours[i]),
+                                ValueText(sample, graphs[i].Param), i == current});
+    }
+    return readout;
+}
+
+QString GraphReadout::TimeText() const {
+    return QStringLiteral("%1 с (%2)").arg(QString::number(time), ElapsedText(time));
+}
+
+QString GraphReadout::PlainText() const {
+    QString text = TimeText();
+    for (const Row& row : rows)
+        text += QStringLiteral("\n%1: %2").arg(row.name, row.value);
+    return text;
+}
+
+QString ElapsedText(std::int64_t seconds) {
+    const bool negative = seconds < 0;
+    // Widened, so that the most negative Time is turned round without overflow.
+    const auto magnitude =
+        static_cast<unsigned long long>(negative ? -(seconds + 1) : seconds) + (negative ? 1u : 0u);
+    const unsigned long long hours = magnitude / 3600;
+    const unsigned long long minutes = magnitude / 60 % 60;
+    const unsigned long long rest = magnitude % 60;
+    return QStringLiteral("%1%2:%3:%4")
+        .arg(negative ? QStringLiteral("-") : QString())
+        .arg(hours)
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(rest, 2, 10, QLatin1Char('0'));
+}

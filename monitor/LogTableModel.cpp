@@ -1,0 +1,89 @@
+#include "monitor/LogTableModel.h"
+
+#include "monitor/ColTable.h"
+#include "monitor/LogRun.h"
+#include "monitor/ParamValue.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+const QString kNoValue = QStringLiteral("--");
+
+QString FormatOf(const ColTable& table, int param) {
+    if (param < 0)
+        return {};
+    for (int slot = 0; slot < ColTable::kSlotCount; ++slot) {
+        if (table[slot].Show != 0 && table[slot].Param == param)
+            return table[slot].Format;
+    }
+    return {};
+}
+
+}  // namespace
+
+LogTableModel::LogTableModel(const CLogRun& run, const ColTable& table, QObject* parent)
+    : QAbstractTableModel(parent),
+      run_(run),
+      rows_(static_cast<int>(std::min<std::int64_t>(run.Samples(), INT_MAX))) {
+    for (const LogColumn& column : run_.Columns())
+        formats_.push_back(FormatOf(table, column.param));
+}
+
+QString LogTableModel::CellText(int row, int column) const {
+    if (row < 0 || row >= rows_ || column < 0 || column >= static_cast<int>(formats_.size()))
+        return QString();
+    const double v = run_.Value(column, row);
+    if (std::isnan(v))
+        return kNoValue;
+    const QString& format = formats_[static_cast<std::size_t>(column)];
+    if (format.isEmpty())
+        return QString::number(v, 'g', 7);
+    const int param = run_.Columns()[static_cast<std::size_t>(column)].param;
+    const bool whole = !IsRealParam(param) && v == std::trunc(v) && std::fabs(v) <= INT_MAX;
+    return FormatParamValue(
+        format, whole ? ParamValue::Integer(static_cast<std::int32_t>(v)) : ParamValue::Real(v));
+}
+
+int LogTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int LogTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(formats_.size());
+}
+
+QVariant LogTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return QVariant();
+    switch (role) {
+        case Qt::DisplayRole:
+            return CellText(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(Qt::AlignCenter);
+        default:
+            return QVariant();
+    }
+}
+
+QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 ||
+        section >= static_cast<int>(formats_.size()))
+        return QVariant();
+    switch (role) {
+        case Qt::DisplayRole:
+            return run_.Columns()[static_cast<std::size_t>(section)].name;
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(Qt::AlignCenter);
+        default:
+            return QVariant();
+    }
+}
+
+Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}

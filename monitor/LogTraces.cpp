@@ -1,0 +1,49 @@
+#include "monitor/LogTraces.h"
+
+#include <cmath>
+
+LogTraces::LogTraces(const CLogRun& run)
+    : run_(run), summaries_(run.Columns().size()), cache_(static_cast<int>(run.Columns().size())) {
+    for (std::size_t c = 0; c < summaries_.size(); ++c) {
+        const LogColumnValues values{&run_, static_cast<int>(c)};
+        SeriesSummary& summary = summaries_[c];
+        for (std::int64_t t = 0; t < run_.Samples(); ++t)
+            summary.Append(values(t));
+    }
+}
+
+ColumnStrip LogTraces::Draw(int column, const PixelBuffer& buffer, const TraceWindow& window,
+                            std::uint32_t colour, bool everySegment) {
+    if (column < 0 || column >= static_cast<int>(summaries_.size()))
+        return {};
+    const LogColumnValues values{&run_, column};
+    const SeriesSummary& summary = summaries_[static_cast<std::size_t>(column)];
+    if (everySegment)
+        return trace_draw::EverySegment(buffer, values, window, colour);
+    if (!window.full)
+        return trace_draw::ByColumns(buffer, values, summary, window, colour);
+    if (window.end - window.from < 2)
+        return {};
+    // The run never changes: one generation for its whole life.
+    cache_.Prepare(window.time, window.from, window.end, 0);
+    return trace_draw::DrawColumns(buffer, cache_.Runs(), cache_.Columns(column, values, summary),
+                                   window.value, colour);
+}
+
+std::optional<QString> LogTraces::TimeLabel(std::int64_t sample) {
+    const std::int64_t last = run_.Samples() - 1;
+    if (sample < 0 || last < 0)
+        return std::nullopt;
+    // Past the last sample the grid goes on by the period.
+    const double seconds = sample <= last ? run_.Time(sample)
+                                          : run_.Time(last) + static_cast<double>(sample - last) *
+                                                                  run_.PeriodSeconds();
+    return QString::number(std::llround(seconds));
+}
+
+std::size_t LogTraces::MemoryBytes() const {
+    std::size_t bytes = sizeof(*this);
+    for (const SeriesSummary& summary : summaries_)
+        bytes += summary.MemoryBytes();
+    return bytes;
+}

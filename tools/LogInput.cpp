@@ -1,0 +1,49 @@
+#include "tools/LogInput.h"
+
+#include "model/KorDoc.h"
+#include "monitor/DataLogContents.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+#include "tools/ConsoleText.h"
+
+#include <QStringList>
+
+StoredView StoredView::Read() {
+    namespace k = keys::settings;
+    const SettingsStore store;
+    StoredView view;
+    if (const auto bytes = store.ReadBinary(k::kSection, k::kParams)) {
+        if (const auto table = ParamTable::Load(*bytes))
+            view.table = *table;
+    }
+    if (const auto bytes = store.ReadBinary(k::kSection, k::kGraphs)) {
+        if (const auto graphs = GrafTable::Load(*bytes))
+            view.graphs = *graphs;
+    }
+    view.colours = ReadColors(store);
+    const int period = store.ReadInt(k::kSection, k::kTimerPeriod);
+    if (period >= CKorDoc::kMinTimerPeriod && period <= CKorDoc::kMaxTimerPeriod)
+        view.period = period;
+    return view;
+}
+
+void ReportSkippedLines(const DataLogContents& contents) {
+    if (contents.skippedCount == 0)
+        return;
+    QStringList numbers;
+    for (const std::int64_t line : contents.skippedLines)
+        numbers << QString::number(line);
+    const auto plural = [](bool one) {
+        return one ? QStringLiteral("line") : QStringLiteral("lines");
+    };
+    // One pass over the pattern, so that a % in the path stays as it is.
+    QString text =
+        QStringLiteral("%1: %2 %3 skipped (wrong number of fields or not a number): %4 %5")
+            .arg(contents.path, QString::number(contents.skippedCount),
+                 plural(contents.skippedCount == 1), plural(numbers.size() == 1),
+                 numbers.join(QStringLiteral(", ")));
+    const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
+    if (more > 0)
+        text += QStringLiteral(" and %1 more").arg(more);
+    console::Err(text);
+}

@@ -1,0 +1,89 @@
+#include "tools/PlotCommand.h"
+
+#include "monitor/LogGraphs.h"
+#include "monitor/LogLoader.h"
+#include "monitor/LogPicture.h"
+#include "tools/ConsoleText.h"
+#include "tools/CtlArguments.h"
+#include "tools/LogInput.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+
+// The first sample at or after `seconds` into the run.
+std::int64_t SampleAt(const CLogRun& run, double seconds) {
+    std::int64_t lo = 0;
+    std::int64_t hi = run.Samples();
+    while (lo < hi) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        if (run.Time(mid) < seconds)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// Only the graphs asked for stay shown; the first of them becomes current.
+void KeepGraphs(LogGraphs& graphs, const QList<int>& wanted) {
+    if (wanted.isEmpty())
+        return;
+    graphs.current = -1;
+    for (int j = 0; j < LogGraphs::kGraphCount; ++j) {
+        if (!wanted.contains(j))
+            graphs.graphs[j].Show = 0;
+        else if (graphs.graphs[j].Show != 0 && graphs.current < 0)
+            graphs.current = j;
+    }
+}
+
+// As export writes its CSV: a regular file through a temporary one (a link
+// keeps pointing at it), anything else (a FIFO, a device) directly.
+bool WritePng(const QImage& image, const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.flush();
+    }
+    QSaveFile out(info.exists() ? info.canonicalFilePath() : path);
+    return out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.commit();
+}
+
+}  // namespace
+
+int RunPlot(const CtlArguments& a) {
+    const StoredView stored = StoredView::Read();
+    LogLoader::Result log = LogLoader::Load(a.file, stored.table, stored.period);
+    if (!log.ok) {
+        console::Err(log.error);
+        return kFailed;
+    }
+    ReportSkippedLines(*log.contents);
+    const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
+    LogGraphs graphs = LogGraphs::Of(run, stored.graphs, stored.table);
+    KeepGraphs(graphs, a.graphs);
+    const std::int64_t first = a.fromSeconds ? SampleAt(run, *a.fromSeconds) : 0;
+    // --to names the last second drawn: the samples up to and including it.
+    const std::int64_t end =
+        a.toSeconds ? SampleAt(run, std::nextafter(*a.toSeconds, 1e300)) : run.Samples();
+    if (end - first < 2)
+        console::Err(
+            QStringLiteral("%1: fewer than two samples in the time asked for").arg(a.file));
+    const GraphScene scene =
+        graphs.Scene(stored.colours, graphs.TimeBar(first, end), a.width, a.height, true);
+    const QImage picture = PaintGraphPicture(scene, *log.traces);
+    if (picture.isNull() || !WritePng(picture, a.pngFile)) {
+        console::Err(QStringLiteral("Error write %1").arg(a.pngFile));
+        return kFailed;
+    }
+    return kOk;
+}

@@ -1,0 +1,312 @@
+#include "ui/views/GraphMouse.h"
+
+#include "model/KorDoc.h"
+#include "monitor/ColorTable.h"
+#include "monitor/GraphAxis.h"
+#include "monitor/GraphGestures.h"
+#include "monitor/GraphReadout.h"
+#include "monitor/GraphScroll.h"
+#include "platform/Clock.h"
+#include "ui/common/OperatorDialogs.h"
+#include "ui/common/RecentFolderDialogs.h"
+#include "ui/views/GraphReadoutTip.h"
+#include "ui/views/KorView.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QSaveFile>
+#include <QWheelEvent>
+
+#include <cstdlib>
+
+namespace {
+
+// One notch of a wheel, in eighths of a degree.
+constexpr int kWheelStep = 120;
+// How much of the label colour the cross-hair takes; the rest is the background.
+constexpr double kCrossHairShare = 0.6;
+
+// Opaque, so that its strips are plain fills: blending them would cost more
+// than the whole hover.
+QColor CrossHairColour(QRgb text, QRgb background) {
+    auto mix = [](int a, int b) {
+        return static_cast<int>(kCrossHairShare * a + (1.0 - kCrossHairShare) * b);
+    };
+    return QColor(mix(qRed(text), qRed(background)), mix(qGreen(text), qGreen(background)),
+                  mix(qBlue(text), qBlue(background)));
+}
+
+FileDialogSpec ImageDialog() {
+    FileDialogSpec spec;
+    spec.title = QStringLiteral("Сохранить изображение");
+    spec.filters = {QStringLiteral("Изображения PNG (*.png)"), QStringLiteral("Все файлы (*.*)")};
+    spec.defaultSuffix = QStringLiteral("png");
+    spec.initialName =
+        QStringLiteral("График_%1.png")
+            .arg(platform_clock::Now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss")));
+    return spec;
+}
+
+// Writes `image` as PNG through a temporary file, so that a failed write
+// leaves whatever was at `path` untouched. Empty on success, else the reason.
+QString WritePng(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+}  // namespace
+
+GraphMouse::GraphMouse(CKorView& view, CKorDoc& doc, const GrafTable& graphs,
+                       const ColorTable& colours)
+    : view_(view), doc_(doc), graphs_(graphs), colours_(colours) {
+    Viewport()->setMouseTracking(true);
+}
+
+QWidget* GraphMouse::Viewport() const {
+    return view_.viewport();
+}
+
+bool GraphMouse::HasCurrentGraph() const {
+    return doc_.iCurGraph >= 0 && doc_.iCurGraph < CKorDoc::kGraphCount;
+}
+
+void GraphMouse::ShowTime(const ScrollState& state) {
+    view_.SetTimeScroll(state);
+    doc_.TimeHScroll = view_.TimeScroll();
+}
+
+void GraphMouse::ShowValue(const ScrollState& state) {
+    view_.SetValueScroll(state);
+    doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = view_.ValueScroll();
+}
+
+bool GraphMouse::ZoomTime(bool in, int x) {
+    const std::optional<ScrollState> zoomed = graph_gestures::ZoomTimeAt(
+        view_.TimeScroll(), in ? graph_gestures::Zoom::In : graph_gestures::Zoom::Out, x,
+        Viewport()->width(), doc_.iMinTime, doc_.iMaxTime);
+    if (!zoomed || *zoomed == view_.TimeScroll())
+        return false;
+    ShowTime(*zoomed);
+    return true;
+}
+
+bool GraphMouse::ZoomValue(bool in, int y) {
+    if (!HasCurrentGraph())
+        return false;
+    const std::optional<ScrollState> zoomed = graph_gestures::ZoomValueAt(
+        view_.ValueScroll(), in ? graph_gestures::Zoom::In : graph_gestures::Zoom::Out, y,
+        Viewport()->height());
+    if (!zoomed || *zoomed == view_.ValueScroll())
+        return false;
+    ShowValue(*zoomed);
+    return true;
+}
+
+void GraphMouse::Wheel(QWheelEvent& event) {
+    event.accept();
+    const int delta = event.angleDelta().y();
+    // A turn the other way starts afresh.
+    if ((delta > 0) != (wheelRest_ > 0))
+        wheelRest_ = 0;
+    wheelRest_ += delta;
+    const int steps = wheelRest_ / kWheelStep;
+    wheelRest_ %= kWheelStep;
+    if (steps == 0 || dragging_)
+        return;
+    const QPoint at = event.position().toPoint();
+    const bool values = (event.modifiers() & Qt::ControlModifier) != 0;
+    bool changed = false;
+    for (int i = 0; i < std::abs(steps); ++i)
+        changed |= values ? ZoomValue(steps > 0, at.y()) : ZoomTime(steps > 0, at.x());
+    if (!changed)
+        return;
+    view_.Invalidate(true);
+    Hover(at, event.globalPosition().toPoint());
+}
+
+void GraphMouse::Press(QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton)
+        return;
+    event.accept();
+    dragging_ = true;
+    pressedAt_ = event.position().toPoint();
+    pressedTime_ = view_.TimeScroll();
+    pressedValue_ = view_.ValueScroll();
+    HideHover();
+    Viewport()->setCursor(Qt::ClosedHandCursor);
+}
+
+void GraphMouse::Move(QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    if (!dragging_) {
+        Hover(at, event.globalPosition().toPoint());
+        return;
+    }
+    event.accept();
+    const QPoint moved = at - pressedAt_;
+    const ScrollState time = graph_gestures::Pan(pressedTime_, moved.x(), Viewport()->width());
+    bool changed = false;
+    if (time != view_.TimeScroll()) {
+        ShowTime(time);
+        changed = true;
+    }
+    if (HasCurrentGraph()) {
+        const ScrollState value =
+            graph_gestures::Pan(pressedValue_, moved.y(), Viewport()->height());
+        if (value != view_.ValueScroll()) {
+            ShowValue(value);
+            changed = true;
+        }
+    }
+    if (changed)
+        view_.Invalidate(true);
+}
+
+void GraphMouse::Release(QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton)
+        return;
+    event.accept();
+    if (dragging_) {
+        dragging_ = false;
+        Viewport()->unsetCursor();
+    }
+    Hover(event.position().toPoint(), event.globalPosition().toPoint());
+}
+
+void GraphMouse::DoubleClick(QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton)
+        return;
+    event.accept();
+    ShowTime(graph_gestures::WholeHistory(view_.TimeScroll(),
+                                          static_cast<std::int64_t>(doc_.Samples.size()),
+                                          doc_.iMinTime, doc_.iMaxTime));
+    if (HasCurrentGraph())
+        ShowValue(graph_scroll::WholeRange(view_.ValueScroll()));
+    view_.Invalidate(true);
+}
+
+void GraphMouse::Leave() {
+    HideHover();
+}
+
+void GraphMouse::Hover(const QPoint& at, const QPoint& globalAt) {
+    pointer_ = at;
+    pointerGlobal_ = globalAt;
+    ShowReadout(false);
+}
+
+void GraphMouse::Refresh(bool pictureRedrawn) {
+    if (pointer_ && !dragging_)
+        ShowReadout(pictureRedrawn);
+}
+
+void GraphMouse::ShowReadout(bool anew) {
+    const QWidget* viewport = Viewport();
+    const int width = viewport->width();
+    const TimeAxis axis = TimeAxis::Of(doc_.iMinTime, doc_.iMaxTime, view_.TimeScroll(), width);
+    const auto n = static_cast<std::int64_t>(doc_.Samples.size());
+    const std::optional<std::int64_t> sample =
+        graph_gestures::SampleAtColumn(axis, pointer_->x(), width, n);
+    if (!sample || !viewport->rect().contains(*pointer_)) {
+        HideReadout();
+        return;
+    }
+    const QPoint crossing(axis.X(*sample), pointer_->y());
+    // The same sample of the same history at the same place: nothing to do.
+    if (!anew && crossing == crossHair_ && shown_ == Shown{*sample, n, pointerGlobal_})
+        return;
+    MoveCrossHair(crossing);
+    shown_ = {*sample, n, pointerGlobal_};
+    const GraphReadout readout = GraphReadout::Of(doc_.Samples[static_cast<std::size_t>(*sample)],
+                                                  *sample, graphs_, colours_, doc_.iCurGraph);
+    readout_ = readout.PlainText();
+    if (tip_ == nullptr)
+        tip_ = new GraphReadoutTip(Viewport());
+    tip_->Show(readout, pointerGlobal_, view_.palette().color(QPalette::Base).rgb(),
+               ColorTable::ToArgb(colours_[ColorTable::kText]));
+}
+
+void GraphMouse::HideHover() {
+    pointer_.reset();
+    HideReadout();
+}
+
+void GraphMouse::HideReadout() {
+    MoveCrossHair(std::nullopt);
+    readout_.clear();
+    shown_.reset();
+    if (tip_ != nullptr)
+        tip_->hide();
+}
+
+QRegion GraphMouse::Strips(const QPoint& at) const {
+    const QSize size = Viewport()->size();
+    QRegion strips(at.x(), 0, 1, size.height());
+    strips += QRect(0, at.y(), size.width(), 1);
+    return strips;
+}
+
+void GraphMouse::MoveCrossHair(std::optional<QPoint> to) {
+    if (to == crossHair_)
+        return;
+    QRegion dirty;
+    if (crossHair_)
+        dirty += Strips(*crossHair_);
+    if (to)
+        dirty += Strips(*to);
+    crossHair_ = to;
+    Viewport()->update(dirty);
+}
+
+void GraphMouse::PaintCrossHair(QPainter& painter) const {
+    if (!crossHair_)
+        return;
+    const QColor colour = CrossHairColour(ColorTable::ToArgb(colours_[ColorTable::kText]),
+                                          view_.palette().color(QPalette::Base).rgb());
+    const QSize size = Viewport()->size();
+    painter.fillRect(QRect(crossHair_->x(), 0, 1, size.height()), colour);
+    painter.fillRect(QRect(0, crossHair_->y(), size.width(), 1), colour);
+}
+
+QMenu* GraphMouse::NewContextMenu(QWidget* parent) {
+    HideHover();  // the read-out would lie over the menu
+    auto* menu = new QMenu(parent);
+    QAction* save = menu->addAction(QStringLiteral("Сохранить изображение…"));
+    QObject::connect(save, &QAction::triggered, menu, [this] { SaveImage(); });
+    return menu;
+}
+
+void GraphMouse::SaveImage() {
+    HideHover();
+    QWidget* parent = view_.window();
+    const QString path =
+        store_ != nullptr
+            ? RecentFolderDialogs(*store_, FileKind::GraphImage).SaveFileName(parent, ImageDialog())
+            : OperatorDialogs::Current().SaveFileName(parent, [] {
+                  FileDialogSpec spec = ImageDialog();
+                  spec.startFolder = QDir::homePath();
+                  return spec;
+              }());
+    if (path.isEmpty())
+        return;
+    view_.Render();
+    const QString failure = WritePng(view_.Picture(), path);
+    if (!failure.isEmpty()) {
+        OperatorDialogs::Current().Message(parent,
+                                           QStringLiteral("Ошибка при записи файла %1\n%2")
+                                               .arg(QDir::toNativeSeparators(path), failure));
+    }
+}

@@ -4,6 +4,8 @@
 #include "monitor/GrafTable.h"
 #include "monitor/ParamValue.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString ValueText(const DataSample& sample, int param) {
@@ -30,7 +32,8 @@ GraphReadout GraphReadout::Of(const DataSample& sample, std::int64_t index, cons
 }
 
 QString GraphReadout::TimeText() const {
-    return QStringLiteral("%1 с (%2)").arg(QString::number(time), ElapsedText(time));
+    return QCoreApplication::translate("GraphReadout", "%1 с (%2)")
+        .arg(QString::number(time), ElapsedText(time));
 }
 
 QString GraphReadout::PlainText() const {

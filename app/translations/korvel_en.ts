@@ -979,6 +979,45 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
 </context>
 <context>
+    <name>GraphMouse</name>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи файла %1
+%2</source>
+        <translation>Error writing the file %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GraphReadout</name>
+    <message>
+        <source>%1 с (%2)</source>
+        <translation>%1 s (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphReadoutTip</name>
+    <message>
+        <source>Значения под указателем</source>
+        <translation>Values under the pointer</translation>
+    </message>
+</context>
+<context>
     <name>GraphsEditor</name>
     <message>
         <source>Название графика</source>
@@ -1212,6 +1251,14 @@ The stop command is repeated every second until the unit confirms it or until &q
         <source>Читать записанные блоки обратно и сравнивать с отправленными</source>
         <translation>Read the written blocks back and compare them with what was sent</translation>
     </message>
+    <message>
+        <source>Открыть журнал данных…</source>
+        <translation>Open data log…</translation>
+    </message>
+    <message>
+        <source>Открыть записанный журнал данных для просмотра</source>
+        <translation>Open a recorded data log for review</translation>
+    </message>
 </context>
 <context>
     <name>MainStatusBar</name>
@@ -1237,7 +1284,7 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
     <message>
         <source>Дата и время компьютера</source>
-        <translation>The computer's date and time</translation>
+        <translation>The computer&apos;s date and time</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1292,90 @@ The stop command is repeated every second until the unit confirms it or until &q
     <message>
         <source>Установки программы</source>
         <translation>Program settings</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewController</name>
+    <message>
+        <source>Открыть журнал данных</source>
+        <translation>Open data log</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>строк</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <comment>one line</comment>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <comment>21, 31... lines</comment>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>строки</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>Чтение журнала данных…</source>
+        <translation>Reading the data log…</translation>
+    </message>
+    <message>
+        <source>Чтение журнала данных</source>
+        <translation>Reading the data log</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>%1: %2, отсчётов %3</source>
+        <translation>%1: %2, %3 samples</translation>
+    </message>
+    <message>
+        <source>Отсчётов: %1</source>
+        <translation>Samples: %1</translation>
+    </message>
+    <message>
+        <source>В файле %1 пропущено %2 %3 (неверное число полей или не число): %4</source>
+        <translation>%2 %3 of the file %1 skipped (wrong number of fields or not a number): %4</translation>
+    </message>
+    <message>
+        <source> и ещё %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является журналом данных: в нём нет строки начала записи или он содержит двоичные данные.</source>
+        <translation>The file %1 is not a data log: it has no line that starts a recording, or it holds binary data.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1.
+%2</source>
+        <translation>The file %1 could not be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла %1.
+%2</source>
+        <translation>Error reading the file %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1330,7 +1461,7 @@ The stop command is repeated every second until the unit confirms it or until &q
 Действуют установки контроллера, заданные в программе по умолчанию.
 Файл настроек: %1</source>
         <translation>
-The program's default controller settings are in effect.
+The program&apos;s default controller settings are in effect.
 Settings file: %1</translation>
     </message>
     <message>

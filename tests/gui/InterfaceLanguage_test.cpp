@@ -2,11 +2,13 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "app/ReviewWindow.h"
 #include "app/SettingsMenuController.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "monitor/DataLog.h"
+#include "monitor/DataLogContents.h"
 #include "monitor/LiveStatus.h"
 #include "monitor/PageExchange.h"
 #include "monitor/ParamTable.h"
@@ -219,6 +221,34 @@ TEST_F(EnglishInterface, StartUpAndReadBackMessagesAreEnglishAndKeepTheSymbols) 
         << readBack.toStdString();
     EXPECT_TRUE(readBack.contains("(Contrast (%)): written 50 (0x32), in the controller 0 (0x00)"))
         << readBack.toStdString();
+}
+
+// English counts lines as one or many, where Russian words 1, 21 and 2...4
+// differently.
+TEST_F(EnglishInterface, SkippedLinesOfADataLogAreCountedInEnglish) {
+    ASSERT_TRUE(InterfaceLanguage::Install(Language::English, *qApp));
+    const struct {
+        std::int64_t skipped;
+        const char* expected;
+    } cases[] = {
+        {1, "1 line of the file log.txt skipped (wrong number of fields or not a number): 7."},
+        {2,
+         "2 lines of the file log.txt skipped (wrong number of fields or not a number): 7 "
+         "and 1 more."},
+        {11,
+         "11 lines of the file log.txt skipped (wrong number of fields or not a number): 7 "
+         "and 10 more."},
+        {21,
+         "21 lines of the file log.txt skipped (wrong number of fields or not a number): 7 "
+         "and 20 more."},
+    };
+    for (const auto& c : cases) {
+        DataLogContents contents;
+        contents.path = QStringLiteral("/tmp/log.txt");
+        contents.skippedCount = c.skipped;
+        contents.skippedLines = {7};
+        EXPECT_EQ(ReviewWindow::SkippedMessage(contents).toStdString(), c.expected);
+    }
 }
 
 // Every source text has its translation, and each translation keeps the

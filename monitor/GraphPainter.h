@@ -45,6 +45,12 @@ public:
     // they do not overlap: a recorded run may span far more samples than the
     // live axis ever shows.
     virtual bool SpacedTimeLabels() { return false; }
+    // For the hover read-out: sample `sample`'s time in seconds from the
+    // start, and the value of `param` (as Draw takes it) there as text.
+    virtual std::int64_t Seconds(std::int64_t sample) { return sample; }
+    virtual QString ValueText(int /*param*/, std::int64_t /*sample*/) {
+        return QStringLiteral("--");
+    }
 };
 
 // The graph view's picture: full paints redraw everything (background, time

@@ -2,32 +2,57 @@
 
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
+#include "monitor/GraphPainter.h"
 #include "monitor/ParamValue.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-QString ValueText(const DataSample& sample, int param) {
+// One sample of the live history seen as traces.
+class OneSample : public GraphTraces {
+public:
+    explicit OneSample(const DataSample& sample) : sample_(sample) {}
+
+    std::int64_t Count() override { return 1; }
+    ColumnStrip Draw(int, const PixelBuffer&, const TraceWindow&, std::uint32_t, bool) override {
+        return {};
+    }
+    std::int64_t Seconds(std::int64_t) override { return sample_.Time; }
+    QString ValueText(int param, std::int64_t) override { return ParamValueText(sample_, param); }
+
+private:
+    const DataSample& sample_;
+};
+
+}  // namespace
+
+QString ParamValueText(const DataSample& sample, int param) {
     const std::optional<ParamValue> value = GetParamValue(sample, param);
     if (!value)
         return QStringLiteral("--");
     return FormatParamValue(RecommendedFormat(param), *value).trimmed();
 }
 
-}  // namespace
-
-GraphReadout GraphReadout::Of(const DataSample& sample, std::int64_t index, const GrafTable& graphs,
+GraphReadout GraphReadout::Of(GraphTraces& traces, std::int64_t index, const GrafTable& graphs,
                               const ColorTable& colours, int current) {
     GraphReadout readout;
     readout.sample = index;
-    readout.time = sample.Time;
+    readout.time = traces.Seconds(index);
     for (int i = 0; i < GrafTable::kGraphCount; ++i) {
         if (graphs[i].Show == 0)
             continue;
         readout.rows.push_back({graphs[i].Name, ColorTable::ToArgb(colours[i]),
-                                ValueText(sample, graphs[i].Param), i == current});
+                                traces.ValueText(graphs[i].Param, index), i == current});
     }
+    return readout;
+}
+
+GraphReadout GraphReadout::Of(const DataSample& sample, std::int64_t index, const GrafTable& graphs,
+                              const ColorTable& colours, int current) {
+    OneSample traces(sample);
+    GraphReadout readout = Of(traces, 0, graphs, colours, current);
+    readout.sample = index;
     return readout;
 }
 

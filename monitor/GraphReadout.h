@@ -8,6 +8,7 @@
 #include <vector>
 
 class ColorTable;
+class GraphTraces;
 class GrafTable;
 
 // What the graph view tells about the sample under the pointer: its time and
@@ -22,10 +23,13 @@ struct GraphReadout {
     };
 
     std::int64_t sample = 0;  // its index in the history
-    std::int32_t time = 0;    // its Time: seconds from the start
+    std::int64_t time = 0;    // its time: seconds from the start
     std::vector<Row> rows;    // the shown graphs in graph order
 
     // `current`: the current graph, -1 for none.
+    static GraphReadout Of(GraphTraces& traces, std::int64_t index, const GrafTable& graphs,
+                           const ColorTable& colours, int current);
+    // The same for one sample of the live history.
     static GraphReadout Of(const DataSample& sample, std::int64_t index, const GrafTable& graphs,
                            const ColorTable& colours, int current);
 
@@ -36,4 +40,7 @@ struct GraphReadout {
 };
 
 // `seconds` as h:mm:ss, the hours as many as it takes ("-" before a negative time).
+// Parameter `param` of `sample` in its recommended format; "--" for none.
+QString ParamValueText(const DataSample& sample, int param);
+
 QString ElapsedText(std::int64_t seconds);

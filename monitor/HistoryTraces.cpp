@@ -1,5 +1,15 @@
 #include "monitor/HistoryTraces.h"
 
+#include "monitor/GraphReadout.h"
+
+std::int64_t HistoryTraces::Seconds(std::int64_t sample) {
+    return history_[static_cast<std::size_t>(sample)].Time;
+}
+
+QString HistoryTraces::ValueText(int param, std::int64_t sample) {
+    return ParamValueText(history_[static_cast<std::size_t>(sample)], param);
+}
+
 std::int64_t HistoryTraces::Count() {
     summary_.Sync(history_);
     return static_cast<std::int64_t>(history_.size());

@@ -15,6 +15,8 @@ public:
     std::int64_t Count() override;
     ColumnStrip Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
                      std::uint32_t colour, bool everySegment) override;
+    std::int64_t Seconds(std::int64_t sample) override;
+    QString ValueText(int param, std::int64_t sample) override;
 
 private:
     const SampleHistory& history_;

@@ -1,5 +1,7 @@
 #include "monitor/LogTraces.h"
 
+#include "monitor/ParamValue.h"
+
 #include <cmath>
 
 LogTraces::LogTraces(const CLogRun& run)
@@ -46,4 +48,25 @@ std::size_t LogTraces::MemoryBytes() const {
     for (const SeriesSummary& summary : summaries_)
         bytes += summary.MemoryBytes();
     return bytes;
+}
+
+std::int64_t LogTraces::Seconds(std::int64_t sample) {
+    return static_cast<std::int64_t>(run_.Time(sample));
+}
+
+QString LogTraces::ValueText(int column, std::int64_t sample) {
+    if (column < 0 || column >= static_cast<int>(run_.Columns().size()))
+        return QStringLiteral("--");
+    const double value = run_.Value(column, sample);
+    if (std::isnan(value))
+        return QStringLiteral("--");
+    // A known parameter reads as the live window shows it.
+    const int param = run_.Columns()[static_cast<std::size_t>(column)].param;
+    if (param >= 0 && param < kParamCount) {
+        const ParamValue shown = IsRealParam(param)
+                                     ? ParamValue::Real(value)
+                                     : ParamValue::Integer(static_cast<std::int32_t>(value));
+        return FormatParamValue(RecommendedFormat(param), shown).trimmed();
+    }
+    return QString::number(value, 'g', 7);
 }

@@ -37,6 +37,8 @@ public:
     // The sample's own time in seconds after the run's start.
     std::optional<QString> TimeLabel(std::int64_t sample) override;
     bool SpacedTimeLabels() override { return true; }
+    std::int64_t Seconds(std::int64_t sample) override;
+    QString ValueText(int column, std::int64_t sample) override;
 
     std::size_t MemoryBytes() const;
 

@@ -2,6 +2,7 @@
 
 #include "monitor/ColorTable.h"
 #include "monitor/DataLogReader.h"
+#include "monitor/GraphReadout.h"
 #include "monitor/LogRun.h"
 #include "monitor/LogTraces.h"
 #include "monitor/ParamTable.h"
@@ -123,6 +124,38 @@ TEST(LogGraphsTest, TheTimeGridOfALongRunLabelsItsOwnSecondsWithoutOverlap) {
     EXPECT_EQ(times.front().text, "0");
     // Two seconds a sample: a sample number would stay below the count.
     EXPECT_GT(times.back().text.toLongLong(), 300000);
+}
+
+}  // namespace
+
+namespace {
+
+// The hover read-out over a recorded run says the run's own time and values,
+// known parameters in their format, the others as numbers.
+TEST(LogGraphsTest, TheReadoutOfARecordedRunShowsItsOwnTimesAndValues) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("run.txt");
+    WriteFileBytes(path, kLog);
+    const ParamTable params;
+    CDataLogReader reader(params);
+    ASSERT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
+    const CLogRun& run = reader.Contents().runs.front();
+    GrafTable program;
+    for (int j = 0; j < GrafTable::kGraphCount; ++j)
+        program[j].Show = 0;
+    program[4] = GrafStr{1, 1, QStringLiteral("Бак"), 0, 0, 0};
+    const LogGraphs g = LogGraphs::Of(run, program, params);
+    LogTraces traces(run);
+
+    const GraphReadout readout = GraphReadout::Of(traces, 2, g.graphs, ColorTable(), 4);
+    EXPECT_EQ(readout.time, 2);
+    std::vector<std::pair<QString, QString>> rows;
+    for (const auto& row : readout.rows)
+        rows.emplace_back(row.name, row.value);
+    EXPECT_EQ(rows, (std::vector<std::pair<QString, QString>>{
+                        {QStringLiteral("Тдеф"), QStringLiteral("71.50")},
+                        {QStringLiteral("Поток"), QStringLiteral("1")},
+                        {QStringLiteral("Бак"), QStringLiteral("82.00")}}));
 }
 
 }  // namespace

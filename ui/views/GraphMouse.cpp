@@ -192,9 +192,8 @@ void GraphMouse::DoubleClick(QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return;
     event.accept();
-    ShowTime(graph_gestures::WholeHistory(view_.TimeScroll(),
-                                          static_cast<std::int64_t>(doc_.Samples.size()),
-                                          doc_.iMinTime, doc_.iMaxTime));
+    ShowTime(graph_gestures::WholeHistory(view_.TimeScroll(), view_.Traces().Count(), doc_.iMinTime,
+                                          doc_.iMaxTime));
     if (HasCurrentGraph())
         ShowValue(graph_scroll::WholeRange(view_.ValueScroll()));
     view_.Invalidate(true);
@@ -219,7 +218,7 @@ void GraphMouse::ShowReadout(bool anew) {
     const QWidget* viewport = Viewport();
     const int width = viewport->width();
     const TimeAxis axis = TimeAxis::Of(doc_.iMinTime, doc_.iMaxTime, view_.TimeScroll(), width);
-    const auto n = static_cast<std::int64_t>(doc_.Samples.size());
+    const std::int64_t n = view_.Traces().Count();
     const std::optional<std::int64_t> sample =
         graph_gestures::SampleAtColumn(axis, pointer_->x(), width, n);
     if (!sample || !viewport->rect().contains(*pointer_)) {
@@ -232,8 +231,8 @@ void GraphMouse::ShowReadout(bool anew) {
         return;
     MoveCrossHair(crossing);
     shown_ = {*sample, n, pointerGlobal_};
-    const GraphReadout readout = GraphReadout::Of(doc_.Samples[static_cast<std::size_t>(*sample)],
-                                                  *sample, graphs_, colours_, doc_.iCurGraph);
+    const GraphReadout readout =
+        GraphReadout::Of(view_.Traces(), *sample, graphs_, colours_, doc_.iCurGraph);
     readout_ = readout.PlainText();
     if (tip_ == nullptr)
         tip_ = new GraphReadoutTip(Viewport());

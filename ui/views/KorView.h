@@ -30,6 +30,8 @@ class QScrollBar;
 class CKorView : public QAbstractScrollArea, public DocumentObserver {
     Q_OBJECT
 public:
+    // What the graphs plot: the live history or a recorded run.
+    GraphTraces& Traces() const { return *source_; }
     // The tables are the main frame's; all three must outlive the view.
     CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
              QWidget* parent = nullptr);

@@ -138,7 +138,10 @@ int SettingsStore::ReadInt(const char* section, const char* name, int missing) c
         case QMetaType::ULongLong:
         case QMetaType::QString: {
             bool ok = false;
-            const qlonglong n = v.toString().trimmed().toLongLong(&ok, 10);
+            const QString text = v.toString().trimmed();
+            // The framework's conversion would stop at an embedded NUL and
+            // read "5<NUL>junk" as 5.
+            const qlonglong n = text.contains(QChar(0)) ? 0 : text.toLongLong(&ok, 10);
             if (!ok || n < INT_MIN || n > INT_MAX)
                 return missing;
             return static_cast<int>(n);

@@ -201,9 +201,17 @@ TEST(BlockLink, LengthTables) {
 }
 
 TEST(BlockLink, RefusedSizesDoNotWaitForTheLock) {
-    auto line = std::make_shared<FakeLine>();
-    auto link =
-        std::shared_ptr<CBlockLink>(new CBlockLink(*line), [line](CBlockLink* l) { delete l; });
+    // One shared object, so that the line's responder can hold a weak
+    // reference to the link: a deleter that kept the line would live in the
+    // link's control block as long as that weak reference, and the line would
+    // keep the weak reference, a cycle that is never freed.
+    struct LineAndLink {
+        FakeLine line;
+        CBlockLink link{line};
+    };
+    const auto unit = std::make_shared<LineAndLink>();
+    const auto link = std::shared_ptr<CBlockLink>(unit, &unit->link);
+    FakeLine* const line = &unit->line;
     static std::array<std::uint8_t, 16> buffer{};
     bool readRefused = false;
     bool writeRefused = false;

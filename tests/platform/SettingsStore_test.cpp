@@ -49,12 +49,12 @@ TEST(SettingsStore, LivesInTheConfigHomeAndCreatesItsFolder) {
 
 TEST(SettingsStore, IntegersAsWrittenInTheFile) {
     struct Case {
-        const char* line;  // the value as it stands in the file; nullptr: no line
+        QByteArray line;  // the value as it stands in the file; empty: no line
         int expected;
         bool missing;
     };
     const Case cases[] = {
-        {nullptr, -1, true},
+        {{}, -1, true},
         {"Value=-1", -1, false},
         {"Value=0", 0, false},
         {"Value=9600", 9600, false},
@@ -72,13 +72,14 @@ TEST(SettingsStore, IntegersAsWrittenInTheFile) {
         {"Value=0x10", -1, true},
         {"Value=1, 2", -1, true},
         {"Value=@ByteArray(\\x1\\x2)", -1, true},
+        {QByteArray("Value=5\0junk", 12), -1, true},  // never read up to the NUL only
     };
     int index = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line ? c.line : "(absent)");
+        SCOPED_TRACE(c.line.isEmpty() ? std::string("(absent)") : c.line.toStdString());
         QByteArray text = "[Probe]\nOther=1\n";
-        if (c.line)
-            text += QByteArray(c.line) + "\n";
+        if (!c.line.isEmpty())
+            text += c.line + "\n";
         const QString path = CaseFile(index++);
         WriteFileText(path, text);
         SettingsStore store(path);

@@ -254,8 +254,8 @@ void CMainFrame::ConnectCommands() {
     on(cmd::kResetData, [this] {
         // The history has no way back: ask first.
         const auto count = doc_.Samples.size();
-        if (count > 0 && !OperatorDialogs::Current().AskYesNo(
-                             this, QStringLiteral("Сбросить %1 отсчётов?").arg(count)))
+        if (count > 0 &&
+            !OperatorDialogs::Current().AskYesNo(this, tr("Сбросить %1 отсчётов?").arg(count)))
             return;
         doc_.ResetHistory();
     });

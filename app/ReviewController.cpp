@@ -21,8 +21,8 @@ void ReviewController::Connect(const MainMenu& menu) {
 
 void ReviewController::OpenDataLog() {
     FileDialogSpec spec;
-    spec.title = QStringLiteral("Открыть журнал данных");
-    spec.filters = {QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Все файлы (*.*)")};
+    spec.title = tr("Открыть журнал данных");
+    spec.filters = {tr("Текстовые файлы (*.txt)"), tr("Все файлы (*.*)")};
     const QString path = RecentFolderDialogs(store_, FileKind::DataLog).OpenFileName(&frame_, spec);
     if (!path.isEmpty())
         Open(path);

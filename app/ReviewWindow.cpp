@@ -33,12 +33,15 @@ QString LinesWord(std::int64_t n) {
     const std::int64_t tens = n % 100;
     const std::int64_t ones = n % 10;
     if (tens >= 11 && tens <= 14)
-        return QStringLiteral("строк");
+        return ReviewWindow::tr("строк");
+    // One line apart from 21, 31..., which take the singular in Russian only.
+    if (n == 1)
+        return ReviewWindow::tr("строка", "one line");
     if (ones == 1)
-        return QStringLiteral("строка");
+        return ReviewWindow::tr("строка", "21, 31... lines");
     if (ones >= 2 && ones <= 4)
-        return QStringLiteral("строки");
-    return QStringLiteral("строк");
+        return ReviewWindow::tr("строки");
+    return ReviewWindow::tr("строк");
 }
 
 }  // namespace
@@ -67,11 +70,11 @@ ReviewWindow::~ReviewWindow() {
 }
 
 void ReviewWindow::BuildStatus() {
-    state_ = new QLabel(QStringLiteral("Чтение журнала данных…"), this);
+    state_ = new QLabel(tr("Чтение журнала данных…"), this);
     progress_ = new QProgressBar(this);
-    progress_->setAccessibleName(QStringLiteral("Чтение журнала данных"));
+    progress_->setAccessibleName(tr("Чтение журнала данных"));
     progress_->setRange(0, kProgressSteps);
-    cancel_ = new QPushButton(QStringLiteral("Отмена"), this);
+    cancel_ = new QPushButton(tr("Отмена"), this);
     cancel_->setAccessibleName(cancel_->text());
     connect(cancel_, &QPushButton::clicked, this, &ReviewWindow::CancelLoading);
     statusBar()->addWidget(state_);
@@ -141,11 +144,11 @@ void ReviewWindow::BuildBars() {
         return;
     // A log with appended runs: each can be chosen.
     bar->addSeparator();
-    bar->addWidget(new QLabel(QStringLiteral("Запись"), bar));
+    bar->addWidget(new QLabel(tr("Запись"), bar));
     runSelector_ = new QComboBox(bar);
-    runSelector_->setAccessibleName(QStringLiteral("Запись"));
+    runSelector_->setAccessibleName(tr("Запись"));
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        runSelector_->addItem(QStringLiteral("%1: %2, отсчётов %3")
+        runSelector_->addItem(tr("%1: %2, отсчётов %3")
                                   .arg(i + 1)
                                   .arg(runs[i].StartTime().toString(kTimeFormat))
                                   .arg(runs[i].Samples()));
@@ -193,7 +196,7 @@ void ReviewWindow::ShowRun(int index) {
     commands_->FillGraphSelector();
     view_->InitialUpdate();
     setWindowTitle(TitleOf(path_, run));
-    state_->setText(QStringLiteral("Отсчётов: %1").arg(run.Samples()));
+    state_->setText(tr("Отсчётов: %1").arg(run.Samples()));
 }
 
 QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {
@@ -212,12 +215,12 @@ QString ReviewWindow::SkippedMessage(const DataLogContents& contents) {
     for (const std::int64_t line : contents.skippedLines)
         numbers << QString::number(line);
     QString text =
-        QStringLiteral("В файле %1 пропущено %2 %3 (неверное число полей или не число): %4")
+        tr("В файле %1 пропущено %2 %3 (неверное число полей или не число): %4")
             .arg(QFileInfo(contents.path).fileName(), QString::number(contents.skippedCount),
                  LinesWord(contents.skippedCount), numbers.join(QStringLiteral(", ")));
     const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
     if (more > 0)
-        text += QStringLiteral(" и ещё %1").arg(more);
+        text += tr(" и ещё %1").arg(more);
     return text + QLatin1Char('.');
 }
 
@@ -229,14 +232,13 @@ QString ReviewWindow::FailureMessage(const QString& path, CDataLogReader::Failur
         case CDataLogReader::Failure::Cancelled:
             return {};
         case CDataLogReader::Failure::NotALog:
-            return QStringLiteral(
-                       "Файл %1 не является журналом данных: в нём нет строки начала записи "
-                       "или он содержит двоичные данные.")
+            return tr("Файл %1 не является журналом данных: в нём нет строки начала записи "
+                      "или он содержит двоичные данные.")
                 .arg(name);
         case CDataLogReader::Failure::CannotOpen:
-            return QStringLiteral("Не удалось открыть файл %1.\n%2").arg(name, detail);
+            return tr("Не удалось открыть файл %1.\n%2").arg(name, detail);
         case CDataLogReader::Failure::ReadFailed:
-            return QStringLiteral("Ошибка чтения файла %1.\n%2").arg(name, detail);
+            return tr("Ошибка чтения файла %1.\n%2").arg(name, detail);
     }
     return detail;
 }

@@ -15,6 +15,7 @@
 #include "ui/settings/ComPortDlg.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -46,7 +47,11 @@ bool WaitsForJobs(int id) {
     }
 }
 
-const QString kNoRecord = QStringLiteral("Нет в реестре");
+// The message of a store without a record, in the interface's language, as
+// CSettingsCommands gives it.
+QString NoRecord() {
+    return QCoreApplication::translate("CSettingsCommands", "Нет в реестре");
+}
 // A unit that did not answer at start-up: said until the operator acts.
 constexpr int kSilentUnitNoteMs = 60000;
 }  // namespace
@@ -154,7 +159,7 @@ void SettingsMenuController::ReadAllSettings() {
         doc_.Settings = state->settings;
         Tell(state->result);
         if (state->result.ok)
-            Note(QStringLiteral("Установки считаны из контроллера"));
+            Note(tr("Установки считаны из контроллера"));
     };
     jobs_.Run(std::move(job));
 }
@@ -226,7 +231,7 @@ void SettingsMenuController::ResetUnitStop() {
 
 void SettingsMenuController::SaveToRegistry() {
     CSettingsCommands::SaveToRegistry(doc_, store_);
-    Note(QStringLiteral("Установки контроллера сохранены в %1").arg(StoreFile()));
+    Note(tr("Установки контроллера сохранены в %1").arg(StoreFile()));
 }
 
 void SettingsMenuController::LoadFromRegistry() {
@@ -235,14 +240,14 @@ void SettingsMenuController::LoadFromRegistry() {
         Tell(loaded);
         return;
     }
-    PostWrite(false, QStringLiteral("Установки контроллера загружены из %1 и записаны в контроллер")
-                         .arg(StoreFile()));
+    PostWrite(false,
+              tr("Установки контроллера загружены из %1 и записаны в контроллер").arg(StoreFile()));
 }
 
 void SettingsMenuController::Activate() {
     CommandResult loaded = CSettingsCommands::LoadRecordFromRegistry(doc_, store_);
     if (!loaded.ok) {
-        if (loaded.messages.value(0) == kNoRecord)
+        if (loaded.messages.value(0) == NoRecord())
             loaded.messages[0] = NoRecordText(StoreFile());
         Tell(loaded);
         return;
@@ -255,7 +260,7 @@ void SettingsMenuController::Activate() {
     auto read = std::make_shared<Read>();
     read->stored = read->unit = doc_.Settings;
     UnitJob job;
-    job.title = QStringLiteral("Сверка установок с контроллером");
+    job.title = tr("Сверка установок с контроллером");
     job.work = [read](CBlockLink& link, JobProgress& progress) {
         // Into a copy of the stored record, so that what the unit does not
         // report compares equal.
@@ -269,35 +274,33 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
                                                 const BlockSettings& unit,
                                                 const CommandResult& read) {
     if (!read.ok) {
-        Note(QStringLiteral("Контроллер не отвечает: установки в него не записаны"),
-             kSilentUnitNoteMs);
+        Note(tr("Контроллер не отвечает: установки в него не записаны"), kSilentUnitNoteMs);
         return;
     }
     const auto differences = settings_differences::Compare(stored, unit);
     if (differences.empty()) {
         doc_.Settings = unit;
-        Note(QStringLiteral("Установки в контроллере совпадают с сохранёнными"));
+        Note(tr("Установки в контроллере совпадают с сохранёнными"));
         return;
     }
     const int choice = OperatorDialogs::Current().Choose(
         window_, settings_differences::QuestionText(differences),
-        {QStringLiteral("Записать сохранённые"), QStringLiteral("Оставить как в контроллере")});
+        {tr("Записать сохранённые"), tr("Оставить как в контроллере")});
     if (choice == 0) {
         doc_.Settings = stored;
-        PostWrite(false, QStringLiteral("Сохранённые установки записаны в контроллер"));
+        PostWrite(false, tr("Сохранённые установки записаны в контроллер"));
         return;
     }
     doc_.Settings = unit;
     if (refreshForm_)
         refreshForm_();
-    Note(QStringLiteral("Установки взяты из контроллера; в него ничего не записано"));
+    Note(tr("Установки взяты из контроллера; в него ничего не записано"));
 }
 
 QString SettingsMenuController::NoRecordText(const QString& settingsFile) {
-    return kNoRecord + QStringLiteral(
-                           "\nДействуют установки контроллера, заданные в программе по "
+    return NoRecord() + tr("\nДействуют установки контроллера, заданные в программе по "
                            "умолчанию.\nФайл настроек: %1")
-                           .arg(settingsFile);
+                            .arg(settingsFile);
 }
 
 FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
@@ -318,8 +321,7 @@ void SettingsMenuController::SaveToFile() {
     const CommandResult saved = CSettingsCommands::SaveToFile(doc_, path);
     Tell(saved);
     if (saved.ok)
-        Note(QStringLiteral("Установки контроллера записаны в файл %1")
-                 .arg(QDir::toNativeSeparators(path)));
+        Note(tr("Установки контроллера записаны в файл %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void SettingsMenuController::LoadFromFile() {
@@ -330,8 +332,7 @@ void SettingsMenuController::LoadFromFile() {
     const CommandResult loaded = CSettingsCommands::LoadFromFile(doc_, path);
     Tell(loaded);
     if (loaded.ok)
-        Note(QStringLiteral("Установки контроллера загружены из файла %1")
-                 .arg(QDir::toNativeSeparators(path)));
+        Note(tr("Установки контроллера загружены из файла %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void SettingsMenuController::OpenComPortDialog() {

@@ -71,18 +71,18 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     clock_ = AddTextPane(QStringLiteral("_______________"), QStringLiteral("00.00.00 00:00:00"));
 
-    message_->setToolTip(QStringLiteral(
-        "Сообщения: состояние по последнему опросу (\"Норма\", \"Авария:…\"), ошибки связи "
-        "и подсказки команд"));
-    stopPane_->setToolTip(QStringLiteral(
-        "Состояние контроллера: красный — останов или авария, зелёный — работа, жёлтый — "
-        "неизвестно (нет мониторинга или связи). Щелчок снимает останов"));
-    alarmPane_->setToolTip(QStringLiteral(
-        "Аварии по последнему опросу: красный — авария, зелёный — норма, жёлтый — неизвестно"));
-    countdown_->setToolTip(QStringLiteral("Обратный отсчёт таймера (\"Таймер\")"));
-    counter_->setToolTip(QStringLiteral(
-        "Время работы: секунды с запуска программы или с последнего \"СбросДанных\""));
-    clock_->setToolTip(QStringLiteral("Дата и время компьютера"));
+    message_->setToolTip(
+        tr("Сообщения: состояние по последнему опросу (\"Норма\", \"Авария:…\"), ошибки связи "
+           "и подсказки команд"));
+    stopPane_->setToolTip(
+        tr("Состояние контроллера: красный — останов или авария, зелёный — работа, жёлтый — "
+           "неизвестно (нет мониторинга или связи). Щелчок снимает останов"));
+    alarmPane_->setToolTip(
+        tr("Аварии по последнему опросу: красный — авария, зелёный — норма, жёлтый — неизвестно"));
+    countdown_->setToolTip(tr("Обратный отсчёт таймера (\"Таймер\")"));
+    counter_->setToolTip(
+        tr("Время работы: секунды с запуска программы или с последнего \"СбросДанных\""));
+    clock_->setToolTip(tr("Дата и время компьютера"));
     // A note longer than the pane can show is read whole in the tool tip.
     connect(this, &QStatusBar::messageChanged, this,
             [this](const QString& note) { setToolTip(note); });

@@ -5,6 +5,8 @@
 #include "monitor/GraphPainter.h"
 #include "monitor/ParamValue.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // One sample of the live history seen as traces.
@@ -55,7 +57,8 @@ GraphReadout GraphReadout::Of(const DataSample& sample, std::int64_t index, cons
 }
 
 QString GraphReadout::TimeText() const {
-    return QStringLiteral("%1 с (%2)").arg(QString::number(time), ElapsedText(time));
+    return QCoreApplication::translate("GraphReadout", "%1 с (%2)")
+        .arg(QString::number(time), ElapsedText(time));
 }
 
 QString GraphReadout::PlainText() const {

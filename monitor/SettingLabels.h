@@ -19,4 +19,8 @@ struct Label {
 
 Label LabelOf(SettingField field);
 
+// The label's text in the interface's language; the names of measured
+// values stay as they are.
+QString TextOf(const Label& label);
+
 }  // namespace setting_labels

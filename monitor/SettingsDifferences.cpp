@@ -4,6 +4,7 @@
 #include "model/Conversions.h"
 #include "monitor/SettingLabels.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -59,7 +60,8 @@ QString ValueText(const Label& label, const SettingsMember& member, const BlockS
             return QStringLiteral("0x") +
                    QString::number(whole, 16).toUpper().rightJustified(2, QLatin1Char('0'));
         case Shown::OnOff:
-            return whole != 0 ? QStringLiteral("вкл") : QStringLiteral("выкл");
+            return whole != 0 ? QCoreApplication::translate("settings_differences", "вкл")
+                              : QCoreApplication::translate("settings_differences", "выкл");
         case Shown::Float:
             return QString::number(value, 'g', 9);
         case Shown::Mode:
@@ -85,8 +87,12 @@ void CompareStopPermission(std::vector<Difference>& out, const char* label, std:
     const bool inUnit = (unit.UnitState & bit) != 0;
     if (inRecord == inUnit)
         return;
-    auto text = [](bool on) { return on ? QStringLiteral("вкл") : QStringLiteral("выкл"); };
-    out.push_back({QString::fromUtf8(label), text(inRecord), text(inUnit)});
+    auto text = [](bool on) {
+        return on ? QCoreApplication::translate("settings_differences", "вкл")
+                  : QCoreApplication::translate("settings_differences", "выкл");
+    };
+    out.push_back(
+        {QCoreApplication::translate("settings_differences", label), text(inRecord), text(inUnit)});
 }
 
 }  // namespace
@@ -103,26 +109,33 @@ std::vector<Difference> Compare(const BlockSettings& record, const BlockSettings
         if (BytesSent(row, record) == BytesSent(row, unit))
             continue;
         const Label label = LabelOf(row.field);
-        out.push_back({QString::fromUtf8(label.text), ValueText(label, row.member, record),
+        out.push_back({setting_labels::TextOf(label), ValueText(label, row.member, record),
                        ValueText(label, row.member, unit)});
     }
-    CompareStopPermission(out, "Разрешение останова по аварии", 0x10, record, unit);
-    CompareStopPermission(out, "Разрешение останова при потере связи с компьютером", 0x20, record,
-                          unit);
+    CompareStopPermission(
+        out, QT_TRANSLATE_NOOP("settings_differences", "Разрешение останова по аварии"), 0x10,
+        record, unit);
+    CompareStopPermission(out,
+                          QT_TRANSLATE_NOOP("settings_differences",
+                                            "Разрешение останова при потере связи с компьютером"),
+                          0x20, record, unit);
     return out;
 }
 
 QString QuestionText(const std::vector<Difference>& differences, std::size_t limit) {
-    QString text =
-        QStringLiteral("Установки в контроллере отличаются от сохранённых в программе:\n");
+    QString text = QCoreApplication::translate(
+        "settings_differences", "Установки в контроллере отличаются от сохранённых в программе:\n");
     for (std::size_t i = 0; i < differences.size() && i < limit; ++i) {
         const Difference& d = differences[i];
-        text +=
-            QStringLiteral("\n%1: сохранено %2, в контроллере %3").arg(d.label, d.record, d.unit);
+        text += QCoreApplication::translate("settings_differences",
+                                            "\n%1: сохранено %2, в контроллере %3")
+                    .arg(d.label, d.record, d.unit);
     }
     if (differences.size() > limit)
-        text += QStringLiteral("\n… и ещё %1").arg(differences.size() - limit);
-    text += QStringLiteral("\n\nЗаписать сохранённые установки в контроллер?");
+        text += QCoreApplication::translate("settings_differences", "\n… и ещё %1")
+                    .arg(differences.size() - limit);
+    text += QCoreApplication::translate("settings_differences",
+                                        "\n\nЗаписать сохранённые установки в контроллер?");
     return text;
 }
 

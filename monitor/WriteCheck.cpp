@@ -6,6 +6,8 @@
 #include "monitor/UnitCommands.h"
 #include "monitor/UnitJob.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <set>
 #include <utility>
@@ -65,7 +67,7 @@ QString SettingAt(std::size_t at, const BlockSettings& modes) {
         const std::size_t from = WriteImageOffset(row.write);
         if (row.write.carry == Carry::Blocks && from <= at && at < from + WidthOf(row.kind) &&
             Applies(row, modes)) {
-            return QString::fromUtf8(setting_labels::LabelOf(row.field).text);
+            return setting_labels::TextOf(setting_labels::LabelOf(row.field));
         }
     }
     return QString();
@@ -76,15 +78,16 @@ QString ByteText(std::uint8_t value) {
 }
 
 QString LineOf(const Difference& d) {
-    QString place = QStringLiteral("блок %1, байт %2");
+    QString place = QCoreApplication::translate("write_check", "блок %1, байт %2");
     if (d.carrier == Carrier::State)
-        place = QStringLiteral("байт состояния (блок %1, байт %2)");
+        place = QCoreApplication::translate("write_check", "байт состояния (блок %1, байт %2)");
     if (d.carrier == Carrier::Display)
-        place = QStringLiteral("команда дисплея (блок %1, байт %2)");
+        place = QCoreApplication::translate("write_check", "команда дисплея (блок %1, байт %2)");
     const QString setting =
         d.setting.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(d.setting);
-    return place.arg(d.block).arg(d.offset) + setting + QStringLiteral(": записано ") +
-           ByteText(d.sent) + QStringLiteral(", в контроллере ") + ByteText(d.read);
+    return place.arg(d.block).arg(d.offset) + setting +
+           QCoreApplication::translate("write_check", ": записано ") + ByteText(d.sent) +
+           QCoreApplication::translate("write_check", ", в контроллере ") + ByteText(d.read);
 }
 
 }  // namespace
@@ -127,7 +130,7 @@ std::vector<Difference> CompareDisplay(const BlockSettings& sent,
             if (at < block1.size() && block1[at] != bytes[i]) {
                 differences.push_back({row.read.block, static_cast<std::uint8_t>(at), bytes[i],
                                        block1[at], Carrier::Display,
-                                       QString::fromUtf8(setting_labels::LabelOf(field).text)});
+                                       setting_labels::TextOf(setting_labels::LabelOf(field))});
             }
         }
     }
@@ -135,11 +138,13 @@ std::vector<Difference> CompareDisplay(const BlockSettings& sent,
 }
 
 QString DifferenceText(const std::vector<Difference>& differences) {
-    QString text = QStringLiteral("Запись не подтвердилась чтением из блока:");
+    QString text =
+        QCoreApplication::translate("write_check", "Запись не подтвердилась чтением из блока:");
     for (std::size_t i = 0; i < differences.size() && i < kShownDifferences; ++i)
         text += QLatin1Char('\n') + LineOf(differences[i]);
     if (differences.size() > kShownDifferences) {
-        text += QStringLiteral("\nи ещё %1 байт").arg(differences.size() - kShownDifferences);
+        text += QCoreApplication::translate("write_check", "\nи ещё %1 байт")
+                    .arg(differences.size() - kShownDifferences);
     }
     return text;
 }
@@ -149,18 +154,20 @@ CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
     CommandResult result;
     const auto step = [progress](int number, int count) {
         if (progress)
-            progress->Step(QStringLiteral("Проверка: ") +
+            progress->Step(QCoreApplication::translate("write_check", "Проверка: ") +
                            unit_commands::ReadStepText(number, count));
     };
     if (!link.ReadAllBlocks(step)) {
-        result.Fail(QStringLiteral("Запись не проверена: ошибка чтения из блока"));
+        result.Fail(QCoreApplication::translate("write_check",
+                                                "Запись не проверена: ошибка чтения из блока"));
         return result;
     }
     std::vector<Difference> differences = CompareBlocks(sent, link.readImage());
     if (state) {
         std::array<std::uint8_t, block_code::kStateSize> block{};
         if (!link.ReadBlock(block_code::kState, block.size(), block.data())) {
-            result.Fail(QStringLiteral("Запись не проверена: ошибка чтения из блока"));
+            result.Fail(QCoreApplication::translate("write_check",
+                                                    "Запись не проверена: ошибка чтения из блока"));
             return result;
         }
         if (const auto d = CompareState(*state, block[0]))
@@ -176,7 +183,8 @@ CommandResult ReadBackDisplay(CBlockLink& link, const BlockSettings& sent) {
     const ImageField& windows = ImageFieldOf(SettingField::DisplayWindows);
     std::vector<std::uint8_t> block(CBlockLink::ReadBlockLength(windows.read.block));
     if (!link.ReadBlock(windows.read.block, block.size(), block.data())) {
-        result.Fail(QStringLiteral("Запись не проверена: ошибка чтения из блока"));
+        result.Fail(QCoreApplication::translate("write_check",
+                                                "Запись не проверена: ошибка чтения из блока"));
         return result;
     }
     const std::vector<Difference> differences = CompareDisplay(sent, block);

@@ -291,6 +291,13 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Сбросить %1 отсчётов?</source>
+        <translation>Reset %1 samples?</translation>
+    </message>
+</context>
+<context>
     <name>CMonitorCycle</name>
     <message>
         <source>Опрос блока</source>
@@ -972,6 +979,45 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
 </context>
 <context>
+    <name>GraphMouse</name>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи файла %1
+%2</source>
+        <translation>Error writing the file %1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>GraphReadout</name>
+    <message>
+        <source>%1 с (%2)</source>
+        <translation>%1 s (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>GraphReadoutTip</name>
+    <message>
+        <source>Значения под указателем</source>
+        <translation>Values under the pointer</translation>
+    </message>
+</context>
+<context>
     <name>GraphsEditor</name>
     <message>
         <source>Название графика</source>
@@ -1197,12 +1243,139 @@ The stop command is repeated every second until the unit confirms it or until &q
         <source>&amp;Установки</source>
         <translation>&amp;Settings</translation>
     </message>
+    <message>
+        <source>Проверять запись чтением</source>
+        <translation>Verify writes by reading back</translation>
+    </message>
+    <message>
+        <source>Читать записанные блоки обратно и сравнивать с отправленными</source>
+        <translation>Read the written blocks back and compare them with what was sent</translation>
+    </message>
+    <message>
+        <source>Открыть журнал данных…</source>
+        <translation>Open data log…</translation>
+    </message>
+    <message>
+        <source>Открыть записанный журнал данных для просмотра</source>
+        <translation>Open a recorded data log for review</translation>
+    </message>
+</context>
+<context>
+    <name>MainStatusBar</name>
+    <message>
+        <source>Сообщения: состояние по последнему опросу (&quot;Норма&quot;, &quot;Авария:…&quot;), ошибки связи и подсказки команд</source>
+        <translation>Messages: the state at the last poll (&quot;Normal&quot;, &quot;Alarm:…&quot;), link errors and command hints</translation>
+    </message>
+    <message>
+        <source>Состояние контроллера: красный — останов или авария, зелёный — работа, жёлтый — неизвестно (нет мониторинга или связи). Щелчок снимает останов</source>
+        <translation>Controller state: red — stopped or alarm, green — running, yellow — unknown (no monitoring or no link). A click clears the stop</translation>
+    </message>
+    <message>
+        <source>Аварии по последнему опросу: красный — авария, зелёный — норма, жёлтый — неизвестно</source>
+        <translation>Alarms at the last poll: red — alarm, green — normal, yellow — unknown</translation>
+    </message>
+    <message>
+        <source>Обратный отсчёт таймера (&quot;Таймер&quot;)</source>
+        <translation>Timer countdown (&quot;Timer&quot;)</translation>
+    </message>
+    <message>
+        <source>Время работы: секунды с запуска программы или с последнего &quot;СбросДанных&quot;</source>
+        <translation>Running time: seconds since the program started or since the last &quot;Reset data&quot;</translation>
+    </message>
+    <message>
+        <source>Дата и время компьютера</source>
+        <translation>The computer&apos;s date and time</translation>
+    </message>
 </context>
 <context>
     <name>ProgramSettingsController</name>
     <message>
         <source>Установки программы</source>
         <translation>Program settings</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewController</name>
+    <message>
+        <source>Открыть журнал данных</source>
+        <translation>Open data log</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>строк</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <comment>one line</comment>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>строка</source>
+        <comment>21, 31... lines</comment>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>строки</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>Чтение журнала данных…</source>
+        <translation>Reading the data log…</translation>
+    </message>
+    <message>
+        <source>Чтение журнала данных</source>
+        <translation>Reading the data log</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>%1: %2, отсчётов %3</source>
+        <translation>%1: %2, %3 samples</translation>
+    </message>
+    <message>
+        <source>Отсчётов: %1</source>
+        <translation>Samples: %1</translation>
+    </message>
+    <message>
+        <source>В файле %1 пропущено %2 %3 (неверное число полей или не число): %4</source>
+        <translation>%2 %3 of the file %1 skipped (wrong number of fields or not a number): %4</translation>
+    </message>
+    <message>
+        <source> и ещё %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является журналом данных: в нём нет строки начала записи или он содержит двоичные данные.</source>
+        <translation>The file %1 is not a data log: it has no line that starts a recording, or it holds binary data.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %1.
+%2</source>
+        <translation>The file %1 could not be opened.
+%2</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла %1.
+%2</source>
+        <translation>Error reading the file %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1415,62 @@ The stop command is repeated every second until the unit confirms it or until &q
     <message>
         <source>Все файлы (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Установки считаны из контроллера</source>
+        <translation>Settings read from the controller</translation>
+    </message>
+    <message>
+        <source>Установки контроллера сохранены в %1</source>
+        <translation>Controller settings stored in %1</translation>
+    </message>
+    <message>
+        <source>Установки контроллера загружены из %1 и записаны в контроллер</source>
+        <translation>Controller settings loaded from %1 and written to the controller</translation>
+    </message>
+    <message>
+        <source>Сверка установок с контроллером</source>
+        <translation>Comparing the settings with the controller</translation>
+    </message>
+    <message>
+        <source>Контроллер не отвечает: установки в него не записаны</source>
+        <translation>The controller does not answer: no settings were written to it</translation>
+    </message>
+    <message>
+        <source>Установки в контроллере совпадают с сохранёнными</source>
+        <translation>The settings in the controller match the stored ones</translation>
+    </message>
+    <message>
+        <source>Записать сохранённые</source>
+        <translation>Write the stored ones</translation>
+    </message>
+    <message>
+        <source>Оставить как в контроллере</source>
+        <translation>Keep the controller&apos;s</translation>
+    </message>
+    <message>
+        <source>Сохранённые установки записаны в контроллер</source>
+        <translation>Stored settings written to the controller</translation>
+    </message>
+    <message>
+        <source>Установки взяты из контроллера; в него ничего не записано</source>
+        <translation>Settings taken from the controller; nothing was written to it</translation>
+    </message>
+    <message>
+        <source>
+Действуют установки контроллера, заданные в программе по умолчанию.
+Файл настроек: %1</source>
+        <translation>
+The program&apos;s default controller settings are in effect.
+Settings file: %1</translation>
+    </message>
+    <message>
+        <source>Установки контроллера записаны в файл %1</source>
+        <translation>Controller settings saved to the file %1</translation>
+    </message>
+    <message>
+        <source>Установки контроллера загружены из файла %1</source>
+        <translation>Controller settings loaded from the file %1</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1585,250 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
 </context>
 <context>
+    <name>setting_labels</name>
+    <message>
+        <source>Версия прошивки</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Сигнал</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Отключение</source>
+        <translation>Switch-off</translation>
+    </message>
+    <message>
+        <source>Инверсии превышения пределов</source>
+        <translation>Inverted limits</translation>
+    </message>
+    <message>
+        <source>Бак: Инверс. выхода</source>
+        <translation>Tank: Inverted output</translation>
+    </message>
+    <message>
+        <source>Клапан: Инверсия выхода</source>
+        <translation>Valve: Inverted output</translation>
+    </message>
+    <message>
+        <source>Импульсный клапан</source>
+        <translation>Pulse valve</translation>
+    </message>
+    <message>
+        <source>Период ШИМ (тики 100 мс)</source>
+        <translation>PWM period (100 ms ticks)</translation>
+    </message>
+    <message>
+        <source>Длит.импульса для имп. клап.</source>
+        <translation>Pulse length for the pulse valve</translation>
+    </message>
+    <message>
+        <source>Резерв: Инверс. выхода</source>
+        <translation>Reserve: Inverted output</translation>
+    </message>
+    <message>
+        <source>Номер термометра бака</source>
+        <translation>Tank thermometer number</translation>
+    </message>
+    <message>
+        <source>Номер термометра дефлегматора</source>
+        <translation>Dephlegmator thermometer number</translation>
+    </message>
+    <message>
+        <source>Номер термометра колонны</source>
+        <translation>Column thermometer number</translation>
+    </message>
+    <message>
+        <source>Номер резервного термометра</source>
+        <translation>Reserve thermometer number</translation>
+    </message>
+    <message>
+        <source>Окна индикации</source>
+        <translation>Display windows</translation>
+    </message>
+    <message>
+        <source>Контраст (%)</source>
+        <translation>Contrast (%)</translation>
+    </message>
+    <message>
+        <source>Подсветка (%)</source>
+        <translation>Backlight (%)</translation>
+    </message>
+    <message>
+        <source>Окно пользователя</source>
+        <translation>User window</translation>
+    </message>
+    <message>
+        <source>Бак: Смещение АЦП</source>
+        <translation>Tank: ADC offset</translation>
+    </message>
+    <message>
+        <source>Резерв: Смещение АЦП</source>
+        <translation>Reserve: ADC offset</translation>
+    </message>
+    <message>
+        <source>Бак: Множитель АЦП</source>
+        <translation>Tank: ADC scale</translation>
+    </message>
+    <message>
+        <source>Резерв: Множитель АЦП</source>
+        <translation>Reserve: ADC scale</translation>
+    </message>
+    <message>
+        <source>Режим бака</source>
+        <translation>Tank mode</translation>
+    </message>
+    <message>
+        <source>Бак: ШИМ(%)</source>
+        <translation>Tank: PWM (%)</translation>
+    </message>
+    <message>
+        <source>Давл.Кпроп</source>
+        <translation>Press. Kprop</translation>
+    </message>
+    <message>
+        <source>Давл.Кинт</source>
+        <translation>Press. Kint</translation>
+    </message>
+    <message>
+        <source>Давл.Кдиф</source>
+        <translation>Press. Kdiff</translation>
+    </message>
+    <message>
+        <source>Темп.Кпроп</source>
+        <translation>Temp. Kprop</translation>
+    </message>
+    <message>
+        <source>Темп.Кинт</source>
+        <translation>Temp. Kint</translation>
+    </message>
+    <message>
+        <source>Темп.Кдиф</source>
+        <translation>Temp. Kdiff</translation>
+    </message>
+    <message>
+        <source>Резерв: Режим работы</source>
+        <translation>Reserve: Operating mode</translation>
+    </message>
+    <message>
+        <source>Резерв: ШИМ(%)</source>
+        <translation>Reserve: PWM (%)</translation>
+    </message>
+    <message>
+        <source>Стаб. АЦП3</source>
+        <translation>Stab. ADC3</translation>
+    </message>
+    <message>
+        <source>Стаб. Трез</source>
+        <translation>Stab. reserve T</translation>
+    </message>
+    <message>
+        <source>Резерв: К проп</source>
+        <translation>Reserve: K prop</translation>
+    </message>
+    <message>
+        <source>Резерв: К инт</source>
+        <translation>Reserve: K int</translation>
+    </message>
+    <message>
+        <source>Резерв: К диф</source>
+        <translation>Reserve: K diff</translation>
+    </message>
+    <message>
+        <source>Режим клапана</source>
+        <translation>Valve mode</translation>
+    </message>
+    <message>
+        <source>Клапан: Заданный ШИМ</source>
+        <translation>Valve: Set PWM</translation>
+    </message>
+    <message>
+        <source>Клапан: Стаб. Тдефлегм</source>
+        <translation>Valve: Stab. dephlegmator T</translation>
+    </message>
+    <message>
+        <source>Клапан: Стаб. Тколонны</source>
+        <translation>Valve: Stab. column T</translation>
+    </message>
+    <message>
+        <source>Клапан: Стаб. Ткол-Тдеф</source>
+        <translation>Valve: Stab. column-dephl. T</translation>
+    </message>
+    <message>
+        <source>Клапан: Кпроп</source>
+        <translation>Valve: Kprop</translation>
+    </message>
+    <message>
+        <source>Клапан: Кинт</source>
+        <translation>Valve: Kint</translation>
+    </message>
+    <message>
+        <source>Клапан: Кдифф</source>
+        <translation>Valve: Kdiff</translation>
+    </message>
+    <message>
+        <source>Сигнал (АЦП)</source>
+        <translation>Signal (ADC)</translation>
+    </message>
+    <message>
+        <source>Отключение (АЦП)</source>
+        <translation>Switch-off (ADC)</translation>
+    </message>
+    <message>
+        <source>Инверсии превышения (АЦП)</source>
+        <translation>Inverted limits (ADC)</translation>
+    </message>
+    <message>
+        <source>Максим. время отсутствия связи (сек)</source>
+        <translation>Longest time without a link (s)</translation>
+    </message>
+</context>
+<context>
+    <name>settings_differences</name>
+    <message>
+        <source>вкл</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выкл</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Разрешение останова по аварии</source>
+        <translation>Allow a stop on alarm</translation>
+    </message>
+    <message>
+        <source>Разрешение останова при потере связи с компьютером</source>
+        <translation>Allow a stop when the link to the computer is lost</translation>
+    </message>
+    <message>
+        <source>Установки в контроллере отличаются от сохранённых в программе:
+</source>
+        <translation>The settings in the controller differ from those stored in the program:
+</translation>
+    </message>
+    <message>
+        <source>
+%1: сохранено %2, в контроллере %3</source>
+        <translation>
+%1: stored %2, in the controller %3</translation>
+    </message>
+    <message>
+        <source>
+… и ещё %1</source>
+        <translation>
+… and %1 more</translation>
+    </message>
+    <message>
+        <source>
+
+Записать сохранённые установки в контроллер?</source>
+        <translation>
+
+Write the stored settings to the controller?</translation>
+    </message>
+</context>
+<context>
     <name>unit_commands</name>
     <message>
         <source>Запись состояния</source>
@@ -1404,6 +1877,47 @@ The stop command is repeated every second until the unit confirms it or until &q
     <message>
         <source>Ошибка команды записи в ПЗУ блока</source>
         <translation>Error in the unit EEPROM write command</translation>
+    </message>
+</context>
+<context>
+    <name>write_check</name>
+    <message>
+        <source>блок %1, байт %2</source>
+        <translation>block %1, byte %2</translation>
+    </message>
+    <message>
+        <source>байт состояния (блок %1, байт %2)</source>
+        <translation>state byte (block %1, byte %2)</translation>
+    </message>
+    <message>
+        <source>команда дисплея (блок %1, байт %2)</source>
+        <translation>display command (block %1, byte %2)</translation>
+    </message>
+    <message>
+        <source>: записано </source>
+        <translation>: written </translation>
+    </message>
+    <message>
+        <source>, в контроллере </source>
+        <translation>, in the controller </translation>
+    </message>
+    <message>
+        <source>Запись не подтвердилась чтением из блока:</source>
+        <translation>Reading back from the unit did not confirm the write:</translation>
+    </message>
+    <message>
+        <source>
+и ещё %1 байт</source>
+        <translation>
+and %1 more bytes</translation>
+    </message>
+    <message>
+        <source>Проверка: </source>
+        <translation>Check: </translation>
+    </message>
+    <message>
+        <source>Запись не проверена: ошибка чтения из блока</source>
+        <translation>Write not verified: error reading from the unit</translation>
     </message>
 </context>
 </TS>

@@ -2,17 +2,26 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "app/ReviewWindow.h"
+#include "app/SettingsMenuController.h"
+#include "link/BlockLink.h"
+#include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "monitor/DataLog.h"
+#include "monitor/DataLogContents.h"
 #include "monitor/LiveStatus.h"
 #include "monitor/PageExchange.h"
 #include "monitor/ParamTable.h"
+#include "monitor/SettingsDifferences.h"
+#include "monitor/WriteCheck.h"
 #include "platform/SettingsStore.h"
+#include "tests/gui/RecordingDialogs.h"
 #include "ui/form/MFormView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
+#include <QWidget>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -164,6 +174,81 @@ TEST_F(EnglishInterface, TheTranslationSpeaksEnglishAndLeavesTheLogAlone) {
     EXPECT_EQ(texts.readFailed, "Error reading from the unit");
     EXPECT_EQ(LogTexts(), logBefore);
     EXPECT_TRUE(LogTexts().contains(u"Тбак"));
+}
+
+// The start-up's messages and the read-back's, which put texts of the
+// program and the settings' labels together.
+TEST_F(EnglishInterface, StartUpAndReadBackMessagesAreEnglishAndKeepTheSymbols) {
+    ASSERT_TRUE(InterfaceLanguage::Install(Language::English, *qApp));
+
+    // A first start: the message of the empty store still names the file.
+    RecordingDialogs dialogs;
+    SettingsStore store;
+    CKorDoc doc(store);
+    CRs232Port port(store);
+    CBlockLink link(port);
+    QWidget window;
+    SettingsMenuController controller(doc, link, port, store, &window);
+    controller.Activate();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString expected =
+        "Not in the settings\nThe program's default controller settings are in effect.\n"
+        "Settings file: " +
+        QDir::toNativeSeparators(store.FilePath());
+    EXPECT_EQ(dialogs.messages[0].toStdString(), expected.toStdString());
+
+    BlockSettings stored;
+    BlockSettings unit;
+    stored.ValveOutInvert = 1;
+    stored.TankTempMax = unit.TankTempMax + 10;
+    const QString question =
+        settings_differences::QuestionText(settings_differences::Compare(stored, unit));
+    EXPECT_TRUE(question.startsWith(
+        "The settings in the controller differ from those stored in the program:\n"))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains("\nValve: Inverted output: stored on, in the controller off"))
+        << question.toStdString();
+    EXPECT_TRUE(question.contains(u"\nТбМакс: stored ")) << question.toStdString();
+    EXPECT_TRUE(question.endsWith("\n\nWrite the stored settings to the controller?"));
+
+    BlockSettings sent;
+    sent.DisplayContrast = 50;
+    const std::vector<std::uint8_t> block1(64, 0);
+    const QString readBack = write_check::DifferenceText(write_check::CompareDisplay(sent, block1));
+    EXPECT_TRUE(
+        readBack.startsWith("Reading back from the unit did not confirm the write:\n"
+                            "display command (block "))
+        << readBack.toStdString();
+    EXPECT_TRUE(readBack.contains("(Contrast (%)): written 50 (0x32), in the controller 0 (0x00)"))
+        << readBack.toStdString();
+}
+
+// English counts lines as one or many, where Russian words 1, 21 and 2...4
+// differently.
+TEST_F(EnglishInterface, SkippedLinesOfADataLogAreCountedInEnglish) {
+    ASSERT_TRUE(InterfaceLanguage::Install(Language::English, *qApp));
+    const struct {
+        std::int64_t skipped;
+        const char* expected;
+    } cases[] = {
+        {1, "1 line of the file log.txt skipped (wrong number of fields or not a number): 7."},
+        {2,
+         "2 lines of the file log.txt skipped (wrong number of fields or not a number): 7 "
+         "and 1 more."},
+        {11,
+         "11 lines of the file log.txt skipped (wrong number of fields or not a number): 7 "
+         "and 10 more."},
+        {21,
+         "21 lines of the file log.txt skipped (wrong number of fields or not a number): 7 "
+         "and 20 more."},
+    };
+    for (const auto& c : cases) {
+        DataLogContents contents;
+        contents.path = QStringLiteral("/tmp/log.txt");
+        contents.skippedCount = c.skipped;
+        contents.skippedLines = {7};
+        EXPECT_EQ(ReviewWindow::SkippedMessage(contents).toStdString(), c.expected);
+    }
 }
 
 // Every source text has its translation, and each translation keeps the

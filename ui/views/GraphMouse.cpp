@@ -12,6 +12,7 @@
 #include "ui/views/GraphReadoutTip.h"
 #include "ui/views/KorView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImageWriter>
 #include <QMenu>
@@ -42,8 +43,9 @@ QColor CrossHairColour(QRgb text, QRgb background) {
 
 FileDialogSpec ImageDialog() {
     FileDialogSpec spec;
-    spec.title = QStringLiteral("Сохранить изображение");
-    spec.filters = {QStringLiteral("Изображения PNG (*.png)"), QStringLiteral("Все файлы (*.*)")};
+    spec.title = QCoreApplication::translate("GraphMouse", "Сохранить изображение");
+    spec.filters = {QCoreApplication::translate("GraphMouse", "Изображения PNG (*.png)"),
+                    QCoreApplication::translate("GraphMouse", "Все файлы (*.*)")};
     spec.defaultSuffix = QStringLiteral("png");
     spec.initialName =
         QStringLiteral("График_%1.png")
@@ -283,7 +285,8 @@ void GraphMouse::PaintCrossHair(QPainter& painter) const {
 QMenu* GraphMouse::NewContextMenu(QWidget* parent) {
     HideHover();  // the read-out would lie over the menu
     auto* menu = new QMenu(parent);
-    QAction* save = menu->addAction(QStringLiteral("Сохранить изображение…"));
+    QAction* save =
+        menu->addAction(QCoreApplication::translate("GraphMouse", "Сохранить изображение…"));
     QObject::connect(save, &QAction::triggered, menu, [this] { SaveImage(); });
     return menu;
 }
@@ -304,8 +307,8 @@ void GraphMouse::SaveImage() {
     view_.Render();
     const QString failure = WritePng(view_.Picture(), path);
     if (!failure.isEmpty()) {
-        OperatorDialogs::Current().Message(parent,
-                                           QStringLiteral("Ошибка при записи файла %1\n%2")
-                                               .arg(QDir::toNativeSeparators(path), failure));
+        OperatorDialogs::Current().Message(
+            parent, QCoreApplication::translate("GraphMouse", "Ошибка при записи файла %1\n%2")
+                        .arg(QDir::toNativeSeparators(path), failure));
     }
 }

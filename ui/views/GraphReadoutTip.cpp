@@ -1,5 +1,6 @@
 #include "ui/views/GraphReadoutTip.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,7 +25,7 @@ GraphReadoutTip::GraphReadoutTip(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(QStringLiteral("Значения под указателем"));
+    setAccessibleName(QCoreApplication::translate("GraphReadoutTip", "Значения под указателем"));
     bold_ = font();
     bold_.setBold(true);
 }

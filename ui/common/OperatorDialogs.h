@@ -39,8 +39,8 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
     // A box with the caption "Korvel", the text and one button for each of
     // `buttons`; the index of the one pressed. The last is the default and
-    // the answer of a closed box: put the choice that changes nothing last. Stand-ins that do not answer it take AskYesNo's answer: Yes for
-    // the first button, No for the last.
+    // the answer of a closed box: put the choice that changes nothing last. Stand-ins that do not
+    // answer it take AskYesNo's answer: Yes for the first button, No for the last.
     virtual int Choose(QWidget* parent, const QString& text, const QStringList& buttons);
     // The path chosen in a save dialog that asks before overwriting a file;
     // empty when cancelled.

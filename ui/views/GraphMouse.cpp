@@ -4,16 +4,18 @@
 #include "monitor/ColorTable.h"
 #include "monitor/GraphAxis.h"
 #include "monitor/GraphGestures.h"
+#include "monitor/GraphPainter.h"
 #include "monitor/GraphReadout.h"
 #include "monitor/GraphScroll.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/views/GraphReadoutTip.h"
-#include "ui/views/KorView.h"
+#include "ui/views/GraphSurface.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMouseEvent>
@@ -21,6 +23,7 @@
 #include <QRegion>
 #include <QSaveFile>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include <cstdlib>
 
@@ -71,14 +74,14 @@ QString WritePng(const QImage& image, const QString& path) {
 
 }  // namespace
 
-GraphMouse::GraphMouse(CKorView& view, CKorDoc& doc, const GrafTable& graphs,
+GraphMouse::GraphMouse(GraphSurface& view, CKorDoc& doc, const GrafTable& graphs,
                        const ColorTable& colours)
     : view_(view), doc_(doc), graphs_(graphs), colours_(colours) {
     Viewport()->setMouseTracking(true);
 }
 
 QWidget* GraphMouse::Viewport() const {
-    return view_.viewport();
+    return view_.Surface();
 }
 
 bool GraphMouse::HasCurrentGraph() const {
@@ -236,7 +239,7 @@ void GraphMouse::ShowReadout(bool anew) {
     readout_ = readout.PlainText();
     if (tip_ == nullptr)
         tip_ = new GraphReadoutTip(Viewport());
-    tip_->Show(readout, pointerGlobal_, view_.palette().color(QPalette::Base).rgb(),
+    tip_->Show(readout, pointerGlobal_, Viewport()->palette().color(QPalette::Base).rgb(),
                ColorTable::ToArgb(colours_[ColorTable::kText]));
 }
 
@@ -276,7 +279,7 @@ void GraphMouse::PaintCrossHair(QPainter& painter) const {
     if (!crossHair_)
         return;
     const QColor colour = CrossHairColour(ColorTable::ToArgb(colours_[ColorTable::kText]),
-                                          view_.palette().color(QPalette::Base).rgb());
+                                          Viewport()->palette().color(QPalette::Base).rgb());
     const QSize size = Viewport()->size();
     painter.fillRect(QRect(crossHair_->x(), 0, 1, size.height()), colour);
     painter.fillRect(QRect(0, crossHair_->y(), size.width(), 1), colour);
@@ -293,7 +296,7 @@ QMenu* GraphMouse::NewContextMenu(QWidget* parent) {
 
 void GraphMouse::SaveImage() {
     HideHover();
-    QWidget* parent = view_.window();
+    QWidget* parent = Viewport()->window();
     const QString path =
         store_ != nullptr
             ? RecentFolderDialogs(*store_, FileKind::GraphImage).SaveFileName(parent, ImageDialog())

@@ -9,10 +9,10 @@
 #include <optional>
 
 class CKorDoc;
-class CKorView;
 class ColorTable;
 class GrafTable;
 class GraphReadoutTip;
+class GraphSurface;
 class QMenu;
 class QMouseEvent;
 class QPainter;
@@ -34,7 +34,8 @@ class SettingsStore;
 class GraphMouse {
 public:
     // All of them must outlive this.
-    GraphMouse(CKorView& view, CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours);
+    GraphMouse(GraphSurface& view, CKorDoc& doc, const GrafTable& graphs,
+               const ColorTable& colours);
 
     void Wheel(QWheelEvent& event);
     void Press(QMouseEvent& event);
@@ -87,7 +88,7 @@ private:
     bool HasCurrentGraph() const;
     QWidget* Viewport() const;
 
-    CKorView& view_;
+    GraphSurface& view_;
     CKorDoc& doc_;
     const GrafTable& graphs_;
     const ColorTable& colours_;

@@ -4,6 +4,7 @@
 #include "monitor/GraphPainter.h"
 #include "monitor/HistorySummary.h"
 #include "monitor/HistoryTraces.h"
+#include "ui/views/GraphSurface.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -27,11 +28,11 @@ class QScrollBar;
 // changes the picture as a whole (scale, scroll, size, colours, graphs) sets
 // the document's bRedrawAll, and the next paint redraws the image by pixel
 // columns, at the same cost for any length of history.
-class CKorView : public QAbstractScrollArea, public DocumentObserver {
+class CKorView : public QAbstractScrollArea, public DocumentObserver, public GraphSurface {
     Q_OBJECT
 public:
     // What the graphs plot: the live history or a recorded run.
-    GraphTraces& Traces() const { return *source_; }
+    GraphTraces& Traces() const override { return *source_; }
     // The tables are the main frame's; all three must outlive the view.
     CKorView(CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
              QWidget* parent = nullptr);
@@ -47,10 +48,10 @@ public:
 
     // The bars' states. Applying one shows it on the bar as a bar would (the
     // position kept within nMin .. nMax - nPage + 1).
-    ScrollState TimeScroll() const { return time_; }
-    void SetTimeScroll(const ScrollState& state);
-    ScrollState ValueScroll() const { return value_; }
-    void SetValueScroll(const ScrollState& state);
+    ScrollState TimeScroll() const override { return time_; }
+    void SetTimeScroll(const ScrollState& state) override;
+    ScrollState ValueScroll() const override { return value_; }
+    void SetValueScroll(const ScrollState& state) override;
     // The vertical bar is off while there is no current graph.
     void SetValueScrollEnabled(bool enabled);
 
@@ -62,18 +63,21 @@ public:
 
     // Sets bRedrawAll with `erase`; repaints. Without `erase` a new sample's
     // segments are drawn at once and only their columns are repainted.
-    void Invalidate(bool erase);
+    void Invalidate(bool erase) override;
 
     // The picture as the last paint left it.
-    const QImage& Picture() const { return image_; }
+    const QImage& Picture() const override { return image_; }
     // Paints what is pending into the picture now, as the next paint would.
-    void Render();
+    void Render() override;
     // Where the next incremental paint starts.
     std::int64_t RememberedIndex() const { return painter_.Remembered(); }
     QScrollBar* TimeBar() const;
     QScrollBar* ValueBar() const;
     // The wheel, drags, hovering and the context menu on the picture.
     GraphMouse& Mouse() const { return *mouse_; }
+
+    // GraphSurface
+    QWidget* Surface() const override { return viewport(); }
 
     // DocumentObserver
     void OnSampleAppended(const DataSample& sample) override;

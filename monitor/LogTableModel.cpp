@@ -25,7 +25,7 @@ QString FormatOf(const ColTable& table, int param) {
 }  // namespace
 
 LogTableModel::LogTableModel(const CLogRun& run, const ColTable& table, QObject* parent)
-    : QAbstractTableModel(parent),
+    : CellTextTableModel(parent),
       run_(run),
       rows_(static_cast<int>(std::min<std::int64_t>(run.Samples(), INT_MAX))) {
     for (const LogColumn& column : run_.Columns())
@@ -47,43 +47,14 @@ QString LogTableModel::CellText(int row, int column) const {
         format, whole ? ParamValue::Integer(static_cast<std::int32_t>(v)) : ParamValue::Real(v));
 }
 
-int LogTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
+int LogTableModel::RowCount() const {
+    return rows_;
 }
 
-int LogTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(formats_.size());
+int LogTableModel::ColumnCount() const {
+    return static_cast<int>(formats_.size());
 }
 
-QVariant LogTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return QVariant();
-    switch (role) {
-        case Qt::DisplayRole:
-            return CellText(index.row(), index.column());
-        case Qt::TextAlignmentRole:
-            return static_cast<int>(Qt::AlignCenter);
-        default:
-            return QVariant();
-    }
-}
-
-QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(formats_.size()))
-        return QVariant();
-    switch (role) {
-        case Qt::DisplayRole:
-            return run_.Columns()[static_cast<std::size_t>(section)].name;
-        case Qt::TextAlignmentRole:
-            return static_cast<int>(Qt::AlignCenter);
-        default:
-            return QVariant();
-    }
-}
-
-Qt::ItemFlags LogTableModel::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+QString LogTableModel::HeadingText(int column) const {
+    return run_.Columns()[static_cast<std::size_t>(column)].name;
 }

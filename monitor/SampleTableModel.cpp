@@ -11,7 +11,7 @@ const QString kNoParam = QStringLiteral("--");
 }
 
 SampleTableModel::SampleTableModel(const SampleHistory& samples, QObject* parent)
-    : QAbstractTableModel(parent), samples_(samples), first_(samples.size()) {}
+    : CellTextTableModel(parent), samples_(samples), first_(samples.size()) {}
 
 void SampleTableModel::Rebuild(const ColTable& table) {
     beginResetModel();
@@ -65,44 +65,14 @@ QString SampleTableModel::CellText(int row, int column) const {
     return FormatParamValue(col.format, *value);
 }
 
-int SampleTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count_;
+int SampleTableModel::RowCount() const {
+    return count_;
 }
 
-int SampleTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+int SampleTableModel::ColumnCount() const {
+    return static_cast<int>(columns_.size());
 }
 
-QVariant SampleTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
-        return QVariant();
-    switch (role) {
-        case Qt::DisplayRole:
-            return CellText(index.row(), index.column());
-        case Qt::TextAlignmentRole:
-            return static_cast<int>(Qt::AlignCenter);
-        default:
-            return QVariant();
-    }
-}
-
-QVariant SampleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 ||
-        section >= static_cast<int>(columns_.size())) {
-        return QVariant();
-    }
-    switch (role) {
-        case Qt::DisplayRole:
-            return columns_[static_cast<std::size_t>(section)].name;
-        case Qt::TextAlignmentRole:
-            return static_cast<int>(Qt::AlignCenter);
-        default:
-            return QVariant();
-    }
-}
-
-Qt::ItemFlags SampleTableModel::flags(const QModelIndex& index) const {
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+QString SampleTableModel::HeadingText(int column) const {
+    return columns_[static_cast<std::size_t>(column)].name;
 }

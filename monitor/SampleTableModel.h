@@ -1,9 +1,10 @@
 #pragma once
 
+#include "monitor/CellTextTableModel.h"
+
 #include "model/DataSample.h"
 #include "model/SampleHistory.h"
 
-#include <QAbstractTableModel>
 #include <QString>
 
 #include <cstddef>
@@ -14,7 +15,7 @@ class ColTable;
 // The measurement list's rows: the samples of the history that arrived since
 // the last rebuild. A row is only an index into the history; its cells are
 // formatted when the view asks for them.
-class SampleTableModel : public QAbstractTableModel {
+class SampleTableModel : public CellTextTableModel {
     Q_OBJECT
 public:
     // One shown column, taken from its slot when the columns are built.
@@ -42,16 +43,13 @@ public:
     // Index in the history of the sample shown in row 0.
     std::size_t FirstSample() const { return first_; }
 
-    QString CellText(int row, int column) const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QString CellText(int row, int column) const override;
 
 private:
+    int RowCount() const override;
+    int ColumnCount() const override;
+    QString HeadingText(int column) const override;
+
     const SampleHistory& samples_;
     std::vector<Column> columns_;
     std::size_t first_ = 0;

@@ -7,26 +7,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// One sample of the live history seen as traces.
-class OneSample : public GraphTraces {
-public:
-    explicit OneSample(const DataSample& sample) : sample_(sample) {}
-
-    std::int64_t Count() override { return 1; }
-    ColumnStrip Draw(int, const PixelBuffer&, const TraceWindow&, std::uint32_t, bool) override {
-        return {};
-    }
-    std::int64_t Seconds(std::int64_t) override { return sample_.Time; }
-    QString ValueText(int param, std::int64_t) override { return ParamValueText(sample_, param); }
-
-private:
-    const DataSample& sample_;
-};
-
-}  // namespace
-
 QString ParamValueText(const DataSample& sample, int param) {
     const std::optional<ParamValue> value = GetParamValue(sample, param);
     if (!value)
@@ -45,14 +25,6 @@ GraphReadout GraphReadout::Of(GraphTraces& traces, std::int64_t index, const Gra
         readout.rows.push_back({graphs[i].Name, ColorTable::ToArgb(colours[i]),
                                 traces.ValueText(graphs[i].Param, index), i == current});
     }
-    return readout;
-}
-
-GraphReadout GraphReadout::Of(const DataSample& sample, std::int64_t index, const GrafTable& graphs,
-                              const ColorTable& colours, int current) {
-    OneSample traces(sample);
-    GraphReadout readout = Of(traces, 0, graphs, colours, current);
-    readout.sample = index;
     return readout;
 }
 

@@ -29,9 +29,6 @@ struct GraphReadout {
     // `current`: the current graph, -1 for none.
     static GraphReadout Of(GraphTraces& traces, std::int64_t index, const GrafTable& graphs,
                            const ColorTable& colours, int current);
-    // The same for one sample of the live history.
-    static GraphReadout Of(const DataSample& sample, std::int64_t index, const GrafTable& graphs,
-                           const ColorTable& colours, int current);
 
     // "12 с (0:00:12)": the time in seconds and as h:mm:ss.
     QString TimeText() const;

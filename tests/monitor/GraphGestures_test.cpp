@@ -1,9 +1,12 @@
 #include "monitor/GraphGestures.h"
 
+#include "model/SampleHistory.h"
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
 #include "monitor/GraphAxis.h"
 #include "monitor/GraphReadout.h"
+#include "monitor/HistorySummary.h"
+#include "monitor/HistoryTraces.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +282,13 @@ TEST(GraphReadout, ShownGraphsInTheirColoursAndFormats) {
     sample.Time = 3723;
     sample.DephTemp = 16 * 78 + 8;  // 78.5
     sample.TankPress = 12.34f;
-    const GraphReadout readout = GraphReadout::Of(sample, 41, graphs, colours, 2);
+    SampleHistory history;
+    for (int i = 0; i < 41; ++i)
+        history.push_back(DataSample{});
+    history.push_back(sample);
+    HistorySummary summary;
+    HistoryTraces traces(history, summary);
+    const GraphReadout readout = GraphReadout::Of(traces, 41, graphs, colours, 2);
     EXPECT_EQ(readout.sample, 41);
     EXPECT_EQ(readout.time, 3723);
     ASSERT_EQ(readout.rows.size(), 4u);

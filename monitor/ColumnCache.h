@@ -30,6 +30,24 @@ public:
         return columns;
     }
 
+    // Draws trace `trace` as `window` asks: every segment with `everySegment`,
+    // a strip of new samples by columns, a full paint from the kept columns.
+    // `generation` as for Prepare.
+    template <class Values>
+    ColumnStrip DrawTrace(int trace, const Values& values, const SeriesSummary& summary,
+                          std::uint64_t generation, const PixelBuffer& buffer,
+                          const TraceWindow& window, std::uint32_t colour, bool everySegment) {
+        if (everySegment)
+            return trace_draw::EverySegment(buffer, values, window, colour);
+        if (!window.full)
+            return trace_draw::ByColumns(buffer, values, summary, window, colour);
+        if (window.end - window.from < 2)
+            return {};
+        Prepare(window.time, window.from, window.end, generation);
+        return trace_draw::DrawColumns(buffer, runs_, Columns(trace, values, summary), window.value,
+                                       colour);
+    }
+
 private:
     bool Continues(const TimeAxis& time, std::int64_t from, std::int64_t end,
                    std::uint64_t generation) const;

@@ -20,15 +20,6 @@ ColumnStrip HistoryTraces::Draw(int param, const PixelBuffer& buffer, const Trac
     if (param < 0 || param >= HistorySummary::kParamCount)
         return {};
     summary_.Sync(history_);
-    const ParamValues values{&history_, param};
-    if (everySegment)
-        return trace_draw::EverySegment(buffer, values, window, colour);
-    if (!window.full)
-        return trace_draw::ByColumns(buffer, values, summary_.Series(param), window, colour);
-    if (window.end - window.from < 2)
-        return {};
-    cache_.Prepare(window.time, window.from, window.end, summary_.Generation());
-    return trace_draw::DrawColumns(buffer, cache_.Runs(),
-                                   cache_.Columns(param, values, summary_.Series(param)),
-                                   window.value, colour);
+    return cache_.DrawTrace(param, ParamValues{&history_, param}, summary_.Series(param),
+                            summary_.Generation(), buffer, window, colour, everySegment);
 }

@@ -18,18 +18,10 @@ ColumnStrip LogTraces::Draw(int column, const PixelBuffer& buffer, const TraceWi
                             std::uint32_t colour, bool everySegment) {
     if (column < 0 || column >= static_cast<int>(summaries_.size()))
         return {};
-    const LogColumnValues values{&run_, column};
-    const SeriesSummary& summary = summaries_[static_cast<std::size_t>(column)];
-    if (everySegment)
-        return trace_draw::EverySegment(buffer, values, window, colour);
-    if (!window.full)
-        return trace_draw::ByColumns(buffer, values, summary, window, colour);
-    if (window.end - window.from < 2)
-        return {};
     // The run never changes: one generation for its whole life.
-    cache_.Prepare(window.time, window.from, window.end, 0);
-    return trace_draw::DrawColumns(buffer, cache_.Runs(), cache_.Columns(column, values, summary),
-                                   window.value, colour);
+    return cache_.DrawTrace(column, LogColumnValues{&run_, column},
+                            summaries_[static_cast<std::size_t>(column)], 0, buffer, window, colour,
+                            everySegment);
 }
 
 std::optional<QString> LogTraces::TimeLabel(std::int64_t sample) {

@@ -1,12 +1,5 @@
 #include "monitor/DirectJobRunner.h"
 
-namespace {
-class SilentProgress : public JobProgress {
-public:
-    void Step(const QString&) override {}
-};
-}  // namespace
-
 void DirectJobRunner::Run(UnitJob job) {
     SilentProgress progress;
     running_ = true;

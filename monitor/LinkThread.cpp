@@ -2,13 +2,6 @@
 
 #include <utility>
 
-namespace {
-class SilentProgress : public JobProgress {
-public:
-    void Step(const QString&) override {}
-};
-}  // namespace
-
 LinkThread::LinkThread(CBlockLink& link) : link_(link) {}
 
 LinkThread::~LinkThread() {

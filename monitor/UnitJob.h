@@ -13,6 +13,12 @@ public:
     virtual void Step(const QString& text) = 0;
 };
 
+// Progress that nobody watches.
+class SilentProgress : public JobProgress {
+public:
+    void Step(const QString&) override {}
+};
+
 // One piece of work with the unit. `work` runs where the link lives, possibly
 // on another thread: it uses only the link and what it captured by value, and
 // leaves its results in captured state for `done`. `done` runs afterwards on

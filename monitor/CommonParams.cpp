@@ -6,9 +6,9 @@
 
 namespace {
 constexpr CommonParams::Range kRanges[CommonParams::kFieldCount] = {
-    CommonParams::kPeriodRange,
-    CommonParams::kRetriesRange,
-    CommonParams::kPauseRange,
+    {CKorDoc::kMinTimerPeriod, CKorDoc::kMaxTimerPeriod},
+    {CKorDoc::kMinRetryNum, CKorDoc::kMaxRetryNum},
+    {CKorDoc::kMinRetryPauseNum, CKorDoc::kMaxRetryPauseNum},
 };
 }  // namespace
 

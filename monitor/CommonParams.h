@@ -24,9 +24,6 @@ public:
         int min;
         int max;
     };
-    static constexpr Range kPeriodRange{1, 256};
-    static constexpr Range kRetriesRange{1, 100};
-    static constexpr Range kPauseRange{1, 256};
 
     // The values in effect in `doc`.
     explicit CommonParams(const CKorDoc& doc);

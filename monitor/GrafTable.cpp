@@ -1,6 +1,5 @@
 #include "monitor/GrafTable.h"
 
-#include "model/KorDoc.h"
 #include "model/LittleEndian.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsSection.h"
@@ -141,11 +140,6 @@ GraphsLoad LoadGraphs(SettingsStore& store, GrafTable& table) {
 bool SaveGraphs(SettingsStore& store, const GrafTable& table) {
     namespace k = keys::settings;
     return store.WriteBinary(k::kSection, k::kGraphs, table.Store());
-}
-
-int LoadMaxTime(SettingsStore& store) {
-    namespace k = keys::settings;
-    return store.ReadIntOrDefault(k::kSection, k::kMaxTime, CKorDoc::kDefaultMaxTime);
 }
 
 bool SaveMaxTime(SettingsStore& store, int maxTime) {

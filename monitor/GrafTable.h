@@ -71,9 +71,6 @@ GraphsLoad LoadGraphs(SettingsStore& store, GrafTable& table);
 // Writes the 552-byte "Graphs" value; false when the store could not be written.
 bool SaveGraphs(SettingsStore& store, const GrafTable& table);
 
-// The right end of the time axis in samples, "iMaxTime": the stored value, or
-// 50000 (then written back) when it is missing. Any stored number is taken as
-// it is; the graph view copes with a zero or negative axis length.
-int LoadMaxTime(SettingsStore& store);
-// Writes "iMaxTime"; false when the store could not be written.
+// Writes "iMaxTime", the right end of the time axis in samples, which the
+// document reads at start; false when the store could not be written.
 bool SaveMaxTime(SettingsStore& store, int maxTime);

@@ -1,5 +1,6 @@
 #include "monitor/GrafTable.h"
 
+#include "model/KorDoc.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -146,12 +147,12 @@ TEST(GrafTable, GraphNameOnlyForGraphsThatExist) {
 
 TEST(MaxTime, MissingTakesTheDefaultAndStoresIt) {
     SettingsStore store;
-    EXPECT_EQ(LoadMaxTime(store), 50000);
+    EXPECT_EQ(CKorDoc(store).iMaxTime, 50000);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMaxTime), 50000);
     EXPECT_TRUE(SaveMaxTime(store, 0));
-    EXPECT_EQ(LoadMaxTime(store), 0);  // taken as it is; the view copes
+    EXPECT_EQ(CKorDoc(store).iMaxTime, 0);  // taken as it is; the view copes
     EXPECT_TRUE(SaveMaxTime(store, 86400));
-    EXPECT_EQ(LoadMaxTime(store), 86400);
+    EXPECT_EQ(CKorDoc(store).iMaxTime, 86400);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "model/ScrollState.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -17,6 +18,11 @@ inline int ToPixel(double coordinate) {
         return kFarPixel;
     return static_cast<int>(
         std::clamp(std::trunc(coordinate), double{-kFarPixel}, double{kFarPixel}));
+}
+
+// `value` kept within int.
+inline int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
 // The graph view's time axis: which sample indices the horizontal scroll state

@@ -14,10 +14,6 @@ namespace {
 constexpr std::int64_t kFewestWholeSamples = 100;
 constexpr double kFarSample = 4.0e18;
 
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
 double Fraction(int pixel, int length) {
     if (length <= 0)
         return 0.5;

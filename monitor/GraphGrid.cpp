@@ -114,9 +114,7 @@ std::vector<ValueLine> ValueLines(const ValueAxis& axis, int maxLines) {
         const double v = (first + i) * step;
         if (!(v < last * step))
             break;
-        const double D =
-            std::clamp(std::trunc((v - axis.lo) * axis.k), double{-kFarPixel}, double{kFarPixel});
-        lines.push_back({axis.height - static_cast<int>(D), ValueLabel(v, step)});
+        lines.push_back({axis.height - ToPixel((v - axis.lo) * axis.k), ValueLabel(v, step)});
     }
     return lines;
 }

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kMinZoomPage = 10;
 
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
 int TruncToInt(double value) {
     if (std::isnan(value))
         return 0;

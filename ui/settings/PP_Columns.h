@@ -47,7 +47,6 @@ private:
     SettingsStore& store_;
     std::function<void()> rebuildList_;
     ColumnsEditor editor_;
-    bool filling_ = false;
     int refused_ = -1;
 
     QComboBox* slots_ = nullptr;

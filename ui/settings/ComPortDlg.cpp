@@ -26,9 +26,6 @@ constexpr int kDiagnosticLines = 7;
 constexpr int kDiagnosticColumns = 60;
 }  // namespace
 
-CComPortDlg::CComPortDlg(CRs232Port& port, QWidget* parent)
-    : CComPortDlg(port, ListSerialDevices(), parent) {}
-
 CComPortDlg::CComPortDlg(CRs232Port& port, const QStringList& devices, QWidget* parent)
     : CComPortDlg(port, nullptr, devices, parent) {}
 

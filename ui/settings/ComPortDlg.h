@@ -28,7 +28,6 @@ public:
 
     // Copies the port's settings into its fields and shows them. `devices`
     // fills the device list; by default the serial devices present.
-    explicit CComPortDlg(CRs232Port& port, QWidget* parent = nullptr);
     CComPortDlg(CRs232Port& port, const QStringList& devices, QWidget* parent);
     // The port is read and changed only through jobs of `jobs`, on the thread
     // where the link uses it.

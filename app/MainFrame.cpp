@@ -377,10 +377,10 @@ void CMainFrame::OnTimerTick() {
     inTick_ = false;
 }
 
+// The countdown's pane is the countdown controller's: it steps it on the tick.
 void CMainFrame::UpdatePanes() {
     status_->SetClockText(platform_clock::Now().toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
     status_->SetCounterText(QString::asprintf("%6d", doc_.iCurTime));
-    status_->SetCountdownText(countdownMenu_->Countdown().PaneText());
 }
 
 QSize CMainFrame::ClientSize() const {

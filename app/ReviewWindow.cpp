@@ -6,12 +6,13 @@
 #include "model/KorDoc.h"
 #include "monitor/LogTableModel.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/WaitCursor.h"
 #include "ui/views/GraphCombo.h"
+#include "ui/views/GraphMouse.h"
 #include "ui/views/KorView.h"
 #include "ui/views/MListView.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -172,15 +173,15 @@ void ReviewWindow::ShowRun(int index) {
     setCentralWidget(splitter);
     const CLogRun& run = runs[static_cast<std::size_t>(index)];
     if (index != result_.run || !result_.traces) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor wait;
         result_.traces = std::make_unique<LogTraces>(run);
         result_.run = index;
-        QApplication::restoreOverrideCursor();
     }
     graphs_ = LogGraphs::Of(run, settings_.graphs, settings_.params);
     graphs_.ApplyTo(*doc_, graphs_.TimeBar());
 
     view_ = new CKorView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
+    view_->Mouse().RememberFoldersIn(store_);
     list_ = new QTableView(splitter);
     CMListView::ApplyListLook(*list_);
     rows_ = new LogTableModel(run, settings_.columns, list_);

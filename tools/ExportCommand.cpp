@@ -7,8 +7,6 @@
 #include "tools/LogInput.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -40,26 +38,16 @@ int WriteToStdout(const DataLogContents& contents) {
     return kOk;
 }
 
-// A regular file (or a new one) is written through a temporary file, so that
-// a failed export leaves no half file and an older OUT stays as it was; a
-// symbolic link keeps pointing at it. Anything else (a FIFO, a terminal, a
-// device) is written directly: putting a file in its place would replace it.
 int WriteToFile(const DataLogContents& contents, const QString& path) {
-    const QFileInfo info(path);
-    const bool direct = info.exists() && !info.isFile();
-    QSaveFile saved(info.exists() ? info.canonicalFilePath() : path);
-    QFile plain(path);
-    QFileDevice& out = direct ? static_cast<QFileDevice&>(plain) : saved;
-    if (!out.open(QIODevice::WriteOnly)) {
-        console::Err(QStringLiteral("Error open %1: %2").arg(path, out.errorString()));
-        return kFailed;
-    }
-    const bool written = log_csv::Write(contents, out) && (direct ? out.flush() : saved.commit());
-    if (!written) {
-        console::Err(QStringLiteral("Error write %1: %2").arg(path, out.errorString()));
-        return kFailed;
-    }
-    return kOk;
+    const OutputFailure failed = WriteOutputFile(
+        path, [&contents](QIODevice& out) { return log_csv::Write(contents, out); });
+    if (!failed)
+        return kOk;
+    const QString words = failed.stage == OutputFailure::Stage::Open
+                              ? QStringLiteral("Error open %1: %2")
+                              : QStringLiteral("Error write %1: %2");
+    console::Err(words.arg(path, failed.reason));
+    return kFailed;
 }
 
 }  // namespace

@@ -7,10 +7,7 @@
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -46,18 +43,6 @@ void KeepGraphs(LogGraphs& graphs, const QList<int>& wanted) {
     }
 }
 
-// As export writes its CSV: a regular file through a temporary one (a link
-// keeps pointing at it), anything else (a FIFO, a device) directly.
-bool WritePng(const QImage& image, const QString& path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        QFile out(path);
-        return out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.flush();
-    }
-    QSaveFile out(info.exists() ? info.canonicalFilePath() : path);
-    return out.open(QIODevice::WriteOnly) && image.save(&out, "PNG") && out.commit();
-}
-
 }  // namespace
 
 int RunPlot(const CtlArguments& a) {
@@ -81,7 +66,9 @@ int RunPlot(const CtlArguments& a) {
     const GraphScene scene =
         graphs.Scene(stored.colours, graphs.TimeBar(first, end), a.width, a.height, true);
     const QImage picture = PaintGraphPicture(scene, *log.traces);
-    if (picture.isNull() || !WritePng(picture, a.pngFile)) {
+    if (picture.isNull() || WriteOutputFile(a.pngFile, [&picture](QIODevice& out) {
+            return picture.save(&out, "PNG");
+        })) {
         console::Err(QStringLiteral("Error write %1").arg(a.pngFile));
         return kFailed;
     }

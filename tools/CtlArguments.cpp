@@ -175,6 +175,15 @@ QString TakeGlobal(const CommandLine& line, const Options& options, CtlArguments
     return {};
 }
 
+// A number of seconds from 0 to kMaxSeconds.
+std::optional<double> Seconds(const QString& text) {
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds)
+        return std::nullopt;
+    return seconds;
+}
+
 QString TakeMonitor(const CommandLine& line, const Options& options, CtlArguments& a) {
     if (line.IsSet(options.count)) {
         a.count = WholeNumber(line.Value(options.count), 1, LLONG_MAX);
@@ -182,11 +191,10 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
             return QStringLiteral("--count must be a whole number of at least 1");
     }
     if (line.IsSet(options.seconds)) {
-        bool ok = false;
-        const double seconds = line.Value(options.seconds).toDouble(&ok);
-        if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > kMaxSeconds)
+        const std::optional<double> seconds = Seconds(line.Value(options.seconds));
+        if (!seconds || *seconds <= 0)
             return QStringLiteral("--seconds must be a number above 0");
-        a.seconds = seconds;
+        a.seconds = *seconds;
     }
     if (line.IsSet(options.log)) {
         a.logFile = line.Value(options.log);
@@ -207,14 +215,6 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
         a.tickMs = static_cast<int>(*ms);
     }
     return {};
-}
-
-std::optional<double> Seconds(const QString& text) {
-    bool ok = false;
-    const double seconds = text.toDouble(&ok);
-    if (!ok || !std::isfinite(seconds) || seconds < 0 || seconds > kMaxSeconds)
-        return std::nullopt;
-    return seconds;
 }
 
 QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& a) {

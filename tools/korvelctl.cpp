@@ -115,9 +115,8 @@ QStringList ArgumentsOf(int argc, char** argv) {
 
 // Only plot needs fonts, which need a QGuiApplication; it gets the offscreen
 // platform, so that it runs without a display.
-std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
-    const CtlArguments::Parsed parsed = CtlArguments::Parse(ArgumentsOf(argc, argv));
-    if (parsed.ok && parsed.arguments.command == CtlArguments::Command::Plot) {
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool plot) {
+    if (plot) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return std::make_unique<QGuiApplication>(argc, argv);
     }
@@ -127,8 +126,9 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
-    const CtlArguments::Parsed parsed = CtlArguments::Parse(QCoreApplication::arguments());
+    const CtlArguments::Parsed parsed = CtlArguments::Parse(ArgumentsOf(argc, argv));
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(
+        argc, argv, parsed.ok && parsed.arguments.command == CtlArguments::Command::Plot);
     if (!parsed.ok)
         return CommandLine::PrintUsageError(CtlArguments::Program(), parsed.error);
     if (parsed.arguments.command == CtlArguments::Command::Help)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -60,33 +61,33 @@ std::uint32_t ColorTable::FromArgb(std::uint32_t argb) {
     return Rgb((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
 }
 
-bool LoadColors(SettingsStore& store, ColorTable& table) {
+namespace {
+// All the stored colours; none when any is missing.
+std::optional<ColorTable> ReadStored(const SettingsStore& store) {
     namespace k = keys::settings;
-    bool anyMissing = false;
+    ColorTable table;
     for (int i = 0; i < ColorTable::kCount; ++i) {
         const int value = store.ReadInt(k::kSection, ColorName(i).constData(), kMissing);
         if (value == kMissing)
-            anyMissing = true;
-        else
-            table[i] = static_cast<std::uint32_t>(value);
+            return std::nullopt;
+        table[i] = static_cast<std::uint32_t>(value);
     }
-    if (!anyMissing)
+    return table;
+}
+}  // namespace
+
+bool LoadColors(SettingsStore& store, ColorTable& table) {
+    if (const std::optional<ColorTable> stored = ReadStored(store)) {
+        table = *stored;
         return true;
+    }
     table = ColorTable::Defaults();
     SaveColors(store, table);
     return false;
 }
 
 ColorTable ReadColors(const SettingsStore& store) {
-    namespace k = keys::settings;
-    ColorTable table;
-    for (int i = 0; i < ColorTable::kCount; ++i) {
-        const int value = store.ReadInt(k::kSection, ColorName(i).constData(), kMissing);
-        if (value == kMissing)
-            return ColorTable::Defaults();
-        table[i] = static_cast<std::uint32_t>(value);
-    }
-    return table;
+    return ReadStored(store).value_or(ColorTable::Defaults());
 }
 
 bool SaveColors(SettingsStore& store, const ColorTable& table) {

@@ -4,12 +4,26 @@
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
 
-GraphScene GraphScene::Of(const CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
-                          const ScrollState& timeBar, const ScrollState& valueBar, int width,
-                          int height) {
+GraphScene GraphScene::OfTables(const GrafTable& graphs, const ColorTable& colours, int width,
+                                int height) {
     GraphScene s;
     s.width = width;
     s.height = height;
+    for (int i = 0; i < kGraphCount; ++i) {
+        Graph& g = s.graphs[static_cast<std::size_t>(i)];
+        g.shown = graphs[i].Show != 0;
+        g.param = graphs[i].Param;
+        g.colour = ColorTable::ToArgb(colours[i]);
+    }
+    s.grid = ColorTable::ToArgb(colours[ColorTable::kGrid]);
+    s.text = ColorTable::ToArgb(colours[ColorTable::kText]);
+    return s;
+}
+
+GraphScene GraphScene::Of(const CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,
+                          const ScrollState& timeBar, const ScrollState& valueBar, int width,
+                          int height) {
+    GraphScene s = OfTables(graphs, colours, width, height);
     s.minTime = doc.iMinTime;
     s.maxTime = doc.iMaxTime;
     s.timerPeriod = doc.TimerPeriod;
@@ -19,14 +33,9 @@ GraphScene GraphScene::Of(const CKorDoc& doc, const GrafTable& graphs, const Col
     for (int i = 0; i < kGraphCount; ++i) {
         Graph& g = s.graphs[static_cast<std::size_t>(i)];
         const auto at = static_cast<std::size_t>(i);
-        g.shown = graphs[i].Show != 0;
-        g.param = graphs[i].Param;
         g.bar = i == s.current ? valueBar : doc.GraphVScroll[at];
         g.min = doc.dGraphMin[at];
         g.max = doc.dGraphMax[at];
-        g.colour = ColorTable::ToArgb(colours[i]);
     }
-    s.grid = ColorTable::ToArgb(colours[ColorTable::kGrid]);
-    s.text = ColorTable::ToArgb(colours[ColorTable::kText]);
     return s;
 }

@@ -36,6 +36,10 @@ struct GraphScene {
     std::uint32_t grid = 0xFF00FF00u;
     std::uint32_t text = 0xFF000000u;
 
+    // What the tables decide: which graphs are shown, of which parameter and
+    // in which colour, and the grid and text colours; the rest as default.
+    static GraphScene OfTables(const GrafTable& graphs, const ColorTable& colours, int width,
+                               int height);
     // The scene of the view: `timeBar` and `valueBar` are the view's bars; the
     // current graph takes `valueBar`, every other graph its GraphVScroll entry.
     static GraphScene Of(const CKorDoc& doc, const GrafTable& graphs, const ColorTable& colours,

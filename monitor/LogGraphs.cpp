@@ -113,9 +113,7 @@ void LogGraphs::ApplyTo(CKorDoc& doc, const ScrollState& timeBar) const {
 
 GraphScene LogGraphs::Scene(const ColorTable& colours, const ScrollState& timeBar, int width,
                             int height, bool showGrid) const {
-    GraphScene s;
-    s.width = width;
-    s.height = height;
+    GraphScene s = GraphScene::OfTables(graphs, colours, width, height);
     s.minTime = 0;
     s.maxTime = ToInt(samples);
     s.timerPeriod = period;
@@ -124,14 +122,9 @@ GraphScene LogGraphs::Scene(const ColorTable& colours, const ScrollState& timeBa
     s.showGrid = showGrid;
     for (int i = 0; i < kGraphCount; ++i) {
         GraphScene::Graph& graph = s.graphs[static_cast<std::size_t>(i)];
-        graph.shown = graphs[i].Show != 0;
-        graph.param = graphs[i].Param;
         graph.bar = kValueBar;
         graph.min = min[static_cast<std::size_t>(i)];
         graph.max = max[static_cast<std::size_t>(i)];
-        graph.colour = ColorTable::ToArgb(colours[i]);
     }
-    s.grid = ColorTable::ToArgb(colours[ColorTable::kGrid]);
-    s.text = ColorTable::ToArgb(colours[ColorTable::kText]);
     return s;
 }

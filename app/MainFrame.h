@@ -3,6 +3,7 @@
 #include "monitor/ColTable.h"
 #include "monitor/ColorTable.h"
 #include "monitor/GrafTable.h"
+#include "monitor/GraphRangeHost.h"
 #include "monitor/ParamTable.h"
 #include "monitor/WindowSizes.h"
 
@@ -40,7 +41,7 @@ class SplitterKeys;
 // The program's only top-level window: the graph pane above the measurement
 // list on the left, the control form on the right, the toolbars, the six-pane
 // status bar and the one-second timer that drives the monitoring.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public GraphRangeHost {
     Q_OBJECT
 public:
     static constexpr int kTimerPeriodMs = 1000;
@@ -88,8 +89,8 @@ public:
     CGraphCombo* GraphSelector() const { return selector_; }
 
     // The graph selector and ranges, for the graphs settings page.
-    void FillGraphSelector();
-    void ResetGraphRange(int j);
+    void FillGraphSelector() override;
+    void ResetGraphRange(int j) override;
     void CopyGraphRanges();
     QSplitter* Columns() const { return columns_; }
     QSplitter* Rows() const { return rows_; }

@@ -29,7 +29,7 @@ std::unique_ptr<CPPSheet> ProgramSettingsController::BuildSheet() {
     sheet->AddPage(new CPP_Columns(frame_.colTable, frame_.paramTable, store_,
                                    [this] { frame_.pListView->RebuildListColumns(); }));
     const GraphsEditor::Targets graphs{frame_.grafTable, frame_.paramTable, frame_.colorTable,
-                                       frame_.Document(), *this};
+                                       frame_.Document(), frame_};
     sheet->AddPage(new CPP_GraphMgm(graphs, store_));
     sheet->AddPage(new CPP_LogFile(frame_.paramTable, store_));
     return sheet;
@@ -38,12 +38,4 @@ std::unique_ptr<CPPSheet> ProgramSettingsController::BuildSheet() {
 void ProgramSettingsController::Open() {
     const std::unique_ptr<CPPSheet> sheet = BuildSheet();
     sheet->exec();
-}
-
-void ProgramSettingsController::FillGraphSelector() {
-    frame_.FillGraphSelector();
-}
-
-void ProgramSettingsController::ResetGraphRange(int graph) {
-    frame_.ResetGraphRange(graph);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "monitor/GraphRangeHost.h"
-
 #include <QObject>
 
 #include <memory>
@@ -14,7 +12,7 @@ class SettingsStore;
 // "Установки программы": builds the program settings sheet anew for every
 // opening, so that its pages start from the values in effect, on the frame's
 // document and tables.
-class ProgramSettingsController : public QObject, public GraphRangeHost {
+class ProgramSettingsController : public QObject {
     Q_OBJECT
 public:
     ProgramSettingsController(CMainFrame& frame, SettingsStore& store);
@@ -26,10 +24,6 @@ public:
     std::unique_ptr<CPPSheet> BuildSheet();
     // Shows the sheet modally until it is closed.
     void Open();
-
-    // The graphs page's "Применить" reaches the graph view and its selector.
-    void FillGraphSelector() override;
-    void ResetGraphRange(int graph) override;
 
 private:
     CMainFrame& frame_;

@@ -1,6 +1,7 @@
 #include "monitor/FieldExchange.h"
 
 #include "model/Conversions.h"
+#include "monitor/FormNumbers.h"
 #include "platform/Cp1251.h"
 
 #include <QByteArray>
@@ -8,11 +9,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <utility>
 
 namespace field_exchange {
@@ -32,47 +31,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The end of the C-syntax decimal number at `p` (sign, digits, point,
-// exponent), or `p` itself when none starts there. Parsed by hand so that
-// the process's locale cannot change what a decimal point is.
-const char* NumberEnd(const char* p) {
-    const char* q = p;
-    if (*q == '+' || *q == '-')
-        ++q;
-    int digits = 0;
-    while (IsDigit(*q)) {
-        ++q;
-        ++digits;
-    }
-    if (*q == '.') {
-        ++q;
-        while (IsDigit(*q)) {
-            ++q;
-            ++digits;
-        }
-    }
-    if (digits == 0)
-        return p;
-    if (*q == 'e' || *q == 'E') {
-        const char* e = q + 1;
-        if (*e == '+' || *e == '-')
-            ++e;
-        if (IsDigit(*e)) {
-            while (IsDigit(*e))
-                ++e;
-            q = e;
-        }
-    }
-    return q;
-}
-
-std::optional<double> ParsePrefix(const char* begin, const char* end) {
-    bool ok = false;
-    const double value = QByteArray(begin, end - begin).toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 constexpr double kCountMin = -32768.0;
 constexpr double kCountMax = 32767.0;
 
@@ -137,30 +95,18 @@ Checked<int> UnsignedInRange(const QString& text, int min, int max) {
 }
 
 Checked<double> Number(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    const char* begin = SkipBlanks(bytes.constData());
-    const char* end = NumberEnd(begin);
-    const std::optional<double> value = end == begin ? std::nullopt : ParsePrefix(begin, end);
-    if (!value || !OnlyBlanksLeft(end))
+    const std::optional<double> value = form_numbers::ParseBound(text);
+    if (!value)
         return {std::nullopt, QStringLiteral("Please enter a number.")};
     return {*value, {}};
 }
 
 double LeadingNumber(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    const char* begin = SkipBlanks(bytes.constData());
-    const char* end = NumberEnd(begin);
-    return ParsePrefix(begin, end).value_or(0.0);
+    return form_numbers::LeadingReal(text);
 }
 
 int LeadingInteger(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    const long value = std::strtol(SkipBlanks(bytes.constData()), nullptr, 10);
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int>(value);
+    return form_numbers::LeadingInteger(text);
 }
 
 QString Double15(double value) {
@@ -191,10 +137,7 @@ Checked<QString> RecordText(const QString& text, const QString& label, int maxCh
 }
 
 QString Fixed(double value, int decimals, int width) {
-    char text[400];
-    const auto result =
-        std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, decimals);
-    return QString::fromLatin1(text, result.ptr - text).rightJustified(width, QLatin1Char(' '));
+    return form_numbers::FormatFixed(value, decimals, width);
 }
 
 Checked<std::int16_t> TemperatureCount(const QString& text) {

@@ -39,8 +39,8 @@ QString FormatBound(double value) {
     return CFormat(value, std::chars_format::general, 15, 0);
 }
 
-QString FormatFixed(double value) {
-    return CFormat(value, std::chars_format::fixed, 2, 6);
+QString FormatFixed(double value, int decimals, int width) {
+    return CFormat(value, std::chars_format::fixed, decimals, width);
 }
 
 QString FormatInteger(int value) {

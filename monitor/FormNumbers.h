@@ -9,8 +9,9 @@ namespace form_numbers {
 
 // A bound double as the form shows it: "%.15g".
 QString FormatBound(double value);
-// A set-point temperature or pressure: "%6.2f".
-QString FormatFixed(double value);
+// A set-point temperature or pressure: "%6.2f"; in general "%{width}.{decimals}f",
+// in the C locale whatever locale the process runs in.
+QString FormatFixed(double value, int decimals = 2, int width = 6);
 // A PWM set-point: "%d".
 QString FormatInteger(int value);
 

@@ -1,6 +1,7 @@
 #include "monitor/CommentsFile.h"
 
 #include "platform/Cp1251.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,27 +32,20 @@ bool CCommentsFile::Open(const QString& path) {
     const QString openError = QStringLiteral("Error open %1").arg(path);
     const QByteArray native = path.toLocal8Bit();
 
-    // Refuse a FIFO or a device by its type first, and open with O_NONBLOCK
-    // so that one put in its place meanwhile cannot block either.
+    // Refuse a FIFO or a device by its type first; one put in its place
+    // meanwhile is refused by the opening.
     struct stat st {};
     if (::stat(native.constData(), &st) == 0 && (!S_ISREG(st.st_mode) || ReadOnly(native, st))) {
         lastError_ = openError;
         return false;
     }
-    const int fd = ::open(native.constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    const RegularFile file =
+        RegularFile::Open(native.constData(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (file.fd < 0) {
         lastError_ = openError;
         return false;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        lastError_ = openError;
-        return false;
-    }
-    fd_ = fd;
+    fd_ = file.fd;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "monitor/WorkerThread.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
+#include "platform/RegularFile.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -90,16 +91,14 @@ void CDataLog::WaitWritten() {
 }
 
 int CDataLog::OpenFile(const QByteArray& native, Existing existing) {
-    // O_NONBLOCK so that a FIFO put in the file's place cannot block either.
     // An appended file is read too: its last byte tells whether a line is open.
-    int flags = (existing == Existing::Append ? O_RDWR : O_WRONLY) | O_CREAT | O_NONBLOCK |
-                O_NOCTTY | O_CLOEXEC;
+    int flags = (existing == Existing::Append ? O_RDWR : O_WRONLY) | O_CREAT;
     if (existing == Existing::Refuse)
         flags |= O_EXCL;
-    const int fd = ::open(native.constData(), flags, 0666);
-    if (fd < 0 && errno == EEXIST)
+    const RegularFile file = RegularFile::Open(native.constData(), flags, 0666);
+    if (file.openError == EEXIST)
         refusedExisting_ = true;
-    return fd;
+    return file.fd;
 }
 
 bool CDataLog::TakeOldContent() {
@@ -135,10 +134,7 @@ bool CDataLog::Open(const QString& path, const ParamTable& table, Existing exist
         lastError_ = openError;
         return false;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    const bool truncate = existing == Existing::Replace;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (truncate && ::ftruncate(fd, 0) != 0) ||
-        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    if (existing == Existing::Replace && ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         lastError_ = openError;
         return false;

@@ -2,6 +2,7 @@
 
 #include "monitor/DataLog.h"
 #include "platform/Cp1251.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -298,26 +299,6 @@ bool LineSplitter::Line(std::string_view line, bool whole) {
     return parser_.Take(line, number_, whole);
 }
 
-// Opens a regular file for reading only; anything else is refused without
-// blocking on it.
-int OpenForReading(const QString& path, QString& reason) {
-    const QByteArray native = path.toLocal8Bit();
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = QString::fromLocal8Bit(std::strerror(errno));
-        return -1;
-    }
-    struct stat st {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        reason = QStringLiteral("not a regular file");
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 class FileCloser {
 public:
     explicit FileCloser(int fd) : fd_(fd) {}
@@ -340,13 +321,16 @@ bool CDataLogReader::Read(const QString& path) {
     failure_ = Failure::None;
     error_.clear();
 
-    QString reason;
-    const int fd = OpenForReading(path, reason);
-    if (fd < 0)
+    const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
+    if (file.fd < 0) {
+        const QString reason = file.openError != 0
+                                   ? QString::fromLocal8Bit(std::strerror(file.openError))
+                                   : QStringLiteral("not a regular file");
         return Fail(Failure::CannotOpen, QStringLiteral("Error open %1: %2").arg(path, reason));
+    }
+    const int fd = file.fd;
     FileCloser closer(fd);
-    struct stat st {};
-    const std::int64_t total = ::fstat(fd, &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
+    const auto total = static_cast<std::int64_t>(file.st.st_size);
 
     const QString notALog = QStringLiteral(
                                 "%1 is not a data log: it does not begin with a start "

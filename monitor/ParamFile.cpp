@@ -1,5 +1,7 @@
 #include "monitor/ParamFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -141,14 +143,9 @@ Status Save(const QString& path, const BlockSettingsRecord& record) {
 }
 
 Status Load(const QString& path, BlockSettingsRecord& record) {
-    // Opened without blocking and checked to be a regular file: a FIFO would
-    // hang the window, a device would never end.
-    Fd fd(
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    // A regular file only: a FIFO would hang the window, a device would never end.
+    Fd fd(RegularFile::Open(QFile::encodeName(path).constData(), O_RDONLY).fd);
     if (fd.get() < 0)
-        return Status::OpenFailed;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return Status::OpenFailed;
 
     BlockSettingsRecord buffer{};

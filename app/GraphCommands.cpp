@@ -12,12 +12,6 @@
 
 #include <QAction>
 
-namespace {
-bool IsGraph(int j) {
-    return j >= 0 && j < CKorDoc::kGraphCount;
-}
-}  // namespace
-
 GraphCommands::GraphCommands(CKorDoc& doc, CKorView& view, CGraphCombo& selector,
                              const GrafTable& graphs, const ColorTable& colours,
                              const ParamTable& params, QObject* parent)
@@ -56,13 +50,13 @@ void GraphCommands::Connect(MainMenu& menu) {
 
 void GraphCommands::FillGraphSelector() {
     doc_.iCurGraph = selector_.Fill(graphs_, colours_);
-    view_.SetValueScrollEnabled(IsGraph(doc_.iCurGraph));
+    view_.SetValueScrollEnabled(doc_.HasCurrentGraph());
 }
 
 void GraphCommands::ResetGraphRange(int j) {
     const ScrollState whole = graph_scroll::WholeRange(view_.ValueScroll());
     view_.SetValueScroll(whole);
-    if (IsGraph(j))
+    if (CKorDoc::IsGraph(j))
         doc_.GraphVScroll[static_cast<std::size_t>(j)] = view_.ValueScroll();
     view_.Invalidate(true);
 }
@@ -78,9 +72,9 @@ void GraphCommands::CopyGraphRanges() {
 }
 
 void GraphCommands::ChooseGraph(int graph) {
-    if (!IsGraph(graph))
+    if (!CKorDoc::IsGraph(graph))
         return;
-    if (IsGraph(doc_.iCurGraph))
+    if (doc_.HasCurrentGraph())
         doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = view_.ValueScroll();
     doc_.iCurGraph = graph;
     view_.SetValueScroll(doc_.GraphVScroll[static_cast<std::size_t>(graph)]);

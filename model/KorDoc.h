@@ -25,6 +25,8 @@ class SettingsStore;
 class CKorDoc {
 public:
     static constexpr int kGraphCount = 12;
+    // Whether `j` is one of the graphs 0 .. kGraphCount - 1.
+    static constexpr bool IsGraph(int j) { return j >= 0 && j < kGraphCount; }
     // "iMaxTime" when the store has none.
     static constexpr int kDefaultMaxTime = 50000;
 
@@ -111,7 +113,8 @@ public:
     std::array<int, kGraphCount> iVLineDiv{};
     int iHLineDiv = 10;
     int bRedrawAll = 1;
-    int iCurGraph = 0;
+    int iCurGraph = 0;  // -1: no current graph
+    bool HasCurrentGraph() const { return IsGraph(iCurGraph); }
     std::array<ScrollState, kGraphCount> GraphVScroll{};
     ScrollState TimeHScroll{};
     int bShowGrid = 1;

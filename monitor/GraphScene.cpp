@@ -28,7 +28,7 @@ GraphScene GraphScene::Of(const CKorDoc& doc, const GrafTable& graphs, const Col
     s.maxTime = doc.iMaxTime;
     s.timerPeriod = doc.TimerPeriod;
     s.time = timeBar;
-    s.current = doc.iCurGraph >= 0 && doc.iCurGraph < kGraphCount ? doc.iCurGraph : -1;
+    s.current = doc.HasCurrentGraph() ? doc.iCurGraph : -1;
     s.showGrid = doc.bShowGrid != 0;
     for (int i = 0; i < kGraphCount; ++i) {
         Graph& g = s.graphs[static_cast<std::size_t>(i)];

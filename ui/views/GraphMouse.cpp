@@ -84,10 +84,6 @@ QWidget* GraphMouse::Viewport() const {
     return view_.Surface();
 }
 
-bool GraphMouse::HasCurrentGraph() const {
-    return doc_.iCurGraph >= 0 && doc_.iCurGraph < CKorDoc::kGraphCount;
-}
-
 void GraphMouse::ShowTime(const ScrollState& state) {
     view_.SetTimeScroll(state);
     doc_.TimeHScroll = view_.TimeScroll();
@@ -109,7 +105,7 @@ bool GraphMouse::ZoomTime(bool in, int x) {
 }
 
 bool GraphMouse::ZoomValue(bool in, int y) {
-    if (!HasCurrentGraph())
+    if (!doc_.HasCurrentGraph())
         return false;
     const std::optional<ScrollState> zoomed = graph_gestures::ZoomValueAt(
         view_.ValueScroll(), in ? graph_gestures::Zoom::In : graph_gestures::Zoom::Out, y,
@@ -168,7 +164,7 @@ void GraphMouse::Move(QMouseEvent& event) {
         ShowTime(time);
         changed = true;
     }
-    if (HasCurrentGraph()) {
+    if (doc_.HasCurrentGraph()) {
         const ScrollState value =
             graph_gestures::Pan(pressedValue_, moved.y(), Viewport()->height());
         if (value != view_.ValueScroll()) {
@@ -197,7 +193,7 @@ void GraphMouse::DoubleClick(QMouseEvent& event) {
     event.accept();
     ShowTime(graph_gestures::WholeHistory(view_.TimeScroll(), view_.Traces().Count(), doc_.iMinTime,
                                           doc_.iMaxTime));
-    if (HasCurrentGraph())
+    if (doc_.HasCurrentGraph())
         ShowValue(graph_scroll::WholeRange(view_.ValueScroll()));
     view_.Invalidate(true);
 }

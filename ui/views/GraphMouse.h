@@ -85,7 +85,6 @@ private:
     bool ZoomValue(bool in, int y);
     void ShowTime(const ScrollState& state);
     void ShowValue(const ScrollState& state);
-    bool HasCurrentGraph() const;
     QWidget* Viewport() const;
 
     GraphSurface& view_;

@@ -88,7 +88,7 @@ QScrollBar* CKorView::ValueBar() const {
 
 void CKorView::InitialUpdate() {
     SetTimeScroll(doc_.TimeHScroll);
-    const bool current = doc_.iCurGraph >= 0 && doc_.iCurGraph < CKorDoc::kGraphCount;
+    const bool current = doc_.HasCurrentGraph();
     if (current)
         SetValueScroll(doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)]);
     SetValueScrollEnabled(current);
@@ -131,7 +131,7 @@ void CKorView::OnTimeAction(int action) {
 }
 
 void CKorView::OnValueAction(int action) {
-    if (settingBar_ || doc_.iCurGraph < 0 || doc_.iCurGraph >= CKorDoc::kGraphCount) {
+    if (settingBar_ || !doc_.HasCurrentGraph()) {
         ShowOnBar(ValueBar(), value_);
         return;
     }
@@ -144,7 +144,7 @@ void CKorView::OnValueAction(int action) {
 }
 
 void CKorView::StoreValueScroll() {
-    if (doc_.iCurGraph >= 0 && doc_.iCurGraph < CKorDoc::kGraphCount)
+    if (doc_.HasCurrentGraph())
         doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = value_;
 }
 
@@ -163,7 +163,7 @@ void CKorView::ZoomOutX() {
 }
 
 void CKorView::ZoomInY() {
-    if (doc_.iCurGraph < 0)
+    if (!doc_.HasCurrentGraph())
         return;
     if (const std::optional<ScrollState> zoomed = graph_scroll::ZoomIn(value_)) {
         SetValueScroll(*zoomed);
@@ -173,7 +173,7 @@ void CKorView::ZoomInY() {
 }
 
 void CKorView::ZoomOutY() {
-    if (doc_.iCurGraph < 0)
+    if (!doc_.HasCurrentGraph())
         return;
     SetValueScroll(graph_scroll::ZoomOut(value_));
     StoreValueScroll();

@@ -15,7 +15,6 @@
 #include "ui/settings/ComPortDlg.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
@@ -47,11 +46,6 @@ bool WaitsForJobs(int id) {
     }
 }
 
-// The message of a store without a record, in the interface's language, as
-// CSettingsCommands gives it.
-QString NoRecord() {
-    return QCoreApplication::translate("CSettingsCommands", "Нет в реестре");
-}
 // A unit that did not answer at start-up: said until the operator acts.
 constexpr int kSilentUnitNoteMs = 60000;
 }  // namespace
@@ -245,11 +239,13 @@ void SettingsMenuController::LoadFromRegistry() {
 }
 
 void SettingsMenuController::Activate() {
-    CommandResult loaded = CSettingsCommands::LoadRecordFromRegistry(doc_, store_);
-    if (!loaded.ok) {
-        if (loaded.messages.value(0) == NoRecord())
-            loaded.messages[0] = NoRecordText(StoreFile());
-        Tell(loaded);
+    using Load = CSettingsCommands::RecordLoad;
+    const Load load = CSettingsCommands::ReadRecordFromRegistry(doc_, store_);
+    if (load != Load::Loaded) {
+        CommandResult failed;
+        failed.Fail(load == Load::Missing ? NoRecordText(StoreFile())
+                                          : CSettingsCommands::RecordLoadMessage(load));
+        Tell(failed);
         return;
     }
     struct Read {
@@ -298,9 +294,10 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
 }
 
 QString SettingsMenuController::NoRecordText(const QString& settingsFile) {
-    return NoRecord() + tr("\nДействуют установки контроллера, заданные в программе по "
-                           "умолчанию.\nФайл настроек: %1")
-                            .arg(settingsFile);
+    return CSettingsCommands::RecordLoadMessage(CSettingsCommands::RecordLoad::Missing) +
+           tr("\nДействуют установки контроллера, заданные в программе по "
+              "умолчанию.\nФайл настроек: %1")
+               .arg(settingsFile);
 }
 
 FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {

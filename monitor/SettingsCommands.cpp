@@ -78,21 +78,37 @@ void CSettingsCommands::SaveToRegistry(const CKorDoc& doc, SettingsStore& store)
                       QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
-CommandResult CSettingsCommands::LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store) {
-    CommandResult result;
+CSettingsCommands::RecordLoad CSettingsCommands::ReadRecordFromRegistry(
+    CKorDoc& doc, const SettingsStore& store) {
     const auto bytes = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
-    if (!bytes) {
-        result.Fail(QCoreApplication::translate("CSettingsCommands", "Нет в реестре"));
-        return result;
-    }
-    if (bytes->size() != static_cast<qsizetype>(kBlockSettingsRecordSize)) {
-        result.Fail(QCoreApplication::translate("CSettingsCommands",
-                                                "Размер данных не соответствует нужному"));
-        return result;
-    }
+    if (!bytes)
+        return RecordLoad::Missing;
+    if (bytes->size() != static_cast<qsizetype>(kBlockSettingsRecordSize))
+        return RecordLoad::WrongSize;
     BlockSettingsRecord record{};
     std::copy(bytes->begin(), bytes->end(), record.begin());
     doc.Settings = LoadBlockSettings(record);
+    return RecordLoad::Loaded;
+}
+
+QString CSettingsCommands::RecordLoadMessage(RecordLoad load) {
+    switch (load) {
+        case RecordLoad::Missing:
+            return QCoreApplication::translate("CSettingsCommands", "Нет в реестре");
+        case RecordLoad::WrongSize:
+            return QCoreApplication::translate("CSettingsCommands",
+                                               "Размер данных не соответствует нужному");
+        case RecordLoad::Loaded:
+            break;
+    }
+    return {};
+}
+
+CommandResult CSettingsCommands::LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store) {
+    CommandResult result;
+    const RecordLoad load = ReadRecordFromRegistry(doc, store);
+    if (load != RecordLoad::Loaded)
+        result.Fail(RecordLoadMessage(load));
     return result;
 }
 

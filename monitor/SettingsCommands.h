@@ -58,6 +58,11 @@ public:
     // The loading part of LoadFromRegistry: the record from the store into
     // the document, or the message why not.
     static CommandResult LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store);
+    // The same, telling how it went; the document changes only when Loaded.
+    enum class RecordLoad { Loaded, Missing, WrongSize };
+    static RecordLoad ReadRecordFromRegistry(CKorDoc& doc, const SettingsStore& store);
+    // "Нет в реестре" for a missing record, the size message for a wrong one.
+    static QString RecordLoadMessage(RecordLoad load);
     static CommandResult SaveToFile(const CKorDoc& doc, const QString& path);
     static CommandResult LoadFromFile(CKorDoc& doc, const QString& path);
 

@@ -5,6 +5,7 @@
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/form/ApplyFrame.h"
+#include "ui/settings/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,8 +64,7 @@ BlockSettings& CControllerPage::Settings() const {
 }
 
 QPushButton* CControllerPage::MakeButton(const QString& text) {
-    auto* button = new QPushButton(text, this);
-    button->setAccessibleName(text);
+    QPushButton* button = page_controls::Button(text, this);
     button->setAutoDefault(false);
     buttons_->addWidget(button);
     return button;
@@ -130,8 +130,7 @@ void CControllerPage::SelectMode(QComboBox* list, int mode) {
 
 void CControllerPage::Refuse(const PageCheck& check) {
     refusedField_ = check.field;
-    OperatorDialogs::Current().Message(this, check.message);
-    FocusRefusedField();
+    page_controls::Refuse(this, FieldWidget(refusedField_), check.message);
 }
 
 bool CControllerPage::CanLeave() {
@@ -144,12 +143,7 @@ bool CControllerPage::CanLeave() {
 }
 
 void CControllerPage::FocusRefusedField() {
-    QWidget* field = FieldWidget(refusedField_);
-    if (!field)
-        return;
-    field->setFocus(Qt::OtherFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(field))
-        edit->selectAll();
+    page_controls::FocusField(FieldWidget(refusedField_));
 }
 
 bool CControllerPage::ApplyPage() {

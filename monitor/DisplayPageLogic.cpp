@@ -77,12 +77,5 @@ CommandResult CDisplayPageLogic::Write(CBlockLink& link, const BlockSettings& s)
 }
 
 page_exchange::PageRead CDisplayPageLogic::Read(CBlockLink& link) {
-    page_exchange::ImageRead read = page_exchange::ReadAll(link);
-    page_exchange::PageRead page{read.result, {}};
-    if (read.image) {
-        page.store = [image = *read.image](BlockSettings& settings) {
-            TakeFromReadImage(image, settings, kReadFields);
-        };
-    }
-    return page;
+    return page_exchange::ReadFields(link, kReadFields);
 }

@@ -39,12 +39,5 @@ CommandResult CLogInputsPageLogic::Write(CBlockLink& link, const BlockSettings& 
 }
 
 page_exchange::PageRead CLogInputsPageLogic::Read(CBlockLink& link) {
-    page_exchange::ImageRead read = page_exchange::ReadAll(link);
-    page_exchange::PageRead page{read.result, {}};
-    if (read.image) {
-        page.store = [image = *read.image](BlockSettings& settings) {
-            TakeFromReadImage(image, settings, kFields);
-        };
-    }
-    return page;
+    return page_exchange::ReadFields(link, kFields);
 }

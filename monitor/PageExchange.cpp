@@ -57,20 +57,12 @@ void PutBlock(CBlockLink::ReadImage& image, const BlockData& block) {
         std::copy(block.bytes.begin(), block.bytes.end(), place.begin());
 }
 
-Fields ModePageFields(const ModePage& page, const BlockSettings& settings) {
-    Fields fields = page.own;
-    const Fields setpoint = page.setpointOf(settings.*page.mode);
-    fields.insert(fields.end(), setpoint.begin(), setpoint.end());
-    return fields;
-}
-
-PageRead ReadModePage(CBlockLink& link, const ModePage& page) {
+PageRead ReadFields(CBlockLink& link, const Fields& fields) {
     ImageRead read = ReadAll(link);
     PageRead result{read.result, {}};
     if (read.image) {
-        result.store = [image = *read.image, page](BlockSettings& settings) {
-            TakeFromReadImage(image, settings, page.own);
-            TakeFromReadImage(image, settings, page.setpointOf(settings.*page.mode));
+        result.store = [image = *read.image, fields](BlockSettings& settings) {
+            TakeFromReadImage(image, settings, fields);
         };
     }
     return result;

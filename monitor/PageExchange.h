@@ -85,17 +85,8 @@ struct PageRead {
     std::function<void(BlockSettings&)> store;
 };
 
-// A page whose set-point lives in the slot of its regulator's mode: its own
-// fields, and the set-point field of each mode.
-struct ModePage {
-    Fields own;
-    Fields (*setpointOf)(int mode);
-    std::uint8_t BlockSettings::*mode;
-};
-// The page's own fields, then the set-point of the mode in `settings`.
-Fields ModePageFields(const ModePage& page, const BlockSettings& settings);
-// Reads all blocks; stores the page's own fields, then the set-point of the
-// mode just read.
-PageRead ReadModePage(CBlockLink& link, const ModePage& page);
+// Reads all blocks; stores `fields` from them. Of the set-points of a
+// regulator's modes only those of the mode read are taken.
+PageRead ReadFields(CBlockLink& link, const Fields& fields);
 
 }  // namespace page_exchange

@@ -15,25 +15,13 @@ constexpr std::uint8_t kPwm3Channel = 2;
 // Byte 8 of the state block: the output of reserve PWM channel 3.
 constexpr std::size_t kPwm3Output = 8;
 
-const page_exchange::Fields kCommonFields{
+// The page's fields; of the set-points (modes 1 to 3) the image lays and
+// takes only the one of the reserve channel's mode.
+const page_exchange::Fields kFields{
     Field::ResMode,     Field::ResOutInvert, Field::ResThermIndex, Field::ResAdcOffset,
     Field::ResAdcScale, Field::ResKp,        Field::ResKi,         Field::ResKd,
+    Field::ResPwmSet,   Field::ResAdcSet,    Field::ResTempSet,
 };
-
-page_exchange::Fields SetpointField(int mode) {
-    switch (mode) {
-        case 1:
-            return {Field::ResPwmSet};
-        case 2:
-            return {Field::ResAdcSet};
-        case 3:
-            return {Field::ResTempSet};
-        default:
-            return {};
-    }
-}
-
-const page_exchange::ModePage kPage{kCommonFields, SetpointField, &BlockSettings::ResMode};
 
 }  // namespace
 
@@ -138,16 +126,12 @@ PageCheck CReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
     return {};
 }
 
-page_exchange::Fields CReservePageLogic::WriteFields(const BlockSettings& settings) {
-    return page_exchange::ModePageFields(kPage, settings);
-}
-
 CommandResult CReservePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
-    return page_exchange::WriteOverUnit(link, applied, WriteFields(applied));
+    return page_exchange::WriteOverUnit(link, applied, kFields);
 }
 
 page_exchange::PageRead CReservePageLogic::Read(CBlockLink& link) {
-    return page_exchange::ReadModePage(link, kPage);
+    return page_exchange::ReadFields(link, kFields);
 }
 
 CommandResult CReservePageLogic::WritePwm3(CBlockLink& link, const BlockSettings& applied) {

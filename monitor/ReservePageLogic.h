@@ -36,7 +36,6 @@ public:
     static PageCheck Check(const Values& values, const BlockSettings& settings);
     static PageCheck Apply(const Values& values, BlockSettings& settings);
 
-    static page_exchange::Fields WriteFields(const BlockSettings& settings);
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
     static page_exchange::PageRead Read(CBlockLink& link);
 

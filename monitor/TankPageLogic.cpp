@@ -24,28 +24,28 @@ constexpr BlockTake kReadOrder[] = {
     {3, QT_TRANSLATE_NOOP("CTankPageLogic", "Ошибка чтения из блока 3")},
 };
 
-page_exchange::Fields ModeFields(int mode) {
-    switch (mode) {
-        case 1:
-            return {Field::TankPwmSet};
-        case 2:
-            return {Field::TankPressSet, Field::TankPressKp, Field::TankPressKi,
-                    Field::TankPressKd};
-        case 3:
-            return {Field::TankTempSet, Field::TankTempKp, Field::TankTempKi, Field::TankTempKd};
-        default:
-            return {};
-    }
-}
+// The tank regulator's block: its mode, and the set-point and coefficients of
+// each mode, of which the image lays and takes only those of the mode it holds.
+const page_exchange::Fields kRegulatorFields{
+    Field::TankMode,    Field::TankPwmSet,  Field::TankPressSet, Field::TankPressKp,
+    Field::TankPressKi, Field::TankPressKd, Field::TankTempSet,  Field::TankTempKp,
+    Field::TankTempKi,  Field::TankTempKd,
+};
 
-// What block `code` gives the page; the tank regulator's block by its mode.
-page_exchange::Fields TakenFromBlock(std::uint8_t code, int mode) {
+// What the page lays over the unit's image: the regulator's block and the
+// page's bytes of blocks 0, 1 and 3.
+const page_exchange::Fields kWriteFields{
+    Field::TankMode,       Field::TankPwmSet,    Field::TankPressSet,  Field::TankPressKp,
+    Field::TankPressKi,    Field::TankPressKd,   Field::TankTempSet,   Field::TankTempKp,
+    Field::TankTempKi,     Field::TankTempKd,    Field::TankOutInvert, Field::TankThermIndex,
+    Field::PressAdcOffset, Field::PressAdcScale,
+};
+
+// What block `code` gives the page.
+page_exchange::Fields TakenFromBlock(std::uint8_t code) {
     switch (code) {
-        case 4: {
-            page_exchange::Fields fields = ModeFields(mode);
-            fields.insert(fields.begin(), Field::TankMode);
-            return fields;
-        }
+        case 4:
+            return kRegulatorFields;
         case 0:
             return {Field::TankOutInvert};
         case 1:
@@ -61,12 +61,7 @@ void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& setting
     CBlockLink::ReadImage image{};
     for (const page_exchange::BlockData& block : reads.arrived) {
         page_exchange::PutBlock(image, block);
-        if (block.code == 4) {
-            // The mode first: it decides which set-point the slot holds.
-            const page_exchange::Fields mode{Field::TankMode};
-            TakeFromReadImage(image, settings, mode);
-        }
-        TakeFromReadImage(image, settings, TakenFromBlock(block.code, settings.TankMode));
+        TakeFromReadImage(image, settings, TakenFromBlock(block.code));
     }
 }
 
@@ -171,16 +166,8 @@ PageCheck CTankPageLogic::Apply(const Values& v, BlockSettings& settings) {
     return {};
 }
 
-page_exchange::Fields CTankPageLogic::WriteFields(const BlockSettings& settings) {
-    page_exchange::Fields fields{Field::TankMode, Field::TankOutInvert, Field::TankThermIndex,
-                                 Field::PressAdcOffset, Field::PressAdcScale};
-    const page_exchange::Fields mode = ModeFields(settings.TankMode);
-    fields.insert(fields.end(), mode.begin(), mode.end());
-    return fields;
-}
-
 CommandResult CTankPageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
-    return page_exchange::WriteOverUnit(link, applied, WriteFields(applied));
+    return page_exchange::WriteOverUnit(link, applied, kWriteFields);
 }
 
 page_exchange::PageRead CTankPageLogic::Read(CBlockLink& link) {

@@ -32,8 +32,6 @@ public:
     // Checks every field and, when all pass, stores them into `settings`.
     static PageCheck Apply(const Values& values, BlockSettings& settings);
 
-    // The bytes the page lays over the unit's image for `settings`.
-    static page_exchange::Fields WriteFields(const BlockSettings& settings);
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
     // Blocks 4, 0, 1 and 3, each with its own message.
     static page_exchange::PageRead Read(CBlockLink& link);

@@ -10,22 +10,6 @@ using Field = SettingField;
 
 namespace {
 
-// The set-point field of each valve mode (modes 0 and 1 have none).
-page_exchange::Fields SetpointField(int mode) {
-    switch (mode) {
-        case 2:
-            return {Field::ValvePwmSet};
-        case 3:
-            return {Field::ValveDephSet};
-        case 4:
-            return {Field::ValveColSet};
-        case 5:
-            return {Field::ValveDiffSet};
-        default:
-            return {};
-    }
-}
-
 std::int16_t BlockSettings::*TemperatureSetpoint(int mode) {
     switch (mode) {
         case 3:
@@ -39,13 +23,14 @@ std::int16_t BlockSettings::*TemperatureSetpoint(int mode) {
     }
 }
 
-const page_exchange::Fields kCommonFields{
+// The page's fields; of the set-points (modes 2 to 5; 0 and 1 have none)
+// the image lays and takes only the one of the valve's mode.
+const page_exchange::Fields kFields{
     Field::ValveMode,      Field::ValveKp,       Field::ValveKi,        Field::ValveKd,
     Field::ValvePwmPeriod, Field::ColThermIndex, Field::DephThermIndex, Field::ValveOutInvert,
-    Field::ValvePulse,     Field::ValvePulseLen,
+    Field::ValvePulse,     Field::ValvePulseLen, Field::ValvePwmSet,    Field::ValveDephSet,
+    Field::ValveColSet,    Field::ValveDiffSet,
 };
-
-const page_exchange::ModePage kPage{kCommonFields, SetpointField, &BlockSettings::ValveMode};
 
 }  // namespace
 
@@ -130,14 +115,10 @@ PageCheck CValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
     return {};
 }
 
-page_exchange::Fields CValvePageLogic::WriteFields(const BlockSettings& settings) {
-    return page_exchange::ModePageFields(kPage, settings);
-}
-
 CommandResult CValvePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
-    return page_exchange::WriteOverUnit(link, applied, WriteFields(applied));
+    return page_exchange::WriteOverUnit(link, applied, kFields);
 }
 
 page_exchange::PageRead CValvePageLogic::Read(CBlockLink& link) {
-    return page_exchange::ReadModePage(link, kPage);
+    return page_exchange::ReadFields(link, kFields);
 }

@@ -27,7 +27,6 @@ public:
     static void Show(const BlockSettings& settings, int mode, Values& values);
     static PageCheck Apply(const Values& values, BlockSettings& settings);
 
-    static page_exchange::Fields WriteFields(const BlockSettings& settings);
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
     static page_exchange::PageRead Read(CBlockLink& link);
 };

@@ -1053,14 +1053,6 @@ The stop command is repeated every second until the unit confirms it or until &q
 <context>
     <name>LogControls</name>
     <message>
-        <source>Открыть лог файл</source>
-        <translation>Open log file</translation>
-    </message>
-    <message>
-        <source>Закрыть лог файл</source>
-        <translation>Close log file</translation>
-    </message>
-    <message>
         <source>Файл данных</source>
         <translation>Data file</translation>
     </message>

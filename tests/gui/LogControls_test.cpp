@@ -77,7 +77,7 @@ protected:
 
 TEST_F(LogControlsTest, ClosedAtStart) {
     EXPECT_TRUE(form.LogFileButton()->isEnabled());
-    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     EXPECT_FALSE(form.LogOutputBox()->isChecked());
 }
@@ -96,7 +96,7 @@ TEST_F(LogControlsTest, OpenWritesStartAndHeaderLinesAndEnablesOutput) {
     EXPECT_EQ(path, doc.LogFileName);
     EXPECT_EQ(kOpenTime, doc.LogStartTime);
     EXPECT_NE(nullptr, doc.LogFile);
-    EXPECT_EQ(LogControls::kCloseText, form.LogFileButton()->text());
+    EXPECT_EQ(QStringLiteral("Закрыть лог файл"), form.LogFileButton()->text());
     EXPECT_TRUE(form.LogOutputBox()->isEnabled());
     EXPECT_EQ(Joined({"Start: Monday, December 21, 2009 14:05:07", kHeader, ""}),
               Joined(Lines(path)));
@@ -144,7 +144,7 @@ TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {
     EXPECT_EQ(kCloseTime, doc.LogStopTime);
     EXPECT_EQ(0, doc.bLogOpen);
     EXPECT_EQ(nullptr, doc.LogFile);
-    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     // The check mark and the flag stay for the next log.
     EXPECT_TRUE(form.LogOutputBox()->isChecked());
@@ -159,7 +159,7 @@ TEST_F(LogControlsTest, CancelLeavesTheLogClosedAndTheNameAsItWas) {
     EXPECT_EQ(0, doc.bLogOpen);
     EXPECT_EQ(nullptr, doc.LogFile);
     EXPECT_EQ("DataLog", doc.LogFileName.toStdString());
-    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     EXPECT_EQ(QStringList{}, dialogs.messages);
 }
@@ -185,7 +185,7 @@ TEST_F(LogControlsTest, FileThatCannotBeCreatedIsReportedAndTheLogStaysClosed) {
     EXPECT_FALSE(OpenLog(path));
     EXPECT_EQ(QStringList{"Error open " + path}, dialogs.messages);
     EXPECT_EQ(nullptr, doc.LogFile);
-    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     EXPECT_EQ(path, doc.LogFileName);
 }
@@ -213,7 +213,7 @@ TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
     EXPECT_TRUE(statusTexts.contains(message));
     EXPECT_EQ(0, doc.bLogOpen);
     EXPECT_EQ(nullptr, doc.LogFile);
-    EXPECT_EQ(LogControls::kOpenText, form.LogFileButton()->text());
+    EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     // The file keeps its whole lines only.
     EXPECT_EQ(size, QFileInfo(path).size());

@@ -10,11 +10,6 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-const QString LogControls::kOpenText =
-    QStringLiteral(QT_TRANSLATE_NOOP("LogControls", "Открыть лог файл"));
-const QString LogControls::kCloseText =
-    QStringLiteral(QT_TRANSLATE_NOOP("LogControls", "Закрыть лог файл"));
-
 LogControls::LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form,
                          SettingsStore& store, QObject* parent)
     : QObject(parent),
@@ -72,7 +67,7 @@ void LogControls::ToggleLogFile() {
     }
     document_log::Attach(doc_, log_);
     output_->setEnabled(true);
-    button_->setText(tr(qUtf8Printable(kCloseText)));
+    button_->setText(CMFormView::LogButtonText(true));
 }
 
 void LogControls::OnLogWriteFailed(const QString& message) {
@@ -89,7 +84,7 @@ void LogControls::ShowClosed() {
         doc_.LogFile = nullptr;
     doc_.bLogOpen = 0;
     output_->setEnabled(false);
-    button_->setText(tr(qUtf8Printable(kOpenText)));
+    button_->setText(CMFormView::LogButtonText(false));
 }
 
 void LogControls::Tell(const QString& text) {

@@ -18,9 +18,6 @@ class QPushButton;
 class LogControls : public QObject {
     Q_OBJECT
 public:
-    static const QString kOpenText;
-    static const QString kCloseText;
-
     // Takes over the form's two log controls; `table` chooses the logged
     // parameters and must outlive this object.
     LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form, SettingsStore& store,

@@ -55,6 +55,10 @@ LampWidget* NewLamp(int x, int y, QWidget* page) {
 
 }  // namespace
 
+QString CMFormView::LogButtonText(bool logOpen) {
+    return tr(qUtf8Printable(logOpen ? kLogCloseText : kLogOpenText));
+}
+
 CMFormView::CMFormView(CKorDoc& doc, std::function<bool()> autoWrite, QWidget* parent)
     : QScrollArea(parent), doc_(doc), autoWrite_(std::move(autoWrite)) {
     message_ = [this](const QString& text) { ShowMessage(this, text); };
@@ -117,7 +121,7 @@ void CMFormView::BuildPage() {
     logOutput_ = new QCheckBox(tr("Вывод в лог"), page_);
     logOutput_->setGeometry(U::Rect(6, 220, 55, 10));
     logOutput_->setEnabled(false);
-    logFile_ = new QPushButton(tr(qUtf8Printable(kLogOpenText)), page_);
+    logFile_ = new QPushButton(LogButtonText(false), page_);
     logFile_->setGeometry(U::Rect(6, 231, 75, 15));
     // Opening and closing the data log comes with the log's own controller.
     logFile_->setEnabled(false);
@@ -160,8 +164,7 @@ void CMFormView::FitFont() {
     for (auto* button : {apply_, exit_}) {
         texts.push_back({button->text(), FormFont::Kind::Button, button->size()});
     }
-    for (const QString& text :
-         {tr(qUtf8Printable(kLogOpenText)), tr(qUtf8Printable(kLogCloseText))}) {
+    for (const QString& text : {LogButtonText(false), LogButtonText(true)}) {
         texts.push_back({text, FormFont::Kind::Button, logFile_->size()});
     }
     texts.push_back({write_->text(), FormFont::Kind::WrappingButton, write_->size()});

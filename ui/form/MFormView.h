@@ -30,6 +30,10 @@ class CMFormView : public QScrollArea, public MonitorSink {
 public:
     static constexpr int kLampCount = 12;
 
+    // The log button's text: "Открыть лог файл", or "Закрыть лог файл" while
+    // the log is open.
+    static QString LogButtonText(bool logOpen);
+
     using MessageHandler = std::function<void(const QString& text)>;
     using SoundHandler = std::function<void(SoundKind kind)>;
 

@@ -3,7 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "model/KorDoc.h"
-#include "ui/dialogs/CommentDlg.h"
+#include "ui/dialogs/CommentsDialog.h"
 
 #include <QAction>
 
@@ -21,7 +21,7 @@ void CommentsController::Connect(const MainMenu& menu) {
 }
 
 void CommentsController::OpenCommentDialog() {
-    CCommentDlg dialog(doc_, file_, window_);
+    CommentsDialog dialog(doc_, file_, window_);
     dialog.UseRecentFolders(store_);
     dialog.exec();
 }

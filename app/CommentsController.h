@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/CommentsFile.h"
+#include "files/CommentsFile.h"
 
 #include <QObject>
 

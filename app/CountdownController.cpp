@@ -4,7 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/StatusBar.h"
 #include "ui/common/OperatorDialogs.h"
-#include "ui/dialogs/TimerDlg.h"
+#include "ui/dialogs/CountdownDialog.h"
 
 #include <QAction>
 
@@ -33,7 +33,7 @@ void CountdownController::Connect(const MainMenu& menu) {
 }
 
 void CountdownController::OpenTimerDialog() {
-    CTimerDlg dialog(countdown_, doc_, window_);
+    CountdownDialog dialog(countdown_, doc_, window_);
     dialog.exec();
 }
 

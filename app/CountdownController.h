@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/Countdown.h"
+#include "engine/Countdown.h"
 
 #include <QObject>
 

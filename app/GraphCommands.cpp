@@ -2,18 +2,18 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphScroll.h"
+#include "graph/GraphTable.h"
 #include "model/KorDoc.h"
-#include "monitor/ColorTable.h"
-#include "monitor/GrafTable.h"
-#include "monitor/GraphScroll.h"
-#include "monitor/ParamTable.h"
-#include "ui/views/GraphCombo.h"
-#include "ui/views/KorView.h"
+#include "parameters/ParamTable.h"
+#include "ui/views/GraphSelector.h"
+#include "ui/views/GraphView.h"
 
 #include <QAction>
 
-GraphCommands::GraphCommands(CKorDoc& doc, CKorView& view, CGraphCombo& selector,
-                             const GrafTable& graphs, const ColorTable& colours,
+GraphCommands::GraphCommands(CKorDoc& doc, GraphView& view, GraphSelector& selector,
+                             const GraphTable& graphs, const ColorTable& colours,
                              const ParamTable& params, QObject* parent)
     : QObject(parent),
       doc_(doc),
@@ -22,17 +22,17 @@ GraphCommands::GraphCommands(CKorDoc& doc, CKorView& view, CGraphCombo& selector
       graphs_(graphs),
       colours_(colours),
       params_(params) {
-    connect(&selector_, &CGraphCombo::graphChosen, this, &GraphCommands::ChooseGraph);
+    connect(&selector_, &GraphSelector::graphChosen, this, &GraphCommands::ChooseGraph);
 }
 
 void GraphCommands::Connect(MainMenu& menu) {
-    auto on = [&](int id, void (CKorView::*zoom)()) {
+    auto on = [&](int id, void (GraphView::*zoom)()) {
         connect(menu.Action(id), &QAction::triggered, this, [this, zoom] { (view_.*zoom)(); });
     };
-    on(cmd::kZoomInX, &CKorView::ZoomInX);
-    on(cmd::kZoomOutX, &CKorView::ZoomOutX);
-    on(cmd::kZoomInY, &CKorView::ZoomInY);
-    on(cmd::kZoomOutY, &CKorView::ZoomOutY);
+    on(cmd::kZoomInX, &GraphView::ZoomInX);
+    on(cmd::kZoomOutX, &GraphView::ZoomOutX);
+    on(cmd::kZoomInY, &GraphView::ZoomInY);
+    on(cmd::kZoomOutY, &GraphView::ZoomOutY);
 
     auto flag = [&](int id, int CKorDoc::*member, bool redraw) {
         QAction* action = menu.Action(id);

@@ -2,11 +2,11 @@
 
 #include <QObject>
 
-class CGraphCombo;
+class GraphSelector;
 class CKorDoc;
-class CKorView;
+class GraphView;
 class ColorTable;
-class GrafTable;
+class GraphTable;
 class MainMenu;
 class ParamTable;
 
@@ -17,7 +17,7 @@ class GraphCommands : public QObject {
     Q_OBJECT
 public:
     // Everything is the main frame's and outlives this.
-    GraphCommands(CKorDoc& doc, CKorView& view, CGraphCombo& selector, const GrafTable& graphs,
+    GraphCommands(CKorDoc& doc, GraphView& view, GraphSelector& selector, const GraphTable& graphs,
                   const ColorTable& colours, const ParamTable& params, QObject* parent = nullptr);
 
     // The toolbar's zoom, grid and automatic scaling buttons, with their check marks.
@@ -37,9 +37,9 @@ public:
 
 private:
     CKorDoc& doc_;
-    CKorView& view_;
-    CGraphCombo& selector_;
-    const GrafTable& graphs_;
+    GraphView& view_;
+    GraphSelector& selector_;
+    const GraphTable& graphs_;
     const ColorTable& colours_;
     const ParamTable& params_;
 };

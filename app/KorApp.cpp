@@ -8,7 +8,7 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 #include "ui/common/MessageBox.h"
-#include "ui/form/MFormView.h"
+#include "ui/form/ControlForm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -77,7 +77,7 @@ bool CKorApp::InitInstance() {
     // Before the activation: its message boxes wait for the operator, and the
     // monitoring goes on under them.
     if (options_.monitor)
-        frame_->pFormView->SetMonitoring(true);
+        frame_->pControlForm->SetMonitoring(true);
     frame_->show();
     frame_->repaint();
     frame_->OnActivated();

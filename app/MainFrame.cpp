@@ -13,21 +13,21 @@
 #include "app/SplitterKeys.h"
 #include "app/StatusBar.h"
 #include "app/ToolbarIcons.h"
+#include "engine/LinkThread.h"
+#include "engine/MonitorCycle.h"
 #include "model/KorDoc.h"
-#include "monitor/LinkThread.h"
-#include "monitor/MonitorCycle.h"
 #include "platform/Clock.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
-#include "ui/form/MFormView.h"
 #include "ui/settings/ControllerSheet.h"
 #include "ui/sound/SoundPlayer.h"
-#include "ui/views/GraphCombo.h"
 #include "ui/views/GraphMouse.h"
-#include "ui/views/KorView.h"
-#include "ui/views/MListView.h"
+#include "ui/views/GraphSelector.h"
+#include "ui/views/GraphView.h"
+#include "ui/views/MeasurementList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,9 +125,9 @@ void CMainFrame::PlaceOnScreen() {
 }
 
 void CMainFrame::LoadTables() {
-    if (LoadColumns(store_, colTable) == ColumnsLoad::WrongSize)
+    if (LoadColumns(store_, columnTable) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
-    if (LoadGraphs(store_, grafTable) == GraphsLoad::WrongSize)
+    if (LoadGraphs(store_, graphTable) == GraphsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
     LoadColors(store_, colorTable);
     if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
@@ -144,27 +144,27 @@ void CMainFrame::CreateClient() {
     columns_->setHandleWidth(kHandleWidth);
     layout->addWidget(columns_);
 
-    pFormView = new CMFormView(doc_, [this] { return bAutoWrite != 0; });
-    pFormView->setObjectName(QStringLiteral("formView"));
-    pFormView->SetSoundHandler([this](SoundKind kind) { sound_->Play(ToSystemSound(kind)); });
-    cycle_ = std::make_unique<CMonitorCycle>(doc_, *linkThread_, *pFormView);
+    pControlForm = new ControlForm(doc_, [this] { return bAutoWrite != 0; });
+    pControlForm->setObjectName(QStringLiteral("controlForm"));
+    pControlForm->SetSoundHandler([this](SoundKind kind) { sound_->Play(ToSystemSound(kind)); });
+    cycle_ = std::make_unique<CMonitorCycle>(doc_, *linkThread_, *pControlForm);
 
     rows_ = new QSplitter(Qt::Vertical);
     rows_->setObjectName(QStringLiteral("rows"));
     rows_->setHandleWidth(kHandleWidth);
 
-    pGraphView = new CKorView(doc_, grafTable, colorTable);
+    pGraphView = new GraphView(doc_, graphTable, colorTable);
     pGraphView->setObjectName(QStringLiteral("graphView"));
     pGraphView->Mouse().RememberFoldersIn(store_);
 
-    pListView = new CMListView(doc_, colTable);
-    pListView->setObjectName(QStringLiteral("listView"));
-    pListView->SetAutoScroll(bListAutoScroll != 0);
+    pMeasurementList = new MeasurementList(doc_, columnTable);
+    pMeasurementList->setObjectName(QStringLiteral("measurementList"));
+    pMeasurementList->SetAutoScroll(bListAutoScroll != 0);
 
     rows_->addWidget(pGraphView);
-    rows_->addWidget(pListView);
+    rows_->addWidget(pMeasurementList);
     columns_->addWidget(rows_);
-    columns_->addWidget(pFormView);
+    columns_->addWidget(pControlForm);
     // The last column and row take what the others leave.
     columns_->setStretchFactor(0, 0);
     columns_->setStretchFactor(1, 1);
@@ -179,8 +179,8 @@ void CMainFrame::CreateClient() {
     rows_->setSizes({rows.graph.ideal, rows.list.ideal});
 
     setCentralWidget(central);
-    pListView->setFocus(Qt::OtherFocusReason);
-    pListView->RebuildListColumns();
+    pMeasurementList->setFocus(Qt::OtherFocusReason);
+    pMeasurementList->RebuildListColumns();
 
     timer_ = new QTimer(this);
     timer_->setTimerType(Qt::PreciseTimer);
@@ -207,12 +207,12 @@ void CMainFrame::CreateBars() {
     selectorBar_->setAccessibleName(selectorBar_->windowTitle());
     selectorBar_->setAllowedAreas(Qt::AllToolBarAreas);
     selectorBar_->setMovable(true);
-    selector_ = new CGraphCombo(selectorBar_);
+    selector_ = new GraphSelector(selectorBar_);
     selector_->setFixedSize(kSelectorWidth, kSelectorHeight);
     selectorBar_->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, selectorBar_);  // same row, right of the main bar
     graphCommands_ =
-        new GraphCommands(doc_, *pGraphView, *selector_, grafTable, colorTable, paramTable, this);
+        new GraphCommands(doc_, *pGraphView, *selector_, graphTable, colorTable, paramTable, this);
     FillGraphSelector();
 
     status_ = new MainStatusBar(this);
@@ -242,7 +242,7 @@ void CMainFrame::ConnectCommands() {
     menu_->Action(cmd::kListAutoScroll)->setChecked(bListAutoScroll != 0);
     toggle(cmd::kListAutoScroll, [this](bool checked) {
         bListAutoScroll = checked;
-        pListView->SetAutoScroll(checked);
+        pMeasurementList->SetAutoScroll(checked);
     });
 
     on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
@@ -269,34 +269,34 @@ void CMainFrame::ConnectCommands() {
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
 
-    connect(pFormView, &CMFormView::statusTextChanged, status_, &MainStatusBar::SetMessageText);
-    connect(pFormView, &CMFormView::alarmIconChanged, status_,
+    connect(pControlForm, &ControlForm::statusTextChanged, status_, &MainStatusBar::SetMessageText);
+    connect(pControlForm, &ControlForm::alarmIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(2, id); });
-    connect(pFormView, &CMFormView::unitStateIconChanged, status_,
+    connect(pControlForm, &ControlForm::unitStateIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(1, id); });
-    connect(pFormView, &CMFormView::exitRequested, this, &CMainFrame::SaveSettingsAndClose);
+    connect(pControlForm, &ControlForm::exitRequested, this, &CMainFrame::SaveSettingsAndClose);
     // The form becomes the active view when the focus comes into it from
     // elsewhere: another pane, another window or a closed message box.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         auto inForm = [this](const QWidget* w) {
-            return w && (w == pFormView || pFormView->isAncestorOf(w));
+            return w && (w == pControlForm || pControlForm->isAncestorOf(w));
         };
         if (inForm(now) && !inForm(old))
-            pFormView->OnActivateView();
+            pControlForm->OnActivateView();
     });
 
     settingsMenu_ = new SettingsMenuController(doc_, *gate_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
     settingsMenu_->SetStatusNote(
         [this](const QString& text, int ms) { status_->showMessage(text, ms); });
-    settingsMenu_->SetFormRefresh([this] { pFormView->RefreshFromDocument(); });
+    settingsMenu_->SetFormRefresh([this] { pControlForm->RefreshFromDocument(); });
     connect(status_, &MainStatusBar::stopPaneClicked, settingsMenu_,
             &SettingsMenuController::ResetUnitStop);
-    connect(pFormView, &CMFormView::writeRequested, settingsMenu_,
+    connect(pControlForm, &ControlForm::writeRequested, settingsMenu_,
             &SettingsMenuController::WriteFormSettings);
-    connect(gate_, &JobGate::busyChanged, pFormView->WriteButton(),
-            [this](bool busy) { pFormView->WriteButton()->setEnabled(!busy); });
-    logControls_ = new LogControls(doc_, paramTable, *pFormView, store_, this);
+    connect(gate_, &JobGate::busyChanged, pControlForm->WriteButton(),
+            [this](bool busy) { pControlForm->WriteButton()->setEnabled(!busy); });
+    logControls_ = new LogControls(doc_, paramTable, *pControlForm, store_, this);
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
@@ -312,14 +312,14 @@ UnitJobRunner& CMainFrame::LinkJobs() const {
 
 void CMainFrame::OpenControllerSheet() {
     const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
-                                        [this] { pFormView->RefreshFromDocument(); },
+                                        [this] { pControlForm->RefreshFromDocument(); },
                                         [this] { return settingsMenu_->VerifyWrites(); }};
-    CControllerSheet sheet(context, this);
+    ControllerSheet sheet(context, this);
     sheet.exec();
 }
 
 void CMainFrame::FocusPane(int step) {
-    const std::array<QWidget*, 3> panes{pGraphView, pListView, pFormView};
+    const std::array<QWidget*, 3> panes{pGraphView, pMeasurementList, pControlForm};
     int current = 0;
     const QWidget* focus = focusWidget();
     for (int i = 0; i < 3; ++i) {
@@ -336,7 +336,7 @@ void CMainFrame::FocusPane(int step) {
 }
 
 void CMainFrame::InitialUpdateViews() {
-    pFormView->InitialUpdate();
+    pControlForm->InitialUpdate();
     pGraphView->InitialUpdate();
 }
 
@@ -356,7 +356,7 @@ void CMainFrame::OnActivated() {
     CopyGraphRanges();
     pGraphView->Invalidate(true);
     settingsMenu_->Activate();
-    pFormView->RefreshFromDocument();
+    pControlForm->RefreshFromDocument();
 }
 
 void CMainFrame::SaveSettingsAndClose() {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "monitor/ColTable.h"
-#include "monitor/ColorTable.h"
-#include "monitor/GrafTable.h"
-#include "monitor/GraphRangeHost.h"
-#include "monitor/ParamTable.h"
-#include "monitor/WindowSizes.h"
+#include "desktop/WindowSizes.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphRangeHost.h"
+#include "graph/GraphTable.h"
+#include "parameters/ParamTable.h"
+#include "tables/ColumnTable.h"
 
 #include <QMainWindow>
 
@@ -13,16 +13,16 @@
 
 class AppCommands;
 class CBlockLink;
-class CGraphCombo;
-class CKorView;
+class GraphSelector;
+class GraphView;
 class GraphCommands;
 class CMonitorCycle;
 class CommentsController;
 class ReviewController;
 class CountdownController;
 class CKorDoc;
-class CMFormView;
-class CMListView;
+class ControlForm;
+class MeasurementList;
 class CRs232Port;
 class MainMenu;
 class MainStatusBar;
@@ -67,9 +67,9 @@ public:
     void OpenControllerSheet();
 
     // Parts for the rest of the program.
-    CMFormView* pFormView = nullptr;
-    CMListView* pListView = nullptr;
-    CKorView* pGraphView = nullptr;
+    ControlForm* pControlForm = nullptr;
+    MeasurementList* pMeasurementList = nullptr;
+    GraphView* pGraphView = nullptr;
     // The port and the link belong to the link thread while the window
     // exists: reach them through Jobs().
     CRs232Port* Port() const { return port_; }
@@ -86,7 +86,7 @@ public:
     MainMenu& Menu() const { return *menu_; }
     QToolBar* MainToolBar() const { return toolBar_; }
     QToolBar* SelectorBar() const { return selectorBar_; }
-    CGraphCombo* GraphSelector() const { return selector_; }
+    GraphSelector* Selector() const { return selector_; }
 
     // The graph selector and ranges, for the graphs settings page.
     void FillGraphSelector() override;
@@ -98,8 +98,8 @@ public:
     WindowSizes& Sizes() { return sizes_; }
     bool LayoutReady() const { return bLayoutReady != 0; }
 
-    ColTable colTable;
-    GrafTable grafTable;
+    ColumnTable columnTable;
+    GraphTable graphTable;
     ColorTable colorTable;
     ParamTable paramTable;
 
@@ -155,7 +155,7 @@ private:
     QSplitter* rows_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QToolBar* selectorBar_ = nullptr;
-    CGraphCombo* selector_ = nullptr;
+    GraphSelector* selector_ = nullptr;
     GraphCommands* graphCommands_ = nullptr;
     MainStatusBar* status_ = nullptr;
     QTimer* timer_ = nullptr;

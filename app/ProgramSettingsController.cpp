@@ -3,12 +3,12 @@
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
-#include "ui/settings/PPSheet.h"
-#include "ui/settings/PP_Columns.h"
-#include "ui/settings/PP_CommonParams.h"
-#include "ui/settings/PP_GraphMgm.h"
-#include "ui/settings/PP_LogFile.h"
-#include "ui/views/MListView.h"
+#include "ui/settings/ColumnsPage.h"
+#include "ui/settings/CommonParamsPage.h"
+#include "ui/settings/GraphsPage.h"
+#include "ui/settings/LogFilePage.h"
+#include "ui/settings/SettingsSheet.h"
+#include "ui/views/MeasurementList.h"
 
 #include <QAction>
 
@@ -23,19 +23,19 @@ void ProgramSettingsController::Connect(const MainMenu& menu) {
     connect(action, &QAction::triggered, this, &ProgramSettingsController::Open);
 }
 
-std::unique_ptr<CPPSheet> ProgramSettingsController::BuildSheet() {
-    auto sheet = std::make_unique<CPPSheet>(tr("Установки программы"), &frame_);
-    sheet->AddPage(new CPP_CommonParams(frame_.Document(), store_));
-    sheet->AddPage(new CPP_Columns(frame_.colTable, frame_.paramTable, store_,
-                                   [this] { frame_.pListView->RebuildListColumns(); }));
-    const GraphsEditor::Targets graphs{frame_.grafTable, frame_.paramTable, frame_.colorTable,
-                                       frame_.Document(), frame_};
-    sheet->AddPage(new CPP_GraphMgm(graphs, store_));
-    sheet->AddPage(new CPP_LogFile(frame_.paramTable, store_));
+std::unique_ptr<SettingsSheet> ProgramSettingsController::BuildSheet() {
+    auto sheet = std::make_unique<SettingsSheet>(tr("Установки программы"), &frame_);
+    sheet->AddPage(new CommonParamsPage(frame_.Document(), store_));
+    sheet->AddPage(new ColumnsPage(frame_.columnTable, frame_.paramTable, store_,
+                                   [this] { frame_.pMeasurementList->RebuildListColumns(); }));
+    const GraphsPageLogic::Targets graphs{frame_.graphTable, frame_.paramTable, frame_.colorTable,
+                                          frame_.Document(), frame_};
+    sheet->AddPage(new GraphsPage(graphs, store_));
+    sheet->AddPage(new LogFilePage(frame_.paramTable, store_));
     return sheet;
 }
 
 void ProgramSettingsController::Open() {
-    const std::unique_ptr<CPPSheet> sheet = BuildSheet();
+    const std::unique_ptr<SettingsSheet> sheet = BuildSheet();
     sheet->exec();
 }

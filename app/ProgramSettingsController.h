@@ -5,7 +5,7 @@
 #include <memory>
 
 class CMainFrame;
-class CPPSheet;
+class SettingsSheet;
 class MainMenu;
 class SettingsStore;
 
@@ -21,7 +21,7 @@ public:
     void Connect(const MainMenu& menu);
 
     // The sheet with its four pages, not yet shown.
-    std::unique_ptr<CPPSheet> BuildSheet();
+    std::unique_ptr<SettingsSheet> BuildSheet();
     // Shows the sheet modally until it is closed.
     void Open();
 

@@ -4,8 +4,8 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/ReviewWindow.h"
+#include "desktop/RecentFolders.h"
 #include "model/KorDoc.h"
-#include "monitor/RecentFolders.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 
@@ -31,10 +31,10 @@ void ReviewController::OpenDataLog() {
 ReviewWindow* ReviewController::Open(const QString& path) {
     const CKorDoc& doc = frame_.Document();
     ReviewWindow::Settings settings;
-    settings.graphs = frame_.grafTable;
+    settings.graphs = frame_.graphTable;
     settings.colours = frame_.colorTable;
     settings.params = frame_.paramTable;
-    settings.columns = frame_.colTable;
+    settings.columns = frame_.columnTable;
     settings.period = doc.TimerPeriod;
     settings.showGrid = doc.bShowGrid != 0;
     settings.hLineDiv = doc.iHLineDiv;

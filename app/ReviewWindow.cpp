@@ -4,13 +4,13 @@
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
 #include "model/KorDoc.h"
-#include "monitor/LogTableModel.h"
+#include "tables/LogTableModel.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/WaitCursor.h"
-#include "ui/views/GraphCombo.h"
 #include "ui/views/GraphMouse.h"
-#include "ui/views/KorView.h"
-#include "ui/views/MListView.h"
+#include "ui/views/GraphSelector.h"
+#include "ui/views/GraphView.h"
+#include "ui/views/MeasurementList.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -136,7 +136,7 @@ void ReviewWindow::BuildBars() {
     bar->setIconSize(QSize(16, 16));
     for (int id : {cmd::kGrid, cmd::kZoomInX, cmd::kZoomOutX, cmd::kZoomInY, cmd::kZoomOutY})
         bar->addAction(menu_->Action(id));
-    selector_ = new CGraphCombo(bar);
+    selector_ = new GraphSelector(bar);
     bar->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, bar);
 
@@ -180,10 +180,10 @@ void ReviewWindow::ShowRun(int index) {
     graphs_ = LogGraphs::Of(run, settings_.graphs, settings_.params);
     graphs_.ApplyTo(*doc_, graphs_.TimeBar());
 
-    view_ = new CKorView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
+    view_ = new GraphView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
     view_->Mouse().RememberFoldersIn(store_);
     list_ = new QTableView(splitter);
-    CMListView::ApplyListLook(*list_);
+    MeasurementList::ApplyListLook(*list_);
     rows_ = new LogTableModel(run, settings_.columns, list_);
     list_->setModel(rows_);
     splitter->addWidget(view_);

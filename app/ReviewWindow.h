@@ -1,19 +1,19 @@
 #pragma once
 
-#include "monitor/ColTable.h"
-#include "monitor/ColorTable.h"
-#include "monitor/GrafTable.h"
-#include "monitor/LogGraphs.h"
-#include "monitor/LogLoader.h"
-#include "monitor/ParamTable.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
+#include "graph/LogGraphs.h"
+#include "graph/LogLoader.h"
+#include "parameters/ParamTable.h"
+#include "tables/ColumnTable.h"
 
 #include <QMainWindow>
 
 #include <memory>
 
-class CGraphCombo;
+class GraphSelector;
 class CKorDoc;
-class CKorView;
+class GraphView;
 class GraphCommands;
 class LogTableModel;
 class MainMenu;
@@ -38,10 +38,10 @@ public:
     // What the review takes from the program: copies, so that later changes
     // in the live window leave the review as it was opened.
     struct Settings {
-        GrafTable graphs;
+        GraphTable graphs;
         ColorTable colours;
         ParamTable params;
-        ColTable columns;
+        ColumnTable columns;
         int period = 1;
         bool showGrid = true;
         int hLineDiv = 10;
@@ -56,11 +56,11 @@ public:
     bool Loading() const;
     void CancelLoading();
     // Null until the log has been read.
-    CKorView* GraphView() const { return view_; }
+    GraphView* View() const { return view_; }
     QTableView* List() const { return list_; }
     // The choice of the run shown; null for a log of one run.
     QComboBox* RunSelector() const { return runSelector_; }
-    CGraphCombo* Selector() const { return selector_; }
+    GraphSelector* Selector() const { return selector_; }
     const LogGraphs& Graphs() const { return graphs_; }
     // What the graph view draws from; null until the log has been read.
     LogTraces* Traces() const { return result_.traces.get(); }
@@ -99,9 +99,9 @@ private:
     QPushButton* cancel_ = nullptr;
     QLabel* state_ = nullptr;
     MainMenu* menu_ = nullptr;
-    CGraphCombo* selector_ = nullptr;
+    GraphSelector* selector_ = nullptr;
     QComboBox* runSelector_ = nullptr;
-    CKorView* view_ = nullptr;
+    GraphView* view_ = nullptr;
     QTableView* list_ = nullptr;
     LogTableModel* rows_ = nullptr;
     GraphCommands* commands_ = nullptr;

@@ -2,17 +2,17 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "engine/DirectJobRunner.h"
+#include "engine/SettingsCommands.h"
+#include "engine/SettingsDifferences.h"
+#include "engine/UnitCommands.h"
 #include "model/KorDoc.h"
-#include "monitor/DirectJobRunner.h"
-#include "monitor/SettingsCommands.h"
-#include "monitor/SettingsDifferences.h"
-#include "monitor/UnitCommands.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
-#include "ui/settings/ComPortDlg.h"
+#include "ui/settings/PortDialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,7 +81,7 @@ void SettingsMenuController::Connect(const MainMenu& menu) {
         int id;
         Handler handler;
     } commands[] = {
-        {cmd::kComPort, &SettingsMenuController::OpenComPortDialog},
+        {cmd::kComPort, &SettingsMenuController::OpenPortDialog},
         {cmd::kFirmwareVersion, &SettingsMenuController::ReadFirmwareVersion},
         {cmd::kReadAllSettings, &SettingsMenuController::ReadAllSettings},
         {cmd::kWriteAllSettings, &SettingsMenuController::WriteAllSettings},
@@ -332,7 +332,7 @@ void SettingsMenuController::LoadFromFile() {
         Note(tr("Установки контроллера загружены из файла %1").arg(QDir::toNativeSeparators(path)));
 }
 
-void SettingsMenuController::OpenComPortDialog() {
-    CComPortDlg dialog(port_, jobs_, window_);
+void SettingsMenuController::OpenPortDialog() {
+    PortDialog dialog(port_, jobs_, window_);
     dialog.exec();
 }

@@ -64,7 +64,7 @@ public:
     void LoadFromRegistry();
     void SaveToFile();
     void LoadFromFile();
-    void OpenComPortDialog();
+    void OpenPortDialog();
 
     // The first start's message: no stored record, the defaults are in effect.
     static QString NoRecordText(const QString& settingsFile);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bench/BenchSample.h"
+#include "files/DataLog.h"
 #include "model/DataSample.h"
-#include "monitor/DataLog.h"
-#include "monitor/ParamTable.h"
+#include "parameters/ParamTable.h"
 
 #include <QDir>
 #include <QTemporaryDir>

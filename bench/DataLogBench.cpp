@@ -1,7 +1,7 @@
 #include "bench/BenchSample.h"
+#include "files/DataLog.h"
 #include "model/DataSample.h"
-#include "monitor/DataLog.h"
-#include "monitor/ParamTable.h"
+#include "parameters/ParamTable.h"
 
 #include <QTemporaryDir>
 

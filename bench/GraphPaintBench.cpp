@@ -5,17 +5,17 @@
 // and the repaint of the cross-hair's strips) and one step of a drag (the
 // pan and the full paint it brings), on the view widget itself.
 
+#include "graph/ColorTable.h"
+#include "graph/ColumnCache.h"
+#include "graph/GraphPainter.h"
+#include "graph/GraphTable.h"
+#include "graph/ImageText.h"
+#include "graph/SeriesSummary.h"
+#include "graph/TraceDraw.h"
 #include "model/KorDoc.h"
-#include "monitor/ColorTable.h"
-#include "monitor/ColumnCache.h"
-#include "monitor/GrafTable.h"
-#include "monitor/GraphPainter.h"
-#include "monitor/ImageText.h"
-#include "monitor/SeriesSummary.h"
-#include "monitor/TraceDraw.h"
 #include "platform/SettingsStore.h"
 #include "ui/views/GraphMouse.h"
-#include "ui/views/KorView.h"
+#include "ui/views/GraphView.h"
 
 #include <QApplication>
 #include <QImage>
@@ -202,14 +202,14 @@ class ViewUnderTheMouse {
 public:
     explicit ViewUnderTheMouse(std::int64_t n)
         : store_(dir_.filePath("Korvel.conf")), doc_(store_) {
-        for (int i = 0; i < GrafTable::kGraphCount; ++i) {
+        for (int i = 0; i < GraphTable::kGraphCount; ++i) {
             graphs_[i].Show = 1;
             graphs_[i].Param = i + 1;
         }
         doc_.iMaxTime = static_cast<int>(n);
         for (std::int64_t t = 0; t < n; ++t)
             doc_.AppendSample(Sample(t));
-        view_ = std::make_unique<CKorView>(doc_, graphs_, colours_);
+        view_ = std::make_unique<GraphView>(doc_, graphs_, colours_);
         view_->resize(kWidth, kHeight);
         view_->show();
         QApplication::processEvents();
@@ -231,7 +231,7 @@ public:
         QApplication::sendEvent(view_->viewport(), &event);
     }
 
-    CKorView& View() { return *view_; }
+    GraphView& View() { return *view_; }
     const CKorDoc& Doc() const { return doc_; }
 
 private:
@@ -249,9 +249,9 @@ private:
     QTemporaryDir dir_;
     SettingsStore store_;
     CKorDoc doc_;
-    GrafTable graphs_;
+    GraphTable graphs_;
     ColorTable colours_;
-    std::unique_ptr<CKorView> view_;
+    std::unique_ptr<GraphView> view_;
 };
 
 // One move of the pointer to another sample: the sample found, the read-out

@@ -15,8 +15,8 @@
 #include "app/MainMenu.h"
 #include "sim/SimUnit.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
-#include "ui/form/MFormView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,7 +134,7 @@ struct Window {
         app = std::make_unique<CKorApp>(options);
         if (!app->InitInstance())
             return false;
-        app->MainFrame()->pFormView->SetSoundHandler([](SoundKind) {});
+        app->MainFrame()->pControlForm->SetSoundHandler([](SoundKind) {});
         return true;
     }
     CMainFrame& Frame() const { return *app->MainFrame(); }
@@ -198,7 +198,7 @@ void BM_LiveUnitMonitoringWithLog(benchmark::State& state) {
             return;
         }
         auto* log = window.Frame().findChild<LogControls*>();
-        CMFormView& form = *window.Frame().pFormView;
+        ControlForm& form = *window.Frame().pControlForm;
         log->ToggleLogFile();
         form.LogOutputBox()->click();
         if (!form.LogOutputBox()->isChecked()) {

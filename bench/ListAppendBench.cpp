@@ -3,9 +3,9 @@
 
 #include "model/DataSample.h"
 #include "model/KorDoc.h"
-#include "monitor/ColTable.h"
 #include "platform/SettingsStore.h"
-#include "ui/views/MListView.h"
+#include "tables/ColumnTable.h"
+#include "ui/views/MeasurementList.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -46,7 +46,7 @@ struct ShownList {
     ShownList()
         : store(dir.filePath(QStringLiteral("Korvel.conf"))),
           doc(store),
-          view(std::make_unique<CMListView>(doc, table)) {
+          view(std::make_unique<MeasurementList>(doc, table)) {
         view->resize(600, 300);
         view->show();
         QApplication::processEvents();
@@ -69,8 +69,8 @@ struct ShownList {
     QTemporaryDir dir;
     SettingsStore store;
     CKorDoc doc;
-    ColTable table;
-    std::unique_ptr<CMListView> view;
+    ColumnTable table;
+    std::unique_ptr<MeasurementList> view;
 };
 
 // Resident memory gained per sample while the list is shown: the history's

@@ -1,6 +1,6 @@
 #include "bench/BenchLogs.h"
-#include "monitor/DataLogReader.h"
-#include "monitor/ParamTable.h"
+#include "files/DataLogReader.h"
+#include "parameters/ParamTable.h"
 
 #include <benchmark/benchmark.h>
 

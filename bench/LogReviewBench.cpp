@@ -2,11 +2,11 @@
 // with the summaries its graphs draw from, and the graph view's first picture.
 
 #include "bench/BenchLogs.h"
-#include "monitor/ColorTable.h"
-#include "monitor/GrafTable.h"
-#include "monitor/LogGraphs.h"
-#include "monitor/LogLoader.h"
-#include "monitor/LogPicture.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
+#include "graph/LogGraphs.h"
+#include "graph/LogLoader.h"
+#include "graph/LogPicture.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -32,7 +32,7 @@ void BM_OpenLog(benchmark::State& state) {
         return;
     }
     const ParamTable table;
-    const GrafTable graphs;
+    const GraphTable graphs;
     const ColorTable colours;
     std::size_t heap = 0;
     std::int64_t samples = 0;
@@ -71,7 +71,7 @@ void BM_PlotWeek(benchmark::State& state) {
         return;
     }
     const ParamTable table;
-    const GrafTable graphs;
+    const GraphTable graphs;
     const ColorTable colours;
     for (auto _ : state) {
         LogLoader::Result log = LogLoader::Load(path, table, 1);

@@ -1,8 +1,8 @@
+#include "engine/MonitorCycle.h"
+#include "engine/MonitorSink.h"
 #include "link/BlockLink.h"
 #include "link/ByteLine.h"
 #include "model/KorDoc.h"
-#include "monitor/MonitorCycle.h"
-#include "monitor/MonitorSink.h"
 #include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>

@@ -2,12 +2,12 @@
 // settings file exactly as written; loading refuses anything but 122 bytes and
 // then leaves the document's settings alone; a loaded record is the
 // document's settings and is stored back byte for byte.
+#include "engine/SettingsCommands.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFolder.h"
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
 #include "model/KorDoc.h"
-#include "monitor/SettingsCommands.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 

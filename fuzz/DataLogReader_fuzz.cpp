@@ -2,9 +2,9 @@
 // Checks that a log that is taken holds only what its lines can say: every
 // value within its column's range or NaN, times finite, the kept skipped-line
 // numbers rising and within the file.
-#include "monitor/DataLogReader.h"
-#include "monitor/LogCsv.h"
-#include "monitor/ParamTable.h"
+#include "files/DataLogReader.h"
+#include "files/LogCsv.h"
+#include "parameters/ParamTable.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 // A parameter file of any content: 122 bytes or more load as the first 122
 // bytes; a shorter file is refused and leaves the record alone. A loaded
 // record saves and loads back unchanged, and replaces the file whole.
+#include "files/ParamFile.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFolder.h"
 #include "model/BlockSettings.h"
-#include "monitor/ParamFile.h"
 
 #include <QByteArray>
 #include <QString>

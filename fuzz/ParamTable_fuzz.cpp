@@ -1,7 +1,7 @@
 // The stored "Params" value: only 800 bytes load; a loaded table stores back
 // with every number bit for bit and every name as its field held it.
 #include "fuzz/FuzzCheck.h"
-#include "monitor/ParamTable.h"
+#include "parameters/ParamTable.h"
 
 #include <QByteArray>
 

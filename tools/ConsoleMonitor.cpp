@@ -1,6 +1,6 @@
 #include "tools/ConsoleMonitor.h"
 
-#include "monitor/DataLog.h"
+#include "files/DataLog.h"
 #include "tools/ConsoleText.h"
 
 void ConsoleMonitor::OnSampleAppended(const DataSample& sample) {

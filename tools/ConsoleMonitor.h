@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/MonitorSink.h"
 #include "model/DocumentObserver.h"
-#include "monitor/MonitorSink.h"
 
 class ParamTable;
 

@@ -1,6 +1,6 @@
 #include "tools/CtlArguments.h"
 
-#include "monitor/GrafTable.h"
+#include "graph/GraphTable.h"
 #include "platform/CommandLine.h"
 #include "platform/CommandLineHelp.h"
 
@@ -246,10 +246,10 @@ QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& 
     }
     if (line.IsSet(options.graphs)) {
         for (const QString& word : line.Value(options.graphs).split(QLatin1Char(','))) {
-            const auto graph = WholeNumber(word.trimmed(), 0, GrafTable::kGraphCount - 1);
+            const auto graph = WholeNumber(word.trimmed(), 0, GraphTable::kGraphCount - 1);
             if (!graph)
                 return QStringLiteral("--graphs must list graph numbers from 0 to %1")
-                    .arg(GrafTable::kGraphCount - 1);
+                    .arg(GraphTable::kGraphCount - 1);
             a.graphs << static_cast<int>(*graph);
         }
     }

@@ -1,7 +1,7 @@
 #include "tools/ExportCommand.h"
 
-#include "monitor/DataLogReader.h"
-#include "monitor/LogCsv.h"
+#include "files/DataLogReader.h"
+#include "files/LogCsv.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"

@@ -1,7 +1,7 @@
 #include "tools/LogInput.h"
 
+#include "files/DataLogContents.h"
 #include "model/KorDoc.h"
-#include "monitor/DataLogContents.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"
@@ -20,7 +20,7 @@ StoredView StoredView::Read() {
             view.table = *table;
     }
     if (const auto bytes = store.ReadBinary(k::kSection, k::kGraphs)) {
-        if (const auto graphs = GrafTable::Load(*bytes))
+        if (const auto graphs = GraphTable::Load(*bytes))
             view.graphs = *graphs;
     }
     view.colours = ReadColors(store);

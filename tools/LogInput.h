@@ -1,8 +1,8 @@
 #pragma once
 
-#include "monitor/ColorTable.h"
-#include "monitor/GrafTable.h"
-#include "monitor/ParamTable.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
+#include "parameters/ParamTable.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct DataLogContents;
 // is missing or of the wrong size.
 struct StoredView {
     ParamTable table;
-    GrafTable graphs;
+    GraphTable graphs;
     ColorTable colours;
     int period = 1;
 

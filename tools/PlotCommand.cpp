@@ -1,8 +1,8 @@
 #include "tools/PlotCommand.h"
 
-#include "monitor/LogGraphs.h"
-#include "monitor/LogLoader.h"
-#include "monitor/LogPicture.h"
+#include "graph/LogGraphs.h"
+#include "graph/LogLoader.h"
+#include "graph/LogPicture.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"

@@ -1,10 +1,10 @@
 // korvelctl: the controller unit from the command line, for scripts, backups
 // and unattended logging. The same core as the program, without widgets.
 
+#include "engine/SettingsCommands.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
-#include "monitor/SettingsCommands.h"
 #include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"

@@ -2,14 +2,123 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>CComPortDlg</name>
+    <name>CCountdown</name>
     <message>
-        <source>Установка параметров</source>
-        <translation>Port settings</translation>
+        <source>Аварийный останов по таймеру</source>
+        <translation>Emergency stop by timer</translation>
     </message>
 </context>
 <context>
-    <name>CCommentDlg</name>
+    <name>CKorApp</name>
+    <message>
+        <source> [демо]</source>
+        <translation> [demo]</translation>
+    </message>
+</context>
+<context>
+    <name>CKorDoc</name>
+    <message>
+        <source>В настройках %1=%2 вне пределов %3…%4; взято значение по умолчанию %5.</source>
+        <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Сбросить %1 отсчётов?</source>
+        <translation>Reset %1 samples?</translation>
+    </message>
+</context>
+<context>
+    <name>CMonitorCycle</name>
+    <message>
+        <source>Опрос блока</source>
+        <translation>Polling the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка связи с контроллером</source>
+        <translation>No link to the controller</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingsCommands</name>
+    <message>
+        <source>Версия прошивки: %1</source>
+        <translation>Firmware version: %1</translation>
+    </message>
+    <message>
+        <source>
+Эта программа работает с версией прошивки 1.2</source>
+        <translation>
+This program works with firmware version 1.2</translation>
+    </message>
+    <message>
+        <source>Нет в реестре</source>
+        <translation>Not in the settings</translation>
+    </message>
+    <message>
+        <source>Размер данных не соответствует нужному</source>
+        <translation>The data size is not the expected one</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи файла</source>
+        <translation>Error writing the file</translation>
+    </message>
+    <message>
+        <source>Ошибка при чтении файла</source>
+        <translation>Error reading the file</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnsPage</name>
+    <message>
+        <source>Название колонки</source>
+        <translation>Column name</translation>
+    </message>
+    <message>
+        <source>Выводимый параметр</source>
+        <translation>Parameter shown</translation>
+    </message>
+    <message>
+        <source>Ширина кол</source>
+        <translation>Col. width</translation>
+    </message>
+    <message>
+        <source>Рекомендуемый формат</source>
+        <translation>Recommended format</translation>
+    </message>
+    <message>
+        <source>Показывать
+колонку</source>
+        <translation>Show
+column</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Колонки</source>
+        <translation>Columns</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnsPageLogic</name>
+    <message>
+        <source>Новое название кол.</source>
+        <translation>New column name</translation>
+    </message>
+    <message>
+        <source>Формат вывода</source>
+        <translation>Output format</translation>
+    </message>
+</context>
+<context>
+    <name>CommentsDialog</name>
     <message>
         <source>Открыть файл комментариев</source>
         <translation>Open the comments file</translation>
@@ -68,163 +177,34 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>CControllerPage</name>
+    <name>CommonParamsPage</name>
     <message>
-        <source>Состояние</source>
-        <translation>State</translation>
+        <source>Число повторов при ошибке связи</source>
+        <translation>Retries after a link error</translation>
+    </message>
+    <message>
+        <source>Пауза между попытками связи (сек)</source>
+        <translation>Pause between link attempts (s)</translation>
+    </message>
+    <message>
+        <source>Период мониторинга (сек)</source>
+        <translation>Monitoring period (s)</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
     </message>
     <message>
         <source>Применить</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <source>Записать в блок</source>
-        <translation>Write to unit</translation>
-    </message>
-    <message>
-        <source>Записать в ПЗУ блока</source>
-        <translation>Write to unit EEPROM</translation>
-    </message>
-    <message>
-        <source>Прочитать из блока</source>
-        <translation>Read from unit</translation>
+        <source>Общие параметры</source>
+        <translation>General</translation>
     </message>
 </context>
 <context>
-    <name>CControllerSheet</name>
-    <message>
-        <source>Установки контроллера</source>
-        <translation>Controller settings</translation>
-    </message>
-</context>
-<context>
-    <name>CCountdown</name>
-    <message>
-        <source>Аварийный останов по таймеру</source>
-        <translation>Emergency stop by timer</translation>
-    </message>
-</context>
-<context>
-    <name>CDisplayPageLogic</name>
-    <message>
-        <source>1. АЦП</source>
-        <translation>1. ADC</translation>
-    </message>
-    <message>
-        <source>2. Термометры</source>
-        <translation>2. Thermometers</translation>
-    </message>
-    <message>
-        <source>3. ШИМ</source>
-        <translation>3. PWM</translation>
-    </message>
-    <message>
-        <source>4. ПИД бака</source>
-        <translation>4. Tank PID</translation>
-    </message>
-    <message>
-        <source>5. ПИД клапана</source>
-        <translation>5. Valve PID</translation>
-    </message>
-    <message>
-        <source>6. Резерв</source>
-        <translation>6. Reserve</translation>
-    </message>
-    <message>
-        <source>7. Сост. Системы</source>
-        <translation>7. System state</translation>
-    </message>
-    <message>
-        <source>8. Окно Польз.</source>
-        <translation>8. User window</translation>
-    </message>
-    <message>
-        <source>Пар.1(ЛВ)</source>
-        <translation>Par.1 (UL)</translation>
-    </message>
-    <message>
-        <source>Пар.2(ПВ)</source>
-        <translation>Par.2 (UR)</translation>
-    </message>
-    <message>
-        <source>Пар.3(ЛН)</source>
-        <translation>Par.3 (LL)</translation>
-    </message>
-    <message>
-        <source>Пар.4(ПН)</source>
-        <translation>Par.4 (LR)</translation>
-    </message>
-</context>
-<context>
-    <name>CGraphCombo</name>
-    <message>
-        <source>Выбор текущего графика</source>
-        <translation>Choose the current graph</translation>
-    </message>
-</context>
-<context>
-    <name>CKorApp</name>
-    <message>
-        <source> [демо]</source>
-        <translation> [demo]</translation>
-    </message>
-</context>
-<context>
-    <name>CKorDoc</name>
-    <message>
-        <source>В настройках %1=%2 вне пределов %3…%4; взято значение по умолчанию %5.</source>
-        <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
-    </message>
-</context>
-<context>
-    <name>CLimitsPageLogic</name>
-    <message>
-        <source>Инверсия превышения Тбак</source>
-        <translation>Invert the Тбак limit</translation>
-    </message>
-    <message>
-        <source>Инверсия превышения Тдеф</source>
-        <translation>Invert the Тдеф limit</translation>
-    </message>
-    <message>
-        <source>Инверсия превышения Ткол</source>
-        <translation>Invert the Ткол limit</translation>
-    </message>
-    <message>
-        <source>Инверсия превышения Трез</source>
-        <translation>Invert the Трез limit</translation>
-    </message>
-    <message>
-        <source>Инверсия превышения Дбак</source>
-        <translation>Invert the Дбак limit</translation>
-    </message>
-    <message>
-        <source>Инверсия превышения АЦП3</source>
-        <translation>Invert the АЦП3 limit</translation>
-    </message>
-    <message>
-        <source>Ошибка записи в блок 1</source>
-        <translation>Error writing block 1 to the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка записи в блок 2</source>
-        <translation>Error writing block 2 to the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка чтения из блока 1</source>
-        <translation>Error reading block 1 from the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка чтения из блока 2</source>
-        <translation>Error reading block 2 from the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка чтения из блока 3</source>
-        <translation>Error reading block 3 from the unit</translation>
-    </message>
-</context>
-<context>
-    <name>CMFormView</name>
+    <name>ControlForm</name>
     <message>
         <source>Открыть лог файл</source>
         <translation>Open log file</translation>
@@ -291,245 +271,225 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
+    <name>ControllerPage</name>
     <message>
-        <source>Сбросить %1 отсчётов?</source>
-        <translation>Reset %1 samples?</translation>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Записать в блок</source>
+        <translation>Write to unit</translation>
+    </message>
+    <message>
+        <source>Записать в ПЗУ блока</source>
+        <translation>Write to unit EEPROM</translation>
+    </message>
+    <message>
+        <source>Прочитать из блока</source>
+        <translation>Read from unit</translation>
     </message>
 </context>
 <context>
-    <name>CMonitorCycle</name>
+    <name>ControllerSheet</name>
     <message>
-        <source>Опрос блока</source>
-        <translation>Polling the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка связи с контроллером</source>
-        <translation>No link to the controller</translation>
+        <source>Установки контроллера</source>
+        <translation>Controller settings</translation>
     </message>
 </context>
 <context>
-    <name>CPPSheet</name>
+    <name>CountdownController</name>
+    <message>
+        <source>Блок не подтвердил аварийный останов по таймеру.
+Команда останова повторяется каждую секунду до подтверждения блоком или до &quot;Стоп&quot; в &quot;Установки таймера&quot;.</source>
+        <translation>The unit did not confirm the emergency stop by timer.
+The stop command is repeated every second until the unit confirms it or until &quot;Stop&quot; in &quot;Timer settings&quot;.</translation>
+    </message>
+    <message>
+        <source>Останов по таймеру не подтвержден блоком: повтор %1</source>
+        <translation>Stop by timer not confirmed by the unit: retry %1</translation>
+    </message>
+    <message>
+        <source>Останов по таймеру подтвержден блоком</source>
+        <translation>Stop by timer confirmed by the unit</translation>
+    </message>
+    <message>
+        <source>Повтор останова по таймеру прекращен: блок его не подтвердил</source>
+        <translation>Stop by timer no longer repeated: the unit did not confirm it</translation>
+    </message>
+</context>
+<context>
+    <name>CountdownDialog</name>
+    <message>
+        <source>Установки таймера</source>
+        <translation>Timer settings</translation>
+    </message>
+    <message>
+        <source>Установка времени</source>
+        <translation>Time setting</translation>
+    </message>
+    <message>
+        <source>Часы</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Минуты</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Секунды</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Пуск</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
     <message>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
-</context>
-<context>
-    <name>CPP_AvarSet</name>
     <message>
-        <source>Пределы и Останов</source>
-        <translation>Limits and Stop</translation>
+        <source>Осталось</source>
+        <translation>Remaining</translation>
     </message>
     <message>
-        <source>Инверсии превышения пределов</source>
-        <translation>Inverted limits</translation>
-    </message>
-    <message>
-        <source>Разрешение останова по аварии</source>
-        <translation>Allow a stop on alarm</translation>
-    </message>
-    <message>
-        <source>Связь с компьютером</source>
-        <translation>Link to the computer</translation>
-    </message>
-    <message>
-        <source>Разрешение останова при потере связи с компьютером</source>
-        <translation>Allow a stop when the link to the computer is lost</translation>
-    </message>
-    <message>
-        <source>Максим. время отсутствия связи (сек)</source>
-        <translation>Longest time without a link (s)</translation>
+        <source>Аварийный останов по таймеру</source>
+        <translation>Emergency stop by timer</translation>
     </message>
 </context>
 <context>
-    <name>CPP_Bak</name>
+    <name>DisplayPage</name>
     <message>
-        <source>К проп</source>
-        <translation>K prop</translation>
+        <source>Дисплей</source>
+        <translation>Display</translation>
     </message>
     <message>
-        <source>К инт</source>
-        <translation>K int</translation>
+        <source>Выберите окна котрые будут поочередно выводится на индикатор контроллера</source>
+        <translation>Choose the windows the controller&apos;s display shows in turn</translation>
     </message>
     <message>
-        <source>К диф</source>
-        <translation>K diff</translation>
+        <source>Окна индикации</source>
+        <translation>Display windows</translation>
     </message>
     <message>
-        <source>Бак</source>
-        <translation>Tank</translation>
+        <source>Окно пользователя</source>
+        <translation>User window</translation>
     </message>
     <message>
-        <source>Номер АЦП давления бака - 3</source>
-        <translation>Tank pressure ADC number - 3</translation>
+        <source>Подсветка (%)</source>
+        <translation>Backlight (%)</translation>
     </message>
     <message>
-        <source>Номер регулятора мощности бака - 1</source>
-        <translation>Tank power regulator number - 1</translation>
-    </message>
-    <message>
-        <source>Режим работы</source>
-        <translation>Operating mode</translation>
-    </message>
-    <message>
-        <source>Инверс. выхода</source>
-        <translation>Inverted output</translation>
-    </message>
-    <message>
-        <source>Смещение АЦП</source>
-        <translation>ADC offset</translation>
-    </message>
-    <message>
-        <source>Множитель АЦП</source>
-        <translation>ADC scale</translation>
-    </message>
-    <message>
-        <source>Номер термометра бака</source>
-        <translation>Tank thermometer number</translation>
+        <source>Контраст (%)</source>
+        <translation>Contrast (%)</translation>
     </message>
 </context>
 <context>
-    <name>CPP_ClapSet</name>
+    <name>DisplayPageLogic</name>
     <message>
-        <source>Клапан</source>
-        <translation>Valve</translation>
+        <source>1. АЦП</source>
+        <translation>1. ADC</translation>
     </message>
     <message>
-        <source>Режим работы клапана</source>
-        <translation>Valve operating mode</translation>
+        <source>2. Термометры</source>
+        <translation>2. Thermometers</translation>
     </message>
     <message>
-        <source>Режим работы</source>
-        <translation>Operating mode</translation>
+        <source>3. ШИМ</source>
+        <translation>3. PWM</translation>
     </message>
     <message>
-        <source>Инверсия выхода</source>
-        <translation>Inverted output</translation>
+        <source>4. ПИД бака</source>
+        <translation>4. Tank PID</translation>
     </message>
     <message>
-        <source>Импульсный клапан
-(Стоп - кан.мощн.3)</source>
-        <translation>Pulse valve
-(Stop - power ch. 3)</translation>
+        <source>5. ПИД клапана</source>
+        <translation>5. Valve PID</translation>
     </message>
     <message>
-        <source>Параметры ПИД клапана</source>
-        <translation>Valve PID parameters</translation>
+        <source>6. Резерв</source>
+        <translation>6. Reserve</translation>
     </message>
     <message>
-        <source>Кпроп</source>
-        <translation>Kprop</translation>
+        <source>7. Сост. Системы</source>
+        <translation>7. System state</translation>
     </message>
     <message>
-        <source>Кинт</source>
-        <translation>Kint</translation>
+        <source>8. Окно Польз.</source>
+        <translation>8. User window</translation>
     </message>
     <message>
-        <source>Кдифф</source>
-        <translation>Kdiff</translation>
+        <source>Пар.1(ЛВ)</source>
+        <translation>Par.1 (UL)</translation>
     </message>
     <message>
-        <source>Параметры оборудования</source>
-        <translation>Equipment parameters</translation>
+        <source>Пар.2(ПВ)</source>
+        <translation>Par.2 (UR)</translation>
     </message>
     <message>
-        <source>Период ШИМ
-(тики 100 мс)</source>
-        <translation>PWM period
-(100 ms ticks)</translation>
+        <source>Пар.3(ЛН)</source>
+        <translation>Par.3 (LL)</translation>
     </message>
     <message>
-        <source>Номер термометра
-колонны (1..4)</source>
-        <translation>Column
-thermometer (1..4)</translation>
-    </message>
-    <message>
-        <source>Номер термометра
-дефлегматора(1..4)</source>
-        <translation>Dephlegmator
-thermometer (1..4)</translation>
-    </message>
-    <message>
-        <source>Длит.импульса для
-имп. клап.(0.5 мс тики)</source>
-        <translation>Pulse length for the
-pulse valve (0.5 ms ticks)</translation>
-    </message>
-    <message>
-        <source>Номер канала управл. клапаном - 4
-для импульсного 4-старт,3-стор</source>
-        <translation>Valve control channel - 4
-for a pulse valve 4-start, 3-stop</translation>
+        <source>Пар.4(ПН)</source>
+        <translation>Par.4 (LR)</translation>
     </message>
 </context>
 <context>
-    <name>CPP_Columns</name>
+    <name>GraphMouse</name>
     <message>
-        <source>Название колонки</source>
-        <translation>Column name</translation>
+        <source>Сохранить изображение</source>
+        <translation>Save image</translation>
     </message>
     <message>
-        <source>Выводимый параметр</source>
-        <translation>Parameter shown</translation>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
     </message>
     <message>
-        <source>Ширина кол</source>
-        <translation>Col. width</translation>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
     <message>
-        <source>Рекомендуемый формат</source>
-        <translation>Recommended format</translation>
+        <source>Сохранить изображение…</source>
+        <translation>Save image…</translation>
     </message>
     <message>
-        <source>Показывать
-колонку</source>
-        <translation>Show
-column</translation>
-    </message>
-    <message>
-        <source>Запомнить</source>
-        <translation>Remember</translation>
-    </message>
-    <message>
-        <source>Применить</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Колонки</source>
-        <translation>Columns</translation>
+        <source>Ошибка при записи файла %1
+%2</source>
+        <translation>Error writing the file %1
+%2</translation>
     </message>
 </context>
 <context>
-    <name>CPP_CommonParams</name>
+    <name>GraphReadout</name>
     <message>
-        <source>Число повторов при ошибке связи</source>
-        <translation>Retries after a link error</translation>
-    </message>
-    <message>
-        <source>Пауза между попытками связи (сек)</source>
-        <translation>Pause between link attempts (s)</translation>
-    </message>
-    <message>
-        <source>Период мониторинга (сек)</source>
-        <translation>Monitoring period (s)</translation>
-    </message>
-    <message>
-        <source>Запомнить</source>
-        <translation>Remember</translation>
-    </message>
-    <message>
-        <source>Применить</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Общие параметры</source>
-        <translation>General</translation>
+        <source>%1 с (%2)</source>
+        <translation>%1 s (%2)</translation>
     </message>
 </context>
 <context>
-    <name>CPP_GraphMgm</name>
+    <name>GraphReadoutTip</name>
+    <message>
+        <source>Значения под указателем</source>
+        <translation>Values under the pointer</translation>
+    </message>
+</context>
+<context>
+    <name>GraphSelector</name>
+    <message>
+        <source>Выбор текущего графика</source>
+        <translation>Choose the current graph</translation>
+    </message>
+</context>
+<context>
+    <name>GraphsPage</name>
     <message>
         <source>Сетка</source>
         <translation>Grid</translation>
@@ -602,423 +562,7 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
-    <name>CPP_LogFile</name>
-    <message>
-        <source>Выберите имена параметров для вывода в лог файл</source>
-        <translation>Choose the parameters to write to the log file</translation>
-    </message>
-    <message>
-        <source>Применить</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Запомнить</source>
-        <translation>Remember</translation>
-    </message>
-    <message>
-        <source>ЛогФайл</source>
-        <translation>Log file</translation>
-    </message>
-</context>
-<context>
-    <name>CPP_LogInputs</name>
-    <message>
-        <source>ЛогВходы</source>
-        <translation>Logic inputs</translation>
-    </message>
-    <message>
-        <source>Выберите логические входы, используемые как аварийные сигналы. Задайте инверсии, если нужно</source>
-        <translation>Choose the logic inputs used as alarm signals. Set inversions where needed</translation>
-    </message>
-    <message>
-        <source>Лог. вход %1</source>
-        <translation>Logic input %1</translation>
-    </message>
-    <message>
-        <source>Сигнал</source>
-        <translation>Signal</translation>
-    </message>
-    <message>
-        <source>Инверсия</source>
-        <translation>Inversion</translation>
-    </message>
-    <message>
-        <source>Отключение</source>
-        <translation>Switch-off</translation>
-    </message>
-</context>
-<context>
-    <name>CPP_Reserv</name>
-    <message>
-        <source>Резерв</source>
-        <translation>Reserve</translation>
-    </message>
-    <message>
-        <source>Резервный канал АЦП (4)</source>
-        <translation>Reserve ADC channel (4)</translation>
-    </message>
-    <message>
-        <source>Смещение АЦП</source>
-        <translation>ADC offset</translation>
-    </message>
-    <message>
-        <source>Множитель АЦП</source>
-        <translation>ADC scale</translation>
-    </message>
-    <message>
-        <source>Резервный термометр</source>
-        <translation>Reserve thermometer</translation>
-    </message>
-    <message>
-        <source>Номер резервного термометра</source>
-        <translation>Reserve thermometer number</translation>
-    </message>
-    <message>
-        <source>Резервный канал ШИМ (2)</source>
-        <translation>Reserve PWM channel (2)</translation>
-    </message>
-    <message>
-        <source>Режим работы</source>
-        <translation>Operating mode</translation>
-    </message>
-    <message>
-        <source>К проп</source>
-        <translation>K prop</translation>
-    </message>
-    <message>
-        <source>К инт</source>
-        <translation>K int</translation>
-    </message>
-    <message>
-        <source>К диф</source>
-        <translation>K diff</translation>
-    </message>
-    <message>
-        <source>Инверс. выхода</source>
-        <translation>Inverted output</translation>
-    </message>
-    <message>
-        <source>Резервный канал ШИМ (3)</source>
-        <translation>Reserve PWM channel (3)</translation>
-    </message>
-    <message>
-        <source>ШИМ(%)</source>
-        <translation>PWM (%)</translation>
-    </message>
-    <message>
-        <source>Записать в блок</source>
-        <translation>Write to unit</translation>
-    </message>
-    <message>
-        <source>Прочитать из блока</source>
-        <translation>Read from unit</translation>
-    </message>
-    <message>
-        <source>Отключен при использовании импульсного клапана</source>
-        <translation>Off while a pulse valve is used</translation>
-    </message>
-</context>
-<context>
-    <name>CPP_ScreenSet</name>
-    <message>
-        <source>Дисплей</source>
-        <translation>Display</translation>
-    </message>
-    <message>
-        <source>Выберите окна котрые будут поочередно выводится на индикатор контроллера</source>
-        <translation>Choose the windows the controller&apos;s display shows in turn</translation>
-    </message>
-    <message>
-        <source>Окна индикации</source>
-        <translation>Display windows</translation>
-    </message>
-    <message>
-        <source>Окно пользователя</source>
-        <translation>User window</translation>
-    </message>
-    <message>
-        <source>Подсветка (%)</source>
-        <translation>Backlight (%)</translation>
-    </message>
-    <message>
-        <source>Контраст (%)</source>
-        <translation>Contrast (%)</translation>
-    </message>
-</context>
-<context>
-    <name>CReservePageLogic</name>
-    <message>
-        <source>Отключен</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Мощн. (%ШИМ)</source>
-        <translation>Power (% PWM)</translation>
-    </message>
-    <message>
-        <source>Стаб. Ацп3</source>
-        <translation>Stab. ADC3</translation>
-    </message>
-    <message>
-        <source>Стаб. Трез</source>
-        <translation>Stab. reserve T</translation>
-    </message>
-    <message>
-        <source>ШИМ(%)</source>
-        <translation>PWM (%)</translation>
-    </message>
-    <message>
-        <source>Стаб. АЦП3</source>
-        <translation>Stab. ADC3</translation>
-    </message>
-</context>
-<context>
-    <name>CSettingsCommands</name>
-    <message>
-        <source>Версия прошивки: %1</source>
-        <translation>Firmware version: %1</translation>
-    </message>
-    <message>
-        <source>
-Эта программа работает с версией прошивки 1.2</source>
-        <translation>
-This program works with firmware version 1.2</translation>
-    </message>
-    <message>
-        <source>Нет в реестре</source>
-        <translation>Not in the settings</translation>
-    </message>
-    <message>
-        <source>Размер данных не соответствует нужному</source>
-        <translation>The data size is not the expected one</translation>
-    </message>
-    <message>
-        <source>Ошибка при записи файла</source>
-        <translation>Error writing the file</translation>
-    </message>
-    <message>
-        <source>Ошибка при чтении файла</source>
-        <translation>Error reading the file</translation>
-    </message>
-</context>
-<context>
-    <name>CTankPageLogic</name>
-    <message>
-        <source>Ошибка чтения из блока 4</source>
-        <translation>Error reading block 4 from the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка чтения из блока 0</source>
-        <translation>Error reading block 0 from the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка чтения из блока 1</source>
-        <translation>Error reading block 1 from the unit</translation>
-    </message>
-    <message>
-        <source>Ошибка чтения из блока 3</source>
-        <translation>Error reading block 3 from the unit</translation>
-    </message>
-    <message>
-        <source>Отключен</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Мощн. (%ШИМ)</source>
-        <translation>Power (% PWM)</translation>
-    </message>
-    <message>
-        <source>Стаб. Дбака</source>
-        <translation>Stab. tank pressure</translation>
-    </message>
-    <message>
-        <source>Стаб. Тбака</source>
-        <translation>Stab. tank T</translation>
-    </message>
-    <message>
-        <source>ШИМ(%)</source>
-        <translation>PWM (%)</translation>
-    </message>
-    <message>
-        <source>Давл.Кпроп</source>
-        <translation>Press. Kprop</translation>
-    </message>
-    <message>
-        <source>Давл.Кинт</source>
-        <translation>Press. Kint</translation>
-    </message>
-    <message>
-        <source>Давл.Кдиф</source>
-        <translation>Press. Kdiff</translation>
-    </message>
-    <message>
-        <source>Темп.Кпроп</source>
-        <translation>Temp. Kprop</translation>
-    </message>
-    <message>
-        <source>Темп.Кинт</source>
-        <translation>Temp. Kint</translation>
-    </message>
-    <message>
-        <source>Темп.Кдиф</source>
-        <translation>Temp. Kdiff</translation>
-    </message>
-</context>
-<context>
-    <name>CTimerDlg</name>
-    <message>
-        <source>Установки таймера</source>
-        <translation>Timer settings</translation>
-    </message>
-    <message>
-        <source>Установка времени</source>
-        <translation>Time setting</translation>
-    </message>
-    <message>
-        <source>Часы</source>
-        <translation>Hours</translation>
-    </message>
-    <message>
-        <source>Минуты</source>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Секунды</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>Пуск</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Стоп</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Осталось</source>
-        <translation>Remaining</translation>
-    </message>
-    <message>
-        <source>Аварийный останов по таймеру</source>
-        <translation>Emergency stop by timer</translation>
-    </message>
-</context>
-<context>
-    <name>CValvePageLogic</name>
-    <message>
-        <source>Отключен в 0</source>
-        <translation>Off at 0</translation>
-    </message>
-    <message>
-        <source>Отключен в 1</source>
-        <translation>Off at 1</translation>
-    </message>
-    <message>
-        <source>Заданный ШИМ</source>
-        <translation>Set PWM</translation>
-    </message>
-    <message>
-        <source>Стаб. Тдефлегм</source>
-        <translation>Stab. dephlegmator T</translation>
-    </message>
-    <message>
-        <source>Стаб. Тколонны</source>
-        <translation>Stab. column T</translation>
-    </message>
-    <message>
-        <source>Стаб. Ткол-Тдеф</source>
-        <translation>Stab. column-dephl. T</translation>
-    </message>
-    <message>
-        <source>Откл. в 0</source>
-        <translation>Off at 0</translation>
-    </message>
-    <message>
-        <source>Откл. в 1</source>
-        <translation>Off at 1</translation>
-    </message>
-    <message>
-        <source>ШИМ(%)</source>
-        <translation>PWM (%)</translation>
-    </message>
-</context>
-<context>
-    <name>ColumnsEditor</name>
-    <message>
-        <source>Новое название кол.</source>
-        <translation>New column name</translation>
-    </message>
-    <message>
-        <source>Формат вывода</source>
-        <translation>Output format</translation>
-    </message>
-</context>
-<context>
-    <name>CountdownController</name>
-    <message>
-        <source>Блок не подтвердил аварийный останов по таймеру.
-Команда останова повторяется каждую секунду до подтверждения блоком или до &quot;Стоп&quot; в &quot;Установки таймера&quot;.</source>
-        <translation>The unit did not confirm the emergency stop by timer.
-The stop command is repeated every second until the unit confirms it or until &quot;Stop&quot; in &quot;Timer settings&quot;.</translation>
-    </message>
-    <message>
-        <source>Останов по таймеру не подтвержден блоком: повтор %1</source>
-        <translation>Stop by timer not confirmed by the unit: retry %1</translation>
-    </message>
-    <message>
-        <source>Останов по таймеру подтвержден блоком</source>
-        <translation>Stop by timer confirmed by the unit</translation>
-    </message>
-    <message>
-        <source>Повтор останова по таймеру прекращен: блок его не подтвердил</source>
-        <translation>Stop by timer no longer repeated: the unit did not confirm it</translation>
-    </message>
-</context>
-<context>
-    <name>GraphMouse</name>
-    <message>
-        <source>Сохранить изображение</source>
-        <translation>Save image</translation>
-    </message>
-    <message>
-        <source>Изображения PNG (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Все файлы (*.*)</source>
-        <translation>All files (*.*)</translation>
-    </message>
-    <message>
-        <source>Сохранить изображение…</source>
-        <translation>Save image…</translation>
-    </message>
-    <message>
-        <source>Ошибка при записи файла %1
-%2</source>
-        <translation>Error writing the file %1
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>GraphReadout</name>
-    <message>
-        <source>%1 с (%2)</source>
-        <translation>%1 s (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>GraphReadoutTip</name>
-    <message>
-        <source>Значения под указателем</source>
-        <translation>Values under the pointer</translation>
-    </message>
-</context>
-<context>
-    <name>GraphsEditor</name>
+    <name>GraphsPageLogic</name>
     <message>
         <source>Название графика</source>
         <translation>Graph name</translation>
@@ -1051,6 +595,80 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
 </context>
 <context>
+    <name>LimitsPage</name>
+    <message>
+        <source>Пределы и Останов</source>
+        <translation>Limits and Stop</translation>
+    </message>
+    <message>
+        <source>Инверсии превышения пределов</source>
+        <translation>Inverted limits</translation>
+    </message>
+    <message>
+        <source>Разрешение останова по аварии</source>
+        <translation>Allow a stop on alarm</translation>
+    </message>
+    <message>
+        <source>Связь с компьютером</source>
+        <translation>Link to the computer</translation>
+    </message>
+    <message>
+        <source>Разрешение останова при потере связи с компьютером</source>
+        <translation>Allow a stop when the link to the computer is lost</translation>
+    </message>
+    <message>
+        <source>Максим. время отсутствия связи (сек)</source>
+        <translation>Longest time without a link (s)</translation>
+    </message>
+</context>
+<context>
+    <name>LimitsPageLogic</name>
+    <message>
+        <source>Инверсия превышения Тбак</source>
+        <translation>Invert the Тбак limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Тдеф</source>
+        <translation>Invert the Тдеф limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Ткол</source>
+        <translation>Invert the Ткол limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Трез</source>
+        <translation>Invert the Трез limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения Дбак</source>
+        <translation>Invert the Дбак limit</translation>
+    </message>
+    <message>
+        <source>Инверсия превышения АЦП3</source>
+        <translation>Invert the АЦП3 limit</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в блок 1</source>
+        <translation>Error writing block 1 to the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в блок 2</source>
+        <translation>Error writing block 2 to the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 1</source>
+        <translation>Error reading block 1 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 2</source>
+        <translation>Error reading block 2 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 3</source>
+        <translation>Error reading block 3 from the unit</translation>
+    </message>
+</context>
+<context>
     <name>LogControls</name>
     <message>
         <source>Файл данных</source>
@@ -1063,6 +681,52 @@ The stop command is repeated every second until the unit confirms it or until &q
     <message>
         <source>Все файлы (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>LogFilePage</name>
+    <message>
+        <source>Выберите имена параметров для вывода в лог файл</source>
+        <translation>Choose the parameters to write to the log file</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>ЛогФайл</source>
+        <translation>Log file</translation>
+    </message>
+</context>
+<context>
+    <name>LogInputsPage</name>
+    <message>
+        <source>ЛогВходы</source>
+        <translation>Logic inputs</translation>
+    </message>
+    <message>
+        <source>Выберите логические входы, используемые как аварийные сигналы. Задайте инверсии, если нужно</source>
+        <translation>Choose the logic inputs used as alarm signals. Set inversions where needed</translation>
+    </message>
+    <message>
+        <source>Лог. вход %1</source>
+        <translation>Logic input %1</translation>
+    </message>
+    <message>
+        <source>Сигнал</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Инверсия</source>
+        <translation>Inversion</translation>
+    </message>
+    <message>
+        <source>Отключение</source>
+        <translation>Switch-off</translation>
     </message>
 </context>
 <context>
@@ -1280,10 +944,103 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
 </context>
 <context>
+    <name>PortDialog</name>
+    <message>
+        <source>Установка параметров</source>
+        <translation>Port settings</translation>
+    </message>
+</context>
+<context>
     <name>ProgramSettingsController</name>
     <message>
         <source>Установки программы</source>
         <translation>Program settings</translation>
+    </message>
+</context>
+<context>
+    <name>ReservePage</name>
+    <message>
+        <source>Резерв</source>
+        <translation>Reserve</translation>
+    </message>
+    <message>
+        <source>Резервный канал АЦП (4)</source>
+        <translation>Reserve ADC channel (4)</translation>
+    </message>
+    <message>
+        <source>Смещение АЦП</source>
+        <translation>ADC offset</translation>
+    </message>
+    <message>
+        <source>Множитель АЦП</source>
+        <translation>ADC scale</translation>
+    </message>
+    <message>
+        <source>Резервный термометр</source>
+        <translation>Reserve thermometer</translation>
+    </message>
+    <message>
+        <source>Номер резервного термометра</source>
+        <translation>Reserve thermometer number</translation>
+    </message>
+    <message>
+        <source>Резервный канал ШИМ (2)</source>
+        <translation>Reserve PWM channel (2)</translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>К проп</source>
+        <translation>K prop</translation>
+    </message>
+    <message>
+        <source>К инт</source>
+        <translation>K int</translation>
+    </message>
+    <message>
+        <source>К диф</source>
+        <translation>K diff</translation>
+    </message>
+    <message>
+        <source>Инверс. выхода</source>
+        <translation>Inverted output</translation>
+    </message>
+    <message>
+        <source>Резервный канал ШИМ (3)</source>
+        <translation>Reserve PWM channel (3)</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+    <message>
+        <source>Записать в блок</source>
+        <translation>Write to unit</translation>
+    </message>
+    <message>
+        <source>Прочитать из блока</source>
+        <translation>Read from unit</translation>
+    </message>
+    <message>
+        <source>Отключен при использовании импульсного клапана</source>
+        <translation>Off while a pulse valve is used</translation>
+    </message>
+</context>
+<context>
+    <name>ReservePageLogic</name>
+    <message>
+        <source>Стаб. Трез</source>
+        <translation>Stab. reserve T</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+    <message>
+        <source>Стаб. АЦП3</source>
+        <translation>Stab. ADC3</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1223,13 @@ Settings file: %1</translation>
     </message>
 </context>
 <context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>это папка</source>
@@ -1494,6 +1258,190 @@ Settings file: %1</translation>
     <message>
         <source>Не удаётся записать файл настроек %1. Изменённые настройки не будут сохранены.</source>
         <translation>The settings file %1 cannot be written. Changed settings will not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>TankPage</name>
+    <message>
+        <source>К проп</source>
+        <translation>K prop</translation>
+    </message>
+    <message>
+        <source>К инт</source>
+        <translation>K int</translation>
+    </message>
+    <message>
+        <source>К диф</source>
+        <translation>K diff</translation>
+    </message>
+    <message>
+        <source>Бак</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
+        <source>Номер АЦП давления бака - 3</source>
+        <translation>Tank pressure ADC number - 3</translation>
+    </message>
+    <message>
+        <source>Номер регулятора мощности бака - 1</source>
+        <translation>Tank power regulator number - 1</translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Инверс. выхода</source>
+        <translation>Inverted output</translation>
+    </message>
+    <message>
+        <source>Смещение АЦП</source>
+        <translation>ADC offset</translation>
+    </message>
+    <message>
+        <source>Множитель АЦП</source>
+        <translation>ADC scale</translation>
+    </message>
+    <message>
+        <source>Номер термометра бака</source>
+        <translation>Tank thermometer number</translation>
+    </message>
+</context>
+<context>
+    <name>TankPageLogic</name>
+    <message>
+        <source>Ошибка чтения из блока 4</source>
+        <translation>Error reading block 4 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 0</source>
+        <translation>Error reading block 0 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 1</source>
+        <translation>Error reading block 1 from the unit</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения из блока 3</source>
+        <translation>Error reading block 3 from the unit</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
+    </message>
+    <message>
+        <source>Давл.Кпроп</source>
+        <translation>Press. Kprop</translation>
+    </message>
+    <message>
+        <source>Давл.Кинт</source>
+        <translation>Press. Kint</translation>
+    </message>
+    <message>
+        <source>Давл.Кдиф</source>
+        <translation>Press. Kdiff</translation>
+    </message>
+    <message>
+        <source>Темп.Кпроп</source>
+        <translation>Temp. Kprop</translation>
+    </message>
+    <message>
+        <source>Темп.Кинт</source>
+        <translation>Temp. Kint</translation>
+    </message>
+    <message>
+        <source>Темп.Кдиф</source>
+        <translation>Temp. Kdiff</translation>
+    </message>
+</context>
+<context>
+    <name>ValvePage</name>
+    <message>
+        <source>Клапан</source>
+        <translation>Valve</translation>
+    </message>
+    <message>
+        <source>Режим работы клапана</source>
+        <translation>Valve operating mode</translation>
+    </message>
+    <message>
+        <source>Режим работы</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>Инверсия выхода</source>
+        <translation>Inverted output</translation>
+    </message>
+    <message>
+        <source>Импульсный клапан
+(Стоп - кан.мощн.3)</source>
+        <translation>Pulse valve
+(Stop - power ch. 3)</translation>
+    </message>
+    <message>
+        <source>Параметры ПИД клапана</source>
+        <translation>Valve PID parameters</translation>
+    </message>
+    <message>
+        <source>Кпроп</source>
+        <translation>Kprop</translation>
+    </message>
+    <message>
+        <source>Кинт</source>
+        <translation>Kint</translation>
+    </message>
+    <message>
+        <source>Кдифф</source>
+        <translation>Kdiff</translation>
+    </message>
+    <message>
+        <source>Параметры оборудования</source>
+        <translation>Equipment parameters</translation>
+    </message>
+    <message>
+        <source>Период ШИМ
+(тики 100 мс)</source>
+        <translation>PWM period
+(100 ms ticks)</translation>
+    </message>
+    <message>
+        <source>Номер термометра
+колонны (1..4)</source>
+        <translation>Column
+thermometer (1..4)</translation>
+    </message>
+    <message>
+        <source>Номер термометра
+дефлегматора(1..4)</source>
+        <translation>Dephlegmator
+thermometer (1..4)</translation>
+    </message>
+    <message>
+        <source>Длит.импульса для
+имп. клап.(0.5 мс тики)</source>
+        <translation>Pulse length for the
+pulse valve (0.5 ms ticks)</translation>
+    </message>
+    <message>
+        <source>Номер канала управл. клапаном - 4
+для импульсного 4-старт,3-стор</source>
+        <translation>Valve control channel - 4
+for a pulse valve 4-start, 3-stop</translation>
+    </message>
+</context>
+<context>
+    <name>ValvePageLogic</name>
+    <message>
+        <source>Откл. в 0</source>
+        <translation>Off at 0</translation>
+    </message>
+    <message>
+        <source>Откл. в 1</source>
+        <translation>Off at 1</translation>
+    </message>
+    <message>
+        <source>ШИМ(%)</source>
+        <translation>PWM (%)</translation>
     </message>
 </context>
 <context>
@@ -1773,6 +1721,50 @@ Settings file: %1</translation>
     <message>
         <source>Максим. время отсутствия связи (сек)</source>
         <translation>Longest time without a link (s)</translation>
+    </message>
+    <message>
+        <source>Отключен</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Мощн. (%ШИМ)</source>
+        <translation>Power (% PWM)</translation>
+    </message>
+    <message>
+        <source>Стаб. Дбака</source>
+        <translation>Stab. tank pressure</translation>
+    </message>
+    <message>
+        <source>Стаб. Тбака</source>
+        <translation>Stab. tank T</translation>
+    </message>
+    <message>
+        <source>Отключен в 0</source>
+        <translation>Off at 0</translation>
+    </message>
+    <message>
+        <source>Отключен в 1</source>
+        <translation>Off at 1</translation>
+    </message>
+    <message>
+        <source>Заданный ШИМ</source>
+        <translation>Set PWM</translation>
+    </message>
+    <message>
+        <source>Стаб. Тдефлегм</source>
+        <translation>Stab. dephlegmator T</translation>
+    </message>
+    <message>
+        <source>Стаб. Тколонны</source>
+        <translation>Stab. column T</translation>
+    </message>
+    <message>
+        <source>Стаб. Ткол-Тдеф</source>
+        <translation>Stab. column-dephl. T</translation>
+    </message>
+    <message>
+        <source>Стаб. Ацп3</source>
+        <translation>Stab. ADC3</translation>
     </message>
 </context>
 <context>

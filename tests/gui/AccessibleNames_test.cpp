@@ -8,8 +8,8 @@
 #include "platform/SettingsStore.h"
 #include "tests/gui/ModalWatcher.h"
 #include "tests/support/Wait.h"
-#include "ui/form/MFormView.h"
-#include "ui/settings/ComPortDlg.h"
+#include "ui/form/ControlForm.h"
+#include "ui/settings/PortDialog.h"
 
 #include <QApplication>
 #include <QToolBar>
@@ -32,7 +32,7 @@ TEST(AccessibleNames, EveryControlOfTheMainWindowIsNamed) {
     CKorApp app(options, MakeSimDemoUnit);
     ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
     CMainFrame& frame = *app.MainFrame();
-    frame.pFormView->SetSoundHandler([](SoundKind) {});
+    frame.pControlForm->SetSoundHandler([](SoundKind) {});
     ASSERT_TRUE(WaitFor([&] { return frame.isVisible(); }));
 
     EXPECT_EQ("", Lines(UnnamedControls(&frame, true)));
@@ -59,11 +59,11 @@ TEST(AccessibleNames, EveryControlOfTheMainWindowIsNamed) {
     app.ExitInstance();
 }
 
-TEST(AccessibleNames, EveryControlOfTheComPortDialogIsNamed) {
+TEST(AccessibleNames, EveryControlOfThePortDialogIsNamed) {
     SettingsStore store;
     CRs232Port port(store);
     port.DeviceOverride = QStringLiteral("/dev/ttyUSB0");
-    CComPortDlg dialog(port, QStringList{QStringLiteral("/dev/ttyS0")}, nullptr);
+    PortDialog dialog(port, QStringList{QStringLiteral("/dev/ttyS0")}, nullptr);
     dialog.show();
     EXPECT_EQ("", Lines(UnnamedControls(&dialog, true)));
 }

@@ -4,13 +4,13 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/SimDemoUnit.h"
+#include "engine/UnitJob.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
-#include "monitor/UnitJob.h"
 #include "tests/gui/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/common/JobGate.h"
-#include "ui/form/MFormView.h"
+#include "ui/form/ControlForm.h"
 #include "ui/settings/ControllerSheet.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
     QString caption, firstTab;
     QStringList formModes;
     watcher.onOpen = [&] {
-        auto* sheet = qobject_cast<CControllerSheet*>(QApplication::activeModalWidget());
+        auto* sheet = qobject_cast<ControllerSheet*>(QApplication::activeModalWidget());
         if (!sheet)
             return;
         caption = sheet->windowTitle();
@@ -75,7 +75,7 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
     EXPECT_EQ(3, app.Document()->Settings.TankMode);
     EXPECT_EQ(1256, app.Document()->Settings.TankTempSet);
     // The form was refreshed from the document after the apply.
-    EXPECT_EQ(3, frame.pFormView->TankModeBox()->currentIndex());
+    EXPECT_EQ(3, frame.pControlForm->TankModeBox()->currentIndex());
 
     // The unit holds it too, once the page's write has run on the link thread.
     ASSERT_TRUE(WaitFor([&] { return !frame.Jobs().Busy(); }));

@@ -2,17 +2,17 @@
 // controls and names, the modified frame, and what the buttons do with the
 // document and the (simulated) unit.
 #include "ui/settings/ControllerSheet.h"
+#include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
-#include "monitor/DirectJobRunner.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/form/ApplyFrame.h"
-#include "ui/settings/PP_Reserv.h"
+#include "ui/settings/ReservePage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,9 +94,9 @@ protected:
     bool verifyWrites = false;
     int formRefreshes = 0;
     RecordingDialogs dialogs;
-    CControllerSheet sheet{ControllerPageContext{doc, jobs, [this] { return autoWrite; },
-                                                 [this] { ++formRefreshes; },
-                                                 [this] { return verifyWrites; }}};
+    ControllerSheet sheet{ControllerPageContext{doc, jobs, [this] { return autoWrite; },
+                                                [this] { ++formRefreshes; },
+                                                [this] { return verifyWrites; }}};
 };
 
 TEST_F(SheetTest, OpensOnTheTankPageWithCloseAsItsOnlyButton) {
@@ -277,7 +277,7 @@ TEST_F(SheetTest, ReserveChannel3FollowsThePulseValve) {
     Click("Применить", Page(1));
     ASSERT_EQ(1, doc.Settings.ValvePulse);
     Open(5);
-    auto* reserve = qobject_cast<CPP_Reserv*>(Page(5));
+    auto* reserve = qobject_cast<ReservePage*>(Page(5));
     ASSERT_NE(nullptr, reserve);
     EXPECT_FALSE(reserve->Pwm3Edit()->isEnabled());
     EXPECT_FALSE(reserve->Pwm3WriteButton()->isEnabled());

@@ -2,17 +2,17 @@
 #include "app/MainFrame.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
+#include "engine/MonitorCycle.h"
 #include "model/KorDoc.h"
-#include "monitor/MonitorCycle.h"
 #include "sim/SimUnit.h"
 #include "tests/gui/ModalWatcher.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Pty.h"
 #include "tests/support/Wait.h"
+#include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
-#include "ui/form/MFormView.h"
-#include "ui/views/MListView.h"
+#include "ui/views/MeasurementList.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -32,7 +32,7 @@ protected:
     CKorApp& Start(const RunOptions& options) {
         app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
-        Frame().pFormView->SetSoundHandler([](SoundKind) {});
+        Frame().pControlForm->SetSoundHandler([](SoundKind) {});
         return *app_;
     }
     void TearDown() override {
@@ -59,8 +59,9 @@ TEST_F(EndToEnd, MonitoringTheSimulatedUnitFillsHistoryAndList) {
     EXPECT_GE(unit.Requests(), 9u);  // blocks 7, 8 and 10 per sample
     EXPECT_EQ(Doc().bLinkOk, 1);
     EXPECT_LT(Doc().Samples[0].Time, Doc().Samples[2].Time);
-    EXPECT_EQ(Frame().pListView->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
-    EXPECT_EQ(Frame().pFormView->IndicatorState(10), 1);  // link lamp green
+    EXPECT_EQ(Frame().pMeasurementList->model()->rowCount(),
+              static_cast<int>(Doc().Samples.size()));
+    EXPECT_EQ(Frame().pControlForm->IndicatorState(10), 1);  // link lamp green
     EXPECT_NE(Frame().StatusPanes()->MessageText(), QStringLiteral("Ошибка связи с контроллером"));
 }
 
@@ -114,7 +115,7 @@ TEST_F(EndToEnd, ClosingDuringAPollLosesNoLogLine) {
     options.monitor = true;
     Start(options);
     Frame().findChild<LogControls*>()->ToggleLogFile();
-    Frame().pFormView->LogOutputBox()->click();
+    Frame().pControlForm->LogOutputBox()->click();
     ASSERT_EQ(Doc().bLogOutput, 1);
 
     ASSERT_TRUE(

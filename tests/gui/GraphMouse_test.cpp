@@ -1,14 +1,14 @@
 #include "ui/views/GraphMouse.h"
 
 #include "RecordingDialogs.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphAxis.h"
+#include "graph/GraphGestures.h"
+#include "graph/GraphTable.h"
 #include "model/KorDoc.h"
-#include "monitor/ColorTable.h"
-#include "monitor/GrafTable.h"
-#include "monitor/GraphAxis.h"
-#include "monitor/GraphGestures.h"
 #include "platform/SettingsStore.h"
 #include "ui/views/GraphReadoutTip.h"
-#include "ui/views/KorView.h"
+#include "ui/views/GraphView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,14 +65,14 @@ class GraphMouseTest : public testing::Test {
 protected:
     GraphMouseTest() {
         // "Тдеф" and "Ткол" shown, "Ткол" current.
-        for (int i = 0; i < GrafTable::kGraphCount; ++i)
+        for (int i = 0; i < GraphTable::kGraphCount; ++i)
             graphs[i].Show = i == 2 || i == 3;
         doc.iCurGraph = 3;
         for (int j = 0; j < CKorDoc::kGraphCount; ++j) {
             doc.dGraphMin[j] = 0.0;
             doc.dGraphMax[j] = 110.0;
         }
-        view = std::make_unique<CKorView>(doc, graphs, colours);
+        view = std::make_unique<GraphView>(doc, graphs, colours);
         view->resize(540, 340);
         view->show();
         view->InitialUpdate();
@@ -111,9 +111,9 @@ protected:
 
     SettingsStore store;
     CKorDoc doc{store};
-    GrafTable graphs;
+    GraphTable graphs;
     ColorTable colours;
-    std::unique_ptr<CKorView> view;
+    std::unique_ptr<GraphView> view;
 };
 
 TEST_F(GraphMouseTest, WheelZoomsTimeAroundThePointerAndTheToolbarGoesOnFromThere) {

@@ -4,19 +4,19 @@
 #include "app/MainMenu.h"
 #include "app/ReviewWindow.h"
 #include "app/SettingsMenuController.h"
+#include "engine/LiveStatus.h"
+#include "engine/SettingsDifferences.h"
+#include "engine/WriteCheck.h"
+#include "files/DataLog.h"
+#include "files/DataLogContents.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
-#include "monitor/DataLog.h"
-#include "monitor/DataLogContents.h"
-#include "monitor/LiveStatus.h"
-#include "monitor/PageExchange.h"
-#include "monitor/ParamTable.h"
-#include "monitor/SettingsDifferences.h"
-#include "monitor/WriteCheck.h"
+#include "pagelogic/PageExchange.h"
+#include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "tests/gui/RecordingDialogs.h"
-#include "ui/form/MFormView.h"
+#include "ui/form/ControlForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,7 +117,7 @@ ShownTexts Shown() {
     texts.settingsMenu = MenuTitle(menu, 3);
     SettingsStore store;
     CKorDoc doc(store);
-    CMFormView form(doc);
+    ControlForm form(doc);
     for (auto* box : form.findChildren<QCheckBox*>()) {
         if (box->text() == QLatin1String("Monitoring") || box->text() == u"Мониторинг")
             texts.monitoring = box->text();

@@ -8,25 +8,25 @@
 #include "app/SettingsMenuController.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
+#include "engine/MonitorCycle.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
 #include "model/KorDoc.h"
-#include "monitor/ColTable.h"
-#include "monitor/ColorTable.h"
-#include "monitor/GrafTable.h"
-#include "monitor/MonitorCycle.h"
-#include "monitor/SampleTableModel.h"
 #include "platform/Clock.h"
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "tables/ColumnTable.h"
+#include "tables/SampleTableModel.h"
 #include "tests/gui/FrameJobs.h"
 #include "tests/gui/ModalWatcher.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
-#include "ui/form/MFormView.h"
-#include "ui/views/KorView.h"
-#include "ui/views/MListView.h"
+#include "ui/form/ControlForm.h"
+#include "ui/views/GraphView.h"
+#include "ui/views/MeasurementList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,7 +74,7 @@ protected:
             options.port = kDeadDevice;
         app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
-        Frame().pFormView->SetSoundHandler([](SoundKind) {});
+        Frame().pControlForm->SetSoundHandler([](SoundKind) {});
         EXPECT_TRUE(WaitFor([&] { return Frame().isVisible(); }));
         startTexts_ = watcher_.Texts();
         watcher_.Clear();
@@ -122,8 +122,8 @@ TEST_F(KorAppTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
     // The activation finds no stored settings record to send to the unit.
     EXPECT_EQ(startTexts_, QStringList{NoRecord()});
     EXPECT_EQ(Frame().size(), QSize(590, 510));
-    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == ExpectedFormWidth(); }))
-        << Frame().pFormView->width();
+    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == ExpectedFormWidth(); }))
+        << Frame().pControlForm->width();
 
     struct Value {
         const char* section;
@@ -202,7 +202,7 @@ TEST_F(KorAppTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     Start();
     Doc().AppendSample(SomeSample(0));
     Doc().AppendSample(SomeSample(1));
-    QLineEdit* dephMax = Frame().pFormView->LimitEdit(0);
+    QLineEdit* dephMax = Frame().pControlForm->LimitEdit(0);
     EXPECT_EQ(dephMax->text(), QStringLiteral("31.25"));
     Doc().Settings.DephTempMax = 800;  // 50 °C
 
@@ -353,7 +353,7 @@ TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
 
     Action(cmd::kListAutoScroll)->trigger();
     EXPECT_EQ(Frame().bListAutoScroll, 0);
-    EXPECT_FALSE(Frame().pListView->AutoScroll());
+    EXPECT_FALSE(Frame().pMeasurementList->AutoScroll());
 
     Action(cmd::kAutoWrite)->trigger();
     EXPECT_EQ(Frame().bAutoWrite, 0);
@@ -404,16 +404,17 @@ TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     options.monitor = true;
     Start(options);
     EXPECT_EQ(Doc().bMonitoring, 1);
-    EXPECT_TRUE(Frame().pFormView->MonitoringBox()->isChecked());
+    EXPECT_TRUE(Frame().pControlForm->MonitoringBox()->isChecked());
     Action(cmd::kTestData)->trigger();
     ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }));
-    EXPECT_EQ(Frame().pListView->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
+    EXPECT_EQ(Frame().pMeasurementList->model()->rowCount(),
+              static_cast<int>(Doc().Samples.size()));
 
     RecordingDialogs dialogs;  // answers "Сбросить N отсчётов?" with Yes
     Action(cmd::kResetData)->trigger();
     EXPECT_EQ(1, dialogs.questions.size());
     EXPECT_TRUE(Doc().Samples.empty());
-    EXPECT_EQ(Frame().pListView->model()->rowCount(), 0);
+    EXPECT_EQ(Frame().pMeasurementList->model()->rowCount(), 0);
     // The dead device was never needed.
     EXPECT_TRUE(watcher_.Dialogs().isEmpty());
 }
@@ -423,7 +424,7 @@ TEST_F(KorAppTest, DemoGraphShowsTheGridAndGrowsWithEverySample) {
     options.demo = true;
     options.monitor = true;
     Start(options);
-    CKorView& view = *Frame().pGraphView;
+    GraphView& view = *Frame().pGraphView;
     ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() >= 2; }, std::chrono::seconds(20)));
     const std::int64_t seen = view.RememberedIndex();
     ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() > seen; }, std::chrono::seconds(20)));
@@ -449,7 +450,7 @@ TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
     QElapsedTimer deadline;
     watcher_.onOpen = [&] {
         monitoringAtOpen = app_->Document()->bMonitoring;
-        boxCheckedAtOpen = app_->MainFrame()->pFormView->MonitoringBox()->isChecked();
+        boxCheckedAtOpen = app_->MainFrame()->pControlForm->MonitoringBox()->isChecked();
         deadline.start();
     };
     // The empty store's "Нет в реестре" stays up until the unit has answered a poll.
@@ -467,7 +468,7 @@ TEST_F(KorAppTest, AMessageTooLongForItsPaneShowsWholeOnHover) {
     Start();
     const QString text = QStringLiteral(
         "Ошибка связи с контроллером: one and a half stop bits are not supported here");
-    Frame().pFormView->SetStatusMessage(text);
+    Frame().pControlForm->SetStatusMessage(text);
     EXPECT_EQ(Panes().MessageText(), text);
     EXPECT_EQ(Panes().Pane(0)->toolTip(), text);
 }
@@ -475,17 +476,17 @@ TEST_F(KorAppTest, AMessageTooLongForItsPaneShowsWholeOnHover) {
 TEST_F(KorAppTest, FocusComingIntoTheFormPutsTheStateTextBack) {
     Start();
     QApplication::setActiveWindow(&Frame());
-    ASSERT_TRUE(WaitFor([&] { return Frame().pListView->hasFocus(); }));
-    Frame().pFormView->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    ASSERT_TRUE(WaitFor([&] { return Frame().pMeasurementList->hasFocus(); }));
+    Frame().pControlForm->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
     ASSERT_EQ(Panes().MessageText(), QStringLiteral("Ошибка связи с контроллером"));
 
-    Frame().pFormView->LimitEdit(0)->setFocus(Qt::MouseFocusReason);
+    Frame().pControlForm->LimitEdit(0)->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(WaitFor([&] { return Panes().MessageText() == QStringLiteral("Неизвестно"); }));
 
     // Moving within the form is no new activation.
-    Frame().pFormView->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
-    Frame().pFormView->LimitEdit(1)->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(WaitFor([&] { return Frame().pFormView->LimitEdit(1)->hasFocus(); }));
+    Frame().pControlForm->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    Frame().pControlForm->LimitEdit(1)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return Frame().pControlForm->LimitEdit(1)->hasFocus(); }));
     EXPECT_EQ(Panes().MessageText(), QStringLiteral("Ошибка связи с контроллером"));
 }
 
@@ -497,8 +498,8 @@ TEST_F(KorAppTest, ColumnsOfAnotherSizeAreReportedOnceAndReplaced) {
         EXPECT_EQ(
             startTexts_.count(QStringLiteral("Sizeof ColStr in registry not equal current size")),
             1);
-        EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kColumns), ColTable::Defaults().Store());
-        EXPECT_EQ(Frame().pListView->model()->columnCount(), 8);
+        EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kColumns), ColumnTable::Defaults().Store());
+        EXPECT_EQ(Frame().pMeasurementList->model()->columnCount(), 8);
         app_->ExitInstance();
         app_.reset();
     }
@@ -510,8 +511,8 @@ TEST_F(KorAppTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
     Start();
     EXPECT_EQ(
         startTexts_.count(QStringLiteral("Sizeof GrafStr in registry not equal current size")), 1);
-    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kGraphs), GrafTable::Defaults().Store());
-    EXPECT_EQ(Frame().grafTable, GrafTable::Defaults());
+    EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kGraphs), GraphTable::Defaults().Store());
+    EXPECT_EQ(Frame().graphTable, GraphTable::Defaults());
     EXPECT_EQ(Frame().colorTable, ColorTable::Defaults());
     EXPECT_EQ(Disk().ReadInt(ks::kSection, "Color05"), 16776960);
     // The activation copied the parameters' ranges into the graphs'.
@@ -583,7 +584,7 @@ TEST_F(KorAppTest, AboutBoxShowsTheVersion) {
 
 TEST_F(KorAppTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
     Start();
-    Frame().pFormView->ExitButton()->click();
+    Frame().pControlForm->ExitButton()->click();
     EXPECT_TRUE(WaitFor([&] { return !Frame().isVisible(); }));
     EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).value_or(QByteArray()).size(), 122);
     app_->ExitInstance();
@@ -601,23 +602,23 @@ TEST_F(KorAppTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
 TEST_F(KorAppTest, FixedFormColumnKeepsItsWidthWhileTheWindowChanges) {
     Start();
     ASSERT_TRUE(Resized(800, 600));
-    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == ExpectedFormWidth(); }))
-        << Frame().pFormView->width() << " " << ExpectedFormWidth();
+    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == ExpectedFormWidth(); }))
+        << Frame().pControlForm->width() << " " << ExpectedFormWidth();
     EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 800);
     EXPECT_EQ(Frame().Sizes().iStrtWndHeight, 600);
 
     // A short window gives the form 15 pixels more.
     ASSERT_TRUE(Resized(800, 420));
     ASSERT_LE(Frame().ClientSize().height(), 464);
-    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == 225; }))
-        << Frame().pFormView->width();
+    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == 225; }))
+        << Frame().pControlForm->width();
     const int graphWidth = Frame().pGraphView->width();
 
     // Without the fixing the form column takes the change and the size stays.
     Action(cmd::kFixFormView)->trigger();
     ASSERT_TRUE(Resized(900, 420));
-    EXPECT_TRUE(WaitFor([&] { return Frame().pFormView->width() == 325; }))
-        << Frame().pFormView->width();
+    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == 325; }))
+        << Frame().pControlForm->width();
     EXPECT_EQ(Frame().pGraphView->width(), graphWidth);
     EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 800);
 
@@ -647,7 +648,7 @@ TEST_F(KorAppTest, SplitMovesTheBarsWithArrowKeysAndEscapePutsThemBack) {
     const QList<int> rows = Frame().Rows()->sizes();
     auto key = [&](int k) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(Frame().pListView, &press);
+        QApplication::sendEvent(Frame().pMeasurementList, &press);
     };
     Action(cmd::kSplit)->trigger();
     key(Qt::Key_Right);

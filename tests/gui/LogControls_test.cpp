@@ -1,15 +1,15 @@
 #include "ui/form/LogControls.h"
 
+#include "engine/MonitorCycle.h"
 #include "model/KorDoc.h"
-#include "monitor/MonitorCycle.h"
-#include "monitor/ParamTable.h"
+#include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Wait.h"
-#include "ui/form/MFormView.h"
+#include "ui/form/ControlForm.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -35,7 +35,7 @@ protected:
         platform_clock::SetFixed(kOpenTime);
         doc.bMonitoring = 1;
         cycle.bTestData = true;
-        QObject::connect(&form, &CMFormView::statusTextChanged,
+        QObject::connect(&form, &ControlForm::statusTextChanged,
                          [this](const QString& text) { statusTexts << text; });
     }
     ~LogControlsTest() override { platform_clock::Reset(); }
@@ -69,7 +69,7 @@ protected:
     SettingsStore store;
     CKorDoc doc{store};
     ParamTable table;
-    CMFormView form{doc};
+    ControlForm form{doc};
     CMonitorCycle cycle{doc, nullptr, form};
     LogControls controls{doc, table, form, store};
     QStringList statusTexts;
@@ -111,7 +111,7 @@ TEST_F(LogControlsTest, TheDialogOpensInTheFolderOfTheLastLogAlsoInTheNextRun) {
 
     SettingsStore nextStore;
     CKorDoc nextDoc{nextStore};
-    CMFormView nextForm{nextDoc};
+    ControlForm nextForm{nextDoc};
     LogControls next{nextDoc, table, nextForm, nextStore};
     next.ToggleLogFile();  // cancelled
     ASSERT_EQ(2, dialogs.saveDialogs.size());

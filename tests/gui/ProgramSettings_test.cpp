@@ -12,11 +12,11 @@
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/settings/ColorSwatch.h"
-#include "ui/settings/PPSheet.h"
 #include "ui/settings/SettingsPage.h"
-#include "ui/views/GraphCombo.h"
-#include "ui/views/KorView.h"
-#include "ui/views/MListView.h"
+#include "ui/settings/SettingsSheet.h"
+#include "ui/views/GraphSelector.h"
+#include "ui/views/GraphView.h"
+#include "ui/views/MeasurementList.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,7 +56,7 @@ T* Named(QWidget* root, const QString& name) {
     return nullptr;
 }
 
-QStringList TabTexts(const CPPSheet& sheet) {
+QStringList TabTexts(const SettingsSheet& sheet) {
     QStringList texts;
     for (int i = 0; i < sheet.Tabs()->count(); ++i)
         texts << sheet.Tabs()->tabText(i);
@@ -73,12 +73,12 @@ protected:
     void TearDown() override { frame.reset(); }
 
     // The sheet as the menu item builds it, shown without its own loop.
-    std::unique_ptr<CPPSheet> Shown() {
+    std::unique_ptr<SettingsSheet> Shown() {
         auto sheet = controller->BuildSheet();
         sheet->show();
         return sheet;
     }
-    QWidget* Page(CPPSheet& sheet, int index) { return sheet.Tabs()->widget(index); }
+    QWidget* Page(SettingsSheet& sheet, int index) { return sheet.Tabs()->widget(index); }
 
     RecordingDialogs dialogs;
     NoAppCommands app;
@@ -99,9 +99,9 @@ TEST_F(ProgramSettings, TheMenuItemOpensTheSheetOnItsFirstPageWithCloseAsItsOnly
     QString caption;
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(
-            WaitFor([] { return qobject_cast<CPPSheet*>(QApplication::activeModalWidget()); }));
-        auto* sheet = qobject_cast<CPPSheet*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(WaitFor(
+            [] { return qobject_cast<SettingsSheet*>(QApplication::activeModalWidget()); }));
+        auto* sheet = qobject_cast<SettingsSheet*>(QApplication::activeModalWidget());
         seen = true;
         caption = sheet->windowTitle();
         tabs = TabTexts(*sheet);
@@ -195,8 +195,9 @@ TEST_F(ProgramSettings, ANewColumnTitleHeadsTheListAtOnce) {
     EXPECT_EQ(title->text(), "Время");
     title->setText("Секунды");
     Named<QPushButton>(columns, "Применить")->click();
-    EXPECT_EQ(frame->pListView->model()->headerData(0, Qt::Horizontal).toString(), "Секунды");
-    EXPECT_EQ(frame->colTable[0].Name, "Секунды");
+    EXPECT_EQ(frame->pMeasurementList->model()->headerData(0, Qt::Horizontal).toString(),
+              "Секунды");
+    EXPECT_EQ(frame->columnTable[0].Name, "Секунды");
     EXPECT_EQ(Named<QComboBox>(columns, "Название колонки")->currentText(), "Секунды");
 
     // A character the stored record cannot hold: refused, the operator stays.
@@ -205,7 +206,7 @@ TEST_F(ProgramSettings, ANewColumnTitleHeadsTheListAtOnce) {
     EXPECT_EQ(sheet->Tabs()->currentIndex(), 1);
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].contains("Windows-1251"));
-    EXPECT_EQ(frame->colTable[0].Name, "Секунды");
+    EXPECT_EQ(frame->columnTable[0].Name, "Секунды");
 }
 
 TEST_F(ProgramSettings, GraphRangesAndLogChoicesMadeOnTheirPagesBothStand) {
@@ -238,7 +239,7 @@ TEST_F(ProgramSettings, GraphRangesAndLogChoicesMadeOnTheirPagesBothStand) {
 }
 
 TEST_F(ProgramSettings, HidingGraphZeroStartsTheSelectorWithGraphOne) {
-    CGraphCombo* selector = frame->GraphSelector();
+    GraphSelector* selector = frame->Selector();
     ASSERT_EQ(selector->itemText(0), "0:Время");
     auto sheet = Shown();
     sheet->Tabs()->setCurrentIndex(2);
@@ -252,7 +253,7 @@ TEST_F(ProgramSettings, HidingGraphZeroStartsTheSelectorWithGraphOne) {
 }
 
 TEST_F(ProgramSettings, ANewYmaxGivesEveryGraphOfItsParameterItsWholeRangeBack) {
-    frame->grafTable[4].Param = 1;  // a second graph of "Тбак"
+    frame->graphTable[4].Param = 1;  // a second graph of "Тбак"
     const ScrollState zoomed{0, 1000, 100, 300};
     doc.GraphVScroll.fill(zoomed);
     auto sheet = Shown();
@@ -285,7 +286,7 @@ TEST_F(ProgramSettings, NamesAndColoursReachTheSelectorOnApply) {
     dialogs.colorAnswers << QColor(200, 100, 0);
     Named<ColorSwatch>(graphs, "Грф. 0")->click();
     Named<QPushButton>(graphs, "Применить")->click();
-    CGraphCombo* selector = frame->GraphSelector();
+    GraphSelector* selector = frame->Selector();
     EXPECT_EQ(selector->itemText(0), "0:Секунды");
     const QImage square = selector->itemIcon(0).pixmap(QSize(9, 8)).toImage();
     EXPECT_EQ(QColor(square.pixel(4, 4)), QColor(200, 100, 0));
@@ -308,15 +309,15 @@ TEST_F(ProgramSettings, ColoursAndNamesChosenOnTheGraphsPageAreRememberedForTheN
     Named<QPushButton>(graphs, "Запомнить")->click();
     EXPECT_EQ(frame->colorTable[3], 10u + 256u * 20u + 65536u * 30u);
     EXPECT_EQ(frame->colorTable[12], ColorTable()[12]);
-    EXPECT_EQ(frame->grafTable[0].Show, 0);
+    EXPECT_EQ(frame->graphTable[0].Show, 0);
 
     sheet.reset();
     frame.reset();
     CMainFrame next(app, store, doc, port, link);
     EXPECT_EQ(next.colorTable[3], 10u + 256u * 20u + 65536u * 30u);
-    EXPECT_EQ(next.grafTable[0].Show, 0);
+    EXPECT_EQ(next.graphTable[0].Show, 0);
     // The page takes at most 30 characters.
-    EXPECT_EQ(next.grafTable[0].Name, QString(30, QChar(u'Ж')));
+    EXPECT_EQ(next.graphTable[0].Name, QString(30, QChar(u'Ж')));
 }
 
 TEST_F(ProgramSettings, EveryControlHasTheNameOfItsLabel) {

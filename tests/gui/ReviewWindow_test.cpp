@@ -1,15 +1,15 @@
 #include "app/ReviewWindow.h"
 
+#include "files/DataLog.h"
+#include "graph/LogPicture.h"
 #include "model/DataSample.h"
-#include "monitor/DataLog.h"
-#include "monitor/LogPicture.h"
-#include "monitor/ParamValue.h"
+#include "parameters/ParamValue.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/Wait.h"
-#include "ui/views/KorView.h"
+#include "ui/views/GraphView.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -82,7 +82,7 @@ protected:
         if (!loaded->value_or(false))
             return false;
         // The views are laid out in the window's size.
-        EXPECT_TRUE(WaitFor([&] { return window->GraphView()->viewport()->width() > 400; }));
+        EXPECT_TRUE(WaitFor([&] { return window->View()->viewport()->width() > 400; }));
         return true;
     }
 
@@ -109,7 +109,7 @@ TEST_F(ReviewWindowTest, ShowsALogWrittenByTheProgramInTheListAndTheGraph) {
     EXPECT_TRUE(window->windowTitle().contains("05.03.2024 09:07:03"));
 
     // Every graph of a logged parameter has its colour somewhere in the picture.
-    CKorView* view = window->GraphView();
+    GraphView* view = window->View();
     view->Render();
     const QImage picture = view->Picture();
     for (int j = 0; j < LogGraphs::kGraphCount; ++j) {
@@ -129,7 +129,7 @@ TEST_F(ReviewWindowTest, ShowsALogWrittenByTheProgramInTheListAndTheGraph) {
 
 TEST_F(ReviewWindowTest, PaintsWhatThePlotCommandPaintsForTheSameScene) {
     ASSERT_TRUE(Open(WriteLog(5000)));
-    CKorView* view = window->GraphView();
+    GraphView* view = window->View();
     view->ZoomInX();
     view->Render();
     const QImage shown = view->Picture();
@@ -144,7 +144,7 @@ TEST_F(ReviewWindowTest, PaintsWhatThePlotCommandPaintsForTheSameScene) {
 TEST_F(ReviewWindowTest, KorvelctlPlotsTheWindowsPicture) {
     const QString path = WriteLog(3000);
     ASSERT_TRUE(Open(path));
-    CKorView* view = window->GraphView();
+    GraphView* view = window->View();
     view->Render();
     const QImage shown = view->Picture();
     const QString png = PathOf("run.png");
@@ -201,7 +201,7 @@ TEST_F(ReviewWindowTest, ALogOfAppendedRunsShowsTheLastAndAnyOtherChosen) {
     EXPECT_EQ(window->List()->model()->rowCount(), 3);
     EXPECT_EQ(window->List()->model()->index(2, 1).data().toString().toDouble(), 22.0);
     EXPECT_TRUE(window->windowTitle().contains("05.03.2024 09:07:03 — 05.03.2024 09:07:06"));
-    window->GraphView()->Render();
+    window->View()->Render();
     EXPECT_EQ(window->Traces()->Count(), 3);
 }
 

@@ -1,17 +1,17 @@
 // The widget dialogs themselves, as the operator gets them: the file dialogs
 // of the settings commands, the data log and the comments file, and the boxes.
 #include "app/SettingsMenuController.h"
+#include "desktop/RecentFolders.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
-#include "monitor/RecentFolders.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
-#include "ui/dialogs/CommentDlg.h"
+#include "ui/dialogs/CommentsDialog.h"
 #include "ui/form/LogControls.h"
 
 #include <QAbstractButton>
@@ -355,7 +355,7 @@ TEST_F(WidgetDialogs, CommentsFileDialogChoosesAnExistingFileWithoutAsking) {
     SeenFileDialog seen;
     ModalSteps steps({ChooseFile(seen, dir.path(), QStringLiteral("journal.txt"))});
     const QString chosen = OperatorDialogs::Current().SaveFileName(
-        &window, CCommentDlg::CommentsFileDialog(QStringLiteral("Comments")));
+        &window, CommentsDialog::CommentsFileDialog(QStringLiteral("Comments")));
 
     EXPECT_TRUE(steps.AllTaken()) << "no question about replacing";
     EXPECT_EQ(existing, chosen);
@@ -389,11 +389,11 @@ TEST_F(WidgetDialogs, NoticeReturnsAtOnceAndStaysUpUntilClosed) {
 TEST_F(WidgetDialogs, YesNoQuestionAnswersWithTheButtonPressed) {
     QString first, second;
     ModalSteps steps({Press(QMessageBox::No, first), Press(QMessageBox::Yes, second)});
-    EXPECT_FALSE(OperatorDialogs::Current().AskYesNo(&window, CCommentDlg::kCloseFileQuestion));
-    EXPECT_TRUE(OperatorDialogs::Current().AskYesNo(&window, CCommentDlg::kCloseDialogQuestion));
+    EXPECT_FALSE(OperatorDialogs::Current().AskYesNo(&window, CommentsDialog::kCloseFileQuestion));
+    EXPECT_TRUE(OperatorDialogs::Current().AskYesNo(&window, CommentsDialog::kCloseDialogQuestion));
     EXPECT_TRUE(steps.AllTaken());
-    EXPECT_EQ(CCommentDlg::kCloseFileQuestion, first);
-    EXPECT_EQ(CCommentDlg::kCloseDialogQuestion, second);
+    EXPECT_EQ(CommentsDialog::kCloseFileQuestion, first);
+    EXPECT_EQ(CommentsDialog::kCloseDialogQuestion, second);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/common/OperatorDialogs.h"
-#include "ui/form/MFormView.h"
+#include "ui/form/ControlForm.h"
 
 #include <QAction>
 #include <QDir>
@@ -331,7 +331,7 @@ TEST_F(Activation, DifferentUnitAsksAndWritesTheStoredRecordOnlyWhenTold) {
     // The read of the unit, the write and its read-back.
     EXPECT_EQ(27u, unit.Requests());
     EXPECT_EQ(stored, app->Document()->Settings);
-    CMFormView& form = *app->MainFrame()->pFormView;
+    ControlForm& form = *app->MainFrame()->pControlForm;
     EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
     EXPECT_EQ("70", form.TankValueEdit()->text().toStdString());
     EXPECT_FALSE(form.FormDirty());
@@ -356,7 +356,7 @@ TEST_F(Activation, KeepingTheUnitsSettingsTakesThemAndSendsNothing) {
     EXPECT_EQ(defaults.TankMode, app->Document()->Settings.TankMode);
     EXPECT_EQ(defaults.TankTempMax, app->Document()->Settings.TankTempMax);
     EXPECT_EQ(QString::number(defaults.TankTempMax / 16.0),
-              app->MainFrame()->pFormView->LimitEdit(2)->text());
+              app->MainFrame()->pControlForm->LimitEdit(2)->text());
     EXPECT_EQ(QStringList{}, dialogs.messages);
 }
 
@@ -387,7 +387,7 @@ TEST_F(Activation, ApplyWritesToTheUnitOnlyWithAutoWriteOn) {
     CMainFrame& frame = *app->MainFrame();
     QAction* autoWrite = frame.Menu().Action(cmd::kAutoWrite);
     ASSERT_TRUE(autoWrite->isChecked());
-    CMFormView& form = *frame.pFormView;
+    ControlForm& form = *frame.pControlForm;
 
     form.LimitEdit(2)->setText("45");
     autoWrite->trigger();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/UnitJob.h"
+#include "engine/UnitJob.h"
 
 #include <QObject>
 #include <QPointer>

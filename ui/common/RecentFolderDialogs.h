@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/RecentFolders.h"
+#include "desktop/RecentFolders.h"
 
 class QWidget;
 class SettingsStore;

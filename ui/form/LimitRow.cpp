@@ -1,6 +1,6 @@
 #include "ui/form/LimitRow.h"
 
-#include "monitor/FormNumbers.h"
+#include "pagelogic/FormNumbers.h"
 #include "ui/form/DialogUnits.h"
 #include "ui/form/LampWidget.h"
 

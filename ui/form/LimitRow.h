@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/LimitRows.h"
+#include "pagelogic/LimitRows.h"
 
 #include <QObject>
 

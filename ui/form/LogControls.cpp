@@ -1,16 +1,16 @@
 #include "ui/form/LogControls.h"
 
+#include "files/DocumentLog.h"
 #include "model/KorDoc.h"
-#include "monitor/DocumentLog.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
-#include "ui/form/MFormView.h"
+#include "ui/form/ControlForm.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
 
-LogControls::LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form,
+LogControls::LogControls(CKorDoc& doc, const ParamTable& table, ControlForm& form,
                          SettingsStore& store, QObject* parent)
     : QObject(parent),
       doc_(doc),
@@ -23,9 +23,9 @@ LogControls::LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form
     connect(button_, &QPushButton::clicked, this, &LogControls::ToggleLogFile);
     // The box appears after the tick that failed, so that the monitoring
     // goes on under it.
-    connect(&form, &CMFormView::logWriteFailed, this, &LogControls::OnLogWriteFailed,
+    connect(&form, &ControlForm::logWriteFailed, this, &LogControls::OnLogWriteFailed,
             Qt::QueuedConnection);
-    connect(this, &LogControls::statusMessage, &form, &CMFormView::SetStatusMessage);
+    connect(this, &LogControls::statusMessage, &form, &ControlForm::SetStatusMessage);
 }
 
 LogControls::~LogControls() {
@@ -67,7 +67,7 @@ void LogControls::ToggleLogFile() {
     }
     document_log::Attach(doc_, log_);
     output_->setEnabled(true);
-    button_->setText(CMFormView::LogButtonText(true));
+    button_->setText(ControlForm::LogButtonText(true));
 }
 
 void LogControls::OnLogWriteFailed(const QString& message) {
@@ -84,7 +84,7 @@ void LogControls::ShowClosed() {
         doc_.LogFile = nullptr;
     doc_.bLogOpen = 0;
     output_->setEnabled(false);
-    button_->setText(CMFormView::LogButtonText(false));
+    button_->setText(ControlForm::LogButtonText(false));
 }
 
 void LogControls::Tell(const QString& text) {

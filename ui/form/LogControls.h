@@ -1,13 +1,13 @@
 #pragma once
 
-#include "monitor/DataLog.h"
+#include "files/DataLog.h"
 
 #include <QObject>
 
 struct FileDialogSpec;
 class CKorDoc;
 class SettingsStore;
-class CMFormView;
+class ControlForm;
 class ParamTable;
 class QCheckBox;
 class QPushButton;
@@ -20,7 +20,7 @@ class LogControls : public QObject {
 public:
     // Takes over the form's two log controls; `table` chooses the logged
     // parameters and must outlive this object.
-    LogControls(CKorDoc& doc, const ParamTable& table, CMFormView& form, SettingsStore& store,
+    LogControls(CKorDoc& doc, const ParamTable& table, ControlForm& form, SettingsStore& store,
                 QObject* parent = nullptr);
     // The log, if still open, ends without a stop line.
     ~LogControls() override;
@@ -47,7 +47,7 @@ private:
 
     CKorDoc& doc_;
     const ParamTable& table_;
-    CMFormView& form_;
+    ControlForm& form_;
     QPushButton* button_;
     QCheckBox* output_;
     CDataLog log_;

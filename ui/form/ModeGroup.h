@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/ModeSetpoints.h"
+#include "pagelogic/ModeSetpoints.h"
 
 #include <QObject>
 

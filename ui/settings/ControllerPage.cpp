@@ -1,7 +1,7 @@
 #include "ui/settings/ControllerPage.h"
 
+#include "engine/UnitJob.h"
 #include "model/KorDoc.h"
-#include "monitor/UnitJob.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/form/ApplyFrame.h"
@@ -32,8 +32,8 @@ void Tell(QWidget* parent, const CommandResult& result) {
 
 }  // namespace
 
-CControllerPage::CControllerPage(const QString& title, const ControllerPageContext& context,
-                                 const Exchanges& exchanges, QWidget* parent)
+ControllerPage::ControllerPage(const QString& title, const ControllerPageContext& context,
+                               const Exchanges& exchanges, QWidget* parent)
     : SettingsPage(parent), title_(title), context_(context), exchanges_(exchanges) {
     auto* layout = new QVBoxLayout(this);
     body_ = new QVBoxLayout;
@@ -53,24 +53,24 @@ CControllerPage::CControllerPage(const QString& title, const ControllerPageConte
     buttons_->addStretch(1);
     layout->addLayout(buttons_);
 
-    connect(apply_, &QPushButton::clicked, this, &CControllerPage::OnApply);
-    connect(write, &QPushButton::clicked, this, &CControllerPage::WritePage);
-    connect(commit, &QPushButton::clicked, this, &CControllerPage::CommitPage);
-    connect(read, &QPushButton::clicked, this, &CControllerPage::ReadPage);
+    connect(apply_, &QPushButton::clicked, this, &ControllerPage::OnApply);
+    connect(write, &QPushButton::clicked, this, &ControllerPage::WritePage);
+    connect(commit, &QPushButton::clicked, this, &ControllerPage::CommitPage);
+    connect(read, &QPushButton::clicked, this, &ControllerPage::ReadPage);
 }
 
-BlockSettings& CControllerPage::Settings() const {
+BlockSettings& ControllerPage::Settings() const {
     return context_.doc.Settings;
 }
 
-QPushButton* CControllerPage::MakeButton(const QString& text) {
+QPushButton* ControllerPage::MakeButton(const QString& text) {
     QPushButton* button = page_controls::Button(text, this);
     button->setAutoDefault(false);
     buttons_->addWidget(button);
     return button;
 }
 
-QLineEdit* CControllerPage::AddEdit(QGridLayout* grid, int row, const QString& label, int column) {
+QLineEdit* ControllerPage::AddEdit(QGridLayout* grid, int row, const QString& label, int column) {
     auto* text = new QLabel(label);
     auto* edit = new QLineEdit;
     text->setBuddy(edit);
@@ -81,8 +81,8 @@ QLineEdit* CControllerPage::AddEdit(QGridLayout* grid, int row, const QString& l
     return edit;
 }
 
-QComboBox* CControllerPage::AddList(QGridLayout* grid, int row, const QString& label,
-                                    const QStringList& items, int column) {
+QComboBox* ControllerPage::AddList(QGridLayout* grid, int row, const QString& label,
+                                   const QStringList& items, int column) {
     auto* text = new QLabel(label);
     auto* list = new QComboBox;
     list->addItems(items);
@@ -93,47 +93,47 @@ QComboBox* CControllerPage::AddList(QGridLayout* grid, int row, const QString& l
     return list;
 }
 
-QCheckBox* CControllerPage::AddCheck(const QString& text, QWidget* parent) {
+QCheckBox* ControllerPage::AddCheck(const QString& text, QWidget* parent) {
     auto* box = new QCheckBox(text, parent);
     box->setAccessibleName(text);
     Watch(box);
     return box;
 }
 
-void CControllerPage::SetLabel(QLabel* label, QWidget* control, const QString& text,
-                               const QString& nameWhenBlank) {
+void ControllerPage::SetLabel(QLabel* label, QWidget* control, const QString& text,
+                              const QString& nameWhenBlank) {
     label->setText(text);
     const bool blank = text.isEmpty() || text == QLatin1String("--");
     control->setAccessibleName(blank && !nameWhenBlank.isEmpty() ? nameWhenBlank : text);
 }
 
-void CControllerPage::SetModified(bool modified) {
+void ControllerPage::SetModified(bool modified) {
     modified_ = modified;
     status_->SetDirty(modified);
 }
 
-void CControllerPage::Watch(QLineEdit* control) {
+void ControllerPage::Watch(QLineEdit* control) {
     connect(control, &QLineEdit::textEdited, this, [this] { SetModified(true); });
 }
 
-void CControllerPage::Watch(QCheckBox* control) {
+void ControllerPage::Watch(QCheckBox* control) {
     connect(control, &QCheckBox::clicked, this, [this] { SetModified(true); });
 }
 
-void CControllerPage::Watch(QComboBox* control) {
+void ControllerPage::Watch(QComboBox* control) {
     connect(control, &QComboBox::activated, this, [this] { SetModified(true); });
 }
 
-void CControllerPage::SelectMode(QComboBox* list, int mode) {
+void ControllerPage::SelectMode(QComboBox* list, int mode) {
     list->setCurrentIndex(mode >= 0 && mode < list->count() ? mode : -1);
 }
 
-void CControllerPage::Refuse(const PageCheck& check) {
+void ControllerPage::Refuse(const PageCheck& check) {
     refusedField_ = check.field;
     page_controls::Refuse(this, FieldWidget(refusedField_), check.message);
 }
 
-bool CControllerPage::CanLeave() {
+bool ControllerPage::CanLeave() {
     BlockSettings scratch = Settings();
     const PageCheck check = TakeInto(scratch);
     if (check.ok)
@@ -142,11 +142,11 @@ bool CControllerPage::CanLeave() {
     return false;
 }
 
-void CControllerPage::FocusRefusedField() {
+void ControllerPage::FocusRefusedField() {
     page_controls::FocusField(FieldWidget(refusedField_));
 }
 
-bool CControllerPage::ApplyPage() {
+bool ControllerPage::ApplyPage() {
     BlockSettings applied = Settings();
     const PageCheck check = TakeInto(applied);
     if (!check.ok) {
@@ -161,34 +161,34 @@ bool CControllerPage::ApplyPage() {
     return true;
 }
 
-void CControllerPage::OnApply() {
+void ControllerPage::OnApply() {
     if (context_.autoWrite && context_.autoWrite())
         WritePage();
     else
         ApplyPage();
 }
 
-void CControllerPage::WritePage() {
+void ControllerPage::WritePage() {
     if (!ApplyPage())
         return;
     PostWrite(exchanges_.write, exchanges_.writeWaitCursor);
 }
 
-void CControllerPage::CommitPage() {
+void ControllerPage::CommitPage() {
     if (!ApplyPage())
         return;
     PostWrite(exchanges_.write, exchanges_.writeWaitCursor);
     PostCommit(exchanges_.commitWaitCursor);
 }
 
-void CControllerPage::ReadPage() {
+void ControllerPage::ReadPage() {
     PostRead(exchanges_.read, exchanges_.readWaitCursor);
 }
 
-void CControllerPage::PostWrite(WriteWork work, bool waitCursor) {
+void ControllerPage::PostWrite(WriteWork work, bool waitCursor) {
     auto result = std::make_shared<CommandResult>();
     auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
-    QPointer<CControllerPage> page(this);
+    QPointer<ControllerPage> page(this);
     UnitJob job;
     job.title = title_;
     const bool verify = (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
@@ -218,10 +218,10 @@ void CControllerPage::PostWrite(WriteWork work, bool waitCursor) {
     context_.jobs.Run(std::move(job));
 }
 
-void CControllerPage::PostCommit(bool waitCursor) {
+void ControllerPage::PostCommit(bool waitCursor) {
     auto result = std::make_shared<CommandResult>();
     auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
-    QPointer<CControllerPage> page(this);
+    QPointer<ControllerPage> page(this);
     UnitJob job;
     job.title = title_;
     job.work = [result](CBlockLink& link, JobProgress&) { *result = page_exchange::Commit(link); };
@@ -233,10 +233,10 @@ void CControllerPage::PostCommit(bool waitCursor) {
     context_.jobs.Run(std::move(job));
 }
 
-void CControllerPage::PostRead(ReadWork work, bool waitCursor) {
+void ControllerPage::PostRead(ReadWork work, bool waitCursor) {
     auto read = std::make_shared<page_exchange::PageRead>();
     auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
-    QPointer<CControllerPage> page(this);
+    QPointer<ControllerPage> page(this);
     CKorDoc* doc = &context_.doc;
     UnitJob job;
     job.title = title_;

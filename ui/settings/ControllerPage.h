@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/WriteCheck.h"
 #include "model/BlockSettings.h"
-#include "monitor/PageCheck.h"
-#include "monitor/PageExchange.h"
-#include "monitor/WriteCheck.h"
+#include "pagelogic/PageCheck.h"
+#include "pagelogic/PageExchange.h"
 #include "ui/settings/ControllerPageContext.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -24,7 +24,7 @@ class QVBoxLayout;
 // в ПЗУ блока" and "Прочитать из блока". The page edits the document's
 // settings; its exchanges with the unit run as jobs on copies of them, and
 // their messages are shown, in order, when a job is done.
-class CControllerPage : public SettingsPage {
+class ControllerPage : public SettingsPage {
     Q_OBJECT
 public:
     using WriteWork = CommandResult (*)(CBlockLink& link, const BlockSettings& applied);
@@ -45,8 +45,8 @@ public:
         std::optional<write_check::StateWrite> (*stateSent)(const BlockSettings& applied) = nullptr;
     };
 
-    CControllerPage(const QString& title, const ControllerPageContext& context,
-                    const Exchanges& exchanges, QWidget* parent = nullptr);
+    ControllerPage(const QString& title, const ControllerPageContext& context,
+                   const Exchanges& exchanges, QWidget* parent = nullptr);
 
     QString Title() const override { return title_; }
     bool CanLeave() override;

@@ -1,18 +1,18 @@
 #include "ui/settings/ControllerSheet.h"
 
-#include "ui/settings/PP_AvarSet.h"
-#include "ui/settings/PP_Bak.h"
-#include "ui/settings/PP_ClapSet.h"
-#include "ui/settings/PP_LogInputs.h"
-#include "ui/settings/PP_Reserv.h"
-#include "ui/settings/PP_ScreenSet.h"
+#include "ui/settings/DisplayPage.h"
+#include "ui/settings/LimitsPage.h"
+#include "ui/settings/LogInputsPage.h"
+#include "ui/settings/ReservePage.h"
+#include "ui/settings/TankPage.h"
+#include "ui/settings/ValvePage.h"
 
-CControllerSheet::CControllerSheet(const ControllerPageContext& context, QWidget* parent)
-    : CPPSheet(tr("Установки контроллера"), parent) {
-    AddPage(new CPP_Bak(context));
-    AddPage(new CPP_ClapSet(context));
-    AddPage(new CPP_AvarSet(context));
-    AddPage(new CPP_LogInputs(context));
-    AddPage(new CPP_ScreenSet(context));
-    AddPage(new CPP_Reserv(context));
+ControllerSheet::ControllerSheet(const ControllerPageContext& context, QWidget* parent)
+    : SettingsSheet(tr("Установки контроллера"), parent) {
+    AddPage(new TankPage(context));
+    AddPage(new ValvePage(context));
+    AddPage(new LimitsPage(context));
+    AddPage(new LogInputsPage(context));
+    AddPage(new DisplayPage(context));
+    AddPage(new ReservePage(context));
 }

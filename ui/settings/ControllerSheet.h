@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ui/settings/ControllerPageContext.h"
-#include "ui/settings/PPSheet.h"
+#include "ui/settings/SettingsSheet.h"
 
 // "Установки контроллера": the six pages that edit the controller settings
 // and exchange them with the unit, "Бак" first.
-class CControllerSheet : public CPPSheet {
+class ControllerSheet : public SettingsSheet {
     Q_OBJECT
 public:
-    explicit CControllerSheet(const ControllerPageContext& context, QWidget* parent = nullptr);
+    explicit ControllerSheet(const ControllerPageContext& context, QWidget* parent = nullptr);
 };

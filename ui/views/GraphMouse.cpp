@@ -1,12 +1,12 @@
 #include "ui/views/GraphMouse.h"
 
+#include "graph/ColorTable.h"
+#include "graph/GraphAxis.h"
+#include "graph/GraphGestures.h"
+#include "graph/GraphPainter.h"
+#include "graph/GraphReadout.h"
+#include "graph/GraphScroll.h"
 #include "model/KorDoc.h"
-#include "monitor/ColorTable.h"
-#include "monitor/GraphAxis.h"
-#include "monitor/GraphGestures.h"
-#include "monitor/GraphPainter.h"
-#include "monitor/GraphReadout.h"
-#include "monitor/GraphScroll.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
@@ -74,7 +74,7 @@ QString WritePng(const QImage& image, const QString& path) {
 
 }  // namespace
 
-GraphMouse::GraphMouse(GraphSurface& view, CKorDoc& doc, const GrafTable& graphs,
+GraphMouse::GraphMouse(GraphSurface& view, CKorDoc& doc, const GraphTable& graphs,
                        const ColorTable& colours)
     : view_(view), doc_(doc), graphs_(graphs), colours_(colours) {
     Viewport()->setMouseTracking(true);

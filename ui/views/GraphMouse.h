@@ -10,7 +10,7 @@
 
 class CKorDoc;
 class ColorTable;
-class GrafTable;
+class GraphTable;
 class GraphReadoutTip;
 class GraphSurface;
 class QMenu;
@@ -34,7 +34,7 @@ class SettingsStore;
 class GraphMouse {
 public:
     // All of them must outlive this.
-    GraphMouse(GraphSurface& view, CKorDoc& doc, const GrafTable& graphs,
+    GraphMouse(GraphSurface& view, CKorDoc& doc, const GraphTable& graphs,
                const ColorTable& colours);
 
     void Wheel(QWheelEvent& event);
@@ -89,7 +89,7 @@ private:
 
     GraphSurface& view_;
     CKorDoc& doc_;
-    const GrafTable& graphs_;
+    const GraphTable& graphs_;
     const ColorTable& colours_;
     SettingsStore* store_ = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/GraphReadout.h"
+#include "graph/GraphReadout.h"
 
 #include <QFont>
 #include <QWidget>

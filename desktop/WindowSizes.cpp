@@ -1,0 +1,73 @@
+#include "desktop/WindowSizes.h"
+
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+
+#include <algorithm>
+
+namespace ks = keys::settings;
+
+void WindowSizes::Load(SettingsStore& store) {
+    iStrtWndWidth = store.ReadIntOrDefault(ks::kSection, ks::kStrtWndWidth, kDefaultWidth);
+    iStrtWndHeight = store.ReadIntOrDefault(ks::kSection, ks::kStrtWndHeight, kDefaultHeight);
+    iFrmViewWidth = store.ReadIntOrDefault(ks::kSection, ks::kFrmViewWidth, kDefaultFormWidth);
+    bSaveWindowSizes = store.ReadIntOrDefault(ks::kSection, ks::kSaveWindowSizes, 1);
+    bFixFV = store.ReadIntOrDefault(ks::kSection, ks::kFixFV, 1);
+}
+
+bool WindowSizes::FitToScreen(int availableWidth, int availableHeight) {
+    const int maxWidth = std::max(availableWidth, kMinimumWidth);
+    const int maxHeight = std::max(availableHeight, kMinimumHeight);
+    const bool tooLarge = iStrtWndWidth > maxWidth || iStrtWndHeight > maxHeight;
+    iStrtWndWidth = std::clamp(iStrtWndWidth, kMinimumWidth, maxWidth);
+    iStrtWndHeight = std::clamp(iStrtWndHeight, kMinimumHeight, maxHeight);
+    iFrmViewWidth = std::min(iFrmViewWidth, maxWidth);
+    return tooLarge;
+}
+
+void WindowSizes::Store(SettingsStore& store) const {
+    store.WriteInt(ks::kSection, ks::kFixFV, bFixFV);
+    store.WriteInt(ks::kSection, ks::kSaveWindowSizes, bSaveWindowSizes);
+    if (bSaveWindowSizes == 1) {
+        store.WriteInt(ks::kSection, ks::kStrtWndWidth, iStrtWndWidth);
+        store.WriteInt(ks::kSection, ks::kStrtWndHeight, iStrtWndHeight);
+    }
+}
+
+bool WindowSizes::OnSizeChanged(bool restored, bool layoutReady, int outerWidth, int outerHeight) {
+    if (!restored || !layoutReady || bFixFV != 1)
+        return false;
+    iStrtWndWidth = outerWidth;
+    iStrtWndHeight = outerHeight;
+    return true;
+}
+
+WindowSizes::Columns WindowSizes::FitPanes(int clientWidth, int clientHeight) const {
+    const int a = clientHeight <= kShortClientHeight ? kShortWindowExtra : 0;
+    Columns c;
+    c.left = {std::max(1, clientWidth - iFrmViewWidth - a - kSplitterAllowance), kLeftMinimum};
+    c.form = {iFrmViewWidth + a, kFormMinimum};
+    return c;
+}
+
+WindowSizes::Columns WindowSizes::InitialColumns() const {
+    return {{iStrtWndWidth - iFrmViewWidth, 0}, {iFrmViewWidth, 0}};
+}
+
+WindowSizes::Rows WindowSizes::InitialRows() const {
+    return {{iStrtWndHeight / 2, 0}, {kListInitialHeight, 0}};
+}
+
+SplitterSizes WindowSizes::LayOut(int total, SplitterPane first, SplitterPane last) {
+    total = std::max(0, total);
+    SplitterSizes s;
+    s.first = first.ideal >= first.minimum ? std::min(std::max(0, first.ideal), total) : 0;
+    s.last = total - s.first;
+    // A last pane squeezed below its minimum gives its room to the first, unless the
+    // first is hidden already: one pane always stays.
+    if (s.first > 0 && s.last < last.minimum) {
+        s.first = total;
+        s.last = 0;
+    }
+    return s;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/UnitJob.h"
+
+// Runs each job at once on the caller's thread: for korvelctl and tests.
+class DirectJobRunner : public UnitJobRunner {
+public:
+    explicit DirectJobRunner(CBlockLink& link) : link_(link) {}
+
+    void Run(UnitJob job) override;
+    bool Busy() const override { return running_; }
+
+private:
+    CBlockLink& link_;
+    bool running_ = false;
+};

@@ -1,0 +1,327 @@
+#include "engine/MonitorCycle.h"
+
+#include "engine/DirectJobRunner.h"
+#include "engine/LiveStatus.h"
+#include "engine/MonitorSink.h"
+#include "files/DataLog.h"
+#include "files/DocumentLog.h"
+#include "link/BlockCodes.h"
+#include "link/BlockLink.h"
+#include "model/KorDoc.h"
+#include "model/LittleEndian.h"
+
+#include <QCoreApplication>
+
+#include <climits>
+#include <cmath>
+
+using namespace live_status;
+
+// What one period's reads brought back: the three replies and how many of
+// them arrived, counted in the order they were asked for.
+struct PollReplies {
+    std::array<std::uint8_t, block_code::kStateSize> state{};
+    std::array<std::uint8_t, block_code::kMeasurementsSize> measurement{};
+    std::array<std::uint8_t, block_code::kAdcLimitsSize> adcLimits{};
+    int answered = 0;
+    // iCurTime of the tick that started the reads.
+    int time = 0;
+
+    static constexpr int kAll = 3;
+
+    // Why the line failed, in the operator's words.
+    QString failureReason;
+
+    // The three reads, stopping at the first failure. Runs on the link's thread.
+    void Read(CBlockLink& link) {
+        ReadAll(link);
+        if (answered < kAll)
+            failureReason = link.FailureReason();
+    }
+
+private:
+    void ReadAll(CBlockLink& link) {
+        if (!link.ReadBlock(block_code::kState, state.size(), state.data()))
+            return;
+        answered = 1;
+        if (!link.ReadBlock(block_code::kMeasurements, measurement.size(), measurement.data()))
+            return;
+        answered = 2;
+        if (!link.ReadBlock(block_code::kAdcLimits, adcLimits.size(), adcLimits.data()))
+            return;
+        answered = kAll;
+    }
+};
+
+namespace {
+
+constexpr std::size_t kPressWord = 5;
+constexpr std::size_t kResAdcWord = 6;
+
+// An ADC reading in 1/32 counts, less the offset in whole counts, scaled to
+// display units.
+float AdcValue(std::int16_t reading, std::int16_t offset, float scale) {
+    const int counts = static_cast<int>(reading) - static_cast<int>(offset) * 32;
+    return static_cast<float>(static_cast<float>(counts) * scale * 0.03125);
+}
+
+// Unsigned tick counters: iCurTime runs past INT_MAX without undefined behaviour.
+int Increment(int value) {
+    return static_cast<int>(static_cast<unsigned>(value) + 1u);
+}
+
+// The retry counter starts from the settings store and may be any integer.
+void Decrement(int& value) {
+    if (value > INT_MIN)
+        --value;
+}
+}  // namespace
+
+CMonitorCycle::CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink)
+    : doc_(doc),
+      ownRunner_(link ? std::make_unique<DirectJobRunner>(*link) : nullptr),
+      jobs_(ownRunner_.get()),
+      sink_(sink) {}
+
+CMonitorCycle::CMonitorCycle(CKorDoc& doc, UnitJobRunner& jobs, MonitorSink& sink)
+    : doc_(doc), jobs_(&jobs), sink_(sink) {}
+
+CMonitorCycle::~CMonitorCycle() = default;
+
+void CMonitorCycle::Tick() {
+    // Held at the top so that a period due (even INT_MAX ticks long) stays due.
+    if (doc_.iPeriodTicks < INT_MAX)
+        ++doc_.iPeriodTicks;
+    if (doc_.iPeriodTicks >= doc_.TimerPeriod) {
+        doc_.iPeriodTicks = 0;
+        PollUnit();
+    }
+    // After the poll, so a sample carries the count of ticks before its own.
+    doc_.iCurTime = Increment(doc_.iCurTime);
+}
+
+void CMonitorCycle::PollUnit() {
+    if (pollInFlight_) {
+        ++skippedPeriods_;
+        return;
+    }
+    if (!doc_.bMonitoring) {
+        doc_.bLinkOk = 0;
+        sink_.SetIndicator(kLinkLamp, kLampGrey);
+        sink_.UpdateStateText();
+        sink_.UpdateUnitStateIcon();
+        sink_.UpdateIndicators();
+        return;
+    }
+
+    if (bTestData) {
+        GenerateTestData();
+        AfterSample();
+        return;
+    }
+
+    if (doc_.iRetryLeft <= 0) {
+        // A pause length below zero (possible only through the settings store)
+        // means no pause; counting it down would never reach the end.
+        if (doc_.iPauseLeft > 0) {
+            --doc_.iPauseLeft;
+            sink_.SetIndicator(kLinkLamp, kLampRed);
+            return;
+        }
+        doc_.iPauseLeft = doc_.MonRetryPauseNum;
+        doc_.iRetryLeft = doc_.MonRetryNum;
+        sink_.SetIndicator(kLinkLamp, kLampYellow);
+    }
+
+    StartReads();
+}
+
+void CMonitorCycle::StartReads() {
+    auto replies = std::make_shared<PollReplies>();
+    replies->time = doc_.iCurTime;
+    if (jobs_ == nullptr) {
+        ApplyReplies(*replies);
+        return;
+    }
+    pollInFlight_ = true;
+    UnitJob job;
+    job.title = QCoreApplication::translate("CMonitorCycle", "Опрос блока");
+    job.work = [replies](CBlockLink& link, JobProgress&) { replies->Read(link); };
+    job.done = [this, replies] {
+        pollInFlight_ = false;
+        ApplyReplies(*replies);
+    };
+    jobs_->Run(std::move(job));
+}
+
+void CMonitorCycle::ApplyReplies(const PollReplies& replies) {
+    if (TakeReplies(replies))
+        AfterSample();
+    else
+        AfterFailure(replies.failureReason);
+}
+
+std::int16_t CMonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& words,
+                                            unsigned index) {
+    return index < words.size() ? words[index] : 0;
+}
+
+bool CMonitorCycle::TakeReplies(const PollReplies& replies) {
+    // Every reply that arrived reloads the counter, as it would before the next read.
+    if (replies.answered > 0)
+        doc_.iRetryLeft = doc_.MonRetryNum;
+    if (replies.answered < PollReplies::kAll)
+        return false;
+    doc_.bLinkOk = 1;
+    const auto& state = replies.state;
+    const auto& measurement = replies.measurement;
+    const auto& adcLimits = replies.adcLimits;
+
+    std::array<std::int16_t, 7> words{};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = LittleEndian::GetI16(measurement, 2 * i);
+    }
+
+    BlockSettings& s = doc_.Settings;
+    // A history cleared while the reads were out starts again from its own
+    // time: no sample may lie ahead of it.
+    sample_.Time = static_cast<unsigned>(doc_.iCurTime) < static_cast<unsigned>(replies.time)
+                       ? doc_.iCurTime
+                       : replies.time;
+    sample_.TankTemp = MeasurementWord(words, s.TankThermIndex);
+    sample_.DephTemp = MeasurementWord(words, s.DephThermIndex);
+    sample_.ColTemp = MeasurementWord(words, s.ColThermIndex);
+    sample_.ResTemp = MeasurementWord(words, s.ResThermIndex);
+    sample_.TankPress = AdcValue(words[kPressWord], s.PressAdcOffset, s.PressAdcScale);
+    sample_.ResAdc = AdcValue(words[kResAdcWord], s.ResAdcOffset, s.ResAdcScale);
+    sample_.TankPwm = state[5];
+    sample_.ValvePwm = state[6];
+    sample_.ResPwm3 = state[7];
+    sample_.ResPwm4 = state[8];
+    sample_.Inputs = state[4];
+
+    s.UnitState = state[0];
+    doc_.LiveLimitFlags = state[1];
+    doc_.LiveAlarmFlags = state[2];
+    doc_.LiveAdcFlags = adcLimits[4];
+    doc_.LiveAdcAlarmFlags = adcLimits[5];
+    return true;
+}
+
+void CMonitorCycle::GenerateTestData() {
+    const BlockSettings& limits = doc_.Settings;
+    const double t = static_cast<double>(static_cast<unsigned>(doc_.iCurTime));
+
+    auto temperature = [t](double centre) {
+        return static_cast<std::int16_t>(std::trunc((std::sin(0.1 * t) * 5 + centre) * 16));
+    };
+    auto output = [](double phase) {
+        return static_cast<std::uint8_t>(std::trunc(std::sin(phase) * 40 + 50));
+    };
+
+    sample_.Time = doc_.iCurTime;
+    sample_.TankTemp = temperature(10);
+    sample_.DephTemp = temperature(20);
+    sample_.ColTemp = temperature(30);
+    sample_.ResTemp = temperature(40);
+    sample_.TankPress = static_cast<float>(std::sin(0.05 * t) * 0.5 + 1.0);
+    sample_.ResAdc = static_cast<float>(std::sin(0.05 * t) * 0.5);
+    sample_.TankPwm = output(0.2 * t);
+    sample_.ValvePwm = output(0.1 * t);
+    sample_.ResPwm3 = output(0.05 * t);
+    sample_.ResPwm4 = output(t / 30);
+
+    const auto inputs = static_cast<std::uint8_t>(random_() & 0xF0);
+    sample_.Inputs = inputs;
+    std::uint8_t limitFlags = inputs;
+    if (sample_.TankTemp > limits.TankTempMax)
+        limitFlags |= 0x01;
+    if (sample_.DephTemp > limits.DephTempMax)
+        limitFlags |= 0x02;
+    if (sample_.ColTemp > limits.ColTempMax)
+        limitFlags |= 0x04;
+    if (sample_.ResTemp > limits.ResTempMax)
+        limitFlags |= 0x08;
+
+    std::uint8_t adcFlags = 0;
+    const int pressLimit = static_cast<int>(limits.TankPressMax) - limits.PressAdcOffset;
+    if (static_cast<float>(pressLimit) * limits.PressAdcScale < sample_.TankPress)
+        adcFlags |= 0x01;
+    const int resLimit = static_cast<int>(limits.ResAdcMax) - limits.ResAdcOffset;
+    if (static_cast<float>(resLimit) * limits.ResAdcScale < sample_.ResAdc)
+        adcFlags |= 0x02;
+
+    doc_.LiveLimitFlags = static_cast<std::uint8_t>(limitFlags ^ limits.InvertFlags);
+    doc_.LiveAdcFlags = static_cast<std::uint8_t>(adcFlags ^ limits.AdcInvertFlags);
+    doc_.LiveAlarmFlags = static_cast<std::uint8_t>(doc_.LiveLimitFlags & limits.AlarmFlags);
+    doc_.LiveAdcAlarmFlags = static_cast<std::uint8_t>(doc_.LiveAdcFlags & limits.AdcAlarmFlags);
+
+    std::uint8_t unitState = doc_.Settings.UnitState;
+    unitState =
+        static_cast<std::uint8_t>(limits.StopEnable != 0 ? unitState | 0x10 : unitState & ~0x10);
+    const bool alarm = doc_.LiveAlarmFlags != 0 || doc_.LiveAdcAlarmFlags != 0;
+    unitState = static_cast<std::uint8_t>(alarm && (unitState & 0x10) ? unitState | 0x01
+                                                                      : unitState & ~0x01);
+    if (doc_.bStoppedByTimer)
+        unitState |= 0x01;
+    doc_.Settings.UnitState = unitState;
+
+    doc_.bLinkOk = 1;
+}
+
+void CMonitorCycle::AfterSample() {
+    sink_.UpdateIndicators();
+    sink_.UpdateUnitStateIcon();
+    sink_.UpdateStateText();
+    sink_.SetIndicator(kLinkLamp, kLampGreen);
+
+    ++activityCounter_;
+    sink_.SetIndicator(kActivityLamp, kLampSpinner + static_cast<int>(activityCounter_ % 4));
+
+    doc_.AppendSample(sample_);
+    doc_.InvalidateGraph(false);
+
+    const BlockSettings& s = doc_.Settings;
+    if (doc_.LiveAlarmFlags != 0 || doc_.LiveAdcAlarmFlags != 0) {
+        sink_.PlaySound(SoundKind::Hand);
+    } else if ((doc_.LiveLimitFlags & s.SignalFlags) != 0 ||
+               (doc_.LiveAdcFlags & s.AdcSignalFlags) != 0) {
+        sink_.PlaySound(SoundKind::Exclamation);
+    }
+
+    WriteLogLine();
+}
+
+QString CMonitorCycle::LinkFailureMessage(const QString& problem) {
+    QString message = QCoreApplication::translate("CMonitorCycle", "Ошибка связи с контроллером");
+    if (!problem.isEmpty())
+        message += QStringLiteral(": ") + problem;
+    return message;
+}
+
+void CMonitorCycle::AfterFailure(const QString& problem) {
+    Decrement(doc_.iRetryLeft);
+    doc_.bLinkOk = 0;
+    sink_.UpdateIndicators();
+    sink_.UpdateStateText();
+    sink_.UpdateUnitStateIcon();
+    sink_.SetStatusMessage(LinkFailureMessage(problem));
+    sink_.PlaySound(SoundKind::Hand);
+}
+
+void CMonitorCycle::WriteLogLine() {
+    CDataLog* log = doc_.LogFile;
+    if (!doc_.bLogOpen || !doc_.bLogOutput || log == nullptr || !log->IsOpen())
+        return;
+    // A line written in the background reports its failure later, through
+    // the handler; one written at once reports it here.
+    if (!log->WriteLogLine(sample_,
+                           [this, log](const QString& message) { OnLogFailed(*log, message); }))
+        OnLogFailed(*log, log->LastError());
+}
+
+void CMonitorCycle::OnLogFailed(CDataLog& log, const QString& message) {
+    // A log that cannot take its lines is closed rather than silently losing the run.
+    document_log::Drop(doc_, log);
+    sink_.OnLogWriteFailed(message);
+}

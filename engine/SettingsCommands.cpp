@@ -1,0 +1,149 @@
+#include "engine/SettingsCommands.h"
+
+#include "engine/UnitCommands.h"
+#include "files/ParamFile.h"
+#include "model/KorDoc.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+QString ErrorOpen(const QString& path) {
+    return QStringLiteral("Error open %1").arg(path);
+}
+}  // namespace
+
+CSettingsCommands::CSettingsCommands(CKorDoc& doc, CBlockLink& link, SettingsStore& store)
+    : doc_(doc), link_(link), store_(store) {}
+
+CommandResult CSettingsCommands::ReadAllSettings() {
+    return unit_commands::ReadAllSettings(link_, doc_.Settings, nullptr);
+}
+
+QString CSettingsCommands::FirmwareVersionText(int major, int minor) {
+    QString text = QCoreApplication::translate("CSettingsCommands", "Версия прошивки: %1")
+                       .arg(QString::asprintf("%3d.%3d", major, minor));
+    if (major != 1 || minor != 2)
+        text += QCoreApplication::translate("CSettingsCommands",
+                                            "\nЭта программа работает с версией прошивки 1.2");
+    return text;
+}
+
+CommandResult CSettingsCommands::ReadFirmwareVersion() {
+    return unit_commands::ReadFirmwareVersion(link_, doc_.Settings);
+}
+
+CommandResult CSettingsCommands::WriteAllSettings() {
+    return unit_commands::WriteAllSettings(link_, doc_.Settings, nullptr);
+}
+
+CommandResult CSettingsCommands::WriteFormSettings() {
+    return unit_commands::WriteFormSettings(link_, doc_.Settings, nullptr);
+}
+
+CommandResult CSettingsCommands::ResetUnitStop() {
+    return unit_commands::ResetUnitStop(link_);
+}
+
+CommandResult CSettingsCommands::CommitEeprom() {
+    return unit_commands::CommitEeprom(link_);
+}
+
+void CSettingsCommands::SaveToRegistry() {
+    SaveToRegistry(doc_, store_);
+}
+
+CommandResult CSettingsCommands::LoadFromRegistry() {
+    CommandResult result = LoadRecordFromRegistry(doc_, store_);
+    if (!result.ok)
+        return result;
+    return WriteAllSettings();
+}
+
+CommandResult CSettingsCommands::SaveToFile(const QString& path) {
+    return SaveToFile(doc_, path);
+}
+
+CommandResult CSettingsCommands::LoadFromFile(const QString& path) {
+    return LoadFromFile(doc_, path);
+}
+
+void CSettingsCommands::SaveToRegistry(const CKorDoc& doc, SettingsStore& store) {
+    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
+    store.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet,
+                      QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
+}
+
+CSettingsCommands::RecordLoad CSettingsCommands::ReadRecordFromRegistry(
+    CKorDoc& doc, const SettingsStore& store) {
+    const auto bytes = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
+    if (!bytes)
+        return RecordLoad::Missing;
+    if (bytes->size() != static_cast<qsizetype>(kBlockSettingsRecordSize))
+        return RecordLoad::WrongSize;
+    BlockSettingsRecord record{};
+    std::copy(bytes->begin(), bytes->end(), record.begin());
+    doc.Settings = LoadBlockSettings(record);
+    return RecordLoad::Loaded;
+}
+
+QString CSettingsCommands::RecordLoadMessage(RecordLoad load) {
+    switch (load) {
+        case RecordLoad::Missing:
+            return QCoreApplication::translate("CSettingsCommands", "Нет в реестре");
+        case RecordLoad::WrongSize:
+            return QCoreApplication::translate("CSettingsCommands",
+                                               "Размер данных не соответствует нужному");
+        case RecordLoad::Loaded:
+            break;
+    }
+    return {};
+}
+
+CommandResult CSettingsCommands::LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store) {
+    CommandResult result;
+    const RecordLoad load = ReadRecordFromRegistry(doc, store);
+    if (load != RecordLoad::Loaded)
+        result.Fail(RecordLoadMessage(load));
+    return result;
+}
+
+CommandResult CSettingsCommands::SaveToFile(const CKorDoc& doc, const QString& path) {
+    CommandResult result;
+    switch (param_file::Save(path, StoreBlockSettings(doc.Settings))) {
+        case param_file::Status::Ok:
+            break;
+        case param_file::Status::OpenFailed:
+            result.Fail(ErrorOpen(path));
+            break;
+        case param_file::Status::WriteFailed:
+        case param_file::Status::ReadFailed:
+            result.Fail(
+                QCoreApplication::translate("CSettingsCommands", "Ошибка при записи файла"));
+            break;
+    }
+    return result;
+}
+
+CommandResult CSettingsCommands::LoadFromFile(CKorDoc& doc, const QString& path) {
+    CommandResult result;
+    BlockSettingsRecord record{};
+    switch (param_file::Load(path, record)) {
+        case param_file::Status::Ok:
+            doc.Settings = LoadBlockSettings(record);
+            break;
+        case param_file::Status::OpenFailed:
+            result.Fail(ErrorOpen(path));
+            break;
+        case param_file::Status::ReadFailed:
+        case param_file::Status::WriteFailed:
+            result.Fail(
+                QCoreApplication::translate("CSettingsCommands", "Ошибка при чтении файла"));
+            break;
+    }
+    return result;
+}

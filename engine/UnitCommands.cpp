@@ -1,0 +1,120 @@
+#include "engine/UnitCommands.h"
+
+#include "engine/UnitJob.h"
+#include "engine/WriteCheck.h"
+#include "link/BlockCodes.h"
+#include "link/BlockLink.h"
+#include "model/BlockSettings.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace unit_commands {
+namespace {
+CBlockLink::BlockStep Steps(JobProgress* progress, QString (*text)(int, int)) {
+    if (progress == nullptr)
+        return {};
+    return [progress, text](int number, int count) { progress->Step(text(number, count)); };
+}
+
+CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgress* progress,
+                       std::uint8_t stateMask, const QString& blocksFailed,
+                       const QString& stateFailed, bool verify) {
+    CommandResult result;
+    link.PackSettings(settings);
+    const CBlockLink::WriteImage sent = link.writeImage();
+    const bool blocksWritten = link.WriteAllBlocks(Steps(progress, &WriteStepText));
+    if (!blocksWritten)
+        result.Fail(blocksFailed);
+    if (progress)
+        progress->Step(QCoreApplication::translate("unit_commands", "Запись состояния"));
+    const bool stateWritten = link.WriteState(settings.UnitState, stateMask);
+    if (!stateWritten)
+        result.Fail(stateFailed);
+    if (verify && blocksWritten) {
+        std::optional<write_check::StateWrite> state;
+        if (stateWritten)
+            state = write_check::StateWrite{settings.UnitState, stateMask};
+        result.Take(write_check::ReadBack(link, sent, state, progress));
+    }
+    return result;
+}
+}  // namespace
+
+QString ReadStepText(int number, int count) {
+    return QCoreApplication::translate("unit_commands", "Чтение блока %1 из %2")
+        .arg(number)
+        .arg(count);
+}
+
+QString WriteStepText(int number, int count) {
+    return QCoreApplication::translate("unit_commands", "Запись блока %1 из %2")
+        .arg(number)
+        .arg(count);
+}
+
+CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress) {
+    CommandResult result;
+    if (!link.ReadAllBlocks(Steps(progress, &ReadStepText))) {
+        result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 1"));
+        return result;
+    }
+    link.UnpackReadImage(&settings);
+    if (progress)
+        progress->Step(QCoreApplication::translate("unit_commands", "Чтение состояния"));
+    std::array<std::uint8_t, block_code::kStateSize> state{};
+    if (!link.ReadBlock(block_code::kState, state.size(), state.data())) {
+        result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 2"));
+        return result;
+    }
+    settings.UnitState = state[0];
+    return result;
+}
+
+CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
+    CommandResult result;
+    std::array<std::uint8_t, block_code::kParams0Size> block{};
+    if (!link.ReadBlock(block_code::kParams0, block.size(), block.data())) {
+        result.Fail(
+            QCoreApplication::translate("unit_commands", "Ошибка при чтении данных из блока"));
+        return result;
+    }
+    result.messages << CSettingsCommands::FirmwareVersionText(block[0], block[1]);
+    settings.FwVersionMajor = block[0];
+    settings.FwVersionMinor = block[1];
+    return result;
+}
+
+CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
+                               JobProgress* progress, bool verify) {
+    return WriteAll(
+        link, settings, progress, 0xFF,
+        QCoreApplication::translate("unit_commands", "Ошибка при записи данных в блок"),
+        QCoreApplication::translate("unit_commands", "Ошибка при записи статуса в блок "), verify);
+}
+
+CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
+                                JobProgress* progress, bool verify) {
+    return WriteAll(link, settings, progress, 0xF0,
+                    QCoreApplication::translate("unit_commands", "Ошибка при записи данных"),
+                    QCoreApplication::translate("unit_commands", "Ошибка при записи состояния"),
+                    verify);
+}
+
+CommandResult CommitEeprom(CBlockLink& link) {
+    CommandResult result;
+    if (!link.CommitEeprom())
+        result.Fail(
+            QCoreApplication::translate("unit_commands", "Ошибка команды записи в ПЗУ блока"));
+    return result;
+}
+
+CommandResult ResetUnitStop(CBlockLink& link) {
+    CommandResult result;
+    if (!link.WriteState(0x00, 0x01))
+        result.Fail(QStringLiteral("Error Write to block"));
+    return result;
+}
+
+}  // namespace unit_commands

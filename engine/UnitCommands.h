@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/SettingsCommands.h"
+
+struct BlockSettings;
+class CBlockLink;
+class JobProgress;
+
+// The exchanges of the settings commands, on a record of their own: what a
+// job's work runs on the link's thread. The caller copies the record in
+// before and takes what changed back afterwards.
+namespace unit_commands {
+
+// Read all blocks into `settings`, then its state byte. A failure after the
+// blocks leaves them in `settings`.
+CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress);
+// The version text; on success the version in `settings`.
+CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings);
+// All blocks, then the whole state byte; both are tried. With `verify`, what
+// was taken is read back and compared afterwards (write_check::ReadBack).
+CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
+                               JobProgress* progress, bool verify = false);
+// All blocks, then the upper half of the state byte; both are tried.
+CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
+                                JobProgress* progress, bool verify = false);
+CommandResult CommitEeprom(CBlockLink& link);
+CommandResult ResetUnitStop(CBlockLink& link);
+
+// "Чтение блока 3 из 8", "Запись блока 3 из 8".
+QString ReadStepText(int number, int count);
+QString WriteStepText(int number, int count);
+
+}  // namespace unit_commands

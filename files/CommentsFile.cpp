@@ -1,0 +1,131 @@
+#include "files/CommentsFile.h"
+
+#include "platform/Cp1251.h"
+#include "platform/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+// Marked read-only for everyone, or not writable by this process. The mark
+// is honoured even where the process could write past it (as root).
+bool ReadOnly(const QByteArray& native, const struct stat& st) {
+    return (st.st_mode & 0222) == 0 || ::access(native.constData(), W_OK) != 0;
+}
+
+QString ErrorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+}  // namespace
+
+CCommentsFile::~CCommentsFile() {
+    Close();
+}
+
+bool CCommentsFile::Open(const QString& path) {
+    Close();
+    path_ = path;
+    lastError_.clear();
+    const QString openError = QStringLiteral("Error open %1").arg(path);
+    const QByteArray native = path.toLocal8Bit();
+
+    // Refuse a FIFO or a device by its type first; one put in its place
+    // meanwhile is refused by the opening.
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0 && (!S_ISREG(st.st_mode) || ReadOnly(native, st))) {
+        lastError_ = openError;
+        return false;
+    }
+    const RegularFile file =
+        RegularFile::Open(native.constData(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+    if (file.fd < 0) {
+        lastError_ = openError;
+        return false;
+    }
+    fd_ = file.fd;
+    return true;
+}
+
+void CCommentsFile::Close() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+QByteArray CCommentsFile::EntryBytes(const QString& text) {
+    QString entry = text;
+    entry.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    entry.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    entry.append(QLatin1Char('\n'));
+    return cp1251::Encode(entry);
+}
+
+bool CCommentsFile::Append(const QString& text) {
+    lastError_.clear();
+    if (!IsOpen())
+        return Fail(QStringLiteral("the file is not open"));
+    if (!CheckStillOurs())
+        return false;
+    return WriteSynced(EntryBytes(text));
+}
+
+bool CCommentsFile::CheckStillOurs() {
+    const QByteArray native = path_.toLocal8Bit();
+    struct stat opened {};
+    struct stat named {};
+    // Writing on would put the entry into a file nobody can find any more.
+    if (::fstat(fd_, &opened) != 0 || opened.st_nlink == 0 ||
+        ::stat(native.constData(), &named) != 0 || named.st_dev != opened.st_dev ||
+        named.st_ino != opened.st_ino) {
+        Fail(QStringLiteral("the file was removed or replaced; it is closed now"));
+        Close();
+        return false;
+    }
+    if (ReadOnly(native, named))
+        return Fail(ErrorText(EACCES) + QStringLiteral(" (the file is read-only)"));
+    return true;
+}
+
+bool CCommentsFile::WriteSynced(const QByteArray& bytes) {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        return Fail(ErrorText(errno));
+    const off_t before = st.st_size;
+    const char* data = bytes.constData();
+    std::size_t left = static_cast<std::size_t>(bytes.size());
+    int error = 0;
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, data, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (error == 0) {
+        int rc;
+        do {
+            rc = ::fdatasync(fd_);
+        } while (rc != 0 && errno == EINTR);
+        if (rc == 0)
+            return true;
+        error = errno;
+    }
+    // Take back what got through, so that the file ends with the last whole
+    // entry and the operator can add this one again.
+    if (::ftruncate(fd_, before) != 0) {
+        // Nothing more can be done; the message says what failed.
+    }
+    return Fail(ErrorText(error));
+}
+
+bool CCommentsFile::Fail(const QString& reason) {
+    lastError_ = QStringLiteral("Error write %1: %2").arg(path_, reason);
+    return false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "files/LogRun.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a data log holds, as read: its runs in file order and the lines that
+// could not be read.
+struct DataLogContents {
+    static constexpr std::size_t kKeptSkippedLines = 10;
+
+    QString path;
+    std::vector<CLogRun> runs;
+    std::int64_t lines = 0;         // lines in the file
+    std::int64_t skippedCount = 0;  // data lines left out: wrong number of fields, not numbers
+    std::vector<std::int64_t> skippedLines;  // the first kKeptSkippedLines of them, numbered from 1
+
+    std::int64_t Samples() const {
+        std::int64_t samples = 0;
+        for (const CLogRun& run : runs)
+            samples += run.Samples();
+        return samples;
+    }
+    std::size_t MemoryBytes() const {
+        std::size_t bytes = sizeof(*this) + skippedLines.capacity() * sizeof(std::int64_t);
+        for (const CLogRun& run : runs)
+            bytes += run.MemoryBytes();
+        return bytes;
+    }
+};

@@ -1,0 +1,222 @@
+#include "files/LogRun.h"
+
+#include "parameters/ParamTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr float kNotLogged = std::numeric_limits<float>::quiet_NaN();
+constexpr int kTimeParam = 0;
+}  // namespace
+
+CLogRun::CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds)
+    : startTime_(startTime), startLine_(startLine), period_(std::max(periodSeconds, 1)) {}
+
+int CLogRun::ColumnOfParam(int param) const {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (columns_[c].param == param)
+            return static_cast<int>(c);
+    }
+    return -1;
+}
+
+int CLogRun::ColumnNamed(const QString& name) const {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (columns_[c].name == name)
+            return static_cast<int>(c);
+    }
+    return -1;
+}
+
+double CLogRun::Time(std::int64_t sample) const {
+    switch (timeStore_) {
+        case TimeStore::Counted:
+            return static_cast<double>(sample) * period_;
+        case TimeStore::Whole:
+            return wholeTimes_[sample];
+        case TimeStore::Real:
+            return realTimes_[sample];
+    }
+    return 0.0;
+}
+
+QDateTime CLogRun::DateTime(std::int64_t sample) const {
+    return startTime_.addMSecs(static_cast<qint64>(std::llround(Time(sample) * 1000.0)));
+}
+
+double CLogRun::Value(int column, std::int64_t sample) const {
+    if (column != timeColumn_)
+        return values_[static_cast<std::size_t>(column)][sample];
+    const std::vector<int>& logged = SegmentOf(sample).columns;
+    if (std::find(logged.begin(), logged.end(), column) == logged.end())
+        return std::numeric_limits<double>::quiet_NaN();
+    return Time(sample) + TimeBaseOf(sample);
+}
+
+double CLogRun::TimeBaseOf(std::int64_t sample) const {
+    auto after =
+        std::upper_bound(timeBases_.begin(), timeBases_.end(), sample,
+                         [](std::int64_t s, const TimeBase& base) { return s < base.firstSample; });
+    return std::prev(after)->base;
+}
+
+const LogSegment& CLogRun::SegmentOf(std::int64_t sample) const {
+    // The last segment that begins at or before the sample.
+    auto after = std::upper_bound(
+        segments_.begin(), segments_.end(), sample,
+        [](std::int64_t s, const LogSegment& segment) { return s < segment.firstSample; });
+    return *std::prev(after);
+}
+
+std::size_t CLogRun::MemoryBytes() const {
+    std::size_t bytes = sizeof(*this) + wholeTimes_.MemoryBytes() + realTimes_.MemoryBytes();
+    for (const ChunkedValues<float>& column : values_)
+        bytes += sizeof(column) + column.MemoryBytes();
+    for (const LogSegment& segment : segments_)
+        bytes += sizeof(segment) + segment.columns.capacity() * sizeof(int);
+    bytes += timeBases_.capacity() * sizeof(TimeBase);
+    return bytes;
+}
+
+void CLogRun::AddHeader(const QStringList& names, const ParamTable& table, std::int64_t line) {
+    LogSegment segment;
+    segment.firstSample = samples_;
+    segment.headerLine = line;
+    for (const QString& name : names)
+        segment.columns.push_back(ColumnForName(name, segment.columns, table));
+    fieldColumns_ = segment.columns;
+    columnFields_.assign(columns_.size(), -1);
+    timeField_ = -1;
+    for (std::size_t field = 0; field < fieldColumns_.size(); ++field) {
+        const int column = fieldColumns_[field];
+        columnFields_[static_cast<std::size_t>(column)] = static_cast<int>(field);
+        if (column == timeColumn_)
+            timeField_ = static_cast<int>(field);
+    }
+    // A header right after another (no line between them) replaces it.
+    if (!segments_.empty() && segments_.back().firstSample == samples_)
+        segments_.back() = std::move(segment);
+    else
+        segments_.push_back(std::move(segment));
+}
+
+bool CLogRun::FitsHeader(const QStringList& names) const {
+    std::vector<int> taken;
+    std::size_t added = 0;
+    for (const QString& name : names) {
+        const int column = FreeColumnNamed(name, taken);
+        if (column < 0)
+            ++added;
+        else
+            taken.push_back(column);
+    }
+    return columns_.size() + added <= kMaxColumns;
+}
+
+// The column a header name heads: the first column of that name that this
+// header has not taken yet (two parameters may carry one name), else a new one.
+int CLogRun::ColumnForName(const QString& name, const std::vector<int>& taken,
+                           const ParamTable& table) {
+    const int column = FreeColumnNamed(name, taken);
+    return column >= 0 ? column : AddColumn(name, table);
+}
+
+int CLogRun::FreeColumnNamed(const QString& name, const std::vector<int>& taken) const {
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const int column = static_cast<int>(c);
+        if (columns_[c].name == name &&
+            std::find(taken.begin(), taken.end(), column) == taken.end())
+            return column;
+    }
+    return -1;
+}
+
+int CLogRun::AddColumn(const QString& name, const ParamTable& table) {
+    LogColumn column{name, -1};
+    for (int param = 0; param < ParamTable::kCount && column.param < 0; ++param) {
+        if (table[param].Name == name && ColumnOfParam(param) < 0)
+            column.param = param;
+    }
+    const int index = static_cast<int>(columns_.size());
+    columns_.push_back(column);
+    values_.emplace_back();
+    if (column.param == kTimeParam && timeColumn_ < 0)
+        timeColumn_ = index;
+    else
+        values_.back().Fill(kNotLogged, samples_);
+    return index;
+}
+
+void CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
+    const double time = NextTime(values, lineInRun);
+    StoreTime(time);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        const int field = columnFields_[c];
+        const bool isTime = static_cast<int>(c) == timeColumn_;
+        if (field >= 0) {
+            // As Value() gives it back: the stored float, or the time plus its base.
+            const double value =
+                isTime ? time + timeBases_.back().base : static_cast<float>(values[field]);
+            LogColumn& column = columns_[c];
+            column.min = std::min(column.min, value);
+            column.max = std::max(column.max, value);
+        }
+        if (!isTime)
+            values_[c].Append(field < 0 ? kNotLogged : static_cast<float>(values[field]));
+    }
+    lastLine_ = lineInRun;
+    ++samples_;
+}
+
+double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {
+    const double counted = lastLine_ < 0
+                               ? static_cast<double>(lineInRun) * period_
+                               : lastTime_ + static_cast<double>(lineInRun - lastLine_) * period_;
+    if (timeField_ < 0)
+        return counted;
+    const double logged = values[timeField_];
+    if (!timeBases_.empty()) {
+        const double time = logged - timeBases_.back().base;
+        if (time >= lastTime_ && std::isfinite(time))
+            return time;
+    }
+    // The first "Время" of the run, or one that went back: the times go on from here.
+    timeBases_.push_back({samples_, logged - counted});
+    return counted;
+}
+
+void CLogRun::StoreTime(double time) {
+    lastTime_ = time;
+    constexpr double kMaxWhole = std::numeric_limits<std::uint32_t>::max();
+    // Times never decrease, so the last one tells whether all are whole seconds that fit.
+    const bool whole = time >= 0.0 && time <= kMaxWhole && std::trunc(time) == time;
+    if (timeStore_ == TimeStore::Counted) {
+        if (time == static_cast<double>(samples_) * period_)
+            return;
+        timeStore_ = whole ? TimeStore::Whole : TimeStore::Real;
+        for (std::int64_t s = 0; s < samples_; ++s) {
+            if (whole)
+                wholeTimes_.Append(static_cast<std::uint32_t>(s * period_));
+            else
+                realTimes_.Append(static_cast<double>(s) * period_);
+        }
+    } else if (timeStore_ == TimeStore::Whole && !whole) {
+        for (std::int64_t s = 0; s < samples_; ++s)
+            realTimes_.Append(wholeTimes_[s]);
+        wholeTimes_ = ChunkedValues<std::uint32_t>();
+        timeStore_ = TimeStore::Real;
+    }
+    if (timeStore_ == TimeStore::Whole)
+        wholeTimes_.Append(static_cast<std::uint32_t>(time));
+    else
+        realTimes_.Append(time);
+}
+
+void CLogRun::Finish() {
+    wholeTimes_.ShrinkToFit();
+    realTimes_.ShrinkToFit();
+    for (ChunkedValues<float>& column : values_)
+        column.ShrinkToFit();
+}

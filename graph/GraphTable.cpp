@@ -1,0 +1,148 @@
+#include "graph/GraphTable.h"
+
+#include "model/LittleEndian.h"
+#include "platform/Cp1251.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+
+#include <span>
+#include <variant>
+
+namespace {
+
+// The stored layout of one GrafStr, walked by both directions.
+struct GrafField {
+    std::size_t offset;
+    std::size_t size;
+    std::variant<std::uint8_t GrafStr::*, QString GrafStr::*, std::int32_t GrafStr::*> member;
+};
+
+constexpr GrafField kFields[] = {
+    {0, 1, &GrafStr::Show},    {1, 1, &GrafStr::Param},   {2, GrafStr::kNameSize, &GrafStr::Name},
+    {34, 4, &GrafStr::Spare1}, {38, 4, &GrafStr::Spare2}, {42, 4, &GrafStr::Spare3},
+};
+
+constexpr bool FieldsFillTheRecord() {
+    std::size_t next = 0;
+    for (const GrafField& f : kFields) {
+        if (f.offset != next)
+            return false;
+        next += f.size;
+    }
+    return next == GrafStr::kStoredSize;
+}
+static_assert(FieldsFillTheRecord());
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+using Record = std::span<std::uint8_t, GrafStr::kStoredSize>;
+using ConstRecord = std::span<const std::uint8_t, GrafStr::kStoredSize>;
+
+void StoreGraph(const GrafStr& graph, Record out) {
+    for (const GrafField& f : kFields) {
+        std::visit(Overloaded{
+                       [&](std::uint8_t GrafStr::*m) { out[f.offset] = graph.*m; },
+                       [&](QString GrafStr::*m) {
+                           cp1251::EncodeField(graph.*m, out.data() + f.offset, f.size);
+                       },
+                       [&](std::int32_t GrafStr::*m) {
+                           LittleEndian::PutU32(out, f.offset,
+                                                static_cast<std::uint32_t>(graph.*m));
+                       },
+                   },
+                   f.member);
+    }
+}
+
+GrafStr LoadGraph(ConstRecord in) {
+    GrafStr graph;
+    for (const GrafField& f : kFields) {
+        std::visit(Overloaded{
+                       [&](std::uint8_t GrafStr::*m) { graph.*m = in[f.offset]; },
+                       [&](QString GrafStr::*m) {
+                           graph.*m = cp1251::DecodeField(in.data() + f.offset, f.size);
+                       },
+                       [&](std::int32_t GrafStr::*m) {
+                           graph.*m = static_cast<std::int32_t>(LittleEndian::GetU32(in, f.offset));
+                       },
+                   },
+                   f.member);
+    }
+    return graph;
+}
+
+constexpr const char16_t* kDefaultNames[GraphTable::kGraphCount] = {
+    u"Время", u"Тбак",    u"Тдеф",    u"Ткол",     u"Трез",     u"Ткол-Тдеф",
+    u"Дбак",  u"АЦП_рез", u"ШИМ_бак", u"ШИМ_Клап", u"ШИМ_Рез3", u"ШИМ_Рез4",
+};
+constexpr int kDefaultShownGraphs = 8;
+constexpr std::int32_t kDefaultSpare = 5;
+
+}  // namespace
+
+GraphTable::GraphTable() {
+    for (int i = 0; i < kGraphCount; ++i) {
+        GrafStr& graph = graphs_[static_cast<std::size_t>(i)];
+        graph.Show = i < kDefaultShownGraphs ? 1 : 0;
+        graph.Param = static_cast<std::uint8_t>(i);
+        graph.Name = QString::fromUtf16(kDefaultNames[i]);
+        graph.Spare1 = kDefaultSpare;
+        graph.Spare2 = kDefaultSpare;
+        graph.Spare3 = 0;
+    }
+}
+
+std::optional<QString> GraphTable::GetGraphName(int graph) const {
+    if (graph < 0 || graph >= kGraphCount)
+        return std::nullopt;
+    return (*this)[graph].Name;
+}
+
+QByteArray GraphTable::Store() const {
+    QByteArray bytes(static_cast<qsizetype>(kStoredSize), '\0');
+    const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(bytes.data()), kStoredSize);
+    for (std::size_t i = 0; i < graphs_.size(); ++i)
+        StoreGraph(graphs_[i], out.subspan(i * GrafStr::kStoredSize).first<GrafStr::kStoredSize>());
+    return bytes;
+}
+
+std::optional<GraphTable> GraphTable::Load(const QByteArray& bytes) {
+    if (bytes.size() != static_cast<qsizetype>(kStoredSize))
+        return std::nullopt;
+    const std::span<const std::uint8_t> in(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                           kStoredSize);
+    GraphTable table;
+    for (std::size_t i = 0; i < table.graphs_.size(); ++i)
+        table.graphs_[i] =
+            LoadGraph(in.subspan(i * GrafStr::kStoredSize).first<GrafStr::kStoredSize>());
+    return table;
+}
+
+GraphsLoad LoadGraphs(SettingsStore& store, GraphTable& table) {
+    namespace k = keys::settings;
+    const std::optional<QByteArray> stored = store.ReadBinary(k::kSection, k::kGraphs);
+    if (stored) {
+        if (std::optional<GraphTable> loaded = GraphTable::Load(*stored)) {
+            table = *loaded;
+            return GraphsLoad::Stored;
+        }
+    }
+    table = GraphTable::Defaults();
+    SaveGraphs(store, table);
+    return stored ? GraphsLoad::WrongSize : GraphsLoad::Missing;
+}
+
+bool SaveGraphs(SettingsStore& store, const GraphTable& table) {
+    namespace k = keys::settings;
+    return store.WriteBinary(k::kSection, k::kGraphs, table.Store());
+}
+
+bool SaveMaxTime(SettingsStore& store, int maxTime) {
+    namespace k = keys::settings;
+    return store.WriteInt(k::kSection, k::kMaxTime, maxTime);
+}

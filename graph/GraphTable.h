@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+class SettingsStore;
+
+// One graph of the graph view. Stored as 46 bytes, little-endian, field by
+// field: Show (1), Param (1), Name[32] (Windows-1251, zero-terminated within
+// the field; a name without its zero ends at the field's end), Spare1, Spare2,
+// Spare3 (signed 32-bit each, kept but not used).
+struct GrafStr {
+    static constexpr std::size_t kStoredSize = 46;
+    static constexpr std::size_t kNameSize = 32;
+
+    std::uint8_t Show = 0;   // 0 = not drawn and not listed in the graph selector
+    std::uint8_t Param = 0;  // parameter index 0..15; anything else draws nothing
+    QString Name;
+    std::int32_t Spare1 = 0;
+    std::int32_t Spare2 = 0;
+    std::int32_t Spare3 = 0;
+
+    bool operator==(const GrafStr&) const = default;
+};
+
+// The twelve graphs, graph 0 first. Graph i is drawn in colour i of the
+// colour table.
+class GraphTable {
+public:
+    static constexpr int kGraphCount = 12;
+    static constexpr std::size_t kStoredSize = GrafStr::kStoredSize * kGraphCount;  // 552
+
+    GraphTable();  // the default table: graphs 0..7 shown, graph i plots parameter i
+
+    static GraphTable Defaults() { return GraphTable(); }
+
+    // `graph` must be 0..11.
+    GrafStr& operator[](int graph) { return graphs_[static_cast<std::size_t>(graph)]; }
+    const GrafStr& operator[](int graph) const { return graphs_[static_cast<std::size_t>(graph)]; }
+
+    // The name of graph `graph`; none outside 0..11.
+    std::optional<QString> GetGraphName(int graph) const;
+
+    QByteArray Store() const;
+    // Only a value of exactly kStoredSize bytes is accepted.
+    static std::optional<GraphTable> Load(const QByteArray& bytes);
+
+    bool operator==(const GraphTable&) const = default;
+
+private:
+    std::array<GrafStr, kGraphCount> graphs_;
+};
+
+enum class GraphsLoad {
+    Stored,     // the stored value was used
+    Missing,    // no stored value: the defaults were built and written
+    WrongSize,  // a stored value of another size: defaults built and written; tell the user
+};
+
+// The message the caller shows (once, at start-up) for GraphsLoad::WrongSize.
+inline constexpr char kGraphsWrongSizeMessage[] =
+    "Sizeof GrafStr in registry not equal current size";
+
+// Fills `table` from "Graphs" or with the defaults, which are then written back.
+GraphsLoad LoadGraphs(SettingsStore& store, GraphTable& table);
+// Writes the 552-byte "Graphs" value; false when the store could not be written.
+bool SaveGraphs(SettingsStore& store, const GraphTable& table);
+
+// Writes "iMaxTime", the right end of the time axis in samples, which the
+// document reads at start; false when the store could not be written.
+bool SaveMaxTime(SettingsStore& store, int maxTime);

@@ -1,0 +1,147 @@
+#include "pagelogic/ReservePageLogic.h"
+
+#include "link/BlockCodes.h"
+#include "model/Conversions.h"
+#include "pagelogic/FieldExchange.h"
+
+#include <QCoreApplication>
+
+using namespace field_exchange;
+using Field = SettingField;
+
+namespace {
+
+constexpr std::uint8_t kPwm3Channel = 2;
+// Byte 8 of the state block: the output of reserve PWM channel 3.
+constexpr std::size_t kPwm3Output = 8;
+
+// The page's fields; of the set-points (modes 1 to 3) the image lays and
+// takes only the one of the reserve channel's mode.
+const page_exchange::Fields kFields{
+    Field::ResMode,     Field::ResOutInvert, Field::ResThermIndex, Field::ResAdcOffset,
+    Field::ResAdcScale, Field::ResKp,        Field::ResKi,         Field::ResKd,
+    Field::ResPwmSet,   Field::ResAdcSet,    Field::ResTempSet,
+};
+
+}  // namespace
+
+void ReservePageLogic::ShowSetpoint(const BlockSettings& s, int mode, Values& v) {
+    v.mode = mode;
+    switch (mode) {
+        case 0:
+            v.setpointName = v.setpoint = QStringLiteral("--");
+            break;
+        case 1:
+            v.setpointName = QCoreApplication::translate("ReservePageLogic", "ШИМ(%)");
+            v.setpoint = QString::number(s.ResPwmSet);
+            break;
+        case 2:
+            v.setpointName = QCoreApplication::translate("ReservePageLogic", "Стаб. АЦП3");
+            v.setpoint = Fixed(AdcShown(s.ResAdcSet, s.ResAdcOffset, s.ResAdcScale), 6);
+            break;
+        case 3:
+            v.setpointName = QCoreApplication::translate("ReservePageLogic", "Стаб. Трез");
+            v.setpoint = Fixed(TempShown(s.ResTempSet), 6);
+            break;
+        default:
+            break;
+    }
+}
+
+void ReservePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
+    v.offset = QString::number(s.ResAdcOffset);
+    v.scale = Double15(s.ResAdcScale);
+    v.thermNumber = QString::number(ThermNumberShown(s.ResThermIndex));
+    v.pwm3 = QString::number(s.ResPwm3Set);
+    v.kd = Double15(s.ResKd);
+    v.ki = Double15(s.ResKi);
+    v.kp = Double15(s.ResKp);
+    v.outInvert = s.ResOutInvert != 0;
+    ShowSetpoint(s, mode, v);
+}
+
+PageCheck ReservePageLogic::Check(const Values& v, const BlockSettings& settings) {
+    BlockSettings scratch = settings;
+    return Apply(v, scratch);
+}
+
+PageCheck ReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
+    const auto offset = Integer(v.offset);
+    if (!offset.Ok())
+        return PageCheck::Refuse(kOffset, offset.message);
+    const auto scale = Number(v.scale);
+    if (!scale.Ok())
+        return PageCheck::Refuse(kScale, scale.message);
+    const auto therm = IntegerInRange(v.thermNumber, 1, 4);
+    if (!therm.Ok())
+        return PageCheck::Refuse(kThermNumber, therm.message);
+    Coefficients k;
+    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
+        return taken;
+    const auto pwm3 = v.pwm3Enabled ? IntegerInRange(v.pwm3, 0, 100)
+                                    : field_exchange::Checked<int>{settings.ResPwm3Set, {}};
+    if (!pwm3.Ok())
+        return PageCheck::Refuse(kPwm3, pwm3.message);
+
+    BlockSettings s = settings;
+    s.ResAdcOffset = static_cast<std::int16_t>(static_cast<std::uint16_t>(*offset.value));
+    s.ResAdcScale = static_cast<float>(*scale.value);
+    s.ResThermIndex = ThermIndexEntered(*therm.value);
+    s.ResPwm3Set = static_cast<std::uint8_t>(*pwm3.value);
+    s.ResKd = static_cast<float>(k.kd);
+    s.ResKi = static_cast<float>(k.ki);
+    s.ResKp = static_cast<float>(k.kp);
+    s.ResOutInvert = v.outInvert ? 1 : 0;
+    if (v.mode >= 0)
+        s.ResMode = static_cast<std::uint8_t>(v.mode);
+    switch (v.mode) {
+        case 1:
+            s.ResPwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+            break;
+        case 2: {
+            const auto count = AdcCount(v.setpoint, s.ResAdcOffset, s.ResAdcScale);
+            if (!count.Ok())
+                return PageCheck::Refuse(kSetpoint, count.message);
+            s.ResAdcSet = *count.value;
+            break;
+        }
+        case 3: {
+            const auto count = TemperatureCount(v.setpoint);
+            if (!count.Ok())
+                return PageCheck::Refuse(kSetpoint, count.message);
+            s.ResTempSet = *count.value;
+            break;
+        }
+        default:
+            break;
+    }
+    settings = s;
+    return {};
+}
+
+CommandResult ReservePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+    return page_exchange::WriteOverUnit(link, applied, kFields);
+}
+
+page_exchange::PageRead ReservePageLogic::Read(CBlockLink& link) {
+    return page_exchange::ReadFields(link, kFields);
+}
+
+CommandResult ReservePageLogic::WritePwm3(CBlockLink& link, const BlockSettings& applied) {
+    CommandResult result;
+    if (!link.SetPwmOutput(kPwm3Channel, applied.ResPwm3Set))
+        result.Fail(page_exchange::WriteFailed());
+    return result;
+}
+
+page_exchange::PageRead ReservePageLogic::ReadPwm3(CBlockLink& link) {
+    const page_exchange::BlockRequest request[] = {
+        {block_code::kState, page_exchange::ReadFailed()}};
+    page_exchange::BlockReads reads = page_exchange::ReadBlocks(link, request);
+    page_exchange::PageRead read{reads.result, {}};
+    if (!reads.arrived.empty()) {
+        const std::uint8_t value = reads.arrived.front().bytes.at(kPwm3Output);
+        read.store = [value](BlockSettings& settings) { settings.ResPwm3Set = value; };
+    }
+    return read;
+}

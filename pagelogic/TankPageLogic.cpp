@@ -1,0 +1,174 @@
+#include "pagelogic/TankPageLogic.h"
+
+#include "model/Conversions.h"
+#include "pagelogic/FieldExchange.h"
+
+#include <QCoreApplication>
+
+using namespace field_exchange;
+using Field = SettingField;
+
+namespace {
+
+const QString kNone = QStringLiteral("--");
+
+// The fields of one read block that the page takes, in the order read.
+struct BlockTake {
+    std::uint8_t code;
+    const char* failed;
+};
+constexpr BlockTake kReadOrder[] = {
+    {4, QT_TRANSLATE_NOOP("TankPageLogic", "Ошибка чтения из блока 4")},
+    {0, QT_TRANSLATE_NOOP("TankPageLogic", "Ошибка чтения из блока 0")},
+    {1, QT_TRANSLATE_NOOP("TankPageLogic", "Ошибка чтения из блока 1")},
+    {3, QT_TRANSLATE_NOOP("TankPageLogic", "Ошибка чтения из блока 3")},
+};
+
+// The tank regulator's block: its mode, and the set-point and coefficients of
+// each mode, of which the image lays and takes only those of the mode it holds.
+const page_exchange::Fields kRegulatorFields{
+    Field::TankMode,    Field::TankPwmSet,  Field::TankPressSet, Field::TankPressKp,
+    Field::TankPressKi, Field::TankPressKd, Field::TankTempSet,  Field::TankTempKp,
+    Field::TankTempKi,  Field::TankTempKd,
+};
+
+// What the page lays over the unit's image: the regulator's block and the
+// page's bytes of blocks 0, 1 and 3.
+const page_exchange::Fields kWriteFields{
+    Field::TankMode,       Field::TankPwmSet,    Field::TankPressSet,  Field::TankPressKp,
+    Field::TankPressKi,    Field::TankPressKd,   Field::TankTempSet,   Field::TankTempKp,
+    Field::TankTempKi,     Field::TankTempKd,    Field::TankOutInvert, Field::TankThermIndex,
+    Field::PressAdcOffset, Field::PressAdcScale,
+};
+
+// What block `code` gives the page.
+page_exchange::Fields TakenFromBlock(std::uint8_t code) {
+    switch (code) {
+        case 4:
+            return kRegulatorFields;
+        case 0:
+            return {Field::TankOutInvert};
+        case 1:
+            return {Field::TankThermIndex};
+        case 3:
+            return {Field::PressAdcOffset, Field::PressAdcScale};
+        default:
+            return {};
+    }
+}
+
+void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& settings) {
+    CBlockLink::ReadImage image{};
+    for (const page_exchange::BlockData& block : reads.arrived) {
+        page_exchange::PutBlock(image, block);
+        TakeFromReadImage(image, settings, TakenFromBlock(block.code));
+    }
+}
+
+}  // namespace
+
+void TankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
+    v.mode = mode;
+    v.outInvert = s.TankOutInvert != 0;
+    v.scale = Double15(s.PressAdcScale);
+    v.offset = QString::number(s.PressAdcOffset);
+    v.thermNumber = QString::number(ThermNumberShown(s.TankThermIndex));
+    switch (mode) {
+        case 0:
+        case 1:
+            v.setpointName =
+                mode == 0 ? kNone : QCoreApplication::translate("TankPageLogic", "ШИМ(%)");
+            v.setpoint = mode == 0 ? kNone : QString::number(s.TankPwmSet);
+            v.kpName = v.kiName = v.kdName = kNone;
+            v.kp = v.ki = v.kd = Double15(0.0);
+            break;
+        case 2:
+            v.setpointName = QStringLiteral("Дбака");
+            v.setpoint = Fixed(AdcShown(s.TankPressSet, s.PressAdcOffset, s.PressAdcScale), 6);
+            v.kpName = QCoreApplication::translate("TankPageLogic", "Давл.Кпроп");
+            v.kiName = QCoreApplication::translate("TankPageLogic", "Давл.Кинт");
+            v.kdName = QCoreApplication::translate("TankPageLogic", "Давл.Кдиф");
+            v.kp = Double15(s.TankPressKp);
+            v.ki = Double15(s.TankPressKi);
+            v.kd = Double15(s.TankPressKd);
+            break;
+        case 3:
+            v.setpointName = QStringLiteral("Тбака");
+            v.setpoint = Fixed(TempShown(s.TankTempSet), 6);
+            v.kpName = QCoreApplication::translate("TankPageLogic", "Темп.Кпроп");
+            v.kiName = QCoreApplication::translate("TankPageLogic", "Темп.Кинт");
+            v.kdName = QCoreApplication::translate("TankPageLogic", "Темп.Кдиф");
+            v.kp = Double15(s.TankTempKp);
+            v.ki = Double15(s.TankTempKi);
+            v.kd = Double15(s.TankTempKd);
+            break;
+        default:
+            break;
+    }
+}
+
+PageCheck TankPageLogic::Apply(const Values& v, BlockSettings& settings) {
+    const auto offset = Integer(v.offset);
+    if (!offset.Ok())
+        return PageCheck::Refuse(kOffset, offset.message);
+    const auto scale = Number(v.scale);
+    if (!scale.Ok())
+        return PageCheck::Refuse(kScale, scale.message);
+    const auto therm = UnsignedInRange(v.thermNumber, 1, 4);
+    if (!therm.Ok())
+        return PageCheck::Refuse(kThermNumber, therm.message);
+    Coefficients k;
+    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
+        return taken;
+
+    BlockSettings s = settings;
+    if (v.mode >= 0)
+        s.TankMode = static_cast<std::uint8_t>(v.mode);
+    s.TankOutInvert = v.outInvert ? 1 : 0;
+    s.PressAdcScale = static_cast<float>(*scale.value);
+    s.PressAdcOffset = static_cast<std::int16_t>(static_cast<std::uint16_t>(*offset.value));
+    s.TankThermIndex = ThermIndexEntered(*therm.value);
+    switch (v.mode) {
+        case 1:
+            s.TankPwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+            break;
+        case 2: {
+            const auto count = AdcCount(v.setpoint, s.PressAdcOffset, s.PressAdcScale);
+            if (!count.Ok())
+                return PageCheck::Refuse(kSetpoint, count.message);
+            s.TankPressSet = *count.value;
+            s.TankPressKp = static_cast<float>(k.kp);
+            s.TankPressKi = static_cast<float>(k.ki);
+            s.TankPressKd = static_cast<float>(k.kd);
+            break;
+        }
+        case 3: {
+            const auto count = TemperatureCount(v.setpoint);
+            if (!count.Ok())
+                return PageCheck::Refuse(kSetpoint, count.message);
+            s.TankTempSet = *count.value;
+            s.TankTempKp = static_cast<float>(k.kp);
+            s.TankTempKi = static_cast<float>(k.ki);
+            s.TankTempKd = static_cast<float>(k.kd);
+            break;
+        }
+        default:
+            break;
+    }
+    settings = s;
+    return {};
+}
+
+CommandResult TankPageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+    return page_exchange::WriteOverUnit(link, applied, kWriteFields);
+}
+
+page_exchange::PageRead TankPageLogic::Read(CBlockLink& link) {
+    std::vector<page_exchange::BlockRequest> requests;
+    for (const BlockTake& take : kReadOrder)
+        requests.push_back({take.code, QCoreApplication::translate("TankPageLogic", take.failed)});
+    page_exchange::BlockReads reads = page_exchange::ReadBlocks(link, requests);
+    page_exchange::PageRead read{reads.result, {}};
+    read.store = [reads](BlockSettings& settings) { StoreArrived(reads, settings); };
+    return read;
+}

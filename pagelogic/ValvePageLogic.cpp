@@ -1,0 +1,115 @@
+#include "pagelogic/ValvePageLogic.h"
+
+#include "model/Conversions.h"
+#include "pagelogic/FieldExchange.h"
+
+#include <QCoreApplication>
+
+using namespace field_exchange;
+using Field = SettingField;
+
+namespace {
+
+std::int16_t BlockSettings::*TemperatureSetpoint(int mode) {
+    switch (mode) {
+        case 3:
+            return &BlockSettings::ValveDephSet;
+        case 4:
+            return &BlockSettings::ValveColSet;
+        case 5:
+            return &BlockSettings::ValveDiffSet;
+        default:
+            return nullptr;
+    }
+}
+
+// The page's fields; of the set-points (modes 2 to 5; 0 and 1 have none)
+// the image lays and takes only the one of the valve's mode.
+const page_exchange::Fields kFields{
+    Field::ValveMode,      Field::ValveKp,       Field::ValveKi,        Field::ValveKd,
+    Field::ValvePwmPeriod, Field::ColThermIndex, Field::DephThermIndex, Field::ValveOutInvert,
+    Field::ValvePulse,     Field::ValvePulseLen, Field::ValvePwmSet,    Field::ValveDephSet,
+    Field::ValveColSet,    Field::ValveDiffSet,
+};
+
+}  // namespace
+
+void ValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
+    v.mode = mode;
+    v.kd = Double15(s.ValveKd);
+    v.ki = Double15(s.ValveKi);
+    v.kp = Double15(s.ValveKp);
+    v.pwmPeriod = QString::number(s.ValvePwmPeriod);
+    v.colTherm = QString::number(ThermNumberShown(s.ColThermIndex));
+    v.dephTherm = QString::number(ThermNumberShown(s.DephThermIndex));
+    v.outInvert = s.ValveOutInvert != 0;
+    v.pulse = s.ValvePulse != 0;
+    v.pulseLen = QString::number(s.ValvePulseLen);
+    static const char* const kNames[] = {QT_TRANSLATE_NOOP("ValvePageLogic", "Откл. в 0"),
+                                         QT_TRANSLATE_NOOP("ValvePageLogic", "Откл. в 1"),
+                                         QT_TRANSLATE_NOOP("ValvePageLogic", "ШИМ(%)"),
+                                         "Тдеф",
+                                         "Ткол",
+                                         "Ткол-Тдеф"};
+    if (mode < 0 || mode > 5) {
+        v.setpointName.clear();
+        v.setpoint.clear();
+        return;
+    }
+    v.setpointName = QCoreApplication::translate("ValvePageLogic", kNames[mode]);
+    if (mode < 2)
+        v.setpoint = QStringLiteral("--");
+    else if (mode == 2)
+        v.setpoint = QString::number(s.ValvePwmSet);
+    else
+        v.setpoint = Fixed(TempShown(s.*TemperatureSetpoint(mode)), 2, 7);
+}
+
+PageCheck ValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
+    const auto period = UnsignedInRange(v.pwmPeriod, 1, 65534);
+    if (!period.Ok())
+        return PageCheck::Refuse(kPwmPeriod, period.message);
+    const auto col = UnsignedInRange(v.colTherm, 1, 4);
+    if (!col.Ok())
+        return PageCheck::Refuse(kColTherm, col.message);
+    const auto deph = UnsignedInRange(v.dephTherm, 1, 4);
+    if (!deph.Ok())
+        return PageCheck::Refuse(kDephTherm, deph.message);
+    const auto pulseLen = UnsignedInRange(v.pulseLen, 0, 255);
+    if (!pulseLen.Ok())
+        return PageCheck::Refuse(kPulseLen, pulseLen.message);
+    Coefficients k;
+    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
+        return taken;
+
+    BlockSettings s = settings;
+    s.ValveKd = static_cast<float>(k.kd);
+    s.ValveKi = static_cast<float>(k.ki);
+    s.ValveKp = static_cast<float>(k.kp);
+    s.ValvePwmPeriod = static_cast<std::uint16_t>(*period.value);
+    s.ColThermIndex = ThermIndexEntered(*col.value);
+    s.DephThermIndex = ThermIndexEntered(*deph.value);
+    s.ValveOutInvert = v.outInvert ? 1 : 0;
+    s.ValvePulse = v.pulse ? 1 : 0;
+    s.ValvePulseLen = static_cast<std::uint8_t>(*pulseLen.value);
+    if (v.mode >= 0)
+        s.ValveMode = static_cast<std::uint8_t>(v.mode);
+    if (v.mode == 2) {
+        s.ValvePwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+    } else if (auto field = TemperatureSetpoint(v.mode)) {
+        const auto count = TemperatureCount(v.setpoint);
+        if (!count.Ok())
+            return PageCheck::Refuse(kSetpoint, count.message);
+        s.*field = *count.value;
+    }
+    settings = s;
+    return {};
+}
+
+CommandResult ValvePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+    return page_exchange::WriteOverUnit(link, applied, kFields);
+}
+
+page_exchange::PageRead ValvePageLogic::Read(CBlockLink& link) {
+    return page_exchange::ReadFields(link, kFields);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "parameters/ParamValue.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+class SettingsStore;
+
+// One parameter description. Stored as 50 bytes: Log, Name[32] (Windows-1251,
+// zero-terminated within the field), Kind, Max and Min (LE 64-bit floats).
+struct ParamStr {
+    static constexpr std::size_t kStoredSize = 50;
+    static constexpr std::size_t kNameSize = 32;
+
+    std::uint8_t Log = 0;  // 1 = written to the data log
+    QString Name;
+    std::uint8_t Kind = 0;  // kept with the table, not interpreted
+    double Max = 0.0;       // value range, for the graph scales
+    double Min = 0.0;
+
+    bool operator==(const ParamStr&) const = default;
+};
+
+// The sixteen parameters, indexed by parameter number.
+class ParamTable {
+public:
+    static constexpr int kCount = kParamCount;
+    static constexpr std::size_t kStoredSize = ParamStr::kStoredSize * kCount;  // 800
+
+    ParamTable();  // the default table
+
+    static ParamTable Defaults() { return ParamTable(); }
+
+    ParamStr& operator[](int param) { return params_[static_cast<std::size_t>(param)]; }
+    const ParamStr& operator[](int param) const { return params_[static_cast<std::size_t>(param)]; }
+
+    QByteArray Store() const;
+    // Only a value of exactly kStoredSize bytes is accepted.
+    static std::optional<ParamTable> Load(const QByteArray& bytes);
+
+    bool operator==(const ParamTable&) const = default;
+
+private:
+    std::array<ParamStr, kCount> params_;
+};
+
+enum class ParamsLoad {
+    Stored,     // the stored value was used
+    Missing,    // no stored value: the defaults were built and written
+    WrongSize,  // a stored value of another size: defaults built and written; tell the user
+};
+
+// The message the caller shows for ParamsLoad::WrongSize.
+inline constexpr char kParamsWrongSizeMessage[] =
+    "Sizeof ParamStr in registry not equal current size";
+
+// Fills `table` from "Params" or with the defaults, which are then written back.
+ParamsLoad LoadParams(SettingsStore& store, ParamTable& table);
+// Writes the 800-byte "Params" value; false when the store could not be written.
+bool SaveParams(SettingsStore& store, const ParamTable& table);

@@ -1,0 +1,104 @@
+#include "tables/ColumnTable.h"
+
+#include "model/LittleEndian.h"
+#include "platform/Cp1251.h"
+#include "platform/SettingsSection.h"
+#include "platform/SettingsStore.h"
+
+#include <span>
+
+namespace {
+
+// Field offsets within one stored ColStr.
+constexpr std::size_t kShowAt = 0;
+constexpr std::size_t kParamAt = 1;
+constexpr std::size_t kNameAt = 2;
+constexpr std::size_t kFormatAt = kNameAt + ColStr::kNameSize;     // 34
+constexpr std::size_t kWidthAt = kFormatAt + ColStr::kFormatSize;  // 66
+static_assert(kWidthAt + 2 == ColStr::kStoredSize);
+
+struct DefaultColumn {
+    std::uint8_t show;
+    const char16_t* name;
+    const char* format;
+};
+
+constexpr DefaultColumn kDefaults[ColumnTable::kSlotCount] = {
+    {1, u"Время", "%5d"},    {1, u"Тбак", "%7.2f"},    {1, u"Тдеф", "%7.2f"},
+    {1, u"Ткол", "%7.2f"},   {1, u"Трез", "%7.2f"},    {1, u"Ткол-Тдеф", "%7.2f"},
+    {1, u"Дбак", "%7.1f"},   {1, u"АЦП_рез", "%7.2f"}, {0, u"ШИМ_бак", "%3d"},
+    {0, u"ШИМ_Клап", "%3d"}, {0, u"ШИМ_Рез3", "%3d"},  {0, u"ШИМ_Рез4", "%3d"},
+};
+constexpr std::uint16_t kDefaultWidth = 80;
+
+void StoreColumn(const ColStr& col, std::span<std::uint8_t, ColStr::kStoredSize> out) {
+    out[kShowAt] = col.Show;
+    out[kParamAt] = col.Param;
+    cp1251::EncodeField(col.Name, out.data() + kNameAt, ColStr::kNameSize);
+    cp1251::EncodeField(col.Format, out.data() + kFormatAt, ColStr::kFormatSize);
+    LittleEndian::PutU16(out, kWidthAt, col.Width);
+}
+
+ColStr LoadColumn(std::span<const std::uint8_t, ColStr::kStoredSize> in) {
+    ColStr col;
+    col.Show = in[kShowAt];
+    col.Param = in[kParamAt];
+    col.Name = cp1251::DecodeField(in.data() + kNameAt, ColStr::kNameSize);
+    col.Format = cp1251::DecodeField(in.data() + kFormatAt, ColStr::kFormatSize);
+    col.Width = LittleEndian::GetU16(in, kWidthAt);
+    return col;
+}
+
+}  // namespace
+
+ColumnTable::ColumnTable() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        ColStr& col = slots_[static_cast<std::size_t>(i)];
+        col.Show = kDefaults[i].show;
+        col.Param = static_cast<std::uint8_t>(i);
+        col.Name = QString::fromUtf16(kDefaults[i].name);
+        col.Format = QString::fromLatin1(kDefaults[i].format);
+        col.Width = kDefaultWidth;
+    }
+}
+
+QByteArray ColumnTable::Store() const {
+    QByteArray bytes(static_cast<qsizetype>(kStoredSize), '\0');
+    const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(bytes.data()), kStoredSize);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        StoreColumn(slots_[i], out.subspan(i * ColStr::kStoredSize).first<ColStr::kStoredSize>());
+    }
+    return bytes;
+}
+
+std::optional<ColumnTable> ColumnTable::Load(const QByteArray& bytes) {
+    if (bytes.size() != static_cast<qsizetype>(kStoredSize))
+        return std::nullopt;
+    const std::span<const std::uint8_t> in(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                           kStoredSize);
+    ColumnTable table;
+    for (std::size_t i = 0; i < table.slots_.size(); ++i) {
+        table.slots_[i] =
+            LoadColumn(in.subspan(i * ColStr::kStoredSize).first<ColStr::kStoredSize>());
+    }
+    return table;
+}
+
+ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table) {
+    namespace k = keys::settings;
+    const std::optional<QByteArray> stored = store.ReadBinary(k::kSection, k::kColumns);
+    if (stored) {
+        if (std::optional<ColumnTable> loaded = ColumnTable::Load(*stored)) {
+            table = *loaded;
+            return ColumnsLoad::Stored;
+        }
+    }
+    table = ColumnTable::Defaults();
+    SaveColumns(store, table);
+    return stored ? ColumnsLoad::WrongSize : ColumnsLoad::Missing;
+}
+
+bool SaveColumns(SettingsStore& store, const ColumnTable& table) {
+    namespace k = keys::settings;
+    return store.WriteBinary(k::kSection, k::kColumns, table.Store());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pagelogic/DisplayPageLogic.h"
+#include "ui/settings/ControllerPage.h"
+
+#include <array>
+
+// "Дисплей": the unit's own display, the windows it shows in turn, the four
+// parameters of its user window, its backlight and contrast. Sent with the
+// display command alone.
+class DisplayPage : public ControllerPage {
+    Q_OBJECT
+public:
+    explicit DisplayPage(const ControllerPageContext& context, QWidget* parent = nullptr);
+
+protected:
+    void ShowSettings() override;
+    PageCheck TakeInto(BlockSettings& settings) override;
+    QWidget* FieldWidget(int field) const override;
+
+private:
+    std::array<QCheckBox*, DisplayPageLogic::kWindowCount> windows_{};
+    std::array<QComboBox*, DisplayPageLogic::kParamCount> params_{};
+    QLineEdit* backlight_ = nullptr;
+    QLineEdit* contrast_ = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pagelogic/LimitsPageLogic.h"
+#include "ui/settings/ControllerPage.h"
+
+#include <array>
+
+// "Пределы и Останов": the inversions of the limit comparisons, the stop
+// permissions and the time without the computer after which the link counts
+// as lost.
+class LimitsPage : public ControllerPage {
+    Q_OBJECT
+public:
+    explicit LimitsPage(const ControllerPageContext& context, QWidget* parent = nullptr);
+
+protected:
+    void ShowSettings() override;
+    PageCheck TakeInto(BlockSettings& settings) override;
+    QWidget* FieldWidget(int field) const override;
+
+private:
+    std::array<QCheckBox*, LimitsPageLogic::kInversionCount> inversions_{};
+    QCheckBox* stopOnAlarm_ = nullptr;
+    QCheckBox* stopOnLinkLoss_ = nullptr;
+    QLineEdit* timeout_ = nullptr;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "pagelogic/LogInputsPageLogic.h"
+#include "ui/settings/ControllerPage.h"
+
+#include <array>
+
+// "ЛогВходы": which logic inputs act as alarm signals, their inversions and
+// whether each switches the unit off.
+class LogInputsPage : public ControllerPage {
+    Q_OBJECT
+public:
+    explicit LogInputsPage(const ControllerPageContext& context, QWidget* parent = nullptr);
+
+protected:
+    void ShowSettings() override;
+    PageCheck TakeInto(BlockSettings& settings) override;
+    QWidget* FieldWidget(int) const override { return nullptr; }
+
+private:
+    struct InputBoxes {
+        QCheckBox* signal = nullptr;
+        QCheckBox* invert = nullptr;
+        QCheckBox* switchOff = nullptr;
+    };
+    std::array<InputBoxes, LogInputsPageLogic::kInputCount> inputs_{};
+};

@@ -1,0 +1,319 @@
+#include "ui/views/GraphView.h"
+
+#include "graph/ColorTable.h"
+#include "graph/GraphScroll.h"
+#include "graph/GraphTable.h"
+#include "graph/ImageText.h"
+#include "model/KorDoc.h"
+#include "ui/views/GraphMouse.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// What the main frame gives both bars when it builds the panes; the initial
+// update replaces it.
+constexpr ScrollState kCreationBars{10, 10000, 1000, 0};
+
+ScrollCode CodeOf(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepSub:
+            return ScrollCode::LineBack;
+        case QAbstractSlider::SliderSingleStepAdd:
+            return ScrollCode::LineForward;
+        case QAbstractSlider::SliderPageStepSub:
+            return ScrollCode::PageBack;
+        case QAbstractSlider::SliderPageStepAdd:
+            return ScrollCode::PageForward;
+        case QAbstractSlider::SliderMove:
+            return ScrollCode::Thumb;
+        default:
+            return ScrollCode::Other;
+    }
+}
+
+PixelBuffer BufferOf(QImage& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+            static_cast<int>(image.bytesPerLine() / 4)};
+}
+
+}  // namespace
+
+GraphView::GraphView(CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+                     QWidget* parent)
+    : GraphView(doc, graphs, colours, traces_, parent) {}
+
+GraphView::GraphView(CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+                     GraphTraces& source, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      doc_(doc),
+      graphs_(graphs),
+      colours_(colours),
+      time_(kCreationBars),
+      value_(kCreationBars),
+      labelFont_(ImageText::LabelFont()),
+      traces_(doc.Samples, summary_),
+      source_(&source) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    ShowOnBar(TimeBar(), time_);
+    ShowOnBar(ValueBar(), value_);
+    connect(TimeBar(), &QScrollBar::actionTriggered, this, &GraphView::OnTimeAction);
+    connect(ValueBar(), &QScrollBar::actionTriggered, this, &GraphView::OnValueAction);
+    summary_.Sync(doc_.Samples);
+    doc_.AddObserver(this);
+    mouse_ = std::make_unique<GraphMouse>(*this, doc, graphs, colours);
+}
+
+GraphView::~GraphView() {
+    doc_.RemoveObserver(this);
+}
+
+QScrollBar* GraphView::TimeBar() const {
+    return horizontalScrollBar();
+}
+
+QScrollBar* GraphView::ValueBar() const {
+    return verticalScrollBar();
+}
+
+void GraphView::InitialUpdate() {
+    SetTimeScroll(doc_.TimeHScroll);
+    const bool current = doc_.HasCurrentGraph();
+    if (current)
+        SetValueScroll(doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)]);
+    SetValueScrollEnabled(current);
+    RedrawAll();
+}
+
+void GraphView::ShowOnBar(QScrollBar* bar, const ScrollState& state) {
+    settingBar_ = true;
+    // A bar's position runs up to nMax - nPage + 1.
+    const std::int64_t top =
+        std::max<std::int64_t>(state.nMin, std::int64_t{state.nMax} - std::max(state.nPage, 0) + 1);
+    bar->setRange(state.nMin, static_cast<int>(std::min<std::int64_t>(top, INT_MAX)));
+    bar->setPageStep(std::max(state.nPage, 0));
+    bar->setSingleStep(1);
+    bar->setValue(state.nPos);
+    bar->setSliderPosition(state.nPos);
+    settingBar_ = false;
+}
+
+void GraphView::SetTimeScroll(const ScrollState& state) {
+    time_ = graph_scroll::AsShownByBar(state);
+    ShowOnBar(TimeBar(), time_);
+}
+
+void GraphView::SetValueScroll(const ScrollState& state) {
+    value_ = graph_scroll::AsShownByBar(state);
+    ShowOnBar(ValueBar(), value_);
+}
+
+void GraphView::SetValueScrollEnabled(bool enabled) {
+    ValueBar()->setEnabled(enabled);
+}
+
+void GraphView::OnTimeAction(int action) {
+    if (settingBar_)
+        return;
+    const int line = graph_scroll::TimeLineStep(time_, doc_.iHLineDiv);
+    SetTimeScroll(graph_scroll::Scroll(time_, CodeOf(action), line, TimeBar()->sliderPosition()));
+    RedrawAll();
+}
+
+void GraphView::OnValueAction(int action) {
+    if (settingBar_ || !doc_.HasCurrentGraph()) {
+        ShowOnBar(ValueBar(), value_);
+        return;
+    }
+    const int line = graph_scroll::ValueLineStep(
+        value_, doc_.iVLineDiv[static_cast<std::size_t>(doc_.iCurGraph)]);
+    SetValueScroll(
+        graph_scroll::Scroll(value_, CodeOf(action), line, ValueBar()->sliderPosition()));
+    StoreValueScroll();
+    RedrawAll();
+}
+
+void GraphView::StoreValueScroll() {
+    if (doc_.HasCurrentGraph())
+        doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = value_;
+}
+
+void GraphView::ZoomInX() {
+    if (const std::optional<ScrollState> zoomed = graph_scroll::ZoomIn(time_)) {
+        SetTimeScroll(*zoomed);
+        doc_.TimeHScroll = time_;
+        RedrawAll();
+    }
+}
+
+void GraphView::ZoomOutX() {
+    SetTimeScroll(graph_scroll::ZoomOut(time_));
+    doc_.TimeHScroll = time_;
+    RedrawAll();
+}
+
+void GraphView::ZoomInY() {
+    if (!doc_.HasCurrentGraph())
+        return;
+    if (const std::optional<ScrollState> zoomed = graph_scroll::ZoomIn(value_)) {
+        SetValueScroll(*zoomed);
+        StoreValueScroll();
+        RedrawAll();
+    }
+}
+
+void GraphView::ZoomOutY() {
+    if (!doc_.HasCurrentGraph())
+        return;
+    SetValueScroll(graph_scroll::ZoomOut(value_));
+    StoreValueScroll();
+    RedrawAll();
+}
+
+void GraphView::RedrawAll() {
+    doc_.bRedrawAll = 1;
+    viewport()->update();
+}
+
+void GraphView::Invalidate(bool erase) {
+    if (erase || doc_.bRedrawAll) {
+        RedrawAll();
+        return;
+    }
+    const ColumnStrip strip = Draw();
+    if (strip.Empty())
+        return;
+    viewport()->update(QRect(strip.left, 0, strip.right - strip.left + 1, image_.height()));
+}
+
+void GraphView::Render() {
+    Draw();
+}
+
+GraphScene GraphView::Scene() const {
+    GraphScene scene =
+        GraphScene::Of(doc_, graphs_, colours_, time_, value_, image_.width(), image_.height());
+    scene.background = palette().color(QPalette::Base).rgb();
+    return scene;
+}
+
+bool GraphView::AutoScaleOnce() {
+    const std::int64_t n = source_->Count();
+    if (doc_.bAutoScaleX == 0 || n < 2 || autoScaledAt_ == n)
+        return false;
+    const std::optional<ScrollState> next =
+        graph_scroll::AutoScaleX(time_, n, doc_.iMinTime, doc_.iMaxTime, doc_.bKeepWidth != 0);
+    if (!next)
+        return false;
+    // Once per new sample: when the new window still ends at the newest
+    // sample (the axis is full, or the window is a few samples wide), the
+    // next paint does not adjust again.
+    autoScaledAt_ = n;
+    SetTimeScroll(*next);
+    doc_.bRedrawAll = 1;
+    return true;
+}
+
+ColumnStrip GraphView::Draw() {
+    const QSize size = viewport()->size();
+    if (image_.size() != size) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        doc_.bRedrawAll = 1;
+    }
+    if (image_.isNull())
+        return {};
+    AutoScaleOnce();
+    const GraphScene scene = Scene();
+    const PixelBuffer buffer = BufferOf(image_);
+    if (doc_.bRedrawAll == 0)
+        return painter_.PaintIncremental(buffer, scene, *source_);
+    if (source_->Count() >= 2)
+        doc_.bRedrawAll = 0;
+    ImageText text(image_, labelFont_);
+    painter_.PaintFull(buffer, scene, *source_, text);
+    ColumnStrip all;
+    all.Add(0);
+    all.Add(image_.width() - 1);
+    return all;
+}
+
+void GraphView::OnSampleAppended(const DataSample&) {
+    summary_.Sync(doc_.Samples);
+}
+
+void GraphView::OnHistoryCleared() {
+    summary_.Clear();
+    autoScaledAt_ = -1;
+}
+
+bool GraphView::ReadTimeScroll(ScrollState& state) {
+    state = time_;
+    return true;
+}
+
+void GraphView::ApplyTimeScroll(const ScrollState& state) {
+    SetTimeScroll(state);
+}
+
+void GraphView::paintEvent(QPaintEvent* event) {
+    const bool full = doc_.bRedrawAll != 0 || image_.size() != viewport()->size();
+    if (full)
+        Draw();
+    mouse_->Refresh(full);
+    QPainter painter(viewport());
+    // Rectangle by rectangle, each clipped to itself: a region of several
+    // rectangles (the cross-hair's strips) would send every row of them down
+    // the slow path of a complex clip.
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(rect, image_, rect);
+    }
+    painter.setClipping(false);
+    mouse_->PaintCrossHair(painter);
+}
+
+void GraphView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    RedrawAll();
+}
+
+bool GraphView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        mouse_->Leave();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void GraphView::wheelEvent(QWheelEvent* event) {
+    mouse_->Wheel(*event);
+}
+
+void GraphView::mousePressEvent(QMouseEvent* event) {
+    mouse_->Press(*event);
+}
+
+void GraphView::mouseMoveEvent(QMouseEvent* event) {
+    mouse_->Move(*event);
+}
+
+void GraphView::mouseReleaseEvent(QMouseEvent* event) {
+    mouse_->Release(*event);
+}
+
+void GraphView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mouse_->DoubleClick(*event);
+}
+
+void GraphView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(mouse_->NewContextMenu(this));
+    menu->exec(event->globalPos());
+}

@@ -23,6 +23,7 @@
 #include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
 #include "ui/settings/ControllerSheet.h"
+#include "ui/settings/ProgramSheetContext.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/views/GraphMouse.h"
 #include "ui/views/GraphSelector.h"
@@ -300,10 +301,16 @@ void CMainFrame::ConnectCommands() {
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
-    reviews_ = new ReviewController(*this, store_);
+    reviews_ = new ReviewController(*this, Tables(), store_);
     reviews_->Connect(*menu_);
-    (new ProgramSettingsController(*this, store_))->Connect(*menu_);
+    const ProgramSheetContext sheet{Tables(), store_, *this,
+                                    [this] { pMeasurementList->RebuildListColumns(); }};
+    (new ProgramSettingsController(*this, sheet))->Connect(*menu_);
     logControls_->Log().WriteInBackground();
+}
+
+ProgramTables CMainFrame::Tables() {
+    return {doc_, paramTable, columnTable, graphTable, colorTable};
 }
 
 UnitJobRunner& CMainFrame::LinkJobs() const {

@@ -6,6 +6,7 @@
 #include "graph/GraphTable.h"
 #include "parameters/ParamTable.h"
 #include "tables/ColumnTable.h"
+#include "ui/common/ProgramTables.h"
 
 #include <QMainWindow>
 
@@ -97,6 +98,9 @@ public:
     const QTimer& Timer() const { return *timer_; }
     WindowSizes& Sizes() { return sizes_; }
     bool LayoutReady() const { return bLayoutReady != 0; }
+
+    // The document and the tables, for the sheets and windows that show or edit them.
+    ProgramTables Tables();
 
     ColumnTable columnTable;
     GraphTable graphTable;

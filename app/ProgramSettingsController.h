@@ -1,31 +1,32 @@
 #pragma once
 
+#include "ui/settings/ProgramSheetContext.h"
+
 #include <QObject>
 
 #include <memory>
 
-class CMainFrame;
-class SettingsSheet;
 class MainMenu;
-class SettingsStore;
+class ProgramSheet;
+class QWidget;
 
 // "Установки программы": builds the program settings sheet anew for every
-// opening, so that its pages start from the values in effect, on the frame's
-// document and tables.
+// opening, so that its pages start from the values in effect.
 class ProgramSettingsController : public QObject {
     Q_OBJECT
 public:
-    ProgramSettingsController(CMainFrame& frame, SettingsStore& store);
+    // `window` is the parent of this object and of the sheet.
+    ProgramSettingsController(QWidget& window, ProgramSheetContext context);
 
     // Enables the menu item and connects it.
     void Connect(const MainMenu& menu);
 
     // The sheet with its four pages, not yet shown.
-    std::unique_ptr<SettingsSheet> BuildSheet();
+    std::unique_ptr<ProgramSheet> BuildSheet();
     // Shows the sheet modally until it is closed.
     void Open();
 
 private:
-    CMainFrame& frame_;
-    SettingsStore& store_;
+    QWidget& window_;
+    ProgramSheetContext context_;
 };

@@ -1,7 +1,6 @@
 #include "app/ReviewController.h"
 
 #include "app/CommandIds.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/ReviewWindow.h"
 #include "desktop/RecentFolders.h"
@@ -10,9 +9,10 @@
 #include "ui/common/RecentFolderDialogs.h"
 
 #include <QAction>
+#include <QWidget>
 
-ReviewController::ReviewController(CMainFrame& frame, SettingsStore& store)
-    : QObject(&frame), frame_(frame), store_(store) {}
+ReviewController::ReviewController(QWidget& window, ProgramTables tables, SettingsStore& store)
+    : QObject(&window), window_(window), tables_(tables), store_(store) {}
 
 void ReviewController::Connect(const MainMenu& menu) {
     connect(menu.Action(cmd::kOpenDataLog), &QAction::triggered, this,
@@ -23,23 +23,24 @@ void ReviewController::OpenDataLog() {
     FileDialogSpec spec;
     spec.title = tr("Открыть журнал данных");
     spec.filters = {tr("Текстовые файлы (*.txt)"), tr("Все файлы (*.*)")};
-    const QString path = RecentFolderDialogs(store_, FileKind::DataLog).OpenFileName(&frame_, spec);
+    const QString path =
+        RecentFolderDialogs(store_, FileKind::DataLog).OpenFileName(&window_, spec);
     if (!path.isEmpty())
         Open(path);
 }
 
 ReviewWindow* ReviewController::Open(const QString& path) {
-    const CKorDoc& doc = frame_.Document();
+    const CKorDoc& doc = tables_.doc;
     ReviewWindow::Settings settings;
-    settings.graphs = frame_.graphTable;
-    settings.colours = frame_.colorTable;
-    settings.params = frame_.paramTable;
-    settings.columns = frame_.columnTable;
+    settings.graphs = tables_.graphs;
+    settings.colours = tables_.colours;
+    settings.params = tables_.params;
+    settings.columns = tables_.columns;
     settings.period = doc.TimerPeriod;
     settings.showGrid = doc.bShowGrid != 0;
     settings.hLineDiv = doc.iHLineDiv;
-    auto* window = new ReviewWindow(path, settings, store_, &frame_);
-    window->resize(frame_.size());
+    auto* window = new ReviewWindow(path, settings, store_, &window_);
+    window->resize(window_.size());
     window->show();
     emit reviewOpened(window);
     return window;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/common/ProgramTables.h"
+
 #include <QObject>
 
-class CMainFrame;
 class MainMenu;
+class QWidget;
 class ReviewWindow;
 class SettingsStore;
 
@@ -12,8 +14,9 @@ class SettingsStore;
 class ReviewController : public QObject {
     Q_OBJECT
 public:
-    // `frame` is the parent of this object and of the review windows.
-    ReviewController(CMainFrame& frame, SettingsStore& store);
+    // `window` is the parent of this object and of the review windows, which
+    // take its size and the program's current tables.
+    ReviewController(QWidget& window, ProgramTables tables, SettingsStore& store);
 
     void Connect(const MainMenu& menu);
     // Asks for the file, then opens it.
@@ -25,6 +28,7 @@ signals:
     void reviewOpened(ReviewWindow* window);
 
 private:
-    CMainFrame& frame_;
+    QWidget& window_;
+    ProgramTables tables_;
     SettingsStore& store_;
 };

@@ -5,6 +5,7 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "model/SettingsRecord.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -22,15 +23,6 @@ CSettingsCommands::CSettingsCommands(CKorDoc& doc, CBlockLink& link, SettingsSto
 
 CommandResult CSettingsCommands::ReadAllSettings() {
     return unit_commands::ReadAllSettings(link_, doc_.Settings, nullptr);
-}
-
-QString CSettingsCommands::FirmwareVersionText(int major, int minor) {
-    QString text = QCoreApplication::translate("CSettingsCommands", "Версия прошивки: %1")
-                       .arg(QString::asprintf("%3d.%3d", major, minor));
-    if (major != 1 || minor != 2)
-        text += QCoreApplication::translate("CSettingsCommands",
-                                            "\nЭта программа работает с версией прошивки 1.2");
-    return text;
 }
 
 CommandResult CSettingsCommands::ReadFirmwareVersion() {

@@ -1,28 +1,12 @@
 #pragma once
 
+#include "engine/CommandResult.h"
+
 #include <QString>
-#include <QStringList>
 
 class CBlockLink;
 class CKorDoc;
 class SettingsStore;
-
-// What a settings command has to say: the messages to show, in order, and
-// whether it did all it set out to do.
-struct CommandResult {
-    bool ok = true;
-    QStringList messages;
-
-    void Fail(const QString& message) {
-        ok = false;
-        messages << message;
-    }
-    // Adds what a later step of the same command had to say.
-    void Take(const CommandResult& later) {
-        ok = ok && later.ok;
-        messages << later.messages;
-    }
-};
 
 // The commands that move the whole settings record between the unit, the
 // settings store and parameter files. No dialogs: the caller shows the
@@ -66,8 +50,6 @@ public:
     static CommandResult SaveToFile(const CKorDoc& doc, const QString& path);
     static CommandResult LoadFromFile(CKorDoc& doc, const QString& path);
 
-    // The version text for major.minor as the program shows it.
-    static QString FirmwareVersionText(int major, int minor);
 
 private:
     CKorDoc& doc_;

@@ -1,5 +1,6 @@
 #include "engine/UnitCommands.h"
 
+#include "engine/JobSteps.h"
 #include "engine/UnitJob.h"
 #include "engine/WriteCheck.h"
 #include "link/BlockCodes.h"
@@ -24,7 +25,7 @@ CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgr
     CommandResult result;
     link.PackSettings(settings);
     const CBlockLink::WriteImage sent = link.writeImage();
-    const bool blocksWritten = link.WriteAllBlocks(Steps(progress, &WriteStepText));
+    const bool blocksWritten = link.WriteAllBlocks(Steps(progress, &job_steps::Writing));
     if (!blocksWritten)
         result.Fail(blocksFailed);
     if (progress)
@@ -42,21 +43,9 @@ CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgr
 }
 }  // namespace
 
-QString ReadStepText(int number, int count) {
-    return QCoreApplication::translate("unit_commands", "Чтение блока %1 из %2")
-        .arg(number)
-        .arg(count);
-}
-
-QString WriteStepText(int number, int count) {
-    return QCoreApplication::translate("unit_commands", "Запись блока %1 из %2")
-        .arg(number)
-        .arg(count);
-}
-
 CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress) {
     CommandResult result;
-    if (!link.ReadAllBlocks(Steps(progress, &ReadStepText))) {
+    if (!link.ReadAllBlocks(Steps(progress, &job_steps::Reading))) {
         result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 1"));
         return result;
     }
@@ -72,6 +61,15 @@ CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProg
     return result;
 }
 
+QString FirmwareVersionText(int major, int minor) {
+    QString text = QCoreApplication::translate("unit_commands", "Версия прошивки: %1")
+                       .arg(QString::asprintf("%3d.%3d", major, minor));
+    if (major != 1 || minor != 2)
+        text += QCoreApplication::translate("unit_commands",
+                                            "\nЭта программа работает с версией прошивки 1.2");
+    return text;
+}
+
 CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
     CommandResult result;
     std::array<std::uint8_t, block_code::kParams0Size> block{};
@@ -80,7 +78,7 @@ CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
             QCoreApplication::translate("unit_commands", "Ошибка при чтении данных из блока"));
         return result;
     }
-    result.messages << CSettingsCommands::FirmwareVersionText(block[0], block[1]);
+    result.messages << FirmwareVersionText(block[0], block[1]);
     settings.FwVersionMajor = block[0];
     settings.FwVersionMinor = block[1];
     return result;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SettingsCommands.h"
+#include "engine/CommandResult.h"
 
 struct BlockSettings;
 class CBlockLink;
@@ -24,10 +24,8 @@ CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
 CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
                                 JobProgress* progress, bool verify = false);
 CommandResult CommitEeprom(CBlockLink& link);
+// The version text for major.minor as the program shows it.
+QString FirmwareVersionText(int major, int minor);
 CommandResult ResetUnitStop(CBlockLink& link);
-
-// "Чтение блока 3 из 8", "Запись блока 3 из 8".
-QString ReadStepText(int number, int count);
-QString WriteStepText(int number, int count);
 
 }  // namespace unit_commands

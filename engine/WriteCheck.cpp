@@ -1,7 +1,7 @@
 #include "engine/WriteCheck.h"
 
 #include "engine/SettingLabels.h"
-#include "engine/UnitCommands.h"
+#include "engine/JobSteps.h"
 #include "engine/UnitJob.h"
 #include "link/BlockCodes.h"
 #include "link/ParamImageLayout.h"
@@ -155,7 +155,7 @@ CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
     const auto step = [progress](int number, int count) {
         if (progress)
             progress->Step(QCoreApplication::translate("write_check", "Проверка: ") +
-                           unit_commands::ReadStepText(number, count));
+                           job_steps::Reading(number, count));
     };
     if (!link.ReadAllBlocks(step)) {
         result.Fail(QCoreApplication::translate("write_check",

@@ -10,6 +10,7 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "model/SettingsRecord.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -4,6 +4,7 @@
 // protocol would reject and that failed reads leave their destination alone.
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
+#include "model/SettingsRecord.h"
 
 #include <algorithm>
 #include <array>

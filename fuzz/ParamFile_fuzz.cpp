@@ -5,6 +5,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/ScratchFolder.h"
 #include "model/BlockSettings.h"
+#include "model/SettingsRecord.h"
 
 #include <QByteArray>
 #include <QString>

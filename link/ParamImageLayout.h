@@ -2,7 +2,7 @@
 
 #include "link/BlockLengths.h"
 #include "link/BlockLink.h"
-#include "link/ReadImageFields.h"
+#include "link/SettingField.h"
 #include "model/SettingsField.h"
 
 #include <array>

@@ -74,10 +74,3 @@ struct BlockSettings {
 
     bool operator==(const BlockSettings&) const = default;
 };
-
-inline constexpr std::size_t kBlockSettingsRecordSize = 122;
-using BlockSettingsRecord = std::array<std::uint8_t, kBlockSettingsRecordSize>;
-
-// The 122-byte stored form (registry value "BlockCurSet" and parameter files).
-BlockSettingsRecord StoreBlockSettings(const BlockSettings& settings);
-BlockSettings LoadBlockSettings(const BlockSettingsRecord& record);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SettingsCommands.h"
+#include "engine/CommandResult.h"
 #include "link/BlockLink.h"
 #include "link/ReadImageFields.h"
 #include "model/BlockSettings.h"

@@ -43,16 +43,6 @@
 <context>
     <name>CSettingsCommands</name>
     <message>
-        <source>Версия прошивки: %1</source>
-        <translation>Firmware version: %1</translation>
-    </message>
-    <message>
-        <source>
-Эта программа работает с версией прошивки 1.2</source>
-        <translation>
-This program works with firmware version 1.2</translation>
-    </message>
-    <message>
         <source>Нет в реестре</source>
         <translation>Not in the settings</translation>
     </message>
@@ -951,7 +941,7 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
-    <name>ProgramSettingsController</name>
+    <name>ProgramSheet</name>
     <message>
         <source>Установки программы</source>
         <translation>Program settings</translation>
@@ -1452,6 +1442,17 @@ for a pulse valve 4-start, 3-stop</translation>
     </message>
 </context>
 <context>
+    <name>job_steps</name>
+    <message>
+        <source>Чтение блока %1 из %2</source>
+        <translation>Reading block %1 of %2</translation>
+    </message>
+    <message>
+        <source>Запись блока %1 из %2</source>
+        <translation>Writing block %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>live_status</name>
     <message>
         <source>Неизвестно</source>
@@ -1819,14 +1820,6 @@ Write the stored settings to the controller?</translation>
         <translation>Writing the state</translation>
     </message>
     <message>
-        <source>Чтение блока %1 из %2</source>
-        <translation>Reading block %1 of %2</translation>
-    </message>
-    <message>
-        <source>Запись блока %1 из %2</source>
-        <translation>Writing block %1 of %2</translation>
-    </message>
-    <message>
         <source>Ошибка чтения из блока 1</source>
         <translation>Error reading block 1 from the unit</translation>
     </message>
@@ -1861,6 +1854,16 @@ Write the stored settings to the controller?</translation>
     <message>
         <source>Ошибка команды записи в ПЗУ блока</source>
         <translation>Error in the unit EEPROM write command</translation>
+    </message>
+    <message>
+        <source>Версия прошивки: %1</source>
+        <translation>Firmware version: %1</translation>
+    </message>
+    <message>
+        <source>
+Эта программа работает с версией прошивки 1.2</source>
+        <translation>
+This program works with firmware version 1.2</translation>
     </message>
 </context>
 <context>

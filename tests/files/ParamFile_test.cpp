@@ -3,6 +3,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordBytes.h"
+#include "model/SettingsRecord.h"
 
 #include <QDir>
 #include <QFile>

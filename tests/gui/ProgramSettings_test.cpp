@@ -13,7 +13,7 @@
 #include "tests/support/Wait.h"
 #include "ui/settings/ColorSwatch.h"
 #include "ui/settings/SettingsPage.h"
-#include "ui/settings/SettingsSheet.h"
+#include "ui/settings/ProgramSheet.h"
 #include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 #include "ui/views/MeasurementList.h"

@@ -13,6 +13,7 @@
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/dialogs/CommentsDialog.h"
 #include "ui/form/LogControls.h"
+#include "model/SettingsRecord.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

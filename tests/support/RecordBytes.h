@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/BlockSettings.h"
+#include "model/SettingsRecord.h"
 
 #include <QByteArray>
 

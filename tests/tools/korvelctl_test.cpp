@@ -13,6 +13,7 @@
 #include "tests/support/Pty.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
+#include "model/SettingsRecord.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "model/BlockSettings.h"
+#include "model/SettingsRecord.h"
 
 #include "model/SettingsField.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/settings/ProgramSheetContext.h"
+#include "ui/settings/SettingsSheet.h"
+
+// "Установки программы": the four pages that edit what the program keeps in
+// its own settings, "Общие параметры" first.
+class ProgramSheet : public SettingsSheet {
+    Q_OBJECT
+public:
+    explicit ProgramSheet(const ProgramSheetContext& context, QWidget* parent = nullptr);
+};

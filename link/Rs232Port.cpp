@@ -96,16 +96,6 @@ QString ErrorText(int err) {
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-QString OpenFailureReason(const QString& path, int err) {
-    QString text = QStringLiteral("%1: %2 (errno %3)").arg(path, ErrorText(err)).arg(err);
-    if (err == EACCES || err == EPERM) {
-        text += QStringLiteral("; the user must be in the dialout group to use serial ports");
-    } else if (err == EBUSY || err == EWOULDBLOCK) {
-        text += QStringLiteral("; the device is in use by another program");
-    }
-    return text;
-}
-
 // The group that may open `path`, for the hint on a refused opening.
 QString DeviceGroup(const QByteArray& path) {
     struct stat st {};
@@ -116,30 +106,52 @@ QString DeviceGroup(const QByteArray& path) {
     return QString::number(st.st_gid);
 }
 
-// The operator's words for an opening that failed with `err`.
-QString OpenFailureWords(const QString& path, int err) {
+// An opening that failed with an errno, in the operator's words and in the
+// record the port dialog shows.
+struct OpenFailure {
+    QString words;
+    QString record;
+};
+
+// The one place where an opening's errno becomes words.
+OpenFailure DescribeOpenFailure(const QString& path, int err) {
+    OpenFailure failure;
+    failure.record = QStringLiteral("%1: %2 (errno %3)").arg(path, ErrorText(err)).arg(err);
     switch (err) {
         case ENOENT:
         case ENOTDIR:
         case ENXIO:
         case ENODEV:
-            return QStringLiteral("no such device %1").arg(path);
+            failure.words = QStringLiteral("no such device %1").arg(path);
+            break;
         case EACCES:
         case EPERM: {
             const QString group = DeviceGroup(QFile::encodeName(path));
-            return QStringLiteral(
-                       "permission denied for %1: it belongs to the group %2; join it "
-                       "(sudo usermod -aG %2 $USER) and log in again")
-                .arg(path, group);
+            failure.words = QStringLiteral(
+                                "permission denied for %1: it belongs to the group %2; join it "
+                                "(sudo usermod -aG %2 $USER) and log in again")
+                                .arg(path, group);
+            failure.record +=
+                QStringLiteral("; the user must be in the dialout group to use serial ports");
+            break;
         }
         case EBUSY:
         case EWOULDBLOCK:
-            return QStringLiteral("%1 is in use by another program").arg(path);
+            failure.words = QStringLiteral("%1 is in use by another program").arg(path);
+            failure.record += QStringLiteral("; the device is in use by another program");
+            break;
         case ENOTTY:
-            return QStringLiteral("%1 is not a serial device").arg(path);
+            failure.words = QStringLiteral("%1 is not a serial device").arg(path);
+            break;
         default:
-            return QStringLiteral("%1: %2").arg(path, ErrorText(err));
+            failure.words = QStringLiteral("%1: %2").arg(path, ErrorText(err));
+            break;
     }
+    return failure;
+}
+
+QString OpenFailureWords(const QString& path, int err) {
+    return DescribeOpenFailure(path, err).words;
 }
 
 QString DcbText(const serialdev::LineCodes& c) {
@@ -220,10 +232,10 @@ bool CRs232Port::Open(bool /*showMessages*/) {
     int fd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     QString reason;
     bool pseudoTerminal = false;
-    // Both texts from the same error: the words look things up and may change errno.
     auto fail = [&](int err) {
-        reason = OpenFailureReason(path, err);
-        failureReason_ = OpenFailureWords(path, err);
+        OpenFailure failure = DescribeOpenFailure(path, err);
+        reason = std::move(failure.record);
+        failureReason_ = std::move(failure.words);
     };
     if (fd < 0) {
         fail(errno);

@@ -47,13 +47,13 @@ void DisplayPageLogic::Show(const BlockSettings& s, Values& v) {
     v.contrast = QString::number(s.DisplayContrast);
 }
 
-PageCheck DisplayPageLogic::Apply(const Values& v, BlockSettings& s) {
+std::optional<field_exchange::Refusal> DisplayPageLogic::Apply(const Values& v, BlockSettings& s) {
     const auto backlight = field_exchange::IntegerInRange(v.backlight, 0, 100);
     if (!backlight.Ok())
-        return PageCheck::Refuse(kBacklight, backlight.message);
+        return field_exchange::Refusal{kBacklight, backlight.message};
     const auto contrast = field_exchange::IntegerInRange(v.contrast, 0, 100);
     if (!contrast.Ok())
-        return PageCheck::Refuse(kContrast, contrast.message);
+        return field_exchange::Refusal{kContrast, contrast.message};
     std::uint8_t windows = 0;
     for (std::size_t i = 0; i < kWindowCount; ++i)
         windows |= v.windows[i] ? (1 << i) : 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/BlockSettings.h"
-#include "pagelogic/PageCheck.h"
+#include "pagelogic/Coefficients.h"
 #include "pagelogic/PageExchange.h"
 
 #include <QString>
@@ -30,7 +30,8 @@ public:
     };
 
     static void Show(const BlockSettings& settings, Values& values);
-    static PageCheck Apply(const Values& values, BlockSettings& settings);
+    static std::optional<field_exchange::Refusal> Apply(const Values& values,
+                                                        BlockSettings& settings);
 
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
     static page_exchange::PageRead Read(CBlockLink& link);

@@ -79,10 +79,11 @@ void LimitsPageLogic::Show(const BlockSettings& s, Values& v) {
     v.linkLossTimeout = QString::number(s.LinkLossTimeout);
 }
 
-PageCheck LimitsPageLogic::Apply(const Values& v, BlockSettings& settings) {
+std::optional<field_exchange::Refusal> LimitsPageLogic::Apply(const Values& v,
+                                                              BlockSettings& settings) {
     const auto timeout = field_exchange::IntegerInRange(v.linkLossTimeout, 1, 255);
     if (!timeout.Ok())
-        return PageCheck::Refuse(kLinkLossTimeout, timeout.message);
+        return field_exchange::Refusal{kLinkLossTimeout, timeout.message};
     BlockSettings& s = settings;
     const std::uint8_t stop =
         (v.stopOnAlarm ? kStopOnAlarm : 0) | (v.stopOnLinkLoss ? kStopOnLinkLoss : 0);

@@ -2,7 +2,7 @@
 
 #include "engine/WriteCheck.h"
 #include "model/BlockSettings.h"
-#include "pagelogic/PageCheck.h"
+#include "pagelogic/Coefficients.h"
 #include "pagelogic/PageExchange.h"
 
 #include <QString>
@@ -26,7 +26,8 @@ public:
     };
 
     static void Show(const BlockSettings& settings, Values& values);
-    static PageCheck Apply(const Values& values, BlockSettings& settings);
+    static std::optional<field_exchange::Refusal> Apply(const Values& values,
+                                                        BlockSettings& settings);
 
     // The blocks with the page's limit inversions and the link timeout (the
     // logic-input inversions as the unit holds them), then the two stop

@@ -60,28 +60,30 @@ void ReservePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     ShowSetpoint(s, mode, v);
 }
 
-PageCheck ReservePageLogic::Check(const Values& v, const BlockSettings& settings) {
+std::optional<field_exchange::Refusal> ReservePageLogic::Check(const Values& v,
+                                                               const BlockSettings& settings) {
     BlockSettings scratch = settings;
     return Apply(v, scratch);
 }
 
-PageCheck ReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
+std::optional<field_exchange::Refusal> ReservePageLogic::Apply(const Values& v,
+                                                               BlockSettings& settings) {
     const auto offset = Integer(v.offset);
     if (!offset.Ok())
-        return PageCheck::Refuse(kOffset, offset.message);
+        return field_exchange::Refusal{kOffset, offset.message};
     const auto scale = Number(v.scale);
     if (!scale.Ok())
-        return PageCheck::Refuse(kScale, scale.message);
+        return field_exchange::Refusal{kScale, scale.message};
     const auto therm = IntegerInRange(v.thermNumber, 1, 4);
     if (!therm.Ok())
-        return PageCheck::Refuse(kThermNumber, therm.message);
+        return field_exchange::Refusal{kThermNumber, therm.message};
     Coefficients k;
-    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
-        return taken;
+    if (auto refusal = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k))
+        return refusal;
     const auto pwm3 = v.pwm3Enabled ? IntegerInRange(v.pwm3, 0, 100)
                                     : field_exchange::Checked<int>{settings.ResPwm3Set, {}};
     if (!pwm3.Ok())
-        return PageCheck::Refuse(kPwm3, pwm3.message);
+        return field_exchange::Refusal{kPwm3, pwm3.message};
 
     BlockSettings s = settings;
     s.ResAdcOffset = static_cast<std::int16_t>(static_cast<std::uint16_t>(*offset.value));
@@ -101,14 +103,14 @@ PageCheck ReservePageLogic::Apply(const Values& v, BlockSettings& settings) {
         case 2: {
             const auto count = AdcCount(v.setpoint, s.ResAdcOffset, s.ResAdcScale);
             if (!count.Ok())
-                return PageCheck::Refuse(kSetpoint, count.message);
+                return field_exchange::Refusal{kSetpoint, count.message};
             s.ResAdcSet = *count.value;
             break;
         }
         case 3: {
             const auto count = TemperatureCount(v.setpoint);
             if (!count.Ok())
-                return PageCheck::Refuse(kSetpoint, count.message);
+                return field_exchange::Refusal{kSetpoint, count.message};
             s.ResTempSet = *count.value;
             break;
         }

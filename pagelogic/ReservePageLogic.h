@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/BlockSettings.h"
-#include "pagelogic/PageCheck.h"
+#include "pagelogic/Coefficients.h"
 #include "pagelogic/PageExchange.h"
 
 #include <QString>
@@ -31,8 +31,10 @@ public:
     // Only the set-point row for `mode`.
     static void ShowSetpoint(const BlockSettings& settings, int mode, Values& values);
     // Checks every field without storing anything.
-    static PageCheck Check(const Values& values, const BlockSettings& settings);
-    static PageCheck Apply(const Values& values, BlockSettings& settings);
+    static std::optional<field_exchange::Refusal> Check(const Values& values,
+                                                        const BlockSettings& settings);
+    static std::optional<field_exchange::Refusal> Apply(const Values& values,
+                                                        BlockSettings& settings);
 
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
     static page_exchange::PageRead Read(CBlockLink& link);

@@ -107,19 +107,20 @@ void TankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     }
 }
 
-PageCheck TankPageLogic::Apply(const Values& v, BlockSettings& settings) {
+std::optional<field_exchange::Refusal> TankPageLogic::Apply(const Values& v,
+                                                            BlockSettings& settings) {
     const auto offset = Integer(v.offset);
     if (!offset.Ok())
-        return PageCheck::Refuse(kOffset, offset.message);
+        return field_exchange::Refusal{kOffset, offset.message};
     const auto scale = Number(v.scale);
     if (!scale.Ok())
-        return PageCheck::Refuse(kScale, scale.message);
+        return field_exchange::Refusal{kScale, scale.message};
     const auto therm = UnsignedInRange(v.thermNumber, 1, 4);
     if (!therm.Ok())
-        return PageCheck::Refuse(kThermNumber, therm.message);
+        return field_exchange::Refusal{kThermNumber, therm.message};
     Coefficients k;
-    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
-        return taken;
+    if (auto refusal = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k))
+        return refusal;
 
     BlockSettings s = settings;
     if (v.mode >= 0)
@@ -135,7 +136,7 @@ PageCheck TankPageLogic::Apply(const Values& v, BlockSettings& settings) {
         case 2: {
             const auto count = AdcCount(v.setpoint, s.PressAdcOffset, s.PressAdcScale);
             if (!count.Ok())
-                return PageCheck::Refuse(kSetpoint, count.message);
+                return field_exchange::Refusal{kSetpoint, count.message};
             s.TankPressSet = *count.value;
             s.TankPressKp = static_cast<float>(k.kp);
             s.TankPressKi = static_cast<float>(k.ki);
@@ -145,7 +146,7 @@ PageCheck TankPageLogic::Apply(const Values& v, BlockSettings& settings) {
         case 3: {
             const auto count = TemperatureCount(v.setpoint);
             if (!count.Ok())
-                return PageCheck::Refuse(kSetpoint, count.message);
+                return field_exchange::Refusal{kSetpoint, count.message};
             s.TankTempSet = *count.value;
             s.TankTempKp = static_cast<float>(k.kp);
             s.TankTempKi = static_cast<float>(k.ki);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/BlockSettings.h"
-#include "pagelogic/PageCheck.h"
+#include "pagelogic/Coefficients.h"
 #include "pagelogic/PageExchange.h"
 
 #include <QString>
@@ -28,7 +28,8 @@ public:
     // mode outside the list those keep what `values` holds.
     static void Show(const BlockSettings& settings, int mode, Values& values);
     // Checks every field and, when all pass, stores them into `settings`.
-    static PageCheck Apply(const Values& values, BlockSettings& settings);
+    static std::optional<field_exchange::Refusal> Apply(const Values& values,
+                                                        BlockSettings& settings);
 
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
     // Blocks 4, 0, 1 and 3, each with its own message.

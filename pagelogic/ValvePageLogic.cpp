@@ -65,22 +65,23 @@ void ValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
         v.setpoint = Fixed(TempShown(s.*TemperatureSetpoint(mode)), 2, 7);
 }
 
-PageCheck ValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
+std::optional<field_exchange::Refusal> ValvePageLogic::Apply(const Values& v,
+                                                             BlockSettings& settings) {
     const auto period = UnsignedInRange(v.pwmPeriod, 1, 65534);
     if (!period.Ok())
-        return PageCheck::Refuse(kPwmPeriod, period.message);
+        return field_exchange::Refusal{kPwmPeriod, period.message};
     const auto col = UnsignedInRange(v.colTherm, 1, 4);
     if (!col.Ok())
-        return PageCheck::Refuse(kColTherm, col.message);
+        return field_exchange::Refusal{kColTherm, col.message};
     const auto deph = UnsignedInRange(v.dephTherm, 1, 4);
     if (!deph.Ok())
-        return PageCheck::Refuse(kDephTherm, deph.message);
+        return field_exchange::Refusal{kDephTherm, deph.message};
     const auto pulseLen = UnsignedInRange(v.pulseLen, 0, 255);
     if (!pulseLen.Ok())
-        return PageCheck::Refuse(kPulseLen, pulseLen.message);
+        return field_exchange::Refusal{kPulseLen, pulseLen.message};
     Coefficients k;
-    if (const PageCheck taken = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k); !taken.ok)
-        return taken;
+    if (auto refusal = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k))
+        return refusal;
 
     BlockSettings s = settings;
     s.ValveKd = static_cast<float>(k.kd);
@@ -99,7 +100,7 @@ PageCheck ValvePageLogic::Apply(const Values& v, BlockSettings& settings) {
     } else if (auto field = TemperatureSetpoint(v.mode)) {
         const auto count = TemperatureCount(v.setpoint);
         if (!count.Ok())
-            return PageCheck::Refuse(kSetpoint, count.message);
+            return field_exchange::Refusal{kSetpoint, count.message};
         s.*field = *count.value;
     }
     settings = s;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/BlockSettings.h"
-#include "pagelogic/PageCheck.h"
+#include "pagelogic/Coefficients.h"
 #include "pagelogic/PageExchange.h"
 
 #include <QString>
@@ -23,7 +23,8 @@ public:
 
     // Every control from `settings`, the set-point row for `mode`.
     static void Show(const BlockSettings& settings, int mode, Values& values);
-    static PageCheck Apply(const Values& values, BlockSettings& settings);
+    static std::optional<field_exchange::Refusal> Apply(const Values& values,
+                                                        BlockSettings& settings);
 
     static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
     static page_exchange::PageRead Read(CBlockLink& link);

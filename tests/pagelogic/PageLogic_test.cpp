@@ -57,7 +57,7 @@ TEST(TankPageLogic, StoresTheSetpointOfTheSelectedModeOnly) {
     TankPageLogic::Values v;
     TankPageLogic::Show(s, 2, v);
     v.setpoint = "5";
-    ASSERT_TRUE(TankPageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(TankPageLogic::Apply(v, s));
     EXPECT_EQ(2, s.TankMode);
     EXPECT_EQ(103, s.TankPressSet);  // 5 / 0.081 + 41 + 0.5 = 103.23
     EXPECT_EQ(S{}.TankTempSet, s.TankTempSet);
@@ -66,7 +66,7 @@ TEST(TankPageLogic, StoresTheSetpointOfTheSelectedModeOnly) {
     TankPageLogic::Show(pwm, 1, v);
     v.setpoint = "40abc";
     v.kp = "99";
-    ASSERT_TRUE(TankPageLogic::Apply(v, pwm).ok);
+    ASSERT_FALSE(TankPageLogic::Apply(v, pwm));
     EXPECT_EQ(40, pwm.TankPwmSet);
     EXPECT_EQ(S{}.TankPressKp, pwm.TankPressKp);
     EXPECT_EQ(S{}.TankTempKp, pwm.TankTempKp);
@@ -75,13 +75,14 @@ TEST(TankPageLogic, StoresTheSetpointOfTheSelectedModeOnly) {
 // A refused field: its message, which field, and nothing stored.
 struct Refusal {
     const char* what;
-    std::function<PageCheck(S&)> apply;
+    std::function<std::optional<field_exchange::Refusal>(S&)> apply;
     const char* message;
     int field;
 };
 
 template <typename Logic>
-std::function<PageCheck(S&)> WithMode(int mode, std::function<void(typename Logic::Values&)> edit) {
+std::function<std::optional<field_exchange::Refusal>(S&)> WithMode(
+    int mode, std::function<void(typename Logic::Values&)> edit) {
     return [mode, edit](S& s) {
         typename Logic::Values v;
         Logic::Show(s, mode, v);
@@ -91,7 +92,8 @@ std::function<PageCheck(S&)> WithMode(int mode, std::function<void(typename Logi
 }
 
 template <typename Logic>
-std::function<PageCheck(S&)> Plain(std::function<void(typename Logic::Values&)> edit) {
+std::function<std::optional<field_exchange::Refusal>(S&)> Plain(
+    std::function<void(typename Logic::Values&)> edit) {
     return [edit](S& s) {
         typename Logic::Values v;
         Logic::Show(s, v);
@@ -147,30 +149,34 @@ TEST(PageLogic, RefusedFieldsStoreNothing) {
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
         S s;
-        const PageCheck check = c.apply(s);
-        EXPECT_FALSE(check.ok);
-        EXPECT_EQ(c.message, Text(check.message));
-        EXPECT_EQ(c.field, check.field);
+        const std::optional<field_exchange::Refusal> check = c.apply(s);
+        ASSERT_TRUE(check);
+        EXPECT_EQ(c.message, Text(check->message));
+        EXPECT_EQ(c.field, check->field);
         EXPECT_EQ(RecordBytes(S{}), RecordBytes(s));
     }
 }
 
 TEST(PageLogic, LimitsOfTheRangesAreAccepted) {
-    const std::pair<const char*, std::function<PageCheck(S&)>> cases[] = {
-        {"valve period 65534", WithMode<ValvePageLogic>(0, [](auto& v) { v.pwmPeriod = "65534"; })},
-        {"valve pulse 0", WithMode<ValvePageLogic>(0, [](auto& v) { v.pulseLen = "0"; })},
-        {"timeout 1", Plain<LimitsPageLogic>([](auto& v) { v.linkLossTimeout = "1"; })},
-        {"timeout 255", Plain<LimitsPageLogic>([](auto& v) { v.linkLossTimeout = "255"; })},
-        {"tank 2047.9375", WithMode<TankPageLogic>(3, [](auto& v) { v.setpoint = "2047.9375"; })},
-        {"tank -2048", WithMode<TankPageLogic>(3, [](auto& v) { v.setpoint = "-2048"; })},
-        {"pressure 2650.806", WithMode<TankPageLogic>(2, [](auto& v) { v.setpoint = "2650.806"; })},
-        {"pressure -2657.529",
-         WithMode<TankPageLogic>(2, [](auto& v) { v.setpoint = "-2657.529"; })},
-    };
+    const std::pair<const char*, std::function<std::optional<field_exchange::Refusal>(S&)>>
+        cases[] = {
+            {"valve period 65534",
+             WithMode<ValvePageLogic>(0, [](auto& v) { v.pwmPeriod = "65534"; })},
+            {"valve pulse 0", WithMode<ValvePageLogic>(0, [](auto& v) { v.pulseLen = "0"; })},
+            {"timeout 1", Plain<LimitsPageLogic>([](auto& v) { v.linkLossTimeout = "1"; })},
+            {"timeout 255", Plain<LimitsPageLogic>([](auto& v) { v.linkLossTimeout = "255"; })},
+            {"tank 2047.9375",
+             WithMode<TankPageLogic>(3, [](auto& v) { v.setpoint = "2047.9375"; })},
+            {"tank -2048", WithMode<TankPageLogic>(3, [](auto& v) { v.setpoint = "-2048"; })},
+            {"pressure 2650.806",
+             WithMode<TankPageLogic>(2, [](auto& v) { v.setpoint = "2650.806"; })},
+            {"pressure -2657.529",
+             WithMode<TankPageLogic>(2, [](auto& v) { v.setpoint = "-2657.529"; })},
+        };
     for (const auto& [what, apply] : cases) {
         SCOPED_TRACE(what);
         S s;
-        EXPECT_TRUE(apply(s).ok);
+        EXPECT_FALSE(apply(s));
     }
 }
 
@@ -181,7 +187,7 @@ TEST(ValvePageLogic, ShowsAndStoresTheTemperatureSetpoints) {
     EXPECT_EQ("Тдеф", Text(v.setpointName));
     EXPECT_EQ("  18.75", Text(v.setpoint));
     v.setpoint = "20";
-    ASSERT_TRUE(ValvePageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(ValvePageLogic::Apply(v, s));
     EXPECT_EQ(320, s.ValveDephSet);
 
     ValvePageLogic::Show(s, 5, v);
@@ -191,7 +197,7 @@ TEST(ValvePageLogic, ShowsAndStoresTheTemperatureSetpoints) {
     EXPECT_EQ("Откл. в 1", Text(v.setpointName));
     EXPECT_EQ("--", Text(v.setpoint));
     const S keep = s;
-    ASSERT_TRUE(ValvePageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(ValvePageLogic::Apply(v, s));
     EXPECT_EQ(keep.ValveDephSet, s.ValveDephSet);
     EXPECT_EQ(keep.ValvePwmSet, s.ValvePwmSet);
     EXPECT_EQ(1, s.ValveMode);
@@ -206,14 +212,14 @@ TEST(LimitsPageLogic, StopBoxesSetTheStopPermissionsAndTheStateBits) {
     v.stopOnAlarm = v.stopOnLinkLoss = true;
     v.inversions[1] = true;
     v.inversions[5] = true;
-    ASSERT_TRUE(LimitsPageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(LimitsPageLogic::Apply(v, s));
     EXPECT_EQ(0x30u, s.StopEnable);
     EXPECT_EQ(0x33, s.UnitState);
     EXPECT_EQ(0xF2, s.InvertFlags);
     EXPECT_EQ(0x02, s.AdcInvertFlags);
 
     v.stopOnAlarm = false;
-    ASSERT_TRUE(LimitsPageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(LimitsPageLogic::Apply(v, s));
     EXPECT_EQ(0x20u, s.StopEnable);
     EXPECT_EQ(0x23, s.UnitState);
 }
@@ -237,7 +243,7 @@ TEST(DisplayPageLogic, UncheckingTheUserWindowKeepsItsParameters) {
     DisplayPageLogic::Values v;
     DisplayPageLogic::Show(s, v);
     v.windows[7] = false;
-    ASSERT_TRUE(DisplayPageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(DisplayPageLogic::Apply(v, s));
     EXPECT_EQ(0x7F, s.DisplayWindows);
     EXPECT_EQ((std::array<std::uint8_t, 4>{3, 4, 5, 6}), s.UserWindowParams);
 }
@@ -250,7 +256,7 @@ TEST(ReservePageLogic, AdcSetpointWithTheDefaultsIsAPlainCount) {
     EXPECT_EQ("Стаб. АЦП3", Text(v.setpointName));
     EXPECT_EQ("77.000000", Text(v.setpoint));
     v.setpoint = "123.4";
-    ASSERT_TRUE(ReservePageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(ReservePageLogic::Apply(v, s));
     EXPECT_EQ(123, s.ResAdcSet);
     EXPECT_EQ(2, s.ResMode);
 }
@@ -264,10 +270,10 @@ TEST(ReservePageLogic, Channel3UnavailableKeepsItsStoredValueUnchecked) {
     s.ResPwm3Set = 150;  // as a unit or a loaded file may report it
     ReservePageLogic::Values v;
     ReservePageLogic::Show(s, 0, v);
-    EXPECT_FALSE(ReservePageLogic::Apply(v, s).ok);
+    EXPECT_TRUE(ReservePageLogic::Apply(v, s));
     v.pwm3Enabled = false;
     v.pwm3 = "junk";
-    ASSERT_TRUE(ReservePageLogic::Apply(v, s).ok);
+    ASSERT_FALSE(ReservePageLogic::Apply(v, s));
     EXPECT_EQ(150, s.ResPwm3Set);
 }
 

@@ -128,17 +128,17 @@ void ControllerPage::SelectMode(QComboBox* list, int mode) {
     list->setCurrentIndex(mode >= 0 && mode < list->count() ? mode : -1);
 }
 
-void ControllerPage::Refuse(const PageCheck& check) {
-    refusedField_ = check.field;
-    page_controls::Refuse(this, FieldWidget(refusedField_), check.message);
+void ControllerPage::Refuse(const field_exchange::Refusal& refusal) {
+    refusedField_ = refusal.field;
+    page_controls::Refuse(this, FieldWidget(refusedField_), refusal.message);
 }
 
 bool ControllerPage::CanLeave() {
     BlockSettings scratch = Settings();
-    const PageCheck check = TakeInto(scratch);
-    if (check.ok)
+    const std::optional<field_exchange::Refusal> check = TakeInto(scratch);
+    if (!check)
         return true;
-    Refuse(check);
+    Refuse(*check);
     return false;
 }
 
@@ -148,9 +148,9 @@ void ControllerPage::FocusRefusedField() {
 
 bool ControllerPage::ApplyPage() {
     BlockSettings applied = Settings();
-    const PageCheck check = TakeInto(applied);
-    if (!check.ok) {
-        Refuse(check);
+    const std::optional<field_exchange::Refusal> check = TakeInto(applied);
+    if (check) {
+        Refuse(*check);
         return false;
     }
     Settings() = applied;

@@ -2,7 +2,7 @@
 
 #include "engine/WriteCheck.h"
 #include "model/BlockSettings.h"
-#include "pagelogic/PageCheck.h"
+#include "pagelogic/Coefficients.h"
 #include "pagelogic/PageExchange.h"
 #include "ui/settings/ControllerPageContext.h"
 #include "ui/settings/SettingsPage.h"
@@ -68,8 +68,8 @@ protected:
     // Fills every control from the document's settings.
     virtual void ShowSettings() = 0;
     // Checks the controls' values and, when all pass, stores them into `settings`.
-    virtual PageCheck TakeInto(BlockSettings& settings) = 0;
-    // The control of a field that PageCheck names.
+    virtual std::optional<field_exchange::Refusal> TakeInto(BlockSettings& settings) = 0;
+    // The control of a field that a refusal names.
     virtual QWidget* FieldWidget(int field) const = 0;
     // After a read has stored what arrived: by default shows the settings.
     virtual void OnReadStored() { ShowSettings(); }
@@ -100,7 +100,7 @@ protected:
     // Puts the list on `mode`, or on no item for a mode outside it.
     static void SelectMode(QComboBox* list, int mode);
     // Shows a refused field's message and puts the focus on it.
-    void Refuse(const PageCheck& check);
+    void Refuse(const field_exchange::Refusal& refusal);
 
     // Posts a job that sends with a copy of the applied settings.
     void PostWrite(WriteWork work, bool waitCursor);

@@ -72,7 +72,7 @@ void DisplayPage::ShowSettings() {
     contrast_->setText(v.contrast);
 }
 
-PageCheck DisplayPage::TakeInto(BlockSettings& settings) {
+std::optional<field_exchange::Refusal> DisplayPage::TakeInto(BlockSettings& settings) {
     DisplayPageLogic::Values v;
     for (std::size_t i = 0; i < windows_.size(); ++i)
         v.windows[i] = windows_[i]->isChecked();

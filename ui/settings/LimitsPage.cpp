@@ -56,7 +56,7 @@ void LimitsPage::ShowSettings() {
     timeout_->setText(v.linkLossTimeout);
 }
 
-PageCheck LimitsPage::TakeInto(BlockSettings& settings) {
+std::optional<field_exchange::Refusal> LimitsPage::TakeInto(BlockSettings& settings) {
     LimitsPageLogic::Values v;
     for (std::size_t i = 0; i < inversions_.size(); ++i)
         v.inversions[i] = inversions_[i]->isChecked();

@@ -57,7 +57,7 @@ void LogInputsPage::ShowSettings() {
     }
 }
 
-PageCheck LogInputsPage::TakeInto(BlockSettings& settings) {
+std::optional<field_exchange::Refusal> LogInputsPage::TakeInto(BlockSettings& settings) {
     LogInputsPageLogic::Values v;
     for (std::size_t i = 0; i < inputs_.size(); ++i) {
         v.inputs[i] = {inputs_[i].signal->isChecked(), inputs_[i].invert->isChecked(),

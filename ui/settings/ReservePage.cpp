@@ -125,10 +125,10 @@ void ReservePage::OnModeChosen() {
     // otherwise the list goes back to the mode whose set-point is shown.
     ReservePageLogic::Values typed = Values();
     typed.mode = shownMode_;
-    const PageCheck check = ReservePageLogic::Check(typed, Settings());
-    if (!check.ok) {
+    const std::optional<field_exchange::Refusal> check = ReservePageLogic::Check(typed, Settings());
+    if (check) {
         mode_->setCurrentIndex(shownMode_);
-        Refuse(check);
+        Refuse(*check);
         return;
     }
     shownMode_ = mode_->currentIndex();
@@ -139,7 +139,7 @@ void ReservePage::OnModeChosen() {
     SetModified(true);
 }
 
-PageCheck ReservePage::TakeInto(BlockSettings& settings) {
+std::optional<field_exchange::Refusal> ReservePage::TakeInto(BlockSettings& settings) {
     return ReservePageLogic::Apply(Values(), settings);
 }
 

@@ -112,7 +112,7 @@ void TankPage::ShowSettings() {
     ShowValues(v);
 }
 
-PageCheck TankPage::TakeInto(BlockSettings& settings) {
+std::optional<field_exchange::Refusal> TankPage::TakeInto(BlockSettings& settings) {
     return TankPageLogic::Apply(Values(), settings);
 }
 

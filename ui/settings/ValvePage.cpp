@@ -101,7 +101,7 @@ void ValvePage::ShowSettings() {
     setpoint_->setText(v.setpoint);
 }
 
-PageCheck ValvePage::TakeInto(BlockSettings& settings) {
+std::optional<field_exchange::Refusal> ValvePage::TakeInto(BlockSettings& settings) {
     return ValvePageLogic::Apply(Values(), settings);
 }
 

@@ -13,7 +13,7 @@ public:
 
 protected:
     void ShowSettings() override;
-    PageCheck TakeInto(BlockSettings& settings) override;
+    std::optional<field_exchange::Refusal> TakeInto(BlockSettings& settings) override;
     QWidget* FieldWidget(int field) const override;
     void OnReadStored() override;
 

@@ -172,7 +172,8 @@ void SettingsMenuController::ReadFirmwareVersion() {
             doc_.Settings.FwVersionMinor = state->settings.FwVersionMinor;
         }
     };
-    jobs_.Run(std::move(job), JobGate::Cursor::Normal);
+    job.waitCursor = false;
+    jobs_.Run(std::move(job));
 }
 
 void SettingsMenuController::PostWrite(bool formWrite, const QString& done) {
@@ -190,7 +191,8 @@ void SettingsMenuController::PostWrite(bool formWrite, const QString& done) {
         if (state->result.ok && !done.isEmpty())
             Note(done);
     };
-    jobs_.Run(std::move(job), formWrite ? JobGate::Cursor::Wait : JobGate::Cursor::Normal);
+    job.waitCursor = formWrite;
+    jobs_.Run(std::move(job));
 }
 
 void SettingsMenuController::WriteAllSettings() {

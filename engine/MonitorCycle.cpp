@@ -145,7 +145,6 @@ void CMonitorCycle::StartReads() {
     }
     pollInFlight_ = true;
     UnitJob job;
-    job.title = QCoreApplication::translate("CMonitorCycle", "Опрос блока");
     job.work = [replies](CBlockLink& link, JobProgress&) { replies->Read(link); };
     job.done = [this, replies] {
         pollInFlight_ = false;

@@ -24,9 +24,12 @@ public:
 // leaves its results in captured state for `done`. `done` runs afterwards on
 // the thread that posted the job; it alone touches the document and widgets.
 struct UnitJob {
+    // Names the job in the progress dialog of the commands' gate.
     QString title;
     std::function<void(CBlockLink& link, JobProgress& progress)> work;
     std::function<void()> done;
+    // Whether the operator sees the wait cursor while the job is posted or runs.
+    bool waitCursor = true;
 };
 
 // Runs jobs with the unit one after another, in the order they were posted.

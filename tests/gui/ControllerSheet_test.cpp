@@ -41,7 +41,9 @@ class CursorWatchingRunner : public UnitJobRunner {
 public:
     explicit CursorWatchingRunner(CBlockLink& link) : direct_(link) {}
     void Run(UnitJob job) override {
-        cursors.push_back(QApplication::overrideCursor() != nullptr);
+        cursors.push_back(job.waitCursor);
+        // The gate, not the page, shows the cursor.
+        EXPECT_EQ(nullptr, QApplication::overrideCursor());
         direct_.Run(std::move(job));
     }
     bool Busy() const override { return direct_.Busy(); }

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -108,6 +109,33 @@ TEST_F(CommandsOnSilentUnit, CommandsWithTheUnitWaitWhileAJobRunsAndTheStepIsSho
     EXPECT_EQ(busy, (QList<bool>{true, false}));
     EXPECT_TRUE(menu.Action(cmd::kWriteAllSettings)->isEnabled());
     EXPECT_EQ(dialogs.messages.size(), 2);
+}
+
+// The gate shows the wait cursor during a job's exchange exactly when the job
+// asks for it, and never under the job's done.
+TEST(JobGateCursor, EachJobChoosesWhetherTheWaitCursorShows) {
+    for (const bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted ? "wait cursor" : "no cursor");
+        SettingsStore store;
+        CRs232Port port(store);
+        CBlockLink link(port);
+        LinkThread linkThread(link);
+        QWidget window;
+        JobGate gate(linkThread, &window);
+        std::optional<bool> duringPost;
+        std::optional<bool> underDone;
+        UnitJob job;
+        job.waitCursor = wanted;
+        job.work = [](CBlockLink&, JobProgress&) {};
+        job.done = [&] { underDone = QApplication::overrideCursor() != nullptr; };
+        gate.Run(std::move(job));
+        duringPost = QApplication::overrideCursor() != nullptr;
+        ASSERT_TRUE(WaitFor([&] { return !gate.Busy(); }, 20s));
+        EXPECT_EQ(wanted, *duringPost);
+        EXPECT_EQ(false, underDone.value_or(true));
+        EXPECT_EQ(nullptr, QApplication::overrideCursor());
+        linkThread.Shutdown();
+    }
 }
 
 }  // namespace

@@ -39,8 +39,9 @@ JobGate::~JobGate() {
     delete dialog_;
 }
 
-void JobGate::Run(UnitJob job, Cursor cursor) {
-    BeginJob(cursor);
+void JobGate::Run(UnitJob job) {
+    const bool waitCursor = job.waitCursor;
+    BeginJob(waitCursor);
     auto relay = std::make_shared<StepRelay>(this, job.title);
     UnitJob gated;
     gated.title = job.title;
@@ -49,8 +50,8 @@ void JobGate::Run(UnitJob job, Cursor cursor) {
         if (work)
             work(link, *relay);
     };
-    gated.done = [this, cursor, done = std::move(job.done)] {
-        EndJob(cursor);
+    gated.done = [this, waitCursor, done = std::move(job.done)] {
+        EndJob(waitCursor);
         if (done)
             done();
         UpdateCursor();
@@ -62,10 +63,10 @@ void JobGate::Run(UnitJob job, Cursor cursor) {
     jobs_.Run(std::move(gated));
 }
 
-void JobGate::BeginJob(Cursor cursor) {
+void JobGate::BeginJob(bool waitCursor) {
     if (pending_++ == 0)
         showTimer_->start();
-    if (cursor == Cursor::Wait)
+    if (waitCursor)
         ++waitJobs_;
     UpdateCursor();
     if (!busy_) {
@@ -74,8 +75,8 @@ void JobGate::BeginJob(Cursor cursor) {
     }
 }
 
-void JobGate::EndJob(Cursor cursor) {
-    if (cursor == Cursor::Wait)
+void JobGate::EndJob(bool waitCursor) {
+    if (waitCursor)
         --waitJobs_;
     // No wait cursor under the job's messages, even while others still run.
     SetWaitCursor(false);

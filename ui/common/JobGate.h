@@ -28,11 +28,8 @@ public:
     JobGate(UnitJobRunner& jobs, QWidget* window);
     ~JobGate() override;
 
-    // Whether the wait cursor is shown while the job runs.
-    enum class Cursor { Wait, Normal };
-
-    void Run(UnitJob job) override { Run(std::move(job), Cursor::Wait); }
-    void Run(UnitJob job, Cursor cursor);
+    // The wait cursor shows while the job is posted or runs if the job asks for it.
+    void Run(UnitJob job) override;
     // From the first job posted until the done of the last one has returned,
     // so that its messages are read before the next command can start.
     bool Busy() const override { return busy_; }
@@ -45,8 +42,8 @@ signals:
 
 private:
     class StepRelay;
-    void BeginJob(Cursor cursor);
-    void EndJob(Cursor cursor);
+    void BeginJob(bool waitCursor);
+    void EndJob(bool waitCursor);
     void UpdateCursor();
     void SetWaitCursor(bool on);
     void ShowStep(const QString& title, const QString& step);

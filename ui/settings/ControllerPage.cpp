@@ -3,7 +3,6 @@
 #include "engine/UnitJob.h"
 #include "model/KorDoc.h"
 #include "ui/common/OperatorDialogs.h"
-#include "ui/common/WaitCursor.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/settings/PageControls.h"
 
@@ -187,10 +186,10 @@ void ControllerPage::ReadPage() {
 
 void ControllerPage::PostWrite(WriteWork work, bool waitCursor) {
     auto result = std::make_shared<CommandResult>();
-    auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
     QPointer<ControllerPage> page(this);
     UnitJob job;
     job.title = title_;
+    job.waitCursor = waitCursor;
     const bool verify = (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
                         context_.verifyWrites();
     const auto stateSent = exchanges_.stateSent;
@@ -210,45 +209,35 @@ void ControllerPage::PostWrite(WriteWork work, bool waitCursor) {
             state = stateSent(applied);
         result->Take(write_check::ReadBack(link, sent, state, &progress));
     };
-    job.done = [page, wait, result] {
-        if (wait)
-            wait->Restore();
-        Tell(page, *result);
-    };
+    job.done = [page, result] { Tell(page, *result); };
     context_.jobs.Run(std::move(job));
 }
 
 void ControllerPage::PostCommit(bool waitCursor) {
     auto result = std::make_shared<CommandResult>();
-    auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
     QPointer<ControllerPage> page(this);
     UnitJob job;
     job.title = title_;
+    job.waitCursor = waitCursor;
     job.work = [result](CBlockLink& link, JobProgress&) { *result = page_exchange::Commit(link); };
-    job.done = [page, wait, result] {
-        if (wait)
-            wait->Restore();
-        Tell(page, *result);
-    };
+    job.done = [page, result] { Tell(page, *result); };
     context_.jobs.Run(std::move(job));
 }
 
 void ControllerPage::PostRead(ReadWork work, bool waitCursor) {
     auto read = std::make_shared<page_exchange::PageRead>();
-    auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
     QPointer<ControllerPage> page(this);
     CKorDoc* doc = &context_.doc;
     UnitJob job;
     job.title = title_;
+    job.waitCursor = waitCursor;
     job.work = [work, read](CBlockLink& link, JobProgress&) { *read = work(link); };
-    job.done = [page, wait, read, doc] {
+    job.done = [page, read, doc] {
         // What arrived reaches the document even when the sheet has closed.
         if (read->store)
             read->store(doc->Settings);
         if (page)
             page->OnReadStored();
-        if (wait)
-            wait->Restore();
         Tell(page, read->result);
     };
     context_.jobs.Run(std::move(job));

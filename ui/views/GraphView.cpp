@@ -69,7 +69,6 @@ GraphView::GraphView(CKorDoc& doc, const GraphTable& graphs, const ColorTable& c
     ShowOnBar(ValueBar(), value_);
     connect(TimeBar(), &QScrollBar::actionTriggered, this, &GraphView::OnTimeAction);
     connect(ValueBar(), &QScrollBar::actionTriggered, this, &GraphView::OnValueAction);
-    summary_.Sync(doc_.Samples);
     doc_.AddObserver(this);
     mouse_ = std::make_unique<GraphMouse>(*this, doc, graphs, colours);
 }
@@ -245,10 +244,6 @@ ColumnStrip GraphView::Draw() {
     all.Add(0);
     all.Add(image_.width() - 1);
     return all;
-}
-
-void GraphView::OnSampleAppended(const DataSample&) {
-    summary_.Sync(doc_.Samples);
 }
 
 void GraphView::OnHistoryCleared() {

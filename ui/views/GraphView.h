@@ -80,7 +80,6 @@ public:
     QWidget* Surface() const override { return viewport(); }
 
     // DocumentObserver
-    void OnSampleAppended(const DataSample& sample) override;
     void OnHistoryCleared() override;
     bool ReadTimeScroll(ScrollState& state) override;
     void ApplyTimeScroll(const ScrollState& state) override;

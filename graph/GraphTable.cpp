@@ -1,80 +1,19 @@
 #include "graph/GraphTable.h"
 
-#include "model/LittleEndian.h"
-#include "platform/Cp1251.h"
+#include "model/RecordFields.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
 #include <span>
-#include <variant>
 
 namespace {
 
-// The stored layout of one GrafStr, walked by both directions.
-struct GrafField {
-    std::size_t offset;
-    std::size_t size;
-    std::variant<std::uint8_t GrafStr::*, QString GrafStr::*, std::int32_t GrafStr::*> member;
-};
-
-constexpr GrafField kFields[] = {
+// The stored layout of one GrafStr.
+constexpr RecordField<GrafStr> kFields[] = {
     {0, 1, &GrafStr::Show},    {1, 1, &GrafStr::Param},   {2, GrafStr::kNameSize, &GrafStr::Name},
     {34, 4, &GrafStr::Spare1}, {38, 4, &GrafStr::Spare2}, {42, 4, &GrafStr::Spare3},
 };
-
-constexpr bool FieldsFillTheRecord() {
-    std::size_t next = 0;
-    for (const GrafField& f : kFields) {
-        if (f.offset != next)
-            return false;
-        next += f.size;
-    }
-    return next == GrafStr::kStoredSize;
-}
-static_assert(FieldsFillTheRecord());
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-using Record = std::span<std::uint8_t, GrafStr::kStoredSize>;
-using ConstRecord = std::span<const std::uint8_t, GrafStr::kStoredSize>;
-
-void StoreGraph(const GrafStr& graph, Record out) {
-    for (const GrafField& f : kFields) {
-        std::visit(Overloaded{
-                       [&](std::uint8_t GrafStr::*m) { out[f.offset] = graph.*m; },
-                       [&](QString GrafStr::*m) {
-                           cp1251::EncodeField(graph.*m, out.data() + f.offset, f.size);
-                       },
-                       [&](std::int32_t GrafStr::*m) {
-                           LittleEndian::PutU32(out, f.offset,
-                                                static_cast<std::uint32_t>(graph.*m));
-                       },
-                   },
-                   f.member);
-    }
-}
-
-GrafStr LoadGraph(ConstRecord in) {
-    GrafStr graph;
-    for (const GrafField& f : kFields) {
-        std::visit(Overloaded{
-                       [&](std::uint8_t GrafStr::*m) { graph.*m = in[f.offset]; },
-                       [&](QString GrafStr::*m) {
-                           graph.*m = cp1251::DecodeField(in.data() + f.offset, f.size);
-                       },
-                       [&](std::int32_t GrafStr::*m) {
-                           graph.*m = static_cast<std::int32_t>(LittleEndian::GetU32(in, f.offset));
-                       },
-                   },
-                   f.member);
-    }
-    return graph;
-}
+static_assert(record_fields::FillTheRecord(kFields, GrafStr::kStoredSize));
 
 constexpr const char16_t* kDefaultNames[GraphTable::kGraphCount] = {
     u"Время", u"Тбак",    u"Тдеф",    u"Ткол",     u"Трез",     u"Ткол-Тдеф",
@@ -107,7 +46,8 @@ QByteArray GraphTable::Store() const {
     QByteArray bytes(static_cast<qsizetype>(kStoredSize), '\0');
     const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(bytes.data()), kStoredSize);
     for (std::size_t i = 0; i < graphs_.size(); ++i)
-        StoreGraph(graphs_[i], out.subspan(i * GrafStr::kStoredSize).first<GrafStr::kStoredSize>());
+        record_fields::Store(graphs_[i], kFields,
+                             out.subspan(i * GrafStr::kStoredSize, GrafStr::kStoredSize));
     return bytes;
 }
 
@@ -118,8 +58,8 @@ std::optional<GraphTable> GraphTable::Load(const QByteArray& bytes) {
                                            kStoredSize);
     GraphTable table;
     for (std::size_t i = 0; i < table.graphs_.size(); ++i)
-        table.graphs_[i] =
-            LoadGraph(in.subspan(i * GrafStr::kStoredSize).first<GrafStr::kStoredSize>());
+        table.graphs_[i] = record_fields::Load(
+            kFields, in.subspan(i * GrafStr::kStoredSize, GrafStr::kStoredSize));
     return table;
 }
 

@@ -1,7 +1,6 @@
 #include "tables/ColumnTable.h"
 
-#include "model/LittleEndian.h"
-#include "platform/Cp1251.h"
+#include "model/RecordFields.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -9,13 +8,15 @@
 
 namespace {
 
-// Field offsets within one stored ColStr.
-constexpr std::size_t kShowAt = 0;
-constexpr std::size_t kParamAt = 1;
-constexpr std::size_t kNameAt = 2;
-constexpr std::size_t kFormatAt = kNameAt + ColStr::kNameSize;     // 34
-constexpr std::size_t kWidthAt = kFormatAt + ColStr::kFormatSize;  // 66
-static_assert(kWidthAt + 2 == ColStr::kStoredSize);
+// The stored layout of one ColStr.
+constexpr RecordField<ColStr> kFields[] = {
+    {0, 1, &ColStr::Show},
+    {1, 1, &ColStr::Param},
+    {2, ColStr::kNameSize, &ColStr::Name},
+    {2 + ColStr::kNameSize, ColStr::kFormatSize, &ColStr::Format},
+    {2 + ColStr::kNameSize + ColStr::kFormatSize, 2, &ColStr::Width},
+};
+static_assert(record_fields::FillTheRecord(kFields, ColStr::kStoredSize));
 
 struct DefaultColumn {
     std::uint8_t show;
@@ -30,24 +31,6 @@ constexpr DefaultColumn kDefaults[ColumnTable::kSlotCount] = {
     {0, u"ШИМ_Клап", "%3d"}, {0, u"ШИМ_Рез3", "%3d"},  {0, u"ШИМ_Рез4", "%3d"},
 };
 constexpr std::uint16_t kDefaultWidth = 80;
-
-void StoreColumn(const ColStr& col, std::span<std::uint8_t, ColStr::kStoredSize> out) {
-    out[kShowAt] = col.Show;
-    out[kParamAt] = col.Param;
-    cp1251::EncodeField(col.Name, out.data() + kNameAt, ColStr::kNameSize);
-    cp1251::EncodeField(col.Format, out.data() + kFormatAt, ColStr::kFormatSize);
-    LittleEndian::PutU16(out, kWidthAt, col.Width);
-}
-
-ColStr LoadColumn(std::span<const std::uint8_t, ColStr::kStoredSize> in) {
-    ColStr col;
-    col.Show = in[kShowAt];
-    col.Param = in[kParamAt];
-    col.Name = cp1251::DecodeField(in.data() + kNameAt, ColStr::kNameSize);
-    col.Format = cp1251::DecodeField(in.data() + kFormatAt, ColStr::kFormatSize);
-    col.Width = LittleEndian::GetU16(in, kWidthAt);
-    return col;
-}
 
 }  // namespace
 
@@ -66,7 +49,8 @@ QByteArray ColumnTable::Store() const {
     QByteArray bytes(static_cast<qsizetype>(kStoredSize), '\0');
     const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(bytes.data()), kStoredSize);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        StoreColumn(slots_[i], out.subspan(i * ColStr::kStoredSize).first<ColStr::kStoredSize>());
+        record_fields::Store(slots_[i], kFields,
+                             out.subspan(i * ColStr::kStoredSize, ColStr::kStoredSize));
     }
     return bytes;
 }
@@ -79,7 +63,7 @@ std::optional<ColumnTable> ColumnTable::Load(const QByteArray& bytes) {
     ColumnTable table;
     for (std::size_t i = 0; i < table.slots_.size(); ++i) {
         table.slots_[i] =
-            LoadColumn(in.subspan(i * ColStr::kStoredSize).first<ColStr::kStoredSize>());
+            record_fields::Load(kFields, in.subspan(i * ColStr::kStoredSize, ColStr::kStoredSize));
     }
     return table;
 }

@@ -12,8 +12,10 @@
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/form/ApplyFrame.h"
+#include "ui/settings/PageControls.h"
 #include "ui/settings/ReservePage.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -67,7 +69,7 @@ protected:
     T* Find(const QString& name, QWidget* page = nullptr) {
         QWidget* in = page ? page : sheet.Tabs()->currentWidget();
         for (T* w : in->findChildren<T*>()) {
-            if (w->accessibleName() == name)
+            if (w->accessibleName() == page_controls::OneLine(name))
                 return w;
         }
         ADD_FAILURE() << "no control named " << name.toStdString();
@@ -132,14 +134,19 @@ TEST_F(SheetTest, EveryControlHasTheNameOfItsLabelOrText) {
                 EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
             }
             if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                EXPECT_EQ(button->text(), button->accessibleName());
+                EXPECT_EQ(page_controls::OneLine(button->text()), button->accessibleName());
             }
         }
+        // An edit box or list is named by the label beside it, a two-line
+        // label read as one line, as a screen reader gets it.
         for (QLabel* label : page->findChildren<QLabel*>()) {
             if (QWidget* buddy = label->buddy()) {
-                const QString text = label->text();
+                const QString text = page_controls::OneLine(label->text());
                 if (text != "--") {
                     EXPECT_EQ(text.toStdString(), buddy->accessibleName().toStdString());
+                    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(buddy);
+                    ASSERT_NE(nullptr, face);
+                    EXPECT_EQ(text.toStdString(), face->text(QAccessible::Name).toStdString());
                 }
             }
         }

@@ -71,9 +71,8 @@ QPushButton* ControllerPage::MakeButton(const QString& text) {
 
 QLineEdit* ControllerPage::AddEdit(QGridLayout* grid, int row, const QString& label, int column) {
     auto* text = new QLabel(label);
-    auto* edit = new QLineEdit;
+    QLineEdit* edit = page_controls::Edit(label, nullptr);
     text->setBuddy(edit);
-    edit->setAccessibleName(label);
     grid->addWidget(text, row, column);
     grid->addWidget(edit, row, column + 1);
     Watch(edit);
@@ -83,9 +82,8 @@ QLineEdit* ControllerPage::AddEdit(QGridLayout* grid, int row, const QString& la
 QComboBox* ControllerPage::AddList(QGridLayout* grid, int row, const QString& label,
                                    const QStringList& items, int column) {
     auto* text = new QLabel(label);
-    auto* list = new QComboBox;
+    QComboBox* list = page_controls::DropDownList(label, nullptr);
     list->addItems(items);
-    list->setAccessibleName(label);
     text->setBuddy(list);
     grid->addWidget(text, row, column);
     grid->addWidget(list, row, column + 1);
@@ -93,8 +91,7 @@ QComboBox* ControllerPage::AddList(QGridLayout* grid, int row, const QString& la
 }
 
 QCheckBox* ControllerPage::AddCheck(const QString& text, QWidget* parent) {
-    auto* box = new QCheckBox(text, parent);
-    box->setAccessibleName(text);
+    QCheckBox* box = page_controls::CheckBox(text, parent);
     Watch(box);
     return box;
 }
@@ -103,7 +100,8 @@ void ControllerPage::SetLabel(QLabel* label, QWidget* control, const QString& te
                               const QString& nameWhenBlank) {
     label->setText(text);
     const bool blank = text.isEmpty() || text == QLatin1String("--");
-    control->setAccessibleName(blank && !nameWhenBlank.isEmpty() ? nameWhenBlank : text);
+    control->setAccessibleName(
+        page_controls::OneLine(blank && !nameWhenBlank.isEmpty() ? nameWhenBlank : text));
 }
 
 void ControllerPage::SetModified(bool modified) {

@@ -1,5 +1,6 @@
 #include "ui/settings/PageControls.h"
 
+#include "ui/common/LabelledComboBox.h"
 #include "ui/common/OperatorDialogs.h"
 
 #include <QCheckBox>
@@ -29,9 +30,8 @@ QLineEdit* Edit(const QString& label, QWidget* parent) {
 }
 
 QComboBox* DropDownList(const QString& label, QWidget* parent) {
-    auto* list = new QComboBox(parent);
+    auto* list = new LabelledComboBox(OneLine(label), parent);
     list->setEditable(false);
-    list->setAccessibleName(OneLine(label));
     return list;
 }
 

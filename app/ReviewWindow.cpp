@@ -5,6 +5,7 @@
 #include "app/MainMenu.h"
 #include "model/KorDoc.h"
 #include "tables/LogTableModel.h"
+#include "ui/common/LabelledComboBox.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/views/GraphMouse.h"
@@ -146,8 +147,7 @@ void ReviewWindow::BuildBars() {
     // A log with appended runs: each can be chosen.
     bar->addSeparator();
     bar->addWidget(new QLabel(tr("Запись"), bar));
-    runSelector_ = new QComboBox(bar);
-    runSelector_->setAccessibleName(tr("Запись"));
+    runSelector_ = new LabelledComboBox(tr("Запись"), bar);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         runSelector_->addItem(tr("%1: %2, отсчётов %3")
                                   .arg(i + 1)

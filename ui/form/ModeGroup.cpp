@@ -1,5 +1,6 @@
 #include "ui/form/ModeGroup.h"
 
+#include "ui/common/LabelledComboBox.h"
 #include "ui/form/DialogUnits.h"
 
 #include <QComboBox>
@@ -13,11 +14,10 @@ ModeGroup::ModeGroup(mode_setpoints::Regulator regulator, const QString& heading
     auto* title = new QLabel(heading, page);
     title->setGeometry(DialogUnits::Rect(x, 9, headingWidth, 8));
 
-    combo_ = new QComboBox(page);
+    combo_ = new LabelledComboBox(heading, page);
     combo_->setEditable(false);
     combo_->addItems(mode_setpoints::Items(regulator));
     combo_->setGeometry(DialogUnits::Rect(x, 19, 55, 12.5));
-    combo_->setAccessibleName(heading);
     title->setBuddy(combo_);
 
     name_ = new QLabel(page);

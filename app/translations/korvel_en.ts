@@ -1440,6 +1440,10 @@ for a pulse valve 4-start, 3-stop</translation>
         <source>Поле «%1»: символ «%2» не может быть сохранён. Допустимы только буквы, цифры и знаки кодировки Windows-1251.</source>
         <translation>Field &quot;%1&quot;: the character &quot;%2&quot; cannot be stored. Only letters, digits and signs of the Windows-1251 code page are allowed.</translation>
     </message>
+    <message>
+        <source>Поле «%1»: введите число от -3.40282e+38 до 3.40282e+38.</source>
+        <translation>Field &quot;%1&quot;: please enter a number between -3.40282e+38 and 3.40282e+38.</translation>
+    </message>
 </context>
 <context>
     <name>job_steps</name>

@@ -1816,6 +1816,18 @@ for a pulse valve 4-start, 3-stop</translation>
 
 Write the stored settings to the controller?</translation>
     </message>
+    <message>
+        <source>%1 — недопустимо</source>
+        <translation>%1 — not allowed</translation>
+    </message>
+    <message>
+        <source>
+
+Сохранённые установки содержат недопустимые значения и не будут записаны в контроллер. Действуют установки контроллера.</source>
+        <translation>
+
+The stored settings hold values that are not allowed and will not be written to the controller. The controller&apos;s settings are in effect.</translation>
+    </message>
 </context>
 <context>
     <name>unit_commands</name>
@@ -1909,6 +1921,27 @@ and %1 more bytes</translation>
     <message>
         <source>Запись не проверена: ошибка чтения из блока</source>
         <translation>Write not verified: error reading from the unit</translation>
+    </message>
+</context>
+<context>
+    <name>record_check</name>
+    <message>
+        <source>Резерв: ШИМ канала 3 (%)</source>
+        <translation>Reserve: channel 3 PWM (%)</translation>
+    </message>
+    <message>
+        <source>%1 (не число блока)</source>
+        <translation>%1 (not a number the unit holds)</translation>
+    </message>
+    <message>
+        <source>%1 (допустимо %2…%3)</source>
+        <translation>%1 (allowed %2…%3)</translation>
+    </message>
+    <message>
+        <source>Установки не записаны в контроллер: значения вне допустимых пределов:
+%1</source>
+        <translation>The settings were not written to the controller: values out of their ranges:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "files/DataLog.h"
 #include "model/BlockSettings.h"
 #include "model/DataSample.h"
+#include "model/SettingsRecord.h"
 #include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
@@ -13,7 +14,6 @@
 #include "tests/support/Pty.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
-#include "model/SettingsRecord.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -422,6 +422,9 @@ TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
 TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
     StartUnit();
     WriteFileBytes(Path("short.bin"), QByteArray(10, '\0'));
+    BlockSettings garbage;
+    garbage.TankThermIndex = 111;
+    WriteFileBytes(Path("garbage.bin"), RecordBytes(garbage));
     const std::uint64_t requests = unit->Requests();
     struct Case {
         QString file;
@@ -430,6 +433,9 @@ TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
     const Case cases[] = {
         {Path("short.bin"), QString::fromUtf8("Ошибка при чтении файла\n")},
         {Path("missing.bin"), "Error open " + Path("missing.bin") + "\n"},
+        {Path("garbage.bin"),
+         QString::fromUtf8("Установки не записаны в контроллер: значения вне допустимых пределов:\n"
+                           "Номер термометра бака: 112 (допустимо 1…4)\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());

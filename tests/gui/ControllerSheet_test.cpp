@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,6 +194,25 @@ TEST_F(SheetTest, MendedRangeMessageForATemperatureThatDoesNotFit) {
     EXPECT_EQ(Messages{"Please enter a number between -2048 and 2047.9375."}, dialogs.messages);
     EXPECT_EQ(BlockSettings{}.TankTempSet, doc.Settings.TankTempSet);
     EXPECT_EQ(0, doc.Settings.TankMode);
+}
+
+// "Применить" is each page's default button: Enter in a field applies the
+// shown page and the sheet stays open.
+TEST_F(SheetTest, EnterAppliesTheShownPageAndKeepsTheSheetOpen) {
+    for (int page : {0, 5}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        Type("Смещение АЦП", "55");
+        QLineEdit* edit = Find<QLineEdit>("Смещение АЦП");
+        edit->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_FALSE(Status()->Dirty());
+        EXPECT_EQ(Messages{}, dialogs.messages);
+    }
+    EXPECT_EQ(55, doc.Settings.PressAdcOffset);
+    EXPECT_EQ(55, doc.Settings.ResAdcOffset);
 }
 
 TEST_F(SheetTest, ApplyWithAutoWriteSendsThePageToTheUnit) {

@@ -63,6 +63,7 @@ public:
     bool Modified() const { return modified_; }
     ApplyFrame* StatusBox() const { return status_; }
     QPushButton* ApplyButton() const { return apply_; }
+    QPushButton* DefaultButton() const override { return apply_; }
 
 protected:
     // Fills every control from the document's settings.

@@ -257,6 +257,30 @@ TEST_F(SheetTest, ReadBackAfterAPageWriteTellsAByteTheUnitKeptOtherwise) {
     EXPECT_EQ(display + 2, sim.Requests());
 }
 
+// The write check compares only what the write sent: channel 3's output
+// after a display write compares no blocks packed for another page.
+TEST_F(SheetTest, ReadBackOfAChannel3WriteComparesNothingAnotherWriteSent) {
+    ASSERT_TRUE(started);
+    verifyWrites = true;
+    Open(1);
+    Click("Записать в блок");
+    Open(4);
+    Find<QCheckBox>("8. Окно Польз.", Page(4))->click();
+    Click("Записать в блок");
+    ASSERT_EQ(Messages{}, dialogs.messages);
+    Open(5);
+    Type("ШИМ(%)", "40");
+    for (QPushButton* button : Page(5)->findChildren<QPushButton*>()) {
+        if (button->accessibleDescription() == QStringLiteral("Резервный канал ШИМ (3)") &&
+            button->text() == QStringLiteral("Записать в блок"))
+            button->click();
+    }
+    EXPECT_EQ(Messages{}, dialogs.messages);
+    std::array<std::uint8_t, 9> state{};
+    ASSERT_TRUE(link.ReadBlock(7, 9, state.data()));
+    EXPECT_EQ(40, state[8]);
+}
+
 TEST_F(SheetTest, ReadFillsThePageFromTheUnit) {
     ASSERT_TRUE(started);
     BlockSettings unit;

@@ -185,13 +185,14 @@ void ControllerPage::ReadPage() {
     PostRead(exchanges_.read, exchanges_.readWaitCursor);
 }
 
-void ControllerPage::PostWrite(WriteWork work, bool waitCursor) {
+void ControllerPage::PostWrite(WriteWork work, bool waitCursor, Sends sends) {
     auto result = std::make_shared<CommandResult>();
     auto wait = waitCursor ? std::make_shared<WaitCursor>() : nullptr;
     QPointer<ControllerPage> page(this);
     UnitJob job;
     job.title = title_;
-    const bool verify = (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
+    const bool verify = sends == Sends::PageBlocks &&
+                        (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
                         context_.verifyWrites();
     const auto stateSent = exchanges_.stateSent;
     const auto readBack = exchanges_.readBack;

@@ -1,7 +1,8 @@
-// Every numeric field of every controller page against values its field
+// The controller pages at their edges. Every numeric field against values its field
 // cannot hold: the operator is told, the focus goes back to the field, and not
 // one frame reaches the unit, even with "Применить" writing at once.
 #include "engine/DirectJobRunner.h"
+#include "engine/UnitJob.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 #include <string>
 #include <vector>
@@ -211,6 +214,49 @@ TEST_F(FieldRanges, AValueInRangeIsSentSoTheCheckAboveIsNotVacuous) {
     EXPECT_EQ(100, doc.Settings.TankPwmSet);
     EXPECT_FALSE(line.frames.empty());
     EXPECT_EQ(QStringList{"Ошибка чтения из блока"}, dialogs.messages);
+}
+
+// The messages of one action come one after the other, in their order: a
+// job that ends while the operator reads the first box adds its box after it,
+// not over it.
+TEST(ControllerPageMessages, ComeOneAfterTheOtherInTheirOrder) {
+    struct HeldJobs : UnitJobRunner {
+        void Run(UnitJob job) override { jobs.push_back(std::move(job)); }
+        bool Busy() const override { return !jobs.empty(); }
+        std::deque<UnitJob> jobs;
+    } held;
+    SettingsStore store;
+    CKorDoc doc{store};
+    FakeLine silent;
+    CBlockLink link{silent};
+    RecordingDialogs dialogs;
+    ControllerSheet sheet{
+        ControllerPageContext{doc, held, [] { return false; }, [] {}, [] { return false; }}};
+    sheet.show();
+    auto runNext = [&] {
+        UnitJob job = std::move(held.jobs.front());
+        held.jobs.pop_front();
+        SilentProgress progress;
+        job.work(link, progress);
+        job.done();
+    };
+    QStringList openWhileFirst;
+    dialogs.onMessage = [&](const QString&) {
+        if (dialogs.messages.size() != 1 || held.jobs.empty())
+            return;
+        // The modal box's own event loop delivers the commit's end.
+        runNext();
+        openWhileFirst = dialogs.messages;
+    };
+    for (QPushButton* button : sheet.Tabs()->widget(0)->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Записать в ПЗУ блока"))
+            button->click();
+    }
+    ASSERT_EQ(2u, held.jobs.size());
+    runNext();
+    EXPECT_EQ(QStringList{"Ошибка чтения из блока"}, openWhileFirst);
+    EXPECT_EQ((QStringList{"Ошибка чтения из блока", "Ошибка записи в ПЗУ блока"}),
+              dialogs.messages);
 }
 
 }  // namespace

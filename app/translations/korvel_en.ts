@@ -310,6 +310,10 @@ The stop command is repeated every second until the unit confirms it or until &q
         <source>Повтор останова по таймеру прекращен: блок его не подтвердил</source>
         <translation>Stop by timer no longer repeated: the unit did not confirm it</translation>
     </message>
+    <message>
+        <source>Блок подтвердил аварийный останов по таймеру.</source>
+        <translation>The unit acknowledged the emergency stop by the timer.</translation>
+    </message>
 </context>
 <context>
     <name>CountdownDialog</name>

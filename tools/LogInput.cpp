@@ -7,8 +7,6 @@
 #include "tools/ConsoleText.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 StoredView StoredView::Read() {
@@ -49,17 +47,4 @@ void ReportSkippedLines(const DataLogContents& contents) {
     if (more > 0)
         text += QStringLiteral(" and %1 more").arg(more);
     console::Err(text);
-}
-
-OutputFailure WriteOutputFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    const QFileInfo info(path);
-    const bool direct = info.exists() && !info.isFile();
-    QSaveFile saved(info.exists() ? info.canonicalFilePath() : path);
-    QFile plain(path);
-    QFileDevice& out = direct ? static_cast<QFileDevice&>(plain) : saved;
-    if (!out.open(QIODevice::WriteOnly))
-        return {OutputFailure::Stage::Open, out.errorString()};
-    if (!write(out) || !(direct ? out.flush() : saved.commit()))
-        return {OutputFailure::Stage::Write, out.errorString()};
-    return {};
 }

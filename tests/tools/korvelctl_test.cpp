@@ -11,11 +11,13 @@
 #include "platform/Version.h"
 #include "sim/SimUnit.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pty.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -687,6 +689,59 @@ TEST_F(KorvelctlTest, PlotDrawsTheLogIntoAPng) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_FALSE(run.err.isEmpty());
     }
+}
+
+// A full disk (here a file size limit, which korvelctl inherits): the
+// export and the picture exit 1 naming the file and the reason, and the
+// earlier file stays as it was.
+TEST_F(KorvelctlTest, AWriteThatFailsKeepsTheOlderFileAndExitsOne) {
+    const QString log = Path("run.txt");
+    QByteArray bytes =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1\xE0\xEA\n";
+    for (int t = 0; t < 200; ++t)
+        bytes += QByteArray::number(t) + "\t" + QByteArray::number(20 + t % 50) + "\n";
+    WriteFileBytes(log, bytes);
+    const QString csv = Path("old.csv");
+    const QString png = Path("old.png");
+    WriteFileBytes(csv, "an older export");
+    WriteFileBytes(png, "an older picture");
+    const struct {
+        QStringList arguments;
+        QString file;
+        QByteArray kept;
+    } cases[] = {
+        {{"export", log, "--csv", csv}, csv, "an older export"},
+        {{"plot", log, "--png", png, "--size", "320x200"}, png, "an older picture"},
+        {{"export", log, "--csv", Path("new.csv")}, Path("new.csv"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CtlRun run;
+        {
+            const FileSizeLimit full(64);
+            ASSERT_TRUE(full.Active());
+            run = RunCtl(c.arguments);
+        }
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.endsWith("Error write " + c.file + ": File too large\n"))
+            << run.err.toStdString();
+        if (c.kept.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(c.file));
+        else
+            EXPECT_EQ(FileBytes(c.file), c.kept);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "no temporary file is left: " << QDir(dir.path()).entryList().join(' ').toStdString();
+}
+
+TEST_F(KorvelctlTest, PlotOfFewerThanTwoSamplesWritesNothingAndExitsOne) {
+    const QString log = Path("run.txt");
+    WriteFileBytes(log, "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\n     7\n");
+    const CtlRun run = RunCtl({"plot", log, "--png", Path("one.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.endsWith(log + ": fewer than two samples in the time asked for\n"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("one.png")));
 }
 
 // OUT is written, never replaced by a file of its own: a link keeps pointing

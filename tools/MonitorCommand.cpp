@@ -35,7 +35,9 @@ void CatchStopSignals() {
     action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    // A reader that goes away ends the run normally instead of killing it.
+    // What closing a terminal or an ssh session sends.
+    sigaction(SIGHUP, &action, nullptr);
+    // A reader that goes away ends the run with a message instead of killing it.
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -122,6 +124,10 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
     }
     if (console.LogFailed())
         status = 1;
+    if (console.OutputLost()) {
+        console::Err(QStringLiteral("Error write to standard output"));
+        status = 1;
+    }
     // The unit was not answering when the run ended.
     if (console.FailedPeriods() > 0 && !doc.bLinkOk)
         status = 1;

@@ -345,31 +345,50 @@ TEST_F(KorvelctlTest, MonitorEndsAfterTheGivenTime) {
     EXPECT_LE(lines, 5);
 }
 
+// SIGINT (Ctrl+C), SIGTERM and SIGHUP (what closing an ssh session sends).
 TEST_F(KorvelctlTest, InterruptedMonitorClosesTheLogWithItsStopLine) {
     StartUnit();
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QString path = Path("run.txt") + QString::number(signal);
+        QProcess process;
+        process.start(Korvelctl(), OnUnit({"monitor", "--tick-ms", "50", "--log", path}));
+        ASSERT_TRUE(process.waitForStarted(5000));
+        QByteArray out;
+        const bool twoSamples = WaitFor(
+            [&] {
+                out += process.readAllStandardOutput();
+                return out.count('\n') >= 2;
+            },
+            15s);
+        ASSERT_TRUE(twoSamples);
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        out += process.readAllStandardOutput();
+
+        const QByteArray log = FileBytes(path);
+        const QStringList lines = Lines(cp1251::Decode(log));
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_TRUE(log.endsWith("\n\n"));
+        EXPECT_TRUE(lines[lines.size() - 2].startsWith("Stop: "));
+        EXPECT_EQ(lines.mid(2, lines.size() - 4), Lines(QString::fromUtf8(out)));
+    }
+}
+
+// Standard output that cannot be written ends the run at once, told, with 1.
+TEST_F(KorvelctlTest, MonitorToAFullStandardOutputExitsOne) {
     QProcess process;
-    process.start(Korvelctl(), OnUnit({"monitor", "--tick-ms", "50", "--log", Path("run.txt")}));
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(Korvelctl(), {"--port", Path("no-such-device"), "monitor", "--test-data",
+                                "--count", "3", "--tick-ms", "20"});
     ASSERT_TRUE(process.waitForStarted(5000));
-    QByteArray out;
-    const bool twoSamples = WaitFor(
-        [&] {
-            out += process.readAllStandardOutput();
-            return out.count('\n') >= 2;
-        },
-        15s);
-    ASSERT_TRUE(twoSamples);
-    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
-    out += process.readAllStandardOutput();
-
-    const QByteArray log = FileBytes(Path("run.txt"));
-    const QStringList lines = Lines(cp1251::Decode(log));
-    ASSERT_GE(lines.size(), 5);
-    EXPECT_TRUE(log.endsWith("\n\n"));
-    EXPECT_TRUE(lines[lines.size() - 2].startsWith("Stop: "));
-    EXPECT_EQ(lines.mid(2, lines.size() - 4), Lines(QString::fromUtf8(out)));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.endsWith("Error write to standard output\n")) << err.toStdString();
 }
 
 TEST_F(KorvelctlTest, ADeadUnitGivesTheProgramsMessages) {

@@ -233,8 +233,11 @@ QString ReviewWindow::FailureMessage(const QString& path, CDataLogReader::Failur
         case CDataLogReader::Failure::Cancelled:
             return {};
         case CDataLogReader::Failure::NotALog:
-            return tr("Файл %1 не является журналом данных: в нём нет строки начала записи "
-                      "или он содержит двоичные данные.")
+            return tr("Файл %1 не является журналом данных: он не начинается строкой начала "
+                      "записи (\"Start: \" и дата).")
+                .arg(name);
+        case CDataLogReader::Failure::Binary:
+            return tr("Файл %1 не является журналом данных: он содержит двоичные данные.")
                 .arg(name);
         case CDataLogReader::Failure::CannotOpen:
             return tr("Не удалось открыть файл %1.\n%2").arg(name, detail);

@@ -24,5 +24,6 @@ struct StoredView {
     static StoredView Read();
 };
 
-// The lines of `contents` that were skipped, on stderr with their numbers.
+// The headers the reader could not take and the lines of `contents` that
+// were skipped, on stderr with their numbers.
 void ReportSkippedLines(const DataLogContents& contents);

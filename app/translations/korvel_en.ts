@@ -1105,10 +1105,6 @@ value (Ymin)</translation>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <source>Файл %1 не является журналом данных: в нём нет строки начала записи или он содержит двоичные данные.</source>
-        <translation>The file %1 is not a data log: it has no line that starts a recording, or it holds binary data.</translation>
-    </message>
-    <message>
         <source>Не удалось открыть файл %1.
 %2</source>
         <translation>The file %1 could not be opened.
@@ -1119,6 +1115,14 @@ value (Ymin)</translation>
 %2</source>
         <translation>Error reading the file %1.
 %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является журналом данных: он не начинается строкой начала записи (&quot;Start: &quot; и дата).</source>
+        <translation>The file %1 is not a data log: it does not begin with a start line (&quot;Start: &quot; and the date).</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является журналом данных: он содержит двоичные данные.</source>
+        <translation>The file %1 is not a data log: it holds binary data.</translation>
     </message>
 </context>
 <context>

@@ -209,9 +209,12 @@ TEST_F(ReviewWindowTest, RefusesAFileThatIsNotADataLog) {
     const struct {
         const char* name;
         QByteArray bytes;
+        const char* reason;
     } cases[] = {
-        {"no start line", QByteArray("Время\tТбак\n1\t2\n")},
-        {"binary", kStartLine + QByteArray("\x00\x01\x02\xFF", 4)},
+        {"no start line", QByteArray("Время\tТбак\n1\t2\n"),
+         ": он не начинается строкой начала записи (\"Start: \" и дата)."},
+        {"binary", kStartLine + QByteArray("\x00\x01\n\x02\x00\xFF\n", 7),
+         ": он содержит двоичные данные."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,8 +223,8 @@ TEST_F(ReviewWindowTest, RefusesAFileThatIsNotADataLog) {
         WriteFileBytes(path, c.bytes);
         EXPECT_FALSE(Open(path));
         ASSERT_EQ(dialogs.notices.size(), 1);
-        EXPECT_TRUE(
-            dialogs.notices.front().startsWith("Файл other.bin не является журналом данных"));
+        EXPECT_EQ(dialogs.notices.front().toStdString(),
+                  "Файл other.bin не является журналом данных" + std::string(c.reason));
         EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
         EXPECT_EQ(FileBytes(path), c.bytes);
     }

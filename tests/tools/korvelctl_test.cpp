@@ -292,7 +292,8 @@ TEST_F(KorvelctlTest, AnExistingLogIsRefusedKeptOrReplacedAsAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option ? c.option : "no option");
         const QString log = Path("earlier.txt");
-        const QByteArray earlier("Start: an earlier run\nits last line without an end");
+        const QByteArray earlier(
+            "Start: Monday, March 04, 2024 9:07:03\nits last line without an end");
         WriteFileBytes(log, earlier);
         QStringList arguments{"--port",    Path("no-such-device"),
                               "monitor",   "--test-data",
@@ -311,6 +312,54 @@ TEST_F(KorvelctlTest, AnExistingLogIsRefusedKeptOrReplacedAsAsked) {
             EXPECT_TRUE(run.err.contains("--append")) << run.err.toStdString();
         }
     }
+}
+
+// --append adds only to a data log as the reader takes it, and follows a
+// symbolic link only when --force says so.
+TEST_F(KorvelctlTest, AppendAddsOnlyToADataLogAndNotThroughALinkUnforced) {
+    const QByteArray log("Start: Tuesday, March 05, 2024 9:07:03\nВремя\n");
+    WriteFileBytes(Path("log.txt"), log);
+    WriteFileBytes(Path("notes.txt"), "my notes\n");
+    WriteFileBytes(Path("picture.bin"), QByteArray("\0\n\0\n\0\n", 6));
+    ASSERT_TRUE(QFile::link(Path("log.txt"), Path("link.txt")));
+    const struct {
+        const char* file;
+        QStringList options;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {"notes.txt",
+         {"--append"},
+         1,
+         Path("notes.txt") + " is not a data log: it does not begin with a start line "
+                             "(\"Start: \" and the date): nothing is added to it\n"},
+        {"picture.bin",
+         {"--append"},
+         1,
+         Path("picture.bin") +
+             " is not a data log: it holds binary data: nothing is added to it\n"},
+        {"link.txt",
+         {"--append"},
+         1,
+         Path("link.txt") + " is a symbolic link: --append adds to it only with --force\n"},
+        {"link.txt", {"--append", "--force"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = Path(c.file);
+        const QByteArray before = FileBytes(path);
+        const CtlRun run =
+            RunCtl(QStringList{"--port", Path("no-such-device"), "monitor", "--test-data",
+                               "--count", "1", "--tick-ms", "10", "--log", path} +
+                   c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(run.err.endsWith(c.err)) << run.err.toStdString();
+            EXPECT_EQ(FileBytes(path), before);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(Path("link.txt")).isSymLink());
+    EXPECT_TRUE(FileBytes(Path("log.txt")).startsWith(log + "Start: "));
 }
 
 // korvelctl writes a value only when it is not already so: a change made by a
@@ -642,7 +691,7 @@ TEST_F(KorvelctlTest, ExportWritesTheLogAsCsv) {
 
 TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
     WriteFileBytes(Path("settings.bin"), QByteArray(122, '\x01'));
-    WriteFileBytes(Path("run.txt"), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+    WriteFileBytes(Path("run.txt"), "Start: Tuesday, March 05, 2024 9:07:03\nx\n1\n");
     const struct {
         QStringList arguments;
         QString err;
@@ -665,7 +714,26 @@ TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
     }
-    EXPECT_EQ(FileBytes(Path("run.txt")), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+    EXPECT_EQ(FileBytes(Path("run.txt")), "Start: Tuesday, March 05, 2024 9:07:03\nx\n1\n");
+}
+
+// A header of 300 names is told as a header the reader cannot take, and a
+// log from which no sample could be taken exits 1.
+TEST_F(KorvelctlTest, AHeaderTooWideIsToldAndNoSampleExitsOne) {
+    QByteArrayList names;
+    for (int i = 0; i < 300; ++i)
+        names << "n" + QByteArray::number(i);
+    const QString log = Path("wide.txt");
+    WriteFileBytes(log, "Start: Tuesday, March 05, 2024 9:07:03\n" + names.join('\t') + "\n" +
+                            "     0\t 10.00\n");
+    const CtlRun run = RunCtl({"export", log, "--csv", "-"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.contains(log + ": line 2 is a header of 300 names, more than a run takes "
+                                       "(64): the data lines under it are skipped\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(log + ": no sample could be taken from it\n"))
+        << run.err.toStdString();
 }
 
 // The picture itself is compared with the review window's in the window's

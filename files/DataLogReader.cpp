@@ -2,6 +2,7 @@
 
 #include "files/DataLog.h"
 #include "files/DataLogProbe.h"
+#include "files/LogLineRules.h"
 #include "platform/Cp1251.h"
 #include "platform/RegularFile.h"
 
@@ -101,6 +102,8 @@ private:
     void TakeHeader(std::string_view line, std::int64_t number);
     void TakeData(std::string_view line, std::int64_t number);
     bool ParseData(std::string_view line, int expected);
+    // The values just parsed follow log_line_rules.
+    bool FollowsTheRules() const;
     bool LooksLikeHeader(std::string_view line) const;
     void Skip(std::int64_t number);
     // A header of more names than a run takes: told apart from a bad data line.
@@ -180,7 +183,7 @@ void LogParser::RefuseHeader(std::int64_t number, int names) {
 }
 
 void LogParser::TakeData(std::string_view line, std::int64_t number) {
-    if (run_->HasHeader() && ParseData(line, run_->HeaderFields())) {
+    if (run_->HasHeader() && ParseData(line, run_->HeaderFields()) && FollowsTheRules()) {
         run_->AppendSample(values_.data(), lineInRun_++);
     } else if (LooksLikeHeader(line)) {
         TakeHeader(line, number);
@@ -205,6 +208,11 @@ bool LogParser::ParseData(std::string_view line, int expected) {
         ++fields;
     });
     return ok && fields == expected;
+}
+
+bool LogParser::FollowsTheRules() const {
+    const int time = run_->TimeField();
+    return time < 0 || log_line_rules::TimeFits(values_[static_cast<std::size_t>(time)]);
 }
 
 // A header among the data lines: names only, none of them a number, and at

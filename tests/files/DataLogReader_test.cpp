@@ -217,6 +217,24 @@ TEST_F(DataLogReaderTest, NulBytesInOneLineSkipThatLineOnly) {
     EXPECT_EQ(contents.runs[0].Value(1, 1), 12.0);
 }
 
+// "Время" that no running-time counter reaches would put a sample at an
+// impossible date: such lines are skipped and named like other damaged ones.
+TEST_F(DataLogReaderTest, ATimeOutOfRangeSkipsItsLine) {
+    const QByteArray text = kStartLine + kTimeAndTank +        // lines 1, 2
+                            "     0\t 10.00\n"                 // 3
+                            "2147483647\t 10.00\n"             // 4
+                            "100000000000000000000\t 10.00\n"  // 5
+                            "-2147483648\t 10.00\n"            // 6
+                            "     4\t 11.00\n";                // 7
+    const DataLogContents contents = ReadOk(FileWith(text));
+    EXPECT_EQ(contents.skippedLines, (std::vector<std::int64_t>{4, 5, 6}));
+    ASSERT_EQ(contents.runs.size(), 1u);
+    const CLogRun& run = contents.runs[0];
+    ASSERT_EQ(run.Samples(), 2);
+    EXPECT_EQ(run.Time(1), 4.0);
+    EXPECT_EQ(run.DateTime(1), kStart.addSecs(4));
+}
+
 // The writer's side is in DataLog_test; here the reader takes what it writes.
 TEST_F(DataLogReaderTest, AHeaderInTheMiddleChangesTheColumns) {
     for (int i = 0; i < ParamTable::kCount; ++i)

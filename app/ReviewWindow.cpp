@@ -201,12 +201,16 @@ void ReviewWindow::ShowRun(int index) {
 }
 
 QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {
-    QDateTime stop = run.StopTime();
-    if (!stop.isValid() && run.Samples() > 0)
-        stop = run.DateTime(run.Samples() - 1);
-    return QStringLiteral("Korvel — %1: %2 — %3")
-        .arg(QFileInfo(path).fileName(), run.StartTime().toString(kTimeFormat),
-             stop.isValid() ? stop.toString(kTimeFormat) : QStringLiteral("?"));
+    const QString name = QFileInfo(path).fileName();
+    const QString start = run.StartTime().toString(kTimeFormat);
+    const QDateTime stop = run.StopTime();
+    if (stop.isValid())
+        return QStringLiteral("Korvel — %1: %2 — %3").arg(name, start, stop.toString(kTimeFormat));
+    // The program was killed or the power failed: no stop line was written.
+    if (run.Samples() == 0)
+        return tr("Korvel — %1: %2 — без строки окончания записи").arg(name, start);
+    return tr("Korvel — %1: %2 — без строки окончания записи, последний отсчёт %3")
+        .arg(name, start, run.DateTime(run.Samples() - 1).toString(kTimeFormat));
 }
 
 QString ReviewWindow::SkippedMessage(const DataLogContents& contents) {

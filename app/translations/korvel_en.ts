@@ -1124,6 +1124,14 @@ value (Ymin)</translation>
         <source>Файл %1 не является журналом данных: он содержит двоичные данные.</source>
         <translation>The file %1 is not a data log: it holds binary data.</translation>
     </message>
+    <message>
+        <source>Korvel — %1: %2 — без строки окончания записи</source>
+        <translation>Korvel — %1: %2 — no stop line</translation>
+    </message>
+    <message>
+        <source>Korvel — %1: %2 — без строки окончания записи, последний отсчёт %3</source>
+        <translation>Korvel — %1: %2 — no stop line, last sample %3</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenuController</name>

@@ -194,7 +194,11 @@ TEST_F(ReviewWindowTest, ALogOfAppendedRunsShowsTheLastAndAnyOtherChosen) {
     ASSERT_EQ(runs->count(), 2);
     EXPECT_EQ(runs->currentIndex(), 1);
     EXPECT_EQ(window->List()->model()->rowCount(), 2);
-    EXPECT_TRUE(window->windowTitle().contains("05.03.2024 10:00:00"));
+    // The last run has no stop line (the program was killed): said so, not
+    // its last sample's time given as the stop.
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Korvel — two.txt: 05.03.2024 10:00:00 — без строки окончания записи, последний "
+              "отсчёт 05.03.2024 10:00:01");
 
     runs->setCurrentIndex(0);
     emit runs->activated(0);

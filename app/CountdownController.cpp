@@ -13,6 +13,8 @@ const QString CountdownController::kStopFailedMessage = QStringLiteral(QT_TRANSL
     "Блок не подтвердил аварийный останов по таймеру.\n"
     "Команда останова повторяется каждую секунду до подтверждения блоком или до \"Стоп\" в "
     "\"Установки таймера\"."));
+const QString CountdownController::kStopTakenMessage = QStringLiteral(
+    QT_TRANSLATE_NOOP("CountdownController", "Блок подтвердил аварийный останов по таймеру."));
 const QString CountdownController::kStopRetryStatus = QStringLiteral(QT_TRANSLATE_NOOP(
     "CountdownController", "Останов по таймеру не подтвержден блоком: повтор %1"));
 const QString CountdownController::kStopAcknowledgedStatus = QStringLiteral(
@@ -45,8 +47,11 @@ bool CountdownController::OnTick() {
 
 void CountdownController::OnStopReport(CCountdown::StopReport report, int failures) {
     if (report == CCountdown::StopReport::Acknowledged) {
-        if (failures > 0)
+        if (failures > 0) {
             status_.SetMessageText(tr(qUtf8Printable(kStopAcknowledgedStatus)));
+            OperatorDialogs::Current().ReplaceNotice(tr(qUtf8Printable(kStopFailedMessage)),
+                                                     tr(qUtf8Printable(kStopTakenMessage)));
+        }
         return;
     }
     if (report == CCountdown::StopReport::Abandoned) {

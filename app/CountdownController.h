@@ -18,6 +18,8 @@ class CountdownController : public QObject {
     Q_OBJECT
 public:
     static const QString kStopFailedMessage;
+    // What that box says once the unit has taken the stop.
+    static const QString kStopTakenMessage;
     static const QString kStopRetryStatus;
     static const QString kStopAcknowledgedStatus;
     static const QString kStopAbandonedStatus;

@@ -201,12 +201,16 @@ void ReviewWindow::ShowRun(int index) {
 }
 
 QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {
-    QDateTime stop = run.StopTime();
-    if (!stop.isValid() && run.Samples() > 0)
-        stop = run.DateTime(run.Samples() - 1);
-    return QStringLiteral("Korvel — %1: %2 — %3")
-        .arg(QFileInfo(path).fileName(), run.StartTime().toString(kTimeFormat),
-             stop.isValid() ? stop.toString(kTimeFormat) : QStringLiteral("?"));
+    const QString name = QFileInfo(path).fileName();
+    const QString start = run.StartTime().toString(kTimeFormat);
+    const QDateTime stop = run.StopTime();
+    if (stop.isValid())
+        return QStringLiteral("Korvel — %1: %2 — %3").arg(name, start, stop.toString(kTimeFormat));
+    // The program was killed or the power failed: no stop line was written.
+    if (run.Samples() == 0)
+        return tr("Korvel — %1: %2 — без строки окончания записи").arg(name, start);
+    return tr("Korvel — %1: %2 — без строки окончания записи, последний отсчёт %3")
+        .arg(name, start, run.DateTime(run.Samples() - 1).toString(kTimeFormat));
 }
 
 QString ReviewWindow::SkippedMessage(const DataLogContents& contents) {
@@ -233,8 +237,11 @@ QString ReviewWindow::FailureMessage(const QString& path, CDataLogReader::Failur
         case CDataLogReader::Failure::Cancelled:
             return {};
         case CDataLogReader::Failure::NotALog:
-            return tr("Файл %1 не является журналом данных: в нём нет строки начала записи "
-                      "или он содержит двоичные данные.")
+            return tr("Файл %1 не является журналом данных: он не начинается строкой начала "
+                      "записи (\"Start: \" и дата).")
+                .arg(name);
+        case CDataLogReader::Failure::Binary:
+            return tr("Файл %1 не является журналом данных: он содержит двоичные данные.")
                 .arg(name);
         case CDataLogReader::Failure::CannotOpen:
             return tr("Не удалось открыть файл %1.\n%2").arg(name, detail);

@@ -281,6 +281,15 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
         Note(tr("Установки в контроллере совпадают с сохранёнными"));
         return;
     }
+    if (settings_differences::AnyOutOfRange(differences)) {
+        OperatorDialogs::Current().Message(window_,
+                                           settings_differences::QuestionText(differences));
+        doc_.Settings = unit;
+        if (refreshForm_)
+            refreshForm_();
+        Note(tr("Установки взяты из контроллера; в него ничего не записано"));
+        return;
+    }
     const int choice = OperatorDialogs::Current().Choose(
         window_, settings_differences::QuestionText(differences),
         {tr("Записать сохранённые"), tr("Оставить как в контроллере")});

@@ -148,6 +148,9 @@ void CMonitorCycle::StartReads() {
     job.work = [replies](CBlockLink& link, JobProgress&) { replies->Read(link); };
     job.done = [this, replies] {
         pollInFlight_ = false;
+        // Monitoring was switched off while the poll was on the line.
+        if (!doc_.bMonitoring)
+            return;
         ApplyReplies(*replies);
     };
     jobs_->Run(std::move(job));

@@ -171,4 +171,8 @@ QString TextOf(const Label& label) {
     return QCoreApplication::translate("setting_labels", label.text);
 }
 
+QString TextOf(SettingField field) {
+    return TextOf(LabelOf(field));
+}
+
 }  // namespace setting_labels

@@ -27,5 +27,6 @@ Label LabelOf(SettingField field);
 // The label's text in the interface's language; the names of measured
 // values stay as they are.
 QString TextOf(const Label& label);
+QString TextOf(SettingField field);
 
 }  // namespace setting_labels

@@ -1,5 +1,6 @@
 #include "engine/SettingsDifferences.h"
 
+#include "engine/RecordCheck.h"
 #include "engine/SettingLabels.h"
 #include "link/ParamImageLayout.h"
 #include "model/Conversions.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -106,11 +108,16 @@ std::vector<Difference> Compare(const BlockSettings& record, const BlockSettings
         // whose mode the record does not hold.
         if (!Applies(row, record) && !Applies(row, unit))
             continue;
-        if (BytesSent(row, record) == BytesSent(row, unit))
+        const bool outside = !setting_ranges::InRange(row.member, record);
+        if (!outside && BytesSent(row, record) == BytesSent(row, unit))
             continue;
         const Label label = LabelOf(row.field);
-        out.push_back({setting_labels::TextOf(label), ValueText(label, row.member, record),
-                       ValueText(label, row.member, unit)});
+        QString stored = ValueText(label, row.member, record);
+        if (outside)
+            stored =
+                QCoreApplication::translate("settings_differences", "%1 — недопустимо").arg(stored);
+        out.push_back(
+            {setting_labels::TextOf(label), stored, ValueText(label, row.member, unit), outside});
     }
     CompareStopPermission(
         out, QT_TRANSLATE_NOOP("settings_differences", "Разрешение останова по аварии"), 0x10,
@@ -122,7 +129,19 @@ std::vector<Difference> Compare(const BlockSettings& record, const BlockSettings
     return out;
 }
 
-QString QuestionText(const std::vector<Difference>& differences, std::size_t limit) {
+bool AnyOutOfRange(const std::vector<Difference>& differences) {
+    for (const Difference& d : differences) {
+        if (d.outOfRange)
+            return true;
+    }
+    return false;
+}
+
+QString QuestionText(const std::vector<Difference>& all, std::size_t limit) {
+    // The values that keep the record from being written come first.
+    std::vector<Difference> differences = all;
+    std::stable_partition(differences.begin(), differences.end(),
+                          [](const Difference& d) { return d.outOfRange; });
     QString text = QCoreApplication::translate(
         "settings_differences", "Установки в контроллере отличаются от сохранённых в программе:\n");
     for (std::size_t i = 0; i < differences.size() && i < limit; ++i) {
@@ -134,6 +153,13 @@ QString QuestionText(const std::vector<Difference>& differences, std::size_t lim
     if (differences.size() > limit)
         text += QCoreApplication::translate("settings_differences", "\n… и ещё %1")
                     .arg(differences.size() - limit);
+    if (AnyOutOfRange(differences)) {
+        text += QCoreApplication::translate(
+            "settings_differences",
+            "\n\nСохранённые установки содержат недопустимые значения и не будут записаны в "
+            "контроллер. Действуют установки контроллера.");
+        return text;
+    }
     text += QCoreApplication::translate("settings_differences",
                                         "\n\nЗаписать сохранённые установки в контроллер?");
     return text;

@@ -1,6 +1,7 @@
 #include "engine/UnitCommands.h"
 
 #include "engine/JobSteps.h"
+#include "engine/RecordCheck.h"
 #include "engine/UnitJob.h"
 #include "engine/WriteCheck.h"
 #include "link/BlockCodes.h"
@@ -23,6 +24,10 @@ CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgr
                        std::uint8_t stateMask, const QString& blocksFailed,
                        const QString& stateFailed, bool verify) {
     CommandResult result;
+    if (const auto refusal = record_check::WriteRefusal(settings)) {
+        result.Fail(*refusal);
+        return result;
+    }
     link.PackSettings(settings);
     const CBlockLink::WriteImage sent = link.writeImage();
     const bool blocksWritten = link.WriteAllBlocks(Steps(progress, &job_steps::Writing));

@@ -16,6 +16,8 @@ namespace unit_commands {
 CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress);
 // The version text; on success the version in `settings`.
 CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings);
+// Both writes send nothing and fail with record_check::WriteRefusal when a
+// setting of `settings` is outside its range.
 // All blocks, then the whole state byte; both are tried. With `verify`, what
 // was taken is read back and compared afterwards (write_check::ReadBack).
 CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,

@@ -18,6 +18,14 @@ struct DataLogContents {
     std::int64_t lines = 0;         // lines in the file
     std::int64_t skippedCount = 0;  // data lines left out: wrong number of fields, not numbers
     std::vector<std::int64_t> skippedLines;  // the first kKeptSkippedLines of them, numbered from 1
+    // Header lines the reader could not take (more names than a run takes):
+    // the first kKeptSkippedLines of them, with their number of names.
+    struct RefusedHeader {
+        std::int64_t line = 0;
+        int names = 0;
+    };
+    std::int64_t refusedHeaderCount = 0;
+    std::vector<RefusedHeader> refusedHeaders;
 
     std::int64_t Samples() const {
         std::int64_t samples = 0;

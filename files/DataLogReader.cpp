@@ -1,6 +1,8 @@
 #include "files/DataLogReader.h"
 
 #include "files/DataLog.h"
+#include "files/DataLogProbe.h"
+#include "files/LogLineRules.h"
 #include "platform/Cp1251.h"
 #include "platform/RegularFile.h"
 
@@ -24,8 +26,6 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr std::size_t kMaxLineLength = 64 * 1024;
 // The most fields a data line may have (a header names at most 16 parameters).
 constexpr std::size_t kMaxFields = 64;
-// A NUL byte this close to the beginning marks a binary file.
-constexpr std::size_t kBinaryProbe = 4096;
 
 constexpr std::string_view kStart = "Start: ";
 constexpr std::string_view kStop = "Stop: ";
@@ -102,8 +102,12 @@ private:
     void TakeHeader(std::string_view line, std::int64_t number);
     void TakeData(std::string_view line, std::int64_t number);
     bool ParseData(std::string_view line, int expected);
+    // The values just parsed follow log_line_rules.
+    bool FollowsTheRules() const;
     bool LooksLikeHeader(std::string_view line) const;
     void Skip(std::int64_t number);
+    // A header of more names than a run takes: told apart from a bad data line.
+    void RefuseHeader(std::int64_t number, int names);
 
     const ParamTable& table_;
     int period_;
@@ -169,11 +173,17 @@ void LogParser::TakeHeader(std::string_view line, std::int64_t number) {
     if (run_->FitsHeader(names))
         run_->AddHeader(names, table_, number);
     else
-        Skip(number);
+        RefuseHeader(number, static_cast<int>(names.size()));
+}
+
+void LogParser::RefuseHeader(std::int64_t number, int names) {
+    ++contents_.refusedHeaderCount;
+    if (contents_.refusedHeaders.size() < DataLogContents::kKeptSkippedLines)
+        contents_.refusedHeaders.push_back({number, names});
 }
 
 void LogParser::TakeData(std::string_view line, std::int64_t number) {
-    if (run_->HasHeader() && ParseData(line, run_->HeaderFields())) {
+    if (run_->HasHeader() && ParseData(line, run_->HeaderFields()) && FollowsTheRules()) {
         run_->AppendSample(values_.data(), lineInRun_++);
     } else if (LooksLikeHeader(line)) {
         TakeHeader(line, number);
@@ -198,6 +208,11 @@ bool LogParser::ParseData(std::string_view line, int expected) {
         ++fields;
     });
     return ok && fields == expected;
+}
+
+bool LogParser::FollowsTheRules() const {
+    const int time = run_->TimeField();
+    return time < 0 || log_line_rules::TimeFits(values_[static_cast<std::size_t>(time)]);
 }
 
 // A header among the data lines: names only, none of them a number, and at
@@ -332,10 +347,7 @@ bool CDataLogReader::Read(const QString& path) {
     FileCloser closer(fd);
     const auto total = static_cast<std::int64_t>(file.st.st_size);
 
-    const QString notALog = QStringLiteral(
-                                "%1 is not a data log: it does not begin with a start "
-                                "line (\"Start: \" and the date)")
-                                .arg(path);
+    const QString notALog = data_log_probe::NoStartLineText(path);
     LogParser parser(table_, period_, contents_);
     LineSplitter lines(parser);
     std::string block(kBlockSize, '\0');
@@ -353,9 +365,8 @@ bool CDataLogReader::Read(const QString& path) {
         if (n == 0)
             break;
         const std::string_view bytes(block.data(), static_cast<std::size_t>(n));
-        if (done == 0 && bytes.substr(0, kBinaryProbe).find('\0') != std::string_view::npos)
-            return Fail(Failure::NotALog,
-                        QStringLiteral("%1 is not a data log: it holds binary data").arg(path));
+        if (done == 0 && data_log_probe::LooksBinary(bytes.substr(0, data_log_probe::kProbeBytes)))
+            return Fail(Failure::Binary, data_log_probe::BinaryText(path));
         done += n;
         if (!lines.Take(bytes))
             return Fail(Failure::NotALog, notALog);

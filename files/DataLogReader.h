@@ -24,7 +24,8 @@ public:
     enum class Failure {
         None,
         CannotOpen,  // missing, unreadable, not a regular file
-        NotALog,     // no start line, or binary
+        NotALog,     // no start line
+        Binary,      // NUL bytes in more than one of its first lines
         ReadFailed,  // a read error part way
         Cancelled,   // the progress callback asked to stop
     };

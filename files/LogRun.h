@@ -77,6 +77,8 @@ public:
     void AddHeader(const QStringList& names, const ParamTable& table, std::int64_t line);
     bool HasHeader() const { return !segments_.empty(); }
     int HeaderFields() const { return static_cast<int>(fieldColumns_.size()); }
+    // The field of the current header that holds "Время"; -1 for none.
+    int TimeField() const { return timeField_; }
     // One data line of the current segment, `values` in the header's order.
     // `lineInRun` counts the run's data lines from 0, skipped ones included.
     void AppendSample(const double* values, std::int64_t lineInRun);

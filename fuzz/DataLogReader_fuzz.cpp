@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CDataLogReader reader(ParamTable::Defaults(), 3);
     if (!reader.Read(path)) {
-        Check(reader.LastFailure() == CDataLogReader::Failure::NotALog);
+        Check(reader.LastFailure() == CDataLogReader::Failure::NotALog ||
+              reader.LastFailure() == CDataLogReader::Failure::Binary);
         Check(reader.Contents().runs.empty());
         return 0;
     }

@@ -43,6 +43,12 @@ std::size_t CBlockLink::WriteBlockLength(std::uint8_t code) {
     return code < kWriteBlockLengths.size() ? kWriteBlockLengths[code] : 0;
 }
 
+bool CBlockLink::Damaged(const char* what) {
+    frameFailure_ =
+        QStringLiteral("the unit answered with a damaged frame (%1)").arg(QLatin1String(what));
+    return false;
+}
+
 void CBlockLink::Drain(std::size_t count) {
     std::array<std::uint8_t, kReadBlockDrain> discard{};
     (void)line_.Read(std::min(count, discard.size()), discard.data());
@@ -53,6 +59,7 @@ bool CBlockLink::ReadBlock(std::uint8_t code, std::size_t n, std::uint8_t* dst) 
         return false;
     }
     std::lock_guard<std::mutex> guard(lock_);
+    frameFailure_.clear();
     const std::array<std::uint8_t, 3> request{kReadRequest, code,
                                               static_cast<std::uint8_t>(0xFE - code)};
     if (!line_.Write(request.size(), request.data())) {
@@ -65,10 +72,10 @@ bool CBlockLink::ReadBlock(std::uint8_t code, std::size_t n, std::uint8_t* dst) 
     }
     if (reply[0] != n) {
         Drain(kReadBlockDrain);
-        return false;
+        return Damaged("a wrong length byte");
     }
     if (Sum(reply.data(), replySize) != 0xFF) {
-        return false;
+        return Damaged("a wrong checksum");
     }
     std::copy_n(reply.begin() + 1, n, dst);
     return true;
@@ -79,6 +86,7 @@ bool CBlockLink::WriteBlock(std::uint8_t code, std::size_t n, const std::uint8_t
         return false;
     }
     std::lock_guard<std::mutex> guard(lock_);
+    frameFailure_.clear();
     std::array<std::uint8_t, kMaxWriteLength + 3> frame{};
     frame[0] = static_cast<std::uint8_t>(0xF1 + n);
     frame[1] = code;
@@ -93,14 +101,15 @@ bool CBlockLink::WriteBlock(std::uint8_t code, std::size_t n, const std::uint8_t
     }
     if (ack[0] != kWriteAck0) {
         Drain(kWriteBlockDrain);
-        return false;
+        return Damaged("a wrong acknowledgement");
     }
-    return ack[1] == kWriteAck1;
+    return ack[1] == kWriteAck1 || Damaged("a wrong acknowledgement");
 }
 
 bool CBlockLink::ShortCommand(const std::uint8_t* frame, std::size_t size, std::uint8_t ack0,
                               std::uint8_t ack1) {
     std::lock_guard<std::mutex> guard(lock_);
+    frameFailure_.clear();
     if (!line_.Write(size, frame)) {
         return false;
     }
@@ -110,9 +119,9 @@ bool CBlockLink::ShortCommand(const std::uint8_t* frame, std::size_t size, std::
     }
     if (ack[0] != ack0) {
         Drain(kShortCommandDrain);
-        return false;
+        return Damaged("a wrong acknowledgement");
     }
-    return ack[1] == ack1;
+    return ack[1] == ack1 || Damaged("a wrong acknowledgement");
 }
 
 bool CBlockLink::CommitEeprom() {

@@ -43,7 +43,11 @@ public:
     // (1-based) and the number of blocks.
     using BlockStep = std::function<void(int number, int count)>;
     // Why the line failed last, in the operator's words, or empty.
-    QString FailureReason() const { return line_.FailureReason(); }
+    // Why the last exchange failed: the line's reason, or that the unit's
+    // reply came whole but damaged (a wrong length byte or checksum).
+    QString FailureReason() const {
+        return frameFailure_.isEmpty() ? line_.FailureReason() : frameFailure_;
+    }
 
     // Whole-set transfers between the unit and the images.
     bool ReadAllBlocks(const BlockStep& step = {});
@@ -68,8 +72,12 @@ private:
     // that the rest of it does not spoil the next exchange. Called locked.
     void Drain(std::size_t count);
 
+    // Notes that the reply arrived but was not the one expected.
+    bool Damaged(const char* what);
+
     ByteLine& line_;
     std::mutex lock_;
+    QString frameFailure_;
     ReadImage readImage_{};
     WriteImage writeImage_{};
 };

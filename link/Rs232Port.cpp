@@ -407,6 +407,7 @@ bool CRs232Port::Read(std::size_t count, std::uint8_t* buffer) {
     auto gapDeadline = Clock::time_point::max();
     MarkedInput marks;
     std::size_t got = 0;
+    bool damaged = false;  // a byte arrived with a parity or framing error
     Outcome outcome = Outcome::kDone;
     while (got < count && outcome == Outcome::kDone) {
         const WaitResult w = WaitUntil(fd_, POLLIN, std::min(total, gapDeadline));
@@ -438,6 +439,7 @@ bool CRs232Port::Read(std::size_t count, std::uint8_t* buffer) {
             if (step == MarkedInput::Step::kData) {
                 buffer[got++] = data;
             } else if (step == MarkedInput::Step::kLineError) {
+                damaged = true;
                 outcome = Outcome::kFailed;
                 break;
             }
@@ -445,6 +447,10 @@ bool CRs232Port::Read(std::size_t count, std::uint8_t* buffer) {
     }
     if (outcome == Outcome::kDone)
         failureReason_.clear();
+    else if (damaged)
+        failureReason_ =
+            QStringLiteral("the unit answered on %1 with damaged bytes (parity or framing errors)")
+                .arg(DevicePath());
     else if (got == 0)
         failureReason_ = QStringLiteral("the unit does not answer on %1").arg(DevicePath());
     else

@@ -48,10 +48,10 @@ void DisplayPageLogic::Show(const BlockSettings& s, Values& v) {
 }
 
 std::optional<field_exchange::Refusal> DisplayPageLogic::Apply(const Values& v, BlockSettings& s) {
-    const auto backlight = field_exchange::IntegerInRange(v.backlight, 0, 100);
+    const auto backlight = field_exchange::IntegerIn(v.backlight, setting_ranges::kPercent);
     if (!backlight.Ok())
         return field_exchange::Refusal{kBacklight, backlight.message};
-    const auto contrast = field_exchange::IntegerInRange(v.contrast, 0, 100);
+    const auto contrast = field_exchange::IntegerIn(v.contrast, setting_ranges::kPercent);
     if (!contrast.Ok())
         return field_exchange::Refusal{kContrast, contrast.message};
     std::uint8_t windows = 0;

@@ -42,6 +42,22 @@ QString InwardLimit(double value, bool isMin) {
     return QString::number(inward == 0.0 ? 0.0 : inward, 'g', 15);
 }
 
+// "nan", "inf" or "infinity" with an optional sign, after blanks.
+bool StartsNonFinite(const QString& text) {
+    QString t = text.trimmed().toLower();
+    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')))
+        t.remove(0, 1);
+    return t.startsWith(QLatin1String("nan")) || t.startsWith(QLatin1String("inf"));
+}
+
+// The leading-number rule for a set-point that becomes a count: nothing when
+// the text starts with a number that is not finite.
+std::optional<double> LeadingFinite(const QString& text) {
+    if (StartsNonFinite(text) || form_numbers::LeadingOverflows(text))
+        return std::nullopt;
+    return form_numbers::LeadingReal(text);
+}
+
 template <typename T>
 Checked<T> OutsideRange(double lo, double hi) {
     if (lo > hi)
@@ -101,6 +117,22 @@ Checked<double> Number(const QString& text) {
     return {*value, {}};
 }
 
+Checked<int> IntegerIn(const QString& text, setting_ranges::Range range) {
+    return IntegerInRange(text, range.min, range.max);
+}
+
+Checked<float> UnitFloat(const QString& text, const QString& label) {
+    const std::optional<double> value = form_numbers::ParseBound(text);
+    if (value && setting_ranges::FitsFloat(*value))
+        return {static_cast<float>(*value), {}};
+    if (!value && !StartsNonFinite(text) && !form_numbers::LeadingOverflows(text))
+        return {std::nullopt, QStringLiteral("Please enter a number.")};
+    return {std::nullopt,
+            QCoreApplication::translate("field_exchange",
+                                        "Поле «%1»: введите число от -3.40282e+38 до 3.40282e+38.")
+                .arg(label)};
+}
+
 double LeadingNumber(const QString& text) {
     return form_numbers::LeadingReal(text);
 }
@@ -141,15 +173,15 @@ QString Fixed(double value, int decimals, int width) {
 }
 
 Checked<std::int16_t> TemperatureCount(const QString& text) {
-    const double count = std::trunc(LeadingNumber(text) * 16.0 + 0.5);
+    const double count = std::trunc(LeadingFinite(text).value_or(HUGE_VAL) * 16.0 + 0.5);
     if (count < kCountMin || count > kCountMax)
         return OutsideRange<std::int16_t>(TempShown(INT16_MIN), TempShown(INT16_MAX));
     return {static_cast<std::int16_t>(count), {}};
 }
 
 Checked<std::int16_t> AdcCount(const QString& text, std::int16_t offset, float scale) {
-    const double value = LeadingNumber(text);
-    if (scale == 0.0f)
+    const double value = LeadingFinite(text).value_or(HUGE_VAL);
+    if (scale == 0.0f && std::isfinite(value))
         return {offset, {}};
     const double count = std::trunc(value / static_cast<double>(scale) + offset + 0.5);
     if (!std::isfinite(count) || count < kCountMin || count > kCountMax)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SettingRanges.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +35,13 @@ Checked<int> PositiveInteger(const QString& text);
 Checked<int> UnsignedInRange(const QString& text, int min, int max);
 // A number (C syntax, blanks around it allowed): "Please enter a number."
 Checked<double> Number(const QString& text);
+
+// An integer the unit's field takes: IntegerInRange over `range`.
+Checked<int> IntegerIn(const QString& text, setting_ranges::Range range);
+// A number for one of the unit's 4-byte floats: "Please enter a number." for
+// a text that is no number; a value whose float is not finite (1e40, "nan",
+// "inf") is refused with a message naming the field by its `label`.
+Checked<float> UnitFloat(const QString& text, const QString& label);
 
 // The leading-number rule of the edit boxes that take any text: the longest
 // leading number (after blanks), 0 when there is none; trailing characters

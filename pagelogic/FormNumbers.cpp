@@ -63,6 +63,12 @@ double LeadingReal(const QString& text) {
     return ToFinite(m.captured(1)).value_or(0.0);
 }
 
+bool LeadingOverflows(const QString& text) {
+    static const QRegularExpression leading(QStringLiteral(R"(^[ \t\n\v\f\r]*(%1))").arg(kNumber));
+    const QRegularExpressionMatch m = leading.match(text);
+    return m.hasMatch() && !ToFinite(m.captured(1));
+}
+
 int LeadingInteger(const QString& text) {
     static const QRegularExpression leading(QStringLiteral(R"(^[ \t\n\v\f\r]*([+-]?)([0-9]+))"));
     const QRegularExpressionMatch m = leading.match(text);

@@ -23,6 +23,8 @@ std::optional<double> ParseBound(const QString& text);
 // A set-point text read as a floating-point number: the number the text
 // starts with (after blanks), 0 when it starts with none or does not fit.
 double LeadingReal(const QString& text);
+// Whether the text starts with a decimal number too large for a double.
+bool LeadingOverflows(const QString& text);
 // A set-point text read as a decimal integer: the digits the text starts with
 // (after blanks, with an optional sign), 0 when there are none; clamped to the
 // range of int.

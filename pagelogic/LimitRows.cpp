@@ -1,6 +1,7 @@
 #include "pagelogic/LimitRows.h"
 
 #include "model/Conversions.h"
+#include "pagelogic/FieldExchange.h"
 
 namespace {
 
@@ -40,6 +41,26 @@ double Shown(const BlockSettings& settings, const LimitRowSpec& row) {
             return AdcShown(count, settings.ResAdcOffset, settings.ResAdcScale);
     }
     return 0.0;
+}
+
+std::optional<QString> Refusal(const BlockSettings& settings, const LimitRowSpec& row,
+                               double value) {
+    const QString text = QString::number(value, 'g', 17);
+    field_exchange::Checked<std::int16_t> count;
+    switch (row.scale) {
+        case Scale::Temperature:
+            count = field_exchange::TemperatureCount(text);
+            break;
+        case Scale::TankPressure:
+            count = field_exchange::AdcCount(text, settings.PressAdcOffset, settings.PressAdcScale);
+            break;
+        case Scale::ReserveAdc:
+            count = field_exchange::AdcCount(text, settings.ResAdcOffset, settings.ResAdcScale);
+            break;
+    }
+    if (count.Ok())
+        return std::nullopt;
+    return count.message;
 }
 
 void Enter(BlockSettings& settings, const LimitRowSpec& row, double value) {

@@ -2,8 +2,11 @@
 
 #include "model/BlockSettings.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The six rows of the form's limits group: which settings field each edits,
 // how it is shown, and which flag bits its two reaction boxes own.
@@ -28,6 +31,10 @@ const std::array<LimitRowSpec, kRowCount>& Rows();
 
 // The field as the row's edit shows it.
 double Shown(const BlockSettings& settings, const LimitRowSpec& row);
+// The message refusing `value` for the row when its count does not fit the
+// field; nothing when it fits.
+std::optional<QString> Refusal(const BlockSettings& settings, const LimitRowSpec& row,
+                               double value);
 // Stores an entered value in the row's field.
 void Enter(BlockSettings& settings, const LimitRowSpec& row, double value);
 

@@ -81,7 +81,8 @@ void LimitsPageLogic::Show(const BlockSettings& s, Values& v) {
 
 std::optional<field_exchange::Refusal> LimitsPageLogic::Apply(const Values& v,
                                                               BlockSettings& settings) {
-    const auto timeout = field_exchange::IntegerInRange(v.linkLossTimeout, 1, 255);
+    const auto timeout =
+        field_exchange::IntegerIn(v.linkLossTimeout, setting_ranges::kLinkLossTimeout);
     if (!timeout.Ok())
         return field_exchange::Refusal{kLinkLossTimeout, timeout.message};
     BlockSettings& s = settings;

@@ -1,6 +1,7 @@
 #include "pagelogic/ModeSetpoints.h"
 
 #include "model/Conversions.h"
+#include "pagelogic/FieldExchange.h"
 #include "pagelogic/FormNumbers.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,32 @@ QString ShownText(const BlockSettings& settings, Regulator regulator, int mode) 
             return form_numbers::FormatFixed(TempShown(settings.*spec->word));
     }
     return kNone;
+}
+
+std::optional<QString> Refusal(const BlockSettings& settings, Regulator regulator, int mode,
+                               const QString& text) {
+    const ModeSpec* spec = Find(regulator, mode);
+    if (!spec)
+        return std::nullopt;
+    QString message;
+    switch (spec->kind) {
+        case Setpoint::None:
+            break;
+        case Setpoint::Pwm:
+            message = field_exchange::IntegerIn(text, setting_ranges::kPercent).message;
+            break;
+        case Setpoint::Pressure:
+            message =
+                field_exchange::AdcCount(text, settings.PressAdcOffset, settings.PressAdcScale)
+                    .message;
+            break;
+        case Setpoint::Temperature:
+            message = field_exchange::TemperatureCount(text).message;
+            break;
+    }
+    if (message.isEmpty())
+        return std::nullopt;
+    return message;
 }
 
 void EnterText(BlockSettings& settings, Regulator regulator, int mode, const QString& text) {

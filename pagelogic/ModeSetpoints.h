@@ -26,7 +26,12 @@ std::optional<QString> NameLabel(Regulator regulator, int mode);
 // The set-point of `mode` as the edit shows it; "--" for a mode without one
 // or outside the list.
 QString ShownText(const BlockSettings& settings, Regulator regulator, int mode);
-// Stores the edit's text as the set-point of `mode`; a mode without a
+// The message that refuses the edit's text as the set-point of `mode`: a PWM
+// outside 0..100, a temperature or pressure whose count does not fit.
+// Nothing when the text is taken (or the mode has no set-point).
+std::optional<QString> Refusal(const BlockSettings& settings, Regulator regulator, int mode,
+                               const QString& text);
+// Stores the edit's text as the set-point of `mode` (checked by Refusal first); a mode without a
 // set-point (or outside the list) changes nothing.
 void EnterText(BlockSettings& settings, Regulator regulator, int mode, const QString& text);
 

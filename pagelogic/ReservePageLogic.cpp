@@ -1,5 +1,6 @@
 #include "pagelogic/ReservePageLogic.h"
 
+#include "engine/SettingLabels.h"
 #include "link/BlockCodes.h"
 #include "model/Conversions.h"
 #include "pagelogic/FieldExchange.h"
@@ -68,38 +69,45 @@ std::optional<field_exchange::Refusal> ReservePageLogic::Check(const Values& v,
 
 std::optional<field_exchange::Refusal> ReservePageLogic::Apply(const Values& v,
                                                                BlockSettings& settings) {
-    const auto offset = Integer(v.offset);
+    using setting_labels::TextOf;
+    const auto offset = IntegerIn(v.offset, setting_ranges::kCount16);
     if (!offset.Ok())
         return field_exchange::Refusal{kOffset, offset.message};
-    const auto scale = Number(v.scale);
+    const auto scale = UnitFloat(v.scale, TextOf(Field::ResAdcScale));
     if (!scale.Ok())
         return field_exchange::Refusal{kScale, scale.message};
-    const auto therm = IntegerInRange(v.thermNumber, 1, 4);
+    const auto therm = IntegerIn(v.thermNumber, setting_ranges::kThermNumber);
     if (!therm.Ok())
         return field_exchange::Refusal{kThermNumber, therm.message};
     Coefficients k;
-    if (auto refusal = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k))
+    if (auto refusal = Coefficients::Take(
+            v.kp, v.ki, v.kd, {kKp, kKi, kKd},
+            {TextOf(Field::ResKp), TextOf(Field::ResKi), TextOf(Field::ResKd)}, k))
         return refusal;
-    const auto pwm3 = v.pwm3Enabled ? IntegerInRange(v.pwm3, 0, 100)
+    const auto pwm3 = v.pwm3Enabled ? IntegerIn(v.pwm3, setting_ranges::kPercent)
                                     : field_exchange::Checked<int>{settings.ResPwm3Set, {}};
     if (!pwm3.Ok())
         return field_exchange::Refusal{kPwm3, pwm3.message};
 
     BlockSettings s = settings;
-    s.ResAdcOffset = static_cast<std::int16_t>(static_cast<std::uint16_t>(*offset.value));
-    s.ResAdcScale = static_cast<float>(*scale.value);
+    s.ResAdcOffset = static_cast<std::int16_t>(*offset.value);
+    s.ResAdcScale = *scale.value;
     s.ResThermIndex = ThermIndexEntered(*therm.value);
     s.ResPwm3Set = static_cast<std::uint8_t>(*pwm3.value);
-    s.ResKd = static_cast<float>(k.kd);
-    s.ResKi = static_cast<float>(k.ki);
-    s.ResKp = static_cast<float>(k.kp);
+    s.ResKd = k.kd;
+    s.ResKi = k.ki;
+    s.ResKp = k.kp;
     s.ResOutInvert = v.outInvert ? 1 : 0;
     if (v.mode >= 0)
         s.ResMode = static_cast<std::uint8_t>(v.mode);
     switch (v.mode) {
-        case 1:
-            s.ResPwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+        case 1: {
+            const auto pwm = IntegerIn(v.setpoint, setting_ranges::kPercent);
+            if (!pwm.Ok())
+                return field_exchange::Refusal{kSetpoint, pwm.message};
+            s.ResPwmSet = static_cast<std::uint8_t>(*pwm.value);
             break;
+        }
         case 2: {
             const auto count = AdcCount(v.setpoint, s.ResAdcOffset, s.ResAdcScale);
             if (!count.Ok())

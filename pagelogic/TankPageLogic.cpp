@@ -1,5 +1,6 @@
 #include "pagelogic/TankPageLogic.h"
 
+#include "engine/SettingLabels.h"
 #include "model/Conversions.h"
 #include "pagelogic/FieldExchange.h"
 
@@ -57,6 +58,17 @@ page_exchange::Fields TakenFromBlock(std::uint8_t code) {
     }
 }
 
+// The coefficients' names: those of the pressure regulator in its mode, of
+// the temperature regulator otherwise.
+std::array<QString, 3> CoefficientLabels(int mode) {
+    if (mode == 2)
+        return {setting_labels::TextOf(Field::TankPressKp),
+                setting_labels::TextOf(Field::TankPressKi),
+                setting_labels::TextOf(Field::TankPressKd)};
+    return {setting_labels::TextOf(Field::TankTempKp), setting_labels::TextOf(Field::TankTempKi),
+            setting_labels::TextOf(Field::TankTempKd)};
+}
+
 void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& settings) {
     CBlockLink::ReadImage image{};
     for (const page_exchange::BlockData& block : reads.arrived) {
@@ -109,38 +121,44 @@ void TankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
 
 std::optional<field_exchange::Refusal> TankPageLogic::Apply(const Values& v,
                                                             BlockSettings& settings) {
-    const auto offset = Integer(v.offset);
+    const auto offset = IntegerIn(v.offset, setting_ranges::kCount16);
     if (!offset.Ok())
         return field_exchange::Refusal{kOffset, offset.message};
-    const auto scale = Number(v.scale);
+    const auto scale = UnitFloat(v.scale, setting_labels::TextOf(Field::PressAdcScale));
     if (!scale.Ok())
         return field_exchange::Refusal{kScale, scale.message};
-    const auto therm = UnsignedInRange(v.thermNumber, 1, 4);
+    const auto therm = UnsignedInRange(v.thermNumber, setting_ranges::kThermNumber.min,
+                                       setting_ranges::kThermNumber.max);
     if (!therm.Ok())
         return field_exchange::Refusal{kThermNumber, therm.message};
     Coefficients k;
-    if (auto refusal = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k))
+    if (auto refusal =
+            Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, CoefficientLabels(v.mode), k))
         return refusal;
 
     BlockSettings s = settings;
     if (v.mode >= 0)
         s.TankMode = static_cast<std::uint8_t>(v.mode);
     s.TankOutInvert = v.outInvert ? 1 : 0;
-    s.PressAdcScale = static_cast<float>(*scale.value);
-    s.PressAdcOffset = static_cast<std::int16_t>(static_cast<std::uint16_t>(*offset.value));
+    s.PressAdcScale = *scale.value;
+    s.PressAdcOffset = static_cast<std::int16_t>(*offset.value);
     s.TankThermIndex = ThermIndexEntered(*therm.value);
     switch (v.mode) {
-        case 1:
-            s.TankPwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+        case 1: {
+            const auto pwm = IntegerIn(v.setpoint, setting_ranges::kPercent);
+            if (!pwm.Ok())
+                return field_exchange::Refusal{kSetpoint, pwm.message};
+            s.TankPwmSet = static_cast<std::uint8_t>(*pwm.value);
             break;
+        }
         case 2: {
             const auto count = AdcCount(v.setpoint, s.PressAdcOffset, s.PressAdcScale);
             if (!count.Ok())
                 return field_exchange::Refusal{kSetpoint, count.message};
             s.TankPressSet = *count.value;
-            s.TankPressKp = static_cast<float>(k.kp);
-            s.TankPressKi = static_cast<float>(k.ki);
-            s.TankPressKd = static_cast<float>(k.kd);
+            s.TankPressKp = k.kp;
+            s.TankPressKi = k.ki;
+            s.TankPressKd = k.kd;
             break;
         }
         case 3: {
@@ -148,9 +166,9 @@ std::optional<field_exchange::Refusal> TankPageLogic::Apply(const Values& v,
             if (!count.Ok())
                 return field_exchange::Refusal{kSetpoint, count.message};
             s.TankTempSet = *count.value;
-            s.TankTempKp = static_cast<float>(k.kp);
-            s.TankTempKi = static_cast<float>(k.ki);
-            s.TankTempKd = static_cast<float>(k.kd);
+            s.TankTempKp = k.kp;
+            s.TankTempKi = k.ki;
+            s.TankTempKd = k.kd;
             break;
         }
         default:

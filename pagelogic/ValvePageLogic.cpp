@@ -1,5 +1,6 @@
 #include "pagelogic/ValvePageLogic.h"
 
+#include "engine/SettingLabels.h"
 #include "model/Conversions.h"
 #include "pagelogic/FieldExchange.h"
 
@@ -67,7 +68,9 @@ void ValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
 
 std::optional<field_exchange::Refusal> ValvePageLogic::Apply(const Values& v,
                                                              BlockSettings& settings) {
-    const auto period = UnsignedInRange(v.pwmPeriod, 1, 65534);
+    using setting_labels::TextOf;
+    const auto period = UnsignedInRange(v.pwmPeriod, setting_ranges::kValvePwmPeriod.min,
+                                        setting_ranges::kValvePwmPeriod.max);
     if (!period.Ok())
         return field_exchange::Refusal{kPwmPeriod, period.message};
     const auto col = UnsignedInRange(v.colTherm, 1, 4);
@@ -80,13 +83,15 @@ std::optional<field_exchange::Refusal> ValvePageLogic::Apply(const Values& v,
     if (!pulseLen.Ok())
         return field_exchange::Refusal{kPulseLen, pulseLen.message};
     Coefficients k;
-    if (auto refusal = Coefficients::Take(v.kp, v.ki, v.kd, {kKp, kKi, kKd}, k))
+    if (auto refusal = Coefficients::Take(
+            v.kp, v.ki, v.kd, {kKp, kKi, kKd},
+            {TextOf(Field::ValveKp), TextOf(Field::ValveKi), TextOf(Field::ValveKd)}, k))
         return refusal;
 
     BlockSettings s = settings;
-    s.ValveKd = static_cast<float>(k.kd);
-    s.ValveKi = static_cast<float>(k.ki);
-    s.ValveKp = static_cast<float>(k.kp);
+    s.ValveKd = k.kd;
+    s.ValveKi = k.ki;
+    s.ValveKp = k.kp;
     s.ValvePwmPeriod = static_cast<std::uint16_t>(*period.value);
     s.ColThermIndex = ThermIndexEntered(*col.value);
     s.DephThermIndex = ThermIndexEntered(*deph.value);
@@ -96,7 +101,10 @@ std::optional<field_exchange::Refusal> ValvePageLogic::Apply(const Values& v,
     if (v.mode >= 0)
         s.ValveMode = static_cast<std::uint8_t>(v.mode);
     if (v.mode == 2) {
-        s.ValvePwmSet = static_cast<std::uint8_t>(LeadingInteger(v.setpoint));
+        const auto pwm = IntegerIn(v.setpoint, setting_ranges::kPercent);
+        if (!pwm.Ok())
+            return field_exchange::Refusal{kSetpoint, pwm.message};
+        s.ValvePwmSet = static_cast<std::uint8_t>(*pwm.value);
     } else if (auto field = TemperatureSetpoint(v.mode)) {
         const auto count = TemperatureCount(v.setpoint);
         if (!count.Ok())

@@ -20,7 +20,7 @@ public:
     long long Samples() const { return samples_; }
     long long FailedPeriods() const { return failedPeriods_; }
     bool LogFailed() const { return logFailed_; }
-    // Standard output could not be written (its reader went away).
+    // Standard output could not be written (its reader went away, a full disk).
     bool OutputLost() const { return outputLost_; }
 
 private:

@@ -76,10 +76,13 @@ struct Options {
                            QStringLiteral("also write the data log file (with its stop line at "
                                           "the end of the run or on Ctrl+C)"),
                            QStringLiteral("FILE")};
-    QCommandLineOption append{QStringLiteral("append"),
-                              QStringLiteral("add to a log FILE that exists, after its last line")};
+    QCommandLineOption append{
+        QStringLiteral("append"),
+        QStringLiteral("add to a data log FILE that exists, after its last line "
+                       "(through a symbolic link only with --force)")};
     QCommandLineOption force{QStringLiteral("force"),
-                             QStringLiteral("replace a log FILE that exists")};
+                             QStringLiteral("replace a log FILE that exists; with --append, "
+                                            "follow FILE's symbolic link")};
     QCommandLineOption testData{QStringLiteral("test-data"),
                                 QStringLiteral("generate test data instead of polling the unit")};
     QCommandLineOption tickMs{QStringLiteral("tick-ms"),
@@ -203,8 +206,6 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
     }
     a.logAppend = line.IsSet(options.append);
     a.logForce = line.IsSet(options.force);
-    if (a.logAppend && a.logForce)
-        return QStringLiteral("--append and --force exclude each other");
     if ((a.logAppend || a.logForce) && a.logFile.isEmpty())
         return QStringLiteral("--append and --force need --log");
     a.testData = line.IsSet(options.testData);

@@ -68,5 +68,9 @@ int RunExport(const CtlArguments& arguments) {
     }
     const DataLogContents contents = reader.TakeContents();
     ReportSkippedLines(contents);
+    if (contents.Samples() == 0) {
+        console::Err(QStringLiteral("%1: no sample could be taken from it").arg(log));
+        return kFailed;
+    }
     return toStdout ? WriteToStdout(contents) : WriteToFile(contents, csv);
 }

@@ -7,8 +7,6 @@
 #include "tools/ConsoleText.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 StoredView StoredView::Read() {
@@ -30,7 +28,26 @@ StoredView StoredView::Read() {
     return view;
 }
 
+namespace {
+
+void ReportRefusedHeaders(const DataLogContents& contents) {
+    for (const DataLogContents::RefusedHeader& header : contents.refusedHeaders) {
+        console::Err(QStringLiteral("%1: line %2 is a header of %3 names, more than a run takes "
+                                    "(%4): the data lines under it are skipped")
+                         .arg(contents.path, QString::number(header.line),
+                              QString::number(header.names),
+                              QString::number(CLogRun::kMaxColumns)));
+    }
+    const std::int64_t more =
+        contents.refusedHeaderCount - static_cast<std::int64_t>(contents.refusedHeaders.size());
+    if (more > 0)
+        console::Err(QStringLiteral("%1: and %2 more such headers").arg(contents.path).arg(more));
+}
+
+}  // namespace
+
 void ReportSkippedLines(const DataLogContents& contents) {
+    ReportRefusedHeaders(contents);
     if (contents.skippedCount == 0)
         return;
     QStringList numbers;
@@ -49,17 +66,4 @@ void ReportSkippedLines(const DataLogContents& contents) {
     if (more > 0)
         text += QStringLiteral(" and %1 more").arg(more);
     console::Err(text);
-}
-
-OutputFailure WriteOutputFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
-    const QFileInfo info(path);
-    const bool direct = info.exists() && !info.isFile();
-    QSaveFile saved(info.exists() ? info.canonicalFilePath() : path);
-    QFile plain(path);
-    QFileDevice& out = direct ? static_cast<QFileDevice&>(plain) : saved;
-    if (!out.open(QIODevice::WriteOnly))
-        return {OutputFailure::Stage::Open, out.errorString()};
-    if (!write(out) || !(direct ? out.flush() : saved.commit()))
-        return {OutputFailure::Stage::Write, out.errorString()};
-    return {};
 }

@@ -3,6 +3,7 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
 #include "parameters/ParamTable.h"
+#include "platform/OutputFile.h"
 
 #include <QString>
 
@@ -23,21 +24,6 @@ struct StoredView {
     static StoredView Read();
 };
 
-// The lines of `contents` that were skipped, on stderr with their numbers.
+// The headers the reader could not take and the lines of `contents` that
+// were skipped, on stderr with their numbers.
 void ReportSkippedLines(const DataLogContents& contents);
-
-// Where writing a command's output file failed, with the device's words.
-struct OutputFailure {
-    enum class Stage { None, Open, Write };
-    Stage stage = Stage::None;
-    QString reason;
-
-    explicit operator bool() const { return stage != Stage::None; }
-};
-
-// Writes `path` with `write`. A regular file (or a new one) is written through
-// a temporary file, so that a failed write leaves no half file and an older
-// one stays as it was; a symbolic link keeps pointing at it. Anything else (a
-// FIFO, a terminal, a device) is written directly: putting a file in its place
-// would replace it.
-OutputFailure WriteOutputFile(const QString& path, const std::function<bool(QIODevice&)>& write);

@@ -2,6 +2,7 @@
 
 #include "engine/MonitorCycle.h"
 #include "files/DataLog.h"
+#include "files/DataLogProbe.h"
 #include "files/DocumentLog.h"
 #include "model/KorDoc.h"
 #include "parameters/ParamTable.h"
@@ -9,6 +10,7 @@
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <csignal>
@@ -35,7 +37,9 @@ void CatchStopSignals() {
     action.sa_flags = 0;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
-    // A reader that goes away ends the run normally instead of killing it.
+    // What closing a terminal or an ssh session sends.
+    sigaction(SIGHUP, &action, nullptr);
+    // A reader that goes away ends the run with a message instead of killing it.
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -53,6 +57,19 @@ void SleepUntil(Clock::time_point deadline) {
     clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
 }
 
+// Why --append may not add to the log file: a symbolic link without --force,
+// or a file that is there but that the data log reader would refuse.
+QString AppendRefusal(const CtlArguments& arguments) {
+    const QFileInfo info(arguments.logFile);
+    if (info.isSymLink() && !arguments.logForce)
+        return QStringLiteral("%1 is a symbolic link: --append adds to it only with --force")
+            .arg(arguments.logFile);
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return {};
+    const QString refusal = data_log_probe::Refusal(arguments.logFile);
+    return refusal.isEmpty() ? refusal : refusal + QStringLiteral(": nothing is added to it");
+}
+
 }  // namespace
 
 int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
@@ -65,6 +82,12 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
     CatchStopSignals();
 
     CDataLog log;
+    if (arguments.logAppend) {
+        if (const QString refusal = AppendRefusal(arguments); !refusal.isEmpty()) {
+            console::Err(refusal);
+            return 1;
+        }
+    }
     if (!arguments.logFile.isEmpty()) {
         const CDataLog::Existing existing = arguments.logAppend  ? CDataLog::Existing::Append
                                             : arguments.logForce ? CDataLog::Existing::Replace
@@ -122,6 +145,10 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
     }
     if (console.LogFailed())
         status = 1;
+    if (console.OutputLost()) {
+        console::Err(QStringLiteral("Error write to standard output"));
+        status = 1;
+    }
     // The unit was not answering when the run ended.
     if (console.FailedPeriods() > 0 && !doc.bLinkOk)
         status = 1;

@@ -60,16 +60,26 @@ int RunPlot(const CtlArguments& a) {
     // --to names the last second drawn: the samples up to and including it.
     const std::int64_t end =
         a.toSeconds ? SampleAt(run, std::nextafter(*a.toSeconds, 1e300)) : run.Samples();
-    if (end - first < 2)
+    if (end - first < 2) {
         console::Err(
             QStringLiteral("%1: fewer than two samples in the time asked for").arg(a.file));
+        return kFailed;
+    }
     const GraphScene scene =
         graphs.Scene(stored.colours, graphs.TimeBar(first, end), a.width, a.height, true);
     const QImage picture = PaintGraphPicture(scene, *log.traces);
-    if (picture.isNull() || WriteOutputFile(a.pngFile, [&picture](QIODevice& out) {
-            return picture.save(&out, "PNG");
-        })) {
-        console::Err(QStringLiteral("Error write %1").arg(a.pngFile));
+    if (picture.isNull()) {
+        console::Err(
+            QStringLiteral("Error write %1: the picture could not be drawn").arg(a.pngFile));
+        return kFailed;
+    }
+    const OutputFailure failed = WriteOutputFile(
+        a.pngFile, [&picture](QIODevice& out) { return picture.save(&out, "PNG"); });
+    if (failed) {
+        const QString words = failed.stage == OutputFailure::Stage::Open
+                                  ? QStringLiteral("Error open %1: %2")
+                                  : QStringLiteral("Error write %1: %2");
+        console::Err(words.arg(a.pngFile, failed.reason));
         return kFailed;
     }
     return kOk;

@@ -101,8 +101,8 @@ int Run(const CtlArguments& a) {
     CBlockLink link(port);
     const int status = RunCommand(a, store, link);
     // The unit's messages alone do not tell that the line itself cannot work.
-    if (status != kOk && !port.FailureReason().isEmpty())
-        console::Err(QStringLiteral("korvelctl: ") + port.FailureReason());
+    if (status != kOk && !link.FailureReason().isEmpty())
+        console::Err(QStringLiteral("korvelctl: ") + link.FailureReason());
     return status;
 }
 

@@ -310,6 +310,10 @@ The stop command is repeated every second until the unit confirms it or until &q
         <source>Повтор останова по таймеру прекращен: блок его не подтвердил</source>
         <translation>Stop by timer no longer repeated: the unit did not confirm it</translation>
     </message>
+    <message>
+        <source>Блок подтвердил аварийный останов по таймеру.</source>
+        <translation>The unit acknowledged the emergency stop by the timer.</translation>
+    </message>
 </context>
 <context>
     <name>CountdownDialog</name>
@@ -1101,10 +1105,6 @@ value (Ymin)</translation>
         <translation> and %1 more</translation>
     </message>
     <message>
-        <source>Файл %1 не является журналом данных: в нём нет строки начала записи или он содержит двоичные данные.</source>
-        <translation>The file %1 is not a data log: it has no line that starts a recording, or it holds binary data.</translation>
-    </message>
-    <message>
         <source>Не удалось открыть файл %1.
 %2</source>
         <translation>The file %1 could not be opened.
@@ -1115,6 +1115,22 @@ value (Ymin)</translation>
 %2</source>
         <translation>Error reading the file %1.
 %2</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является журналом данных: он не начинается строкой начала записи (&quot;Start: &quot; и дата).</source>
+        <translation>The file %1 is not a data log: it does not begin with a start line (&quot;Start: &quot; and the date).</translation>
+    </message>
+    <message>
+        <source>Файл %1 не является журналом данных: он содержит двоичные данные.</source>
+        <translation>The file %1 is not a data log: it holds binary data.</translation>
+    </message>
+    <message>
+        <source>Korvel — %1: %2 — без строки окончания записи</source>
+        <translation>Korvel — %1: %2 — no stop line</translation>
+    </message>
+    <message>
+        <source>Korvel — %1: %2 — без строки окончания записи, последний отсчёт %3</source>
+        <translation>Korvel — %1: %2 — no stop line, last sample %3</translation>
     </message>
 </context>
 <context>
@@ -1439,6 +1455,10 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>Поле «%1»: символ «%2» не может быть сохранён. Допустимы только буквы, цифры и знаки кодировки Windows-1251.</source>
         <translation>Field &quot;%1&quot;: the character &quot;%2&quot; cannot be stored. Only letters, digits and signs of the Windows-1251 code page are allowed.</translation>
+    </message>
+    <message>
+        <source>Поле «%1»: введите число от -3.40282e+38 до 3.40282e+38.</source>
+        <translation>Field &quot;%1&quot;: please enter a number between -3.40282e+38 and 3.40282e+38.</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +1832,18 @@ for a pulse valve 4-start, 3-stop</translation>
 
 Write the stored settings to the controller?</translation>
     </message>
+    <message>
+        <source>%1 — недопустимо</source>
+        <translation>%1 — not allowed</translation>
+    </message>
+    <message>
+        <source>
+
+Сохранённые установки содержат недопустимые значения и не будут записаны в контроллер. Действуют установки контроллера.</source>
+        <translation>
+
+The stored settings hold values that are not allowed and will not be written to the controller. The controller&apos;s settings are in effect.</translation>
+    </message>
 </context>
 <context>
     <name>unit_commands</name>
@@ -1905,6 +1937,27 @@ and %1 more bytes</translation>
     <message>
         <source>Запись не проверена: ошибка чтения из блока</source>
         <translation>Write not verified: error reading from the unit</translation>
+    </message>
+</context>
+<context>
+    <name>record_check</name>
+    <message>
+        <source>Резерв: ШИМ канала 3 (%)</source>
+        <translation>Reserve: channel 3 PWM (%)</translation>
+    </message>
+    <message>
+        <source>%1 (не число блока)</source>
+        <translation>%1 (not a number the unit holds)</translation>
+    </message>
+    <message>
+        <source>%1 (допустимо %2…%3)</source>
+        <translation>%1 (allowed %2…%3)</translation>
+    </message>
+    <message>
+        <source>Установки не записаны в контроллер: значения вне допустимых пределов:
+%1</source>
+        <translation>The settings were not written to the controller: values out of their ranges:
+%1</translation>
     </message>
 </context>
 </TS>

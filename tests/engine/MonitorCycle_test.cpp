@@ -1,5 +1,6 @@
 #include "engine/MonitorCycle.h"
 #include "engine/MonitorSink.h"
+#include "engine/UnitJob.h"
 #include "files/DataLog.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
@@ -387,6 +388,31 @@ TEST_F(MonitorCycleTest, MonitoringOffMakesNoSampleAndSendsNothing) {
             expected.insert(expected.end(), off.begin(), off.end());
         EXPECT_EQ(shown.Take(), expected);
     }
+}
+
+// Switching monitoring off while a poll is on the line: its answer adds no
+// row, no lamp and no sound when it comes.
+TEST_F(MonitorCycleTest, APollAnsweredAfterMonitoringWasSwitchedOffIsDropped) {
+    struct HeldJobs : UnitJobRunner {
+        void Run(UnitJob job) override { jobs.push_back(std::move(job)); }
+        bool Busy() const override { return !jobs.empty(); }
+        std::vector<UnitJob> jobs;
+    } held;
+    AnswerAll();
+    unit[7] = kBusyState;  // alarms, so a sound would play
+    CMonitorCycle onThread{doc, held, shown};
+    onThread.PollUnit();
+    ASSERT_EQ(1u, held.jobs.size());
+    shown.Take();
+    doc.bMonitoring = 0;
+    doc.bLinkOk = 0;
+    SilentProgress progress;
+    held.jobs.front().work(link, progress);
+    held.jobs.front().done();
+    EXPECT_TRUE(doc.Samples.empty());
+    EXPECT_EQ(std::vector<std::string>{}, shown.Take());
+    EXPECT_EQ(0, doc.bLinkOk);
+    EXPECT_FALSE(onThread.PollInFlight());
 }
 
 TEST_F(MonitorCycleTest, TestDataAtTimeZeroNeedsNoUnit) {

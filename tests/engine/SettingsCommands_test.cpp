@@ -19,6 +19,7 @@
 
 #include <sys/stat.h>
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace {
@@ -320,6 +321,40 @@ TEST_F(OnFakeLine, RegistryRecordMissingOrOfAnotherSizeSendsNothing) {
         EXPECT_EQ(BlockSettings{}, doc.Settings);
         EXPECT_EQ(0u, line.WriteCalls());
     }
+}
+
+// A record of the right size with values no page could have given is kept,
+// but neither the registry's nor the form's write sends a byte of it.
+TEST_F(OnFakeLine, ARecordOutOfRangeIsNotWrittenAndNamesEachValue) {
+    BlockSettings garbage = Changed();
+    garbage.TankThermIndex = 111;
+    garbage.ValvePwmPeriod = 0;
+    garbage.TankPwmSet = 200;
+    garbage.ResKp = std::numeric_limits<float>::infinity();
+    doc.Settings = garbage;
+    commands.SaveToRegistry();
+    line.SetResponder(AnsweringUnit());
+    const QString refusal = QString::fromUtf8(
+        "Установки не записаны в контроллер: значения вне допустимых пределов:\n"
+        "Номер термометра бака: 112 (допустимо 1…4)\n"
+        "Бак: ШИМ(%): 200 (допустимо 0…100)\n"
+        "Период ШИМ (тики 100 мс): 0 (допустимо 1…65534)\n"
+        "Резерв: К проп: inf (не число блока)");
+
+    const CommandResult loaded = commands.LoadFromRegistry();
+    EXPECT_FALSE(loaded.ok);
+    EXPECT_EQ(Messages{refusal}, loaded.messages);
+    EXPECT_EQ(RecordBytes(garbage), RecordBytes(doc.Settings)) << "kept, to be mended";
+    EXPECT_EQ(Messages{refusal}, commands.WriteFormSettings().messages);
+    EXPECT_EQ(Messages{refusal}, commands.WriteAllSettings().messages);
+    EXPECT_EQ(0u, line.WriteCalls());
+
+    doc.Settings.TankThermIndex = 3;
+    doc.Settings.ValvePwmPeriod = 1;
+    doc.Settings.TankPwmSet = 100;
+    doc.Settings.ResKp = 1.0f;
+    EXPECT_TRUE(commands.WriteAllSettings().ok);
+    EXPECT_EQ(9u, line.Writes().size());
 }
 
 TEST_F(OnFakeLine, DeadUnitMessages) {

@@ -53,8 +53,34 @@ TEST(SettingsDifferences, CoefficientsCompareByTheirBytes) {
     BlockSettings unit = record;
     unit.ValveKp = std::nextafter(0.1f, 1.0f);
     EXPECT_EQ(1u, Compare(record, unit).size());
-    record.ValveKp = unit.ValveKp = std::numeric_limits<float>::quiet_NaN();
+    record.ValveKp = unit.ValveKp = 0.5f;
     EXPECT_TRUE(Compare(record, unit).empty());
+}
+
+// A stored record of the right length with garbage inside: what its fields
+// cannot hold is marked, listed first, and the record is not offered.
+TEST(SettingsDifferences, ValuesOutOfRangeAreMarkedAndTheRecordIsNotOffered) {
+    BlockSettings unit;
+    BlockSettings record = unit;
+    record.TankThermIndex = 111;
+    record.ValvePwmPeriod = 34623;  // garbage too, but one the field takes
+    record.ValveKp = std::numeric_limits<float>::quiet_NaN();
+    unit.ValveKp = record.ValveKp;
+    const auto differences = Compare(record, unit);
+    EXPECT_EQ((std::vector<QString>{
+                  "Период ШИМ (тики 100 мс): 34623 / 100",
+                  "Номер термометра бака: 112 — недопустимо / 1",
+                  "Клапан: Кпроп: nan — недопустимо / nan",
+              }),
+              Lines(differences));
+    ASSERT_TRUE(settings_differences::AnyOutOfRange(differences));
+    const QString text = settings_differences::QuestionText(differences);
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("Установки в контроллере отличаются от сохранённых в программе:\n\n"
+                       "Номер термометра бака: сохранено 112 — недопустимо, в контроллере 1\n")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Записать сохранённые установки")));
+    EXPECT_TRUE(text.contains(QStringLiteral("не будут записаны в контроллер")));
 }
 
 TEST(SettingsDifferences, TheQuestionListsTenAndCountsTheRest) {

@@ -203,6 +203,38 @@ TEST_F(DataLogReaderTest, BadLinesAreSkippedAndCountedWithTheirNumbers) {
     EXPECT_EQ(run.Value(0, 3), 12.0);
 }
 
+// A power cut can leave NUL bytes in one line: that line is skipped as a
+// damaged one and named, the rest of the run is read.
+TEST_F(DataLogReaderTest, NulBytesInOneLineSkipThatLineOnly) {
+    const QByteArray text = kStartLine + kTimeAndTank +                     // lines 1, 2
+                            "     0\t 10.00\n" +                            // 3
+                            "     1\t 1" + QByteArray(3, '\0') + ".00\n" +  // 4
+                            "     2\t 12.00\n";                             // 5
+    const DataLogContents contents = ReadOk(FileWith(text));
+    EXPECT_EQ(contents.skippedLines, (std::vector<std::int64_t>{4}));
+    ASSERT_EQ(contents.runs.size(), 1u);
+    EXPECT_EQ(contents.runs[0].Samples(), 2);
+    EXPECT_EQ(contents.runs[0].Value(1, 1), 12.0);
+}
+
+// "Время" that no running-time counter reaches would put a sample at an
+// impossible date: such lines are skipped and named like other damaged ones.
+TEST_F(DataLogReaderTest, ATimeOutOfRangeSkipsItsLine) {
+    const QByteArray text = kStartLine + kTimeAndTank +        // lines 1, 2
+                            "     0\t 10.00\n"                 // 3
+                            "2147483647\t 10.00\n"             // 4
+                            "100000000000000000000\t 10.00\n"  // 5
+                            "-2147483648\t 10.00\n"            // 6
+                            "     4\t 11.00\n";                // 7
+    const DataLogContents contents = ReadOk(FileWith(text));
+    EXPECT_EQ(contents.skippedLines, (std::vector<std::int64_t>{4, 5, 6}));
+    ASSERT_EQ(contents.runs.size(), 1u);
+    const CLogRun& run = contents.runs[0];
+    ASSERT_EQ(run.Samples(), 2);
+    EXPECT_EQ(run.Time(1), 4.0);
+    EXPECT_EQ(run.DateTime(1), kStart.addSecs(4));
+}
+
 // The writer's side is in DataLog_test; here the reader takes what it writes.
 TEST_F(DataLogReaderTest, AHeaderInTheMiddleChangesTheColumns) {
     for (int i = 0; i < ParamTable::kCount; ++i)
@@ -297,8 +329,8 @@ TEST_F(DataLogReaderTest, AppendedRunsAreReadOneAfterAnother) {
     EXPECT_EQ(contents.runs[1].Time(1), 1.0);
 }
 
-// A header of more names than a run takes is skipped like a bad line; the lines
-// after it are read by the header before it, or not at all.
+// A header of more names than a run takes is told as such, not as a bad data
+// line; the lines after it are read by the header before it, or not at all.
 TEST_F(DataLogReaderTest, AHeaderOfTooManyNamesIsNotTaken) {
     QByteArrayList names;
     for (int i = 0; i < 70; ++i)
@@ -309,9 +341,10 @@ TEST_F(DataLogReaderTest, AHeaderOfTooManyNamesIsNotTaken) {
         QByteArray text;
         std::int64_t samples;
         std::vector<std::int64_t> skipped;
+        std::int64_t headerLine;
     } cases[] = {
-        {"first header", kStartLine + tooMany + "\n" + "     0\t 10.00\n", 0, {2, 3, 4}},
-        {"mid-file header", kStartLine + kTimeAndTank + tooMany + "     0\t 10.00\n", 1, {3}},
+        {"first header", kStartLine + tooMany + "\n" + "     0\t 10.00\n", 0, {3, 4}, 2},
+        {"mid-file header", kStartLine + kTimeAndTank + tooMany + "     0\t 10.00\n", 1, {}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,6 +353,10 @@ TEST_F(DataLogReaderTest, AHeaderOfTooManyNamesIsNotTaken) {
         EXPECT_EQ(contents.runs[0].Samples(), c.samples);
         EXPECT_LE(contents.runs[0].Columns().size(), CLogRun::kMaxColumns);
         EXPECT_EQ(contents.skippedLines, c.skipped);
+        EXPECT_EQ(contents.refusedHeaderCount, 1);
+        ASSERT_EQ(contents.refusedHeaders.size(), 1u);
+        EXPECT_EQ(contents.refusedHeaders[0].line, c.headerLine);
+        EXPECT_EQ(contents.refusedHeaders[0].names, 71);
     }
 }
 
@@ -347,7 +384,10 @@ TEST_F(DataLogReaderTest, UnknownNamesAreKeptUnderTheirOwnNames) {
 }
 
 TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {
-    QByteArray binary(512, '\0');
+    // NUL bytes all over the file, in many lines: no damaged line of a log.
+    QByteArray binary;
+    for (int i = 0; i < 64; ++i)
+        binary += QByteArray(7, '\0') + '\n';
     binary.prepend("Start: Tuesday, March 05, 2024 9:07:03\n");
     const QByteArray longLine = QByteArray(100 * 1024, 'x') + "\n" + kStartLine;
     const struct {
@@ -369,7 +409,9 @@ TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {
         const QString path = FileWith(c.bytes);
         CDataLogReader reader(table_);
         EXPECT_FALSE(reader.Read(path));
-        EXPECT_EQ(reader.LastFailure(), CDataLogReader::Failure::NotALog);
+        EXPECT_EQ(reader.LastFailure(), std::string(c.name) == "binary"
+                                            ? CDataLogReader::Failure::Binary
+                                            : CDataLogReader::Failure::NotALog);
         EXPECT_TRUE(reader.LastError().startsWith(path + " is not a data log: "))
             << reader.LastError().toStdString();
         EXPECT_TRUE(reader.LastError().contains(QLatin1String(c.error)))

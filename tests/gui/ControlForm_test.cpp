@@ -144,7 +144,6 @@ TEST_F(FormTest, EnteredLimitsAreStoredInTheirFields) {
         {kPress, "0", &BlockSettings::TankPressMax, 41},
         {kResAdc, "12.6", &BlockSettings::ResAdcMax, 13},
         {kResAdc, "5e2", &BlockSettings::ResAdcMax, 500},
-        {kTank, "4096", &BlockSettings::TankTempMax, 0},  // 65536: the low 16 bits
     };
     for (const auto& c : cases) {
         doc.Settings = BlockSettings{};
@@ -206,9 +205,7 @@ TEST_F(FormTest, ApplyingAModeWritesOnlyItsSetPoint) {
         void (*expect)(BlockSettings&);
     } cases[] = {
         {true, 1, "55", [](BlockSettings& s) { s.TankPwmSet = 55; }},
-        {true, 1, "300", [](BlockSettings& s) { s.TankPwmSet = 44; }},  // low 8 bits
-        {true, 1, "abc", [](BlockSettings& s) { s.TankPwmSet = 0; }},   // not a number: 0
-        {true, 1, " 7x", [](BlockSettings& s) { s.TankPwmSet = 7; }},
+        {true, 1, " 7 ", [](BlockSettings& s) { s.TankPwmSet = 7; }},
         {true, 2, "4.78", [](BlockSettings& s) { s.TankPressSet = 100; }},
         {true, 3, "40", [](BlockSettings& s) { s.TankTempSet = 640; }},
         {true, 0, "--", [](BlockSettings&) {}},
@@ -229,6 +226,47 @@ TEST_F(FormTest, ApplyingAModeWritesOnlyItsSetPoint) {
         c.expect(expected);
         EXPECT_EQ(doc.Settings, expected)
             << c.tank << " mode " << c.mode << " \"" << c.text << "\"";
+    }
+}
+
+// A limit or set-point its field cannot hold is refused with the range
+// message and the focus in its edit, instead of wrapping into another value.
+TEST_F(FormTest, ValuesTheirFieldsCannotHoldAreRefused) {
+    const QString temperature = "Please enter a number between -2048 and 2047.9375.";
+    const QString percent = "Please enter an integer between 0 and 100.";
+    const struct {
+        int limitRow;  // -1: the mode's set-point
+        bool tank;
+        int mode;
+        const char* text;
+        QString message;
+    } cases[] = {
+        {kTank, true, 0, "4096", temperature},
+        {kDeph, true, 0, "1e40", temperature},
+        {kPress, true, 0, "1e30", "Please enter a number between -2657.529 and 2650.806."},
+        {-1, true, 1, "300", percent},
+        {-1, true, 1, "-1", percent},
+        {-1, true, 1, "1e40", "Please enter an integer."},
+        {-1, false, 2, "101", percent},
+        {-1, true, 3, "5000", temperature},
+        {-1, false, 3, "nan", temperature},
+        {-1, false, 4, "inf", temperature},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        doc.Settings = BlockSettings{};
+        form.RefreshFromDocument();
+        messages.clear();
+        (c.tank ? form.TankModeBox() : form.ValveModeBox())->setCurrentIndex(c.mode);
+        QLineEdit* edit = c.limitRow >= 0 ? form.LimitEdit(c.limitRow)
+                          : c.tank        ? form.TankValueEdit()
+                                          : form.ValveValueEdit();
+        edit->setText(QString::fromUtf8(c.text));
+        EXPECT_FALSE(form.ApplyForm());
+        EXPECT_EQ(c.message.toStdString(), messages.join('|').toStdString());
+        EXPECT_EQ(BlockSettings{}, doc.Settings);
+        EXPECT_TRUE(edit->hasFocus() || QApplication::focusWidget() == edit ||
+                    form.focusWidget() == edit);
     }
 }
 

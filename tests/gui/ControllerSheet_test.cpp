@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +205,25 @@ TEST_F(SheetTest, MendedRangeMessageForATemperatureThatDoesNotFit) {
     EXPECT_EQ(0, doc.Settings.TankMode);
 }
 
+// "Применить" is each page's default button: Enter in a field applies the
+// shown page and the sheet stays open.
+TEST_F(SheetTest, EnterAppliesTheShownPageAndKeepsTheSheetOpen) {
+    for (int page : {0, 5}) {
+        SCOPED_TRACE(page);
+        Open(page);
+        Type("Смещение АЦП", "55");
+        QLineEdit* edit = Find<QLineEdit>("Смещение АЦП");
+        edit->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_FALSE(Status()->Dirty());
+        EXPECT_EQ(Messages{}, dialogs.messages);
+    }
+    EXPECT_EQ(55, doc.Settings.PressAdcOffset);
+    EXPECT_EQ(55, doc.Settings.ResAdcOffset);
+}
+
 TEST_F(SheetTest, ApplyWithAutoWriteSendsThePageToTheUnit) {
     ASSERT_TRUE(started);
     autoWrite = true;
@@ -244,6 +264,30 @@ TEST_F(SheetTest, ReadBackAfterAPageWriteTellsAByteTheUnitKeptOtherwise) {
     Click("Записать в блок");
     EXPECT_EQ(Messages{}, dialogs.messages);
     EXPECT_EQ(display + 2, sim.Requests());
+}
+
+// The write check compares only what the write sent: channel 3's output
+// after a display write compares no blocks packed for another page.
+TEST_F(SheetTest, ReadBackOfAChannel3WriteComparesNothingAnotherWriteSent) {
+    ASSERT_TRUE(started);
+    verifyWrites = true;
+    Open(1);
+    Click("Записать в блок");
+    Open(4);
+    Find<QCheckBox>("8. Окно Польз.", Page(4))->click();
+    Click("Записать в блок");
+    ASSERT_EQ(Messages{}, dialogs.messages);
+    Open(5);
+    Type("ШИМ(%)", "40");
+    for (QPushButton* button : Page(5)->findChildren<QPushButton*>()) {
+        if (button->accessibleDescription() == QStringLiteral("Резервный канал ШИМ (3)") &&
+            button->text() == QStringLiteral("Записать в блок"))
+            button->click();
+    }
+    EXPECT_EQ(Messages{}, dialogs.messages);
+    std::array<std::uint8_t, 9> state{};
+    ASSERT_TRUE(link.ReadBlock(7, 9, state.data()));
+    EXPECT_EQ(40, state[8]);
 }
 
 TEST_F(SheetTest, ReadFillsThePageFromTheUnit) {

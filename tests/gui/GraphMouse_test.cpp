@@ -7,6 +7,8 @@
 #include "graph/GraphTable.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "ui/views/GraphReadoutTip.h"
 #include "ui/views/GraphView.h"
 
@@ -368,6 +370,22 @@ TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {
     EXPECT_TRUE(dialogs.messages[0].startsWith(
         QStringLiteral("Ошибка при записи файла %1").arg(QDir::toNativeSeparators(nowhere))));
     EXPECT_FALSE(QFileInfo::exists(nowhere));
+
+    // A full disk over the earlier picture: told with the reason, the picture kept.
+    const QByteArray before = FileBytes(path);
+    dialogs.answers << path;
+    {
+        const FileSizeLimit full(64);
+        ASSERT_TRUE(full.Active());
+        save->trigger();
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[1].toStdString(),
+              QStringLiteral("Ошибка при записи файла %1\nFile too large")
+                  .arg(QDir::toNativeSeparators(path))
+                  .toStdString());
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 }  // namespace

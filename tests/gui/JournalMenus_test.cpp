@@ -90,6 +90,8 @@ TEST_F(CountdownMenu, UnacknowledgedStopIsToldAtOnceAndInTheStatusBarUntilAcknow
     controller.OnTick();
     EXPECT_EQ(status.PaneText(0), CountdownController::kStopAcknowledgedStatus);
     EXPECT_FALSE(Countdown().StopPending());
+    // The box still up says the stop was taken.
+    EXPECT_EQ(dialogs.notices, QStringList{CountdownController::kStopTakenMessage});
 }
 
 TEST_F(CountdownMenu, StopPressedDuringTheRetriesSaysTheyEnded) {

@@ -24,6 +24,13 @@ public:
             onMessage(text);
     }
     void Notice(QWidget*, const QString& text) override { notices << text; }
+    // The notices keep their places; their texts change as on the screen.
+    void ReplaceNotice(const QString& shown, const QString& now) override {
+        for (QString& notice : notices) {
+            if (notice == shown)
+                notice = now;
+        }
+    }
     // Answers from `yesNoAnswers`, Yes when none is left.
     bool AskYesNo(QWidget*, const QString& text) override {
         questions << text;

@@ -194,7 +194,11 @@ TEST_F(ReviewWindowTest, ALogOfAppendedRunsShowsTheLastAndAnyOtherChosen) {
     ASSERT_EQ(runs->count(), 2);
     EXPECT_EQ(runs->currentIndex(), 1);
     EXPECT_EQ(window->List()->model()->rowCount(), 2);
-    EXPECT_TRUE(window->windowTitle().contains("05.03.2024 10:00:00"));
+    // The last run has no stop line (the program was killed): said so, not
+    // its last sample's time given as the stop.
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Korvel — two.txt: 05.03.2024 10:00:00 — без строки окончания записи, последний "
+              "отсчёт 05.03.2024 10:00:01");
 
     runs->setCurrentIndex(0);
     emit runs->activated(0);
@@ -209,9 +213,12 @@ TEST_F(ReviewWindowTest, RefusesAFileThatIsNotADataLog) {
     const struct {
         const char* name;
         QByteArray bytes;
+        const char* reason;
     } cases[] = {
-        {"no start line", QByteArray("Время\tТбак\n1\t2\n")},
-        {"binary", kStartLine + QByteArray("\x00\x01\x02\xFF", 4)},
+        {"no start line", QByteArray("Время\tТбак\n1\t2\n"),
+         ": он не начинается строкой начала записи (\"Start: \" и дата)."},
+        {"binary", kStartLine + QByteArray("\x00\x01\n\x02\x00\xFF\n", 7),
+         ": он содержит двоичные данные."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,8 +227,8 @@ TEST_F(ReviewWindowTest, RefusesAFileThatIsNotADataLog) {
         WriteFileBytes(path, c.bytes);
         EXPECT_FALSE(Open(path));
         ASSERT_EQ(dialogs.notices.size(), 1);
-        EXPECT_TRUE(
-            dialogs.notices.front().startsWith("Файл other.bin не является журналом данных"));
+        EXPECT_EQ(dialogs.notices.front().toStdString(),
+                  "Файл other.bin не является журналом данных" + std::string(c.reason));
         EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
         EXPECT_EQ(FileBytes(path), c.bytes);
     }

@@ -346,6 +346,24 @@ TEST_F(Activation, DifferentUnitAsksAndWritesTheStoredRecordOnlyWhenTold) {
     EXPECT_EQ(QStringList{}, dialogs.messages);
 }
 
+// A stored record of the right length with garbage inside is told, with its
+// impossible values marked, and never offered for writing.
+TEST_F(Activation, AStoredRecordOutOfRangeIsToldAndNotWritten) {
+    BlockSettings stored;
+    stored.TankThermIndex = 111;
+    stored.ValvePwmPeriod = 34623;
+    SettingsStore().WriteBinary(ks::kSection, ks::kBlockCurSet, RecordBytes(stored));
+    dialogs.yesNoAnswers = {true};
+    Start(unit.DevicePath());
+    EXPECT_EQ(QStringList{}, dialogs.questions);
+    ASSERT_EQ(1, dialogs.messages.size());
+    EXPECT_TRUE(dialogs.messages.front().contains(
+        QStringLiteral("Номер термометра бака: сохранено 112 — недопустимо, в контроллере 1")))
+        << dialogs.messages.front().toStdString();
+    EXPECT_EQ(9u, unit.Requests()) << "the unit was read, nothing written";
+    EXPECT_EQ(BlockSettings{}.TankThermIndex, app->Document()->Settings.TankThermIndex);
+}
+
 TEST_F(Activation, KeepingTheUnitsSettingsTakesThemAndSendsNothing) {
     StoredTankAt70();
     dialogs.yesNoAnswers = {false};  // "Оставить как в контроллере"

@@ -185,6 +185,38 @@ TEST(BlockLink, ExchangesMatchTheirFrames) {
     }
 }
 
+// A noisy line: the unit answered, but with a damaged frame; that is told
+// apart from a unit that does not answer (the line's own reason).
+TEST(BlockLink, ADamagedReplyIsToldApartFromSilence) {
+    FakeLine line;
+    CBlockLink link(line);
+    Destination dst;
+    const struct {
+        const char* reply;
+        std::function<bool()> call;
+        const char* reason;
+    } cases[] = {
+        {"09 01 02 03 04 05 06 07 08 09 C8", [&] { return Read(link, dst, 7, 9); },
+         "the unit answered with a damaged frame (a wrong checksum)"},
+        {"08 01 02 03 04 05 06 07 08 09 CA 00 11 22 33 44 55 66 77 88 99",
+         [&] { return Read(link, dst, 7, 9); },
+         "the unit answered with a damaged frame (a wrong length byte)"},
+        {"F0 0E", [&] { return Write(link, 1, "01"); },
+         "the unit answered with a damaged frame (a wrong acknowledgement)"},
+        {"20 DE", [&] { return link.CommitEeprom(); },
+         "the unit answered with a damaged frame (a wrong acknowledgement)"},
+        {"09 01 02 03 04 05 06 07 08 09 C9", [&] { return Read(link, dst, 7, 9); }, ""},
+        {"", [&] { return Read(link, dst, 7, 9); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        line.ClearReplies();
+        line.QueueReply(c.reply);
+        c.call();
+        EXPECT_EQ(c.reason, link.FailureReason().toStdString());
+    }
+}
+
 TEST(BlockLink, LengthTables) {
     const std::size_t readLengths[] = {15, 11, 8, 12, 15, 15, 15, 9, 14, 12, 10};
     for (std::uint8_t code = 0; code < std::size(readLengths); ++code) {

@@ -64,7 +64,7 @@ TEST(TankPageLogic, StoresTheSetpointOfTheSelectedModeOnly) {
 
     S pwm;
     TankPageLogic::Show(pwm, 1, v);
-    v.setpoint = "40abc";
+    v.setpoint = "40";
     v.kp = "99";
     ASSERT_FALSE(TankPageLogic::Apply(v, pwm));
     EXPECT_EQ(40, pwm.TankPwmSet);

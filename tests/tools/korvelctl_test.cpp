@@ -1,6 +1,7 @@
 #include "files/DataLog.h"
 #include "model/BlockSettings.h"
 #include "model/DataSample.h"
+#include "model/SettingsRecord.h"
 #include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
@@ -10,12 +11,13 @@
 #include "platform/Version.h"
 #include "sim/SimUnit.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pty.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
-#include "model/SettingsRecord.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -290,7 +292,8 @@ TEST_F(KorvelctlTest, AnExistingLogIsRefusedKeptOrReplacedAsAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option ? c.option : "no option");
         const QString log = Path("earlier.txt");
-        const QByteArray earlier("Start: an earlier run\nits last line without an end");
+        const QByteArray earlier(
+            "Start: Monday, March 04, 2024 9:07:03\nits last line without an end");
         WriteFileBytes(log, earlier);
         QStringList arguments{"--port",    Path("no-such-device"),
                               "monitor",   "--test-data",
@@ -309,6 +312,54 @@ TEST_F(KorvelctlTest, AnExistingLogIsRefusedKeptOrReplacedAsAsked) {
             EXPECT_TRUE(run.err.contains("--append")) << run.err.toStdString();
         }
     }
+}
+
+// --append adds only to a data log as the reader takes it, and follows a
+// symbolic link only when --force says so.
+TEST_F(KorvelctlTest, AppendAddsOnlyToADataLogAndNotThroughALinkUnforced) {
+    const QByteArray log("Start: Tuesday, March 05, 2024 9:07:03\nВремя\n");
+    WriteFileBytes(Path("log.txt"), log);
+    WriteFileBytes(Path("notes.txt"), "my notes\n");
+    WriteFileBytes(Path("picture.bin"), QByteArray("\0\n\0\n\0\n", 6));
+    ASSERT_TRUE(QFile::link(Path("log.txt"), Path("link.txt")));
+    const struct {
+        const char* file;
+        QStringList options;
+        int exitCode;
+        QString err;
+    } cases[] = {
+        {"notes.txt",
+         {"--append"},
+         1,
+         Path("notes.txt") + " is not a data log: it does not begin with a start line "
+                             "(\"Start: \" and the date): nothing is added to it\n"},
+        {"picture.bin",
+         {"--append"},
+         1,
+         Path("picture.bin") +
+             " is not a data log: it holds binary data: nothing is added to it\n"},
+        {"link.txt",
+         {"--append"},
+         1,
+         Path("link.txt") + " is a symbolic link: --append adds to it only with --force\n"},
+        {"link.txt", {"--append", "--force"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = Path(c.file);
+        const QByteArray before = FileBytes(path);
+        const CtlRun run =
+            RunCtl(QStringList{"--port", Path("no-such-device"), "monitor", "--test-data",
+                               "--count", "1", "--tick-ms", "10", "--log", path} +
+                   c.options);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(run.err.endsWith(c.err)) << run.err.toStdString();
+            EXPECT_EQ(FileBytes(path), before);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(Path("link.txt")).isSymLink());
+    EXPECT_TRUE(FileBytes(Path("log.txt")).startsWith(log + "Start: "));
 }
 
 // korvelctl writes a value only when it is not already so: a change made by a
@@ -343,31 +394,50 @@ TEST_F(KorvelctlTest, MonitorEndsAfterTheGivenTime) {
     EXPECT_LE(lines, 5);
 }
 
+// SIGINT (Ctrl+C), SIGTERM and SIGHUP (what closing an ssh session sends).
 TEST_F(KorvelctlTest, InterruptedMonitorClosesTheLogWithItsStopLine) {
     StartUnit();
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const QString path = Path("run.txt") + QString::number(signal);
+        QProcess process;
+        process.start(Korvelctl(), OnUnit({"monitor", "--tick-ms", "50", "--log", path}));
+        ASSERT_TRUE(process.waitForStarted(5000));
+        QByteArray out;
+        const bool twoSamples = WaitFor(
+            [&] {
+                out += process.readAllStandardOutput();
+                return out.count('\n') >= 2;
+            },
+            15s);
+        ASSERT_TRUE(twoSamples);
+        ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        out += process.readAllStandardOutput();
+
+        const QByteArray log = FileBytes(path);
+        const QStringList lines = Lines(cp1251::Decode(log));
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_TRUE(log.endsWith("\n\n"));
+        EXPECT_TRUE(lines[lines.size() - 2].startsWith("Stop: "));
+        EXPECT_EQ(lines.mid(2, lines.size() - 4), Lines(QString::fromUtf8(out)));
+    }
+}
+
+// Standard output that cannot be written ends the run at once, told, with 1.
+TEST_F(KorvelctlTest, MonitorToAFullStandardOutputExitsOne) {
     QProcess process;
-    process.start(Korvelctl(), OnUnit({"monitor", "--tick-ms", "50", "--log", Path("run.txt")}));
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(Korvelctl(), {"--port", Path("no-such-device"), "monitor", "--test-data",
+                                "--count", "3", "--tick-ms", "20"});
     ASSERT_TRUE(process.waitForStarted(5000));
-    QByteArray out;
-    const bool twoSamples = WaitFor(
-        [&] {
-            out += process.readAllStandardOutput();
-            return out.count('\n') >= 2;
-        },
-        15s);
-    ASSERT_TRUE(twoSamples);
-    ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
     ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
-    out += process.readAllStandardOutput();
-
-    const QByteArray log = FileBytes(Path("run.txt"));
-    const QStringList lines = Lines(cp1251::Decode(log));
-    ASSERT_GE(lines.size(), 5);
-    EXPECT_TRUE(log.endsWith("\n\n"));
-    EXPECT_TRUE(lines[lines.size() - 2].startsWith("Stop: "));
-    EXPECT_EQ(lines.mid(2, lines.size() - 4), Lines(QString::fromUtf8(out)));
+    EXPECT_EQ(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.endsWith("Error write to standard output\n")) << err.toStdString();
 }
 
 TEST_F(KorvelctlTest, ADeadUnitGivesTheProgramsMessages) {
@@ -422,6 +492,9 @@ TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
 TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
     StartUnit();
     WriteFileBytes(Path("short.bin"), QByteArray(10, '\0'));
+    BlockSettings garbage;
+    garbage.TankThermIndex = 111;
+    WriteFileBytes(Path("garbage.bin"), RecordBytes(garbage));
     const std::uint64_t requests = unit->Requests();
     struct Case {
         QString file;
@@ -430,6 +503,9 @@ TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
     const Case cases[] = {
         {Path("short.bin"), QString::fromUtf8("Ошибка при чтении файла\n")},
         {Path("missing.bin"), "Error open " + Path("missing.bin") + "\n"},
+        {Path("garbage.bin"),
+         QString::fromUtf8("Установки не записаны в контроллер: значения вне допустимых пределов:\n"
+                           "Номер термометра бака: 112 (допустимо 1…4)\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -615,7 +691,7 @@ TEST_F(KorvelctlTest, ExportWritesTheLogAsCsv) {
 
 TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
     WriteFileBytes(Path("settings.bin"), QByteArray(122, '\x01'));
-    WriteFileBytes(Path("run.txt"), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+    WriteFileBytes(Path("run.txt"), "Start: Tuesday, March 05, 2024 9:07:03\nx\n1\n");
     const struct {
         QStringList arguments;
         QString err;
@@ -638,7 +714,26 @@ TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);
     }
-    EXPECT_EQ(FileBytes(Path("run.txt")), "Start: Tuesday, March 05, 2024 9:07:03\nx\n");
+    EXPECT_EQ(FileBytes(Path("run.txt")), "Start: Tuesday, March 05, 2024 9:07:03\nx\n1\n");
+}
+
+// A header of 300 names is told as a header the reader cannot take, and a
+// log from which no sample could be taken exits 1.
+TEST_F(KorvelctlTest, AHeaderTooWideIsToldAndNoSampleExitsOne) {
+    QByteArrayList names;
+    for (int i = 0; i < 300; ++i)
+        names << "n" + QByteArray::number(i);
+    const QString log = Path("wide.txt");
+    WriteFileBytes(log, "Start: Tuesday, March 05, 2024 9:07:03\n" + names.join('\t') + "\n" +
+                            "     0\t 10.00\n");
+    const CtlRun run = RunCtl({"export", log, "--csv", "-"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.contains(log + ": line 2 is a header of 300 names, more than a run takes "
+                                       "(64): the data lines under it are skipped\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(log + ": no sample could be taken from it\n"))
+        << run.err.toStdString();
 }
 
 // The picture itself is compared with the review window's in the window's
@@ -681,6 +776,59 @@ TEST_F(KorvelctlTest, PlotDrawsTheLogIntoAPng) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_FALSE(run.err.isEmpty());
     }
+}
+
+// A full disk (here a file size limit, which korvelctl inherits): the
+// export and the picture exit 1 naming the file and the reason, and the
+// earlier file stays as it was.
+TEST_F(KorvelctlTest, AWriteThatFailsKeepsTheOlderFileAndExitsOne) {
+    const QString log = Path("run.txt");
+    QByteArray bytes =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1\xE0\xEA\n";
+    for (int t = 0; t < 200; ++t)
+        bytes += QByteArray::number(t) + "\t" + QByteArray::number(20 + t % 50) + "\n";
+    WriteFileBytes(log, bytes);
+    const QString csv = Path("old.csv");
+    const QString png = Path("old.png");
+    WriteFileBytes(csv, "an older export");
+    WriteFileBytes(png, "an older picture");
+    const struct {
+        QStringList arguments;
+        QString file;
+        QByteArray kept;
+    } cases[] = {
+        {{"export", log, "--csv", csv}, csv, "an older export"},
+        {{"plot", log, "--png", png, "--size", "320x200"}, png, "an older picture"},
+        {{"export", log, "--csv", Path("new.csv")}, Path("new.csv"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CtlRun run;
+        {
+            const FileSizeLimit full(64);
+            ASSERT_TRUE(full.Active());
+            run = RunCtl(c.arguments);
+        }
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.endsWith("Error write " + c.file + ": File too large\n"))
+            << run.err.toStdString();
+        if (c.kept.isEmpty())
+            EXPECT_FALSE(QFileInfo::exists(c.file));
+        else
+            EXPECT_EQ(FileBytes(c.file), c.kept);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "no temporary file is left: " << QDir(dir.path()).entryList().join(' ').toStdString();
+}
+
+TEST_F(KorvelctlTest, PlotOfFewerThanTwoSamplesWritesNothingAndExitsOne) {
+    const QString log = Path("run.txt");
+    WriteFileBytes(log, "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\n     7\n");
+    const CtlRun run = RunCtl({"plot", log, "--png", Path("one.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.endsWith(log + ": fewer than two samples in the time asked for\n"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("one.png")));
 }
 
 // OUT is written, never replaced by a file of its own: a link keeps pointing

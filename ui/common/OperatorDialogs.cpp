@@ -8,9 +8,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,14 @@ public:
         // so that the timer goes on.
         box->setWindowModality(Qt::ApplicationModal);
         box->show();
+        notices_.push_back(box);
+    }
+    void ReplaceNotice(const QString& shown, const QString& now) override {
+        std::erase_if(notices_, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
+        for (const QPointer<QMessageBox>& box : notices_) {
+            if (box->text() == shown)
+                box->setText(now);
+        }
     }
     bool AskYesNo(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), text,
@@ -113,6 +123,8 @@ private:
         const QStringList files = dialog.selectedFiles();
         return files.isEmpty() ? QString() : files.front();
     }
+
+    std::vector<QPointer<QMessageBox>> notices_;
 };
 
 WidgetDialogs& Widgets() {
@@ -129,6 +141,8 @@ int OperatorDialogs::Choose(QWidget* parent, const QString& text, const QStringL
         return 0;
     return AskYesNo(parent, text) ? 0 : static_cast<int>(buttons.size()) - 1;
 }
+
+void OperatorDialogs::ReplaceNotice(const QString& /*shown*/, const QString& /*now*/) {}
 
 std::optional<QColor> OperatorDialogs::ChooseColor(QWidget* /*parent*/) {
     return std::nullopt;

@@ -34,6 +34,9 @@ public:
     // The same box, but it does not wait: it stays up until the operator
     // closes it while the program goes on.
     virtual void Notice(QWidget* parent, const QString& text) = 0;
+    // Gives every notice still up that reads `shown` the text `now`: for a
+    // notice whose news was overtaken while it stayed open.
+    virtual void ReplaceNotice(const QString& shown, const QString& now);
     // A box with the caption "Korvel", the text and the buttons Yes and No;
     // true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;

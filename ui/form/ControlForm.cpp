@@ -241,12 +241,20 @@ bool ControlForm::ApplyForm() {
     for (int r = 0; r < limit_rows::kRowCount; ++r) {
         const std::optional<double> value = rows_[r]->Value();
         if (!value) {
-            Tell(QStringLiteral("Please enter a number."));
-            rows_[r]->Edit()->setFocus(Qt::OtherFocusReason);
-            rows_[r]->Edit()->selectAll();
+            Refuse(QStringLiteral("Please enter a number."), rows_[r]->Edit());
             return false;
         }
         values[r] = *value;
+        if (const auto refusal = limit_rows::Refusal(doc_.Settings, rows_[r]->Spec(), *value)) {
+            Refuse(*refusal, rows_[r]->Edit());
+            return false;
+        }
+    }
+    for (ModeGroup* group : {tank_, valve_}) {
+        if (const auto refusal = group->Refusal()) {
+            Refuse(*refusal, group->ValueEdit());
+            return false;
+        }
     }
     for (int r = 0; r < limit_rows::kRowCount; ++r) {
         limit_rows::Enter(doc_.Settings, rows_[r]->Spec(), values[r]);
@@ -258,7 +266,14 @@ bool ControlForm::ApplyForm() {
     return true;
 }
 
+void ControlForm::Refuse(const QString& message, QLineEdit* edit) {
+    Tell(message);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
 void ControlForm::WriteFormToUnit() {
+    // A refused field leaves the document as it was, and that is written.
     ApplyForm();
     emit writeRequested();
 }

@@ -128,6 +128,8 @@ private:
     void OnMonitoringClicked(bool checked);
     void OnReactionClicked(LimitRow& row, bool alarm, bool checked);
     void Tell(const QString& text);
+    // Shows `message` and puts the focus back in `edit`.
+    void Refuse(const QString& message, QLineEdit* edit);
     bool AutoWrite() const;
 
     CKorDoc& doc_;

@@ -50,6 +50,10 @@ void ModeGroup::ShowSelectedMode() {
     edit_->setText(mode_setpoints::ShownText(settings_, regulator_, mode));
 }
 
+std::optional<QString> ModeGroup::Refusal() const {
+    return mode_setpoints::Refusal(settings_, regulator_, Selection(), edit_->text());
+}
+
 void ModeGroup::Apply() {
     const int mode = Selection();
     if (mode < 0)

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,8 @@ public:
     // Shows the name and the document's set-point of the selected mode; with
     // no selection the name stays and the edit shows "--".
     void ShowSelectedMode();
+    // Why the edit's set-point cannot be stored; nothing when it can.
+    std::optional<QString> Refusal() const;
     // Stores the selected mode and its set-point from the edit. With no
     // selection the document keeps its mode and set-points.
     void Apply();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <deque>
+
 #include <memory>
 
 namespace {
@@ -24,9 +26,27 @@ constexpr int kStatusBoxSize = 18;
 
 // Shows a job's messages once it is done, in order, over the page when it
 // is still open.
+// The pages' messages waiting for the box before them to close: a modal box
+// runs its own event loop, in which the next job of the same action can end.
+struct PendingMessage {
+    QPointer<QWidget> parent;
+    QString text;
+};
+std::deque<PendingMessage> pendingMessages;
+bool messageShown = false;
+
 void Tell(QWidget* parent, const CommandResult& result) {
     for (const QString& message : result.messages)
-        OperatorDialogs::Current().Message(parent, message);
+        pendingMessages.push_back({parent, message});
+    if (messageShown)
+        return;
+    messageShown = true;
+    while (!pendingMessages.empty()) {
+        const PendingMessage next = pendingMessages.front();
+        pendingMessages.pop_front();
+        OperatorDialogs::Current().Message(next.parent, next.text);
+    }
+    messageShown = false;
 }
 
 }  // namespace
@@ -182,13 +202,14 @@ void ControllerPage::ReadPage() {
     PostRead(exchanges_.read, exchanges_.readWaitCursor);
 }
 
-void ControllerPage::PostWrite(WriteWork work, bool waitCursor) {
+void ControllerPage::PostWrite(WriteWork work, bool waitCursor, Sends sends) {
     auto result = std::make_shared<CommandResult>();
     QPointer<ControllerPage> page(this);
     UnitJob job;
     job.title = title_;
     job.waitCursor = waitCursor;
-    const bool verify = (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
+    const bool verify = sends == Sends::PageBlocks &&
+                        (exchanges_.writesBlocks || exchanges_.readBack) && context_.verifyWrites &&
                         context_.verifyWrites();
     const auto stateSent = exchanges_.stateSent;
     const auto readBack = exchanges_.readBack;

@@ -63,6 +63,7 @@ public:
     bool Modified() const { return modified_; }
     ApplyFrame* StatusBox() const { return status_; }
     QPushButton* ApplyButton() const { return apply_; }
+    QPushButton* DefaultButton() const override { return apply_; }
 
 protected:
     // Fills every control from the document's settings.
@@ -103,7 +104,11 @@ protected:
     void Refuse(const field_exchange::Refusal& refusal);
 
     // Posts a job that sends with a copy of the applied settings.
-    void PostWrite(WriteWork work, bool waitCursor);
+    // What the write sends: the page's blocks (checked by the page's read-back
+    // when the operator asks for it) or one output, which no block comparison
+    // concerns.
+    enum class Sends { PageBlocks, Output };
+    void PostWrite(WriteWork work, bool waitCursor, Sends sends = Sends::PageBlocks);
     void PostCommit(bool waitCursor);
     void PostRead(ReadWork work, bool waitCursor);
 

@@ -189,13 +189,13 @@ void ReservePage::OnApply() {
     if (!ApplyPage())
         return;
     PostWrite(&ReservePageLogic::Write, true);
-    PostWrite(&ReservePageLogic::WritePwm3, false);
+    PostWrite(&ReservePageLogic::WritePwm3, false, Sends::Output);
 }
 
 void ReservePage::WritePwm3() {
     if (!ApplyPage())
         return;
-    PostWrite(&ReservePageLogic::WritePwm3, false);
+    PostWrite(&ReservePageLogic::WritePwm3, false, Sends::Output);
 }
 
 void ReservePage::ReadPwm3() {

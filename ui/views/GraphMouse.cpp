@@ -8,6 +8,7 @@
 #include "graph/GraphScroll.h"
 #include "model/KorDoc.h"
 #include "platform/Clock.h"
+#include "platform/OutputFile.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/views/GraphReadoutTip.h"
@@ -21,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QSaveFile>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -56,20 +56,20 @@ FileDialogSpec ImageDialog() {
     return spec;
 }
 
-// Writes `image` as PNG through a temporary file, so that a failed write
+// Writes `image` as PNG, every step checked up to the commit: a failed write
 // leaves whatever was at `path` untouched. Empty on success, else the reason.
 QString WritePng(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return writer.errorString();
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    QString writerError;
+    const OutputFailure failed = WriteOutputFile(path, [&image, &writerError](QIODevice& out) {
+        QImageWriter writer(&out, "png");
+        if (writer.write(image))
+            return true;
+        writerError = writer.errorString();
+        return false;
+    });
+    if (!failed)
+        return {};
+    return failed.reason.isEmpty() ? writerError : failed.reason;
 }
 
 }  // namespace

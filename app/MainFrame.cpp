@@ -128,8 +128,18 @@ void CMainFrame::PlaceOnScreen() {
 void CMainFrame::LoadTables() {
     if (LoadColumns(store_, columnTable) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
-    if (LoadGraphs(store_, graphTable) == GraphsLoad::WrongSize)
+    const GraphsLoad graphs = LoadGraphs(store_, graphTable);
+    if (graphs == GraphsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
+    // The graphs as shipped (nothing stored, or the defaults written back at
+    // the first start) are no choice of the operator's: the view starts so that
+    // it reads at a glance, with a temperature current and the newest samples
+    // in sight.
+    if (graphs != GraphsLoad::WrongSize && graphTable == GraphTable::Defaults()) {
+        doc_.iCurGraph = FirstStartGraph(graphTable);
+        doc_.bAutoScaleX = 1;
+        doc_.bKeepWidth = 1;
+    }
     LoadColors(store_, colorTable);
     if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));

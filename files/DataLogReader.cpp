@@ -4,6 +4,8 @@
 #include "platform/Cp1251.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -323,19 +325,22 @@ bool CDataLogReader::Read(const QString& path) {
 
     const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
     if (file.fd < 0) {
-        const QString reason = file.openError != 0
-                                   ? QString::fromLocal8Bit(std::strerror(file.openError))
-                                   : QStringLiteral("not a regular file");
-        return Fail(Failure::CannotOpen, QStringLiteral("Error open %1: %2").arg(path, reason));
+        const QString reason =
+            file.openError != 0 ? QString::fromLocal8Bit(std::strerror(file.openError))
+                                : QCoreApplication::translate("CDataLogReader", "не обычный файл");
+        return Fail(Failure::CannotOpen,
+                    QCoreApplication::translate("CDataLogReader", "%1: не удаётся открыть: %2")
+                        .arg(path, reason));
     }
     const int fd = file.fd;
     FileCloser closer(fd);
     const auto total = static_cast<std::int64_t>(file.st.st_size);
 
-    const QString notALog = QStringLiteral(
-                                "%1 is not a data log: it does not begin with a start "
-                                "line (\"Start: \" and the date)")
-                                .arg(path);
+    const QString notALog =
+        QCoreApplication::translate(
+            "CDataLogReader",
+            "%1: не журнал данных: он не начинается строкой начала записи (\"Start: \" и дата)")
+            .arg(path);
     LogParser parser(table_, period_, contents_);
     LineSplitter lines(parser);
     std::string block(kBlockSize, '\0');
@@ -347,7 +352,7 @@ bool CDataLogReader::Read(const QString& path) {
         } while (n < 0 && errno == EINTR);
         if (n < 0) {
             return Fail(Failure::ReadFailed,
-                        QStringLiteral("Error read %1: %2")
+                        QCoreApplication::translate("CDataLogReader", "%1: ошибка чтения: %2")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (n == 0)
@@ -355,12 +360,16 @@ bool CDataLogReader::Read(const QString& path) {
         const std::string_view bytes(block.data(), static_cast<std::size_t>(n));
         if (done == 0 && bytes.substr(0, kBinaryProbe).find('\0') != std::string_view::npos)
             return Fail(Failure::NotALog,
-                        QStringLiteral("%1 is not a data log: it holds binary data").arg(path));
+                        QCoreApplication::translate("CDataLogReader",
+                                                    "%1: не журнал данных: в нём двоичные данные")
+                            .arg(path));
         done += n;
         if (!lines.Take(bytes))
             return Fail(Failure::NotALog, notALog);
         if (progress_ && !progress_(done, std::max(total, done)))
-            return Fail(Failure::Cancelled, QStringLiteral("Reading %1 was cancelled").arg(path));
+            return Fail(
+                Failure::Cancelled,
+                QCoreApplication::translate("CDataLogReader", "%1: чтение прервано").arg(path));
     }
     if (!lines.Finish())
         return Fail(Failure::NotALog, notALog);

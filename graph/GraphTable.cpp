@@ -146,3 +146,17 @@ bool SaveMaxTime(SettingsStore& store, int maxTime) {
     namespace k = keys::settings;
     return store.WriteInt(k::kSection, k::kMaxTime, maxTime);
 }
+
+int FirstStartGraph(const GraphTable& table) {
+    constexpr int kTimeParam = 0;
+    int firstShown = -1;
+    for (int j = 0; j < GraphTable::kGraphCount; ++j) {
+        if (table[j].Show == 0)
+            continue;
+        if (table[j].Param != kTimeParam)
+            return j;
+        if (firstShown < 0)
+            firstShown = j;
+    }
+    return firstShown;
+}

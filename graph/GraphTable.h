@@ -66,6 +66,12 @@ enum class GraphsLoad {
 inline constexpr char kGraphsWrongSizeMessage[] =
     "Sizeof GrafStr in registry not equal current size";
 
+// The graph current when nothing is stored: the first shown graph of a
+// measured value rather than of the time ("Время", parameter 0), so that the
+// value grid reads in a temperature's units; the first shown graph when all
+// plot the time, -1 when none is shown.
+int FirstStartGraph(const GraphTable& table);
+
 // Fills `table` from "Graphs" or with the defaults, which are then written back.
 GraphsLoad LoadGraphs(SettingsStore& store, GraphTable& table);
 // Writes the 552-byte "Graphs" value; false when the store could not be written.

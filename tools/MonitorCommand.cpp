@@ -5,10 +5,13 @@
 #include "files/DocumentLog.h"
 #include "model/KorDoc.h"
 #include "parameters/ParamTable.h"
+#include "platform/SettingsStore.h"
 #include "tools/ConsoleMonitor.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QString>
 
 #include <csignal>
@@ -55,12 +58,12 @@ void SleepUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
-               SettingsStore& store) {
+int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+               const QString& device) {
     ParamTable table;
-    if (LoadParams(store, table) == ParamsLoad::WrongSize) {
-        console::Err(QString::fromLatin1(kParamsWrongSizeMessage));
-    }
+    if (LoadParams(store, table) == ParamsLoad::WrongSize)
+        console::Warn(QDir::toNativeSeparators(store.FilePath()),
+                      QString::fromLatin1(kParamsWrongSizeMessage));
 
     CatchStopSignals();
 
@@ -70,11 +73,14 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
                                             : arguments.logForce ? CDataLog::Existing::Replace
                                                                  : CDataLog::Existing::Refuse;
         if (!log.Open(arguments.logFile, table, existing)) {
-            console::Err(log.RefusedAsExisting()
-                             ? QStringLiteral("%1 exists already: give --append to add to it or "
-                                              "--force to replace it")
-                                   .arg(arguments.logFile)
-                             : log.LastError());
+            if (log.RefusedAsExisting())
+                console::Complain(arguments.logFile,
+                                  QCoreApplication::translate(
+                                      "korvelctl",
+                                      "файл уже есть: --append допишет к нему, --force заменит "
+                                      "его"));
+            else
+                console::Err(log.LastError());
             return 1;
         }
         doc.LogFileName = arguments.logFile;
@@ -82,7 +88,9 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
         doc.bLogOutput = 1;
     }
 
-    ConsoleMonitor console(table);
+    ConsoleMonitor console(table, arguments.testData ? QString() : device);
+    if (!console.PrintHeader())
+        return 0;
     doc.AddObserver(&console);
     CMonitorCycle cycle(doc, &link, console);
     cycle.bTestData = arguments.testData;

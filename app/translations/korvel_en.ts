@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>CDataLogReader</name>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся открыть: %2</source>
+        <translation>%1: cannot open: %2</translation>
+    </message>
+    <message>
+        <source>%1: не журнал данных: он не начинается строкой начала записи (&quot;Start: &quot; и дата)</source>
+        <translation>%1: not a data log: it does not begin with a start line (&quot;Start: &quot; and the date)</translation>
+    </message>
+    <message>
+        <source>%1: ошибка чтения: %2</source>
+        <translation>%1: read error: %2</translation>
+    </message>
+    <message>
+        <source>%1: не журнал данных: в нём двоичные данные</source>
+        <translation>%1: not a data log: it holds binary data</translation>
+    </message>
+    <message>
+        <source>%1: чтение прервано</source>
+        <translation>%1: reading was cancelled</translation>
+    </message>
+</context>
+<context>
     <name>CKorApp</name>
     <message>
         <source> [демо]</source>
@@ -38,6 +65,49 @@
     <message>
         <source>Ошибка связи с контроллером</source>
         <translation>No link to the controller</translation>
+    </message>
+</context>
+<context>
+    <name>CRs232Port</name>
+    <message>
+        <source>полтора стоповых бита здесь не поддерживаются</source>
+        <translation>one and a half stop bits are not supported here</translation>
+    </message>
+    <message>
+        <source>%1: нет такого устройства</source>
+        <translation>%1: no such device</translation>
+    </message>
+    <message>
+        <source>%1: нет доступа: устройство принадлежит группе %2; вступите в неё (sudo usermod -aG %2 $USER) и войдите в систему заново</source>
+        <translation>%1: permission denied: it belongs to the group %2; join it (sudo usermod -aG %2 $USER) and log in again</translation>
+    </message>
+    <message>
+        <source>%1: устройство занято другой программой</source>
+        <translation>%1: in use by another program</translation>
+    </message>
+    <message>
+        <source>%1: не последовательный порт</source>
+        <translation>%1: not a serial device</translation>
+    </message>
+    <message>
+        <source>нет скорости линии %1</source>
+        <translation>no line speed %1</translation>
+    </message>
+    <message>
+        <source>устройство оставило %1</source>
+        <translation>the device kept %1</translation>
+    </message>
+    <message>
+        <source>%1: драйвер не принял сохранённые настройки линии (%2): %3</source>
+        <translation>%1: the driver refused the stored line settings (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1: блок не отвечает</source>
+        <translation>%1: the unit does not answer</translation>
+    </message>
+    <message>
+        <source>%1: ответ блока оборвался</source>
+        <translation>%1: the unit&apos;s reply broke off</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +1520,85 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>Запись блока %1 из %2</source>
         <translation>Writing block %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvelctl</name>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>стандартный вывод: ошибка записи</source>
+        <translation>standard output: write error</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть: %1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>ошибка записи: %1</source>
+        <translation>write error: %1</translation>
+    </message>
+    <message>
+        <source>это сам журнал: укажите другой файл OUT</source>
+        <translation>this is the log itself: give another OUT</translation>
+    </message>
+    <message>
+        <source> и ещё %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>%1: пропущено строк: %2 (неверное число полей или не число): %3</source>
+        <translation>%1: lines skipped: %2 (wrong number of fields or not a number): %3</translation>
+    </message>
+    <message>
+        <source>файл уже есть: --append допишет к нему, --force заменит его</source>
+        <translation>exists already: give --append to add to it or --force to replace it</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>в файле %1 байт, а нужно %2</source>
+        <translation>the file holds %1 bytes where %2 are needed</translation>
+    </message>
+    <message>
+        <source>в заданном времени меньше двух отсчётов</source>
+        <translation>fewer than two samples in the time asked for</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>эта программа работает с версией прошивки 1.2</source>
+        <translation>this program works with firmware version 1.2</translation>
+    </message>
+    <message>
+        <source>Установки блока на %1 сохранены в %2</source>
+        <translation>Settings of the unit on %1 saved to %2</translation>
+    </message>
+    <message>
+        <source>не удаётся записать файл параметров</source>
+        <translation>cannot write the parameter file</translation>
+    </message>
+    <message>
+        <source>не удаётся прочитать файл параметров</source>
+        <translation>cannot read the parameter file</translation>
+    </message>
+    <message>
+        <source>Установки из %1 записаны в блок на %2</source>
+        <translation>Settings from %1 written to the unit on %2</translation>
+    </message>
+    <message>
+        <source>Блок на %1 сохранил установки в ПЗУ</source>
+        <translation>The unit on %1 stored its settings in its EEPROM</translation>
+    </message>
+    <message>
+        <source>Останов блока на %1 сброшен</source>
+        <translation>The unit on %1 left its stop state</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -157,9 +158,23 @@ TEST_F(EnglishInterface, WithoutTheTranslationTheTextsAreRussian) {
     EXPECT_EQ(texts.writeButton, u"Записать в блок");
     EXPECT_EQ(texts.unitState, u"Неизвестно");
     EXPECT_EQ(texts.readFailed, u"Ошибка чтения из блока");
-    // Asking for the source language installs nothing.
+}
+
+// The question boxes, the standard dialogs and the edit boxes' menus are Qt's
+// own; in the Russian interface they speak Russian too.
+TEST_F(EnglishInterface, QtsOwnTextsFollowTheInterfaceLanguage) {
+    const auto yesNo = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text() + QLatin1Char('/') +
+               box.button(QMessageBox::No)->text();
+    };
+    EXPECT_EQ(yesNo(), "&Yes/&No");
     ASSERT_TRUE(InterfaceLanguage::Install(Language::Source, *qApp));
-    EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
+    EXPECT_EQ(yesNo(), u"&Да/&Нет");
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), u"&Копировать");
+    // The program's own texts are the source texts already.
+    EXPECT_EQ(Shown().unitState, u"Неизвестно");
 }
 
 TEST_F(EnglishInterface, TheTranslationSpeaksEnglishAndLeavesTheLogAlone) {

@@ -627,6 +627,14 @@ value (Ymin)</translation>
         <source>Название графика</source>
         <translation>Graph name</translation>
     </message>
+    <message>
+        <source>Поле «Xmax»: длина оси времени должна быть не меньше 1 отсчёта.</source>
+        <translation>Field &quot;Xmax&quot;: the time axis must be at least 1 sample long.</translation>
+    </message>
+    <message>
+        <source>Поле «Ymax»: значение должно быть больше, чем Ymin (%1).</source>
+        <translation>Field &quot;Ymax&quot;: the value must be greater than Ymin (%1).</translation>
+    </message>
 </context>
 <context>
     <name>JobProgressDialog</name>
@@ -1599,6 +1607,10 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>Останов блока на %1 сброшен</source>
         <translation>The unit on %1 left its stop state</translation>
+    </message>
+    <message>
+        <source>график %1 не показан: в журнале нет его параметра</source>
+        <translation>graph %1 is not shown: the log does not hold its parameter</translation>
     </message>
 </context>
 <context>

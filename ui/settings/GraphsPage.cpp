@@ -174,8 +174,20 @@ void GraphsPage::OnSwatchClicked(int entry) {
     Swatch(entry)->SetColor(QColor::fromRgb(ColorTable::ToArgb(editor_.Color(entry))));
 }
 
+QWidget* GraphsPage::FieldOf(int field) const {
+    switch (field) {
+        case GraphsPageLogic::kMaxTime:
+            return maxTime_;
+        case GraphsPageLogic::kYMax:
+            return yMax_;
+        default:
+            return name_;
+    }
+}
+
 void GraphsPage::Refuse(const field_exchange::Refusal& refusal) {
-    page_controls::Refuse(this, name_, refusal.message);
+    refused_ = refusal.field;
+    page_controls::Refuse(this, FieldOf(refusal.field), refusal.message);
 }
 
 bool GraphsPage::CanLeave() {
@@ -186,7 +198,7 @@ bool GraphsPage::CanLeave() {
 }
 
 void GraphsPage::FocusRefusedField() {
-    page_controls::FocusField(name_);
+    page_controls::FocusField(FieldOf(refused_));
 }
 
 bool GraphsPage::Applied(const std::optional<field_exchange::Refusal>& refusal,

@@ -41,7 +41,9 @@ LimitRow::LimitRow(const LimitRowSpec& spec, double y, QWidget* page) : QObject(
 }
 
 void LimitRow::Show(const BlockSettings& settings) {
-    edit_->setText(form_numbers::FormatBound(limit_rows::Shown(settings, spec_)));
+    // The limit is shown in the float's precision the unit's scale has.
+    edit_->setText(
+        form_numbers::FormatFloat(static_cast<float>(limit_rows::Shown(settings, spec_))));
     edit_->setCursorPosition(0);
     signal_->setChecked(limit_rows::SignalChecked(settings, spec_));
     alarm_->setChecked(limit_rows::AlarmChecked(settings, spec_));

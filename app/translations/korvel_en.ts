@@ -1289,6 +1289,16 @@ Settings file: %1</translation>
         <source>Установки контроллера загружены из файла %1</source>
         <translation>Controller settings loaded from the file %1</translation>
     </message>
+    <message>
+        <source>
+Сохранить их: «Установки» → «Сохранить текущие установки в registry» или кнопка «Выход» на форме.</source>
+        <translation>
+To store them: &quot;Settings&quot; → &quot;Store the current settings in the registry&quot;, or the &quot;Exit&quot; button on the form.</translation>
+    </message>
+    <message>
+        <source>Больше не показывать</source>
+        <translation>Do not show again</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSheet</name>

@@ -209,7 +209,9 @@ TEST_F(EnglishInterface, StartUpAndReadBackMessagesAreEnglishAndKeepTheSymbols) 
     const QString expected =
         "Not in the settings\nThe program's default controller settings are in effect.\n"
         "Settings file: " +
-        QDir::toNativeSeparators(store.FilePath());
+        QDir::toNativeSeparators(store.FilePath()) +
+        "\nTo store them: \"Settings\" → \"Store the current settings in the registry\", or the "
+        "\"Exit\" button on the form.";
     EXPECT_EQ(dialogs.messages[0].toStdString(), expected.toStdString());
 
     BlockSettings stored;

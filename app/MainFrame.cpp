@@ -4,6 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/CommentsController.h"
 #include "app/CountdownController.h"
+#include "app/DeviceHint.h"
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
@@ -280,7 +281,10 @@ void CMainFrame::ConnectCommands() {
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
 
-    connect(pControlForm, &ControlForm::statusTextChanged, status_, &MainStatusBar::SetMessageText);
+    // Without a unit to talk to, pane 0 says why and where to choose one.
+    connect(pControlForm, &ControlForm::statusTextChanged, status_, [this](const QString& text) {
+        status_->SetMessageText(device_hint::Shown(text, device_hint::For(*port_)));
+    });
     connect(pControlForm, &ControlForm::alarmIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(2, id); });
     connect(pControlForm, &ControlForm::unitStateIconChanged, status_,

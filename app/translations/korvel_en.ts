@@ -1523,6 +1523,17 @@ for a pulse valve 4-start, 3-stop</translation>
     </message>
 </context>
 <context>
+    <name>device_hint</name>
+    <message>
+        <source>Последовательный порт не выбран: выберите его в «Установки» → «ComPort» или запустите демо (korvel --demo)</source>
+        <translation>No serial port chosen: choose one in &quot;Settings&quot; → &quot;ComPort&quot;, or start the demo (korvel --demo)</translation>
+    </message>
+    <message>
+        <source>Порт %1 не найден: подключите его или выберите другой в «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
+        <translation>Port %1 not found: plug it in or choose another in &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
+    </message>
+</context>
+<context>
     <name>field_exchange</name>
     <message>
         <source>Поле «%1»: символ «%2» не может быть сохранён. Допустимы только буквы, цифры и знаки кодировки Windows-1251.</source>

@@ -22,6 +22,7 @@
 #include "tests/gui/ModalWatcher.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/Pty.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/ControlForm.h"
@@ -70,8 +71,10 @@ const QString kDeadDevice = QStringLiteral("/nonexistent/korvel-tty");
 
 class KorAppTest : public testing::Test {
 protected:
-    CKorApp& Start(RunOptions options = {}) {
-        if (options.port.isEmpty() && !options.demo)
+    // `ownPort`: the run uses the device of the settings, as a start from the
+    // desktop menu does; else a dead device is given for it.
+    CKorApp& Start(RunOptions options = {}, bool ownPort = false) {
+        if (options.port.isEmpty() && !options.demo && !ownPort)
             options.port = kDeadDevice;
         app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
@@ -565,6 +568,42 @@ TEST_F(KorAppTest, AFirstStartShowsATemperatureFollowingTheNewestSample) {
         EXPECT_EQ(Doc().bAutoScaleX, c.follows);
         EXPECT_EQ(Doc().bKeepWidth, c.follows);
         EXPECT_EQ(Action(cmd::kAutoScaleX)->isChecked(), c.follows == 1);
+        app_->ExitInstance();
+        app_.reset();
+    }
+}
+
+// Without a device chosen, or with the chosen one gone, the status bar says
+// so and points to the port dialog and the demo, also after a failed poll.
+TEST_F(KorAppTest, WithoutAUnitTheStatusBarSaysWhereToChooseOne) {
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    struct Case {
+        const char* name;
+        QString stored;  // DeviceName; empty: none
+        QString starts;  // what pane 0 starts with
+    };
+    const Case cases[] = {
+        {"none chosen",
+         {},
+         QStringLiteral("Последовательный порт не выбран: выберите его в «Установки» → «ComPort» "
+                        "или запустите демо (korvel --demo)")},
+        {"gone", "/nonexistent/ttyUSB4", QStringLiteral("Порт /nonexistent/ttyUSB4 не найден: ")},
+        {"there", pty.Path(), QStringLiteral("Неизвестно")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stored.isEmpty())
+            Disk().WriteString(kr::kSection, kr::kDeviceName, c.stored);
+        Start({}, true);
+        EXPECT_TRUE(Panes().MessageText().startsWith(c.starts))
+            << Panes().MessageText().toStdString();
+        if (c.stored.isEmpty()) {
+            // A failed period names the missing choice, not a device nobody chose.
+            Frame().pControlForm->SetStatusMessage(
+                QStringLiteral("Ошибка связи с контроллером: /dev/ttyS0: нет такого устройства"));
+            EXPECT_EQ(Panes().MessageText(), "Ошибка связи с контроллером: " + c.starts);
+        }
         app_->ExitInstance();
         app_.reset();
     }

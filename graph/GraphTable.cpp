@@ -1,6 +1,7 @@
 #include "graph/GraphTable.h"
 
 #include "model/LittleEndian.h"
+#include "parameters/DefaultNames.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -159,4 +160,9 @@ int FirstStartGraph(const GraphTable& table) {
             firstShown = j;
     }
     return firstShown;
+}
+
+QString GraphTable::ShownName(int graph) const {
+    static const GraphTable shipped;
+    return default_names::Shown((*this)[graph].Name, shipped[graph].Name);
 }

@@ -39,6 +39,10 @@ public:
 
     static GraphTable Defaults() { return GraphTable(); }
 
+    // The name of entry `graph` as the interface shows it: its default in the
+    // interface's language while it is untouched, else as stored.
+    QString ShownName(int graph) const;
+
     // `graph` must be 0..11.
     GrafStr& operator[](int graph) { return graphs_[static_cast<std::size_t>(graph)]; }
     const GrafStr& operator[](int graph) const { return graphs_[static_cast<std::size_t>(graph)]; }

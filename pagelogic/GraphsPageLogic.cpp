@@ -37,7 +37,7 @@ GraphsPageLogic::Fields GraphsPageLogic::Initial() const {
 QStringList GraphsPageLogic::GraphItems() const {
     QStringList items;
     for (int graph = 0; graph < GraphTable::kGraphCount; ++graph)
-        items << QStringLiteral("%1: %2").arg(graph).arg(graphs_[graph].Name);
+        items << QStringLiteral("%1: %2").arg(graph).arg(graphs_.ShownName(graph));
     return items;
 }
 

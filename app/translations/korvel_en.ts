@@ -661,6 +661,30 @@ value (Ymin)</translation>
         <source> Ав</source>
         <translation> Alm</translation>
     </message>
+    <message>
+        <source>ТдМакс</source>
+        <translation>TdMax</translation>
+    </message>
+    <message>
+        <source>ТкМакс</source>
+        <translation>TcMax</translation>
+    </message>
+    <message>
+        <source>ТбМакс</source>
+        <translation>TtMax</translation>
+    </message>
+    <message>
+        <source>ТрМакс</source>
+        <translation>TrMax</translation>
+    </message>
+    <message>
+        <source>ДбМакс</source>
+        <translation>PtMax</translation>
+    </message>
+    <message>
+        <source>А4Макс</source>
+        <translation>A4Max</translation>
+    </message>
 </context>
 <context>
     <name>LimitsPage</name>
@@ -1520,6 +1544,77 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>ШИМ(%)</source>
         <translation>PWM (%)</translation>
+    </message>
+</context>
+<context>
+    <name>default_names</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Тбак</source>
+        <translation>Ttank</translation>
+    </message>
+    <message>
+        <source>Тдеф</source>
+        <translation>Tdeph</translation>
+    </message>
+    <message>
+        <source>Ткол</source>
+        <translation>Tcol</translation>
+    </message>
+    <message>
+        <source>Трез</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Тк-Тд</source>
+        <translation>Tc-Td</translation>
+    </message>
+    <message>
+        <source>Ткол-Тдеф</source>
+        <translation>Tcol-Tdeph</translation>
+    </message>
+    <message>
+        <source>Дбак</source>
+        <translation>Ptank</translation>
+    </message>
+    <message>
+        <source>АЦП_рез</source>
+        <translation>ADC_res</translation>
+    </message>
+    <message>
+        <source>ШИМ_бак</source>
+        <translation>PWM_tank</translation>
+    </message>
+    <message>
+        <source>ШИМ_Клап</source>
+        <translation>PWM_valve</translation>
+    </message>
+    <message>
+        <source>ШИМ_Рез3</source>
+        <translation>PWM_res3</translation>
+    </message>
+    <message>
+        <source>ШИМ_Рез4</source>
+        <translation>PWM_res4</translation>
+    </message>
+    <message>
+        <source>Лвх0</source>
+        <translation>Lin0</translation>
+    </message>
+    <message>
+        <source>Лвх1</source>
+        <translation>Lin1</translation>
+    </message>
+    <message>
+        <source>Лвх2</source>
+        <translation>Lin2</translation>
+    </message>
+    <message>
+        <source>Лвх3</source>
+        <translation>Lin3</translation>
     </message>
 </context>
 <context>

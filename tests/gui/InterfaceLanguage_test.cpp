@@ -9,14 +9,18 @@
 #include "engine/WriteCheck.h"
 #include "files/DataLog.h"
 #include "files/DataLogContents.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "pagelogic/PageExchange.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
+#include "tables/ColumnTable.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "ui/form/ControlForm.h"
+#include "ui/views/GraphSelector.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,6 +193,38 @@ TEST_F(EnglishInterface, TheTranslationSpeaksEnglishAndLeavesTheLogAlone) {
     EXPECT_EQ(texts.readFailed, "Error reading from the unit");
     EXPECT_EQ(LogTexts(), logBefore);
     EXPECT_TRUE(LogTexts().contains(u"Тбак"));
+}
+
+// The tables' default names are shown in English while untouched; a typed
+// name, even another slot's default, is shown as typed; what is stored and
+// logged stays as it was.
+TEST_F(EnglishInterface, DefaultNamesAreShownInEnglishWhileUntouched) {
+    ASSERT_TRUE(InterfaceLanguage::Install(Language::English, *qApp));
+    ParamTable params;
+    params[2].Name = QString::fromUtf8("Тбак");
+    params[3].Name = QString::fromUtf8("Куб");
+    EXPECT_EQ(params.ShownName(0), "Time");
+    EXPECT_EQ(params.ShownName(1), "Ttank");
+    EXPECT_EQ(params.ShownName(2), u"Тбак");
+    EXPECT_EQ(params.ShownName(3), u"Куб");
+    EXPECT_EQ(params[1].Name, u"Тбак");
+    EXPECT_TRUE(FormatLogHeader(ParamTable()).startsWith(u"Время\tТбак\t"));
+
+    GraphTable graphs;
+    graphs[6].Name = QStringLiteral("Pressure");
+    GraphSelector selector;
+    selector.Fill(graphs, ColorTable());
+    EXPECT_EQ(selector.itemText(1), "1:Ttank");
+    EXPECT_EQ(selector.itemText(5), "5:Tcol-Tdeph");
+    EXPECT_EQ(selector.itemText(6), "6:Pressure");
+    EXPECT_EQ(graphs.Store(), [] {
+        GraphTable stored;
+        stored[6].Name = QStringLiteral("Pressure");
+        return stored.Store();
+    }());
+
+    const ColumnTable columns;
+    EXPECT_EQ(columns.ShownName(7), "ADC_res");
 }
 
 // The start-up's messages and the read-back's, which put texts of the

@@ -5,6 +5,7 @@
 #include "ui/form/LampWidget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,7 +15,8 @@ constexpr double kLineCentre = 4.0;
 }  // namespace
 
 LimitRow::LimitRow(const LimitRowSpec& spec, double y, QWidget* page) : QObject(page), spec_(spec) {
-    auto* name = new QLabel(QString::fromUtf8(spec.name), page);
+    // The label in the interface's language; the settings' comparison keeps the source name.
+    auto* name = new QLabel(QCoreApplication::translate("LimitRow", spec.name), page);
     name->setGeometry(DialogUnits::Rect(3, y, 30, 8));
 
     edit_ = new QLineEdit(page);

@@ -85,7 +85,7 @@ void GraphsPage::BuildFields(const ParamTable& params) {
     maxTime_ = Edit(tr("Максимальное значение\nвремени (Xmax)"), this);
     params_ = DropDownList(tr("Параметр"), this);
     for (int i = 0; i < ParamTable::kCount; ++i)
-        params_->addItem(params[i].Name);
+        params_->addItem(params.ShownName(i));
     yMax_ = Edit(tr("Максимальное\nзначение (Ymax)"), this);
     yMin_ = Edit(tr("Минимальное\nзначение (Ymin)"), this);
 }

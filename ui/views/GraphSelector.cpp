@@ -36,7 +36,7 @@ int GraphSelector::Fill(const GraphTable& graphs, const ColorTable& colours, int
     for (int i = 0; i < GraphTable::kGraphCount; ++i) {
         if (graphs[i].Show == 0)
             continue;
-        addItem(Square(colours[i]), QStringLiteral("%1:%2").arg(i).arg(graphs[i].Name), i);
+        addItem(Square(colours[i]), QStringLiteral("%1:%2").arg(i).arg(graphs.ShownName(i)), i);
     }
     const int kept = findData(preferred);
     setCurrentIndex(kept >= 0 ? kept : (count() > 0 ? 0 : -1));

@@ -49,7 +49,7 @@ void GraphCommands::Connect(MainMenu& menu) {
 }
 
 void GraphCommands::FillGraphSelector() {
-    doc_.iCurGraph = selector_.Fill(graphs_, colours_);
+    doc_.iCurGraph = selector_.Fill(graphs_, colours_, doc_.iCurGraph);
     view_.SetValueScrollEnabled(doc_.HasCurrentGraph());
 }
 

@@ -23,8 +23,9 @@ public:
     // The toolbar's zoom, grid and automatic scaling buttons, with their check marks.
     void Connect(MainMenu& menu);
 
-    // Refills the selector with the shown graphs; the first becomes current
-    // (iCurGraph -1 when none is shown). The view's vertical bar keeps its
+    // Refills the selector with the shown graphs; the current graph stays
+    // current while it is shown, else the first becomes current (iCurGraph -1
+    // when none is shown). The view's vertical bar keeps its
     // state, now for the new current graph.
     void FillGraphSelector();
     // Graph j's vertical state becomes its whole range, on the view's bar too.

@@ -4,6 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/CommentsController.h"
 #include "app/CountdownController.h"
+#include "app/DeviceHint.h"
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
@@ -128,8 +129,18 @@ void CMainFrame::PlaceOnScreen() {
 void CMainFrame::LoadTables() {
     if (LoadColumns(store_, columnTable) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
-    if (LoadGraphs(store_, graphTable) == GraphsLoad::WrongSize)
+    const GraphsLoad graphs = LoadGraphs(store_, graphTable);
+    if (graphs == GraphsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
+    // The graphs as shipped (nothing stored, or the defaults written back at
+    // the first start) are no choice of the operator's: the view starts so that
+    // it reads at a glance, with a temperature current and the newest samples
+    // in sight.
+    if (graphs != GraphsLoad::WrongSize && graphTable == GraphTable::Defaults()) {
+        doc_.iCurGraph = FirstStartGraph(graphTable);
+        doc_.bAutoScaleX = 1;
+        doc_.bKeepWidth = 1;
+    }
     LoadColors(store_, colorTable);
     if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
@@ -270,7 +281,10 @@ void CMainFrame::ConnectCommands() {
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
 
-    connect(pControlForm, &ControlForm::statusTextChanged, status_, &MainStatusBar::SetMessageText);
+    // Without a unit to talk to, pane 0 says why and where to choose one.
+    connect(pControlForm, &ControlForm::statusTextChanged, status_, [this](const QString& text) {
+        status_->SetMessageText(device_hint::Shown(text, device_hint::For(*port_)));
+    });
     connect(pControlForm, &ControlForm::alarmIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(2, id); });
     connect(pControlForm, &ControlForm::unitStateIconChanged, status_,

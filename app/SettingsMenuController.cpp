@@ -243,10 +243,13 @@ void SettingsMenuController::LoadFromRegistry() {
 void SettingsMenuController::Activate() {
     using Load = CSettingsCommands::RecordLoad;
     const Load load = CSettingsCommands::ReadRecordFromRegistry(doc_, store_);
+    if (load == Load::Missing) {
+        TellNoRecord();
+        return;
+    }
     if (load != Load::Loaded) {
         CommandResult failed;
-        failed.Fail(load == Load::Missing ? NoRecordText(StoreFile())
-                                          : CSettingsCommands::RecordLoadMessage(load));
+        failed.Fail(CSettingsCommands::RecordLoadMessage(load));
         Tell(failed);
         return;
     }
@@ -308,7 +311,30 @@ QString SettingsMenuController::NoRecordText(const QString& settingsFile) {
     return CSettingsCommands::RecordLoadMessage(CSettingsCommands::RecordLoad::Missing) +
            tr("\nДействуют установки контроллера, заданные в программе по "
               "умолчанию.\nФайл настроек: %1")
-               .arg(settingsFile);
+               .arg(settingsFile) +
+           tr("\nСохранить их: «Установки» → «Сохранить текущие установки в registry» или "
+              "кнопка «Выход» на форме.");
+}
+
+QString SettingsMenuController::NoRecordSilenceText() {
+    return tr("Больше не показывать");
+}
+
+// Shown at every start until the settings are stored; from the second time on
+// the box offers to stop coming back.
+void SettingsMenuController::TellNoRecord() {
+    namespace k = keys::settings;
+    const int notice = store_.ReadInt(k::kSection, k::kNoRecordNotice, 0);
+    if (notice == kNoRecordSilenced)
+        return;
+    if (notice != kNoRecordSeen) {
+        OperatorDialogs::Current().Message(window_, NoRecordText(StoreFile()));
+        store_.WriteInt(k::kSection, k::kNoRecordNotice, kNoRecordSeen);
+        return;
+    }
+    if (OperatorDialogs::Current().MessageWithCheck(window_, NoRecordText(StoreFile()),
+                                                    NoRecordSilenceText()))
+        store_.WriteInt(k::kSection, k::kNoRecordNotice, kNoRecordSilenced);
 }
 
 FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {

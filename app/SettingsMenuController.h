@@ -66,14 +66,22 @@ public:
     void LoadFromFile();
     void OpenPortDialog();
 
-    // The first start's message: no stored record, the defaults are in effect.
+    // The first start's message: no stored record, the defaults are in effect,
+    // and how to store them.
     static QString NoRecordText(const QString& settingsFile);
+    // The check box it offers from its second showing on.
+    static QString NoRecordSilenceText();
 
     // The dialogs of the parameter-file commands.
     static FileDialogSpec ParamFileDialog(bool save);
 
 private:
+    // Values of "iNoRecordNotice".
+    static constexpr int kNoRecordSeen = 1;
+    static constexpr int kNoRecordSilenced = 2;
+
     void Tell(const CommandResult& result);
+    void TellNoRecord();
     // Writes the document's record (copied now) and the state byte masked by
     // `formWrite`'s choice, reads them back when that is on, then tells the
     // messages; on success `done` is shown as a note.

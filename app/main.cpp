@@ -1,3 +1,4 @@
+#include "app/DisplayCheck.h"
 #include "app/InterfaceLanguage.h"
 #include "app/KorApp.h"
 #include "app/RunOptions.h"
@@ -40,6 +41,12 @@ int main(int argc, char** argv) {
     const RunOptions::Parsed parsed = RunOptions::Parse(Arguments(argc, argv));
     if (const std::optional<int> code = Answer(parsed))
         return *code;
+    if (const QString problem =
+            display_check::Problem(Arguments(argc, argv), QProcessEnvironment::systemEnvironment());
+        !problem.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(RunOptions::Program()), qPrintable(problem));
+        return 1;
+    }
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvel"));

@@ -3,6 +3,8 @@
 #include "files/DataLog.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,24 +42,28 @@ bool IsStartLine(std::string_view line) {
         .isValid();
 }
 
+// The reader's own texts, so that the reader and the probe say the same.
 QString BinaryText(const QString& path) {
-    return QStringLiteral("%1 is not a data log: it holds binary data").arg(path);
+    return QCoreApplication::translate("CDataLogReader",
+                                       "%1: не журнал данных: в нём двоичные данные")
+        .arg(path);
 }
 
 QString NoStartLineText(const QString& path) {
-    return QStringLiteral(
-               "%1 is not a data log: it does not begin with a start line (\"Start: \" and the "
-               "date)")
+    return QCoreApplication::translate(
+               "CDataLogReader",
+               "%1: не журнал данных: он не начинается строкой начала записи (\"Start: \" и дата)")
         .arg(path);
 }
 
 QString Refusal(const QString& path) {
     const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
     if (file.fd < 0) {
-        const QString reason = file.openError != 0
-                                   ? QString::fromLocal8Bit(std::strerror(file.openError))
-                                   : QStringLiteral("not a regular file");
-        return QStringLiteral("Error open %1: %2").arg(path, reason);
+        const QString reason =
+            file.openError != 0 ? QString::fromLocal8Bit(std::strerror(file.openError))
+                                : QCoreApplication::translate("CDataLogReader", "не обычный файл");
+        return QCoreApplication::translate("CDataLogReader", "%1: не удаётся открыть: %2")
+            .arg(path, reason);
     }
     std::string bytes(kProbeBytes, '\0');
     ssize_t n;
@@ -67,7 +73,7 @@ QString Refusal(const QString& path) {
     const int readError = errno;
     ::close(file.fd);
     if (n < 0)
-        return QStringLiteral("Error read %1: %2")
+        return QCoreApplication::translate("CDataLogReader", "%1: ошибка чтения: %2")
             .arg(path, QString::fromLocal8Bit(std::strerror(readError)));
     bytes.resize(static_cast<std::size_t>(n));
     if (LooksBinary(bytes))

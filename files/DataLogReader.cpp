@@ -6,6 +6,8 @@
 #include "platform/Cp1251.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -338,10 +340,12 @@ bool CDataLogReader::Read(const QString& path) {
 
     const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
     if (file.fd < 0) {
-        const QString reason = file.openError != 0
-                                   ? QString::fromLocal8Bit(std::strerror(file.openError))
-                                   : QStringLiteral("not a regular file");
-        return Fail(Failure::CannotOpen, QStringLiteral("Error open %1: %2").arg(path, reason));
+        const QString reason =
+            file.openError != 0 ? QString::fromLocal8Bit(std::strerror(file.openError))
+                                : QCoreApplication::translate("CDataLogReader", "не обычный файл");
+        return Fail(Failure::CannotOpen,
+                    QCoreApplication::translate("CDataLogReader", "%1: не удаётся открыть: %2")
+                        .arg(path, reason));
     }
     const int fd = file.fd;
     FileCloser closer(fd);
@@ -359,7 +363,7 @@ bool CDataLogReader::Read(const QString& path) {
         } while (n < 0 && errno == EINTR);
         if (n < 0) {
             return Fail(Failure::ReadFailed,
-                        QStringLiteral("Error read %1: %2")
+                        QCoreApplication::translate("CDataLogReader", "%1: ошибка чтения: %2")
                             .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         }
         if (n == 0)
@@ -371,7 +375,9 @@ bool CDataLogReader::Read(const QString& path) {
         if (!lines.Take(bytes))
             return Fail(Failure::NotALog, notALog);
         if (progress_ && !progress_(done, std::max(total, done)))
-            return Fail(Failure::Cancelled, QStringLiteral("Reading %1 was cancelled").arg(path));
+            return Fail(
+                Failure::Cancelled,
+                QCoreApplication::translate("CDataLogReader", "%1: чтение прервано").arg(path));
     }
     if (!lines.Finish())
         return Fail(Failure::NotALog, notALog);

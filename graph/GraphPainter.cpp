@@ -83,14 +83,22 @@ ColumnStrip GraphPainter::DrawGraphs(const PixelBuffer& buffer, const GraphScene
 
 void GraphPainter::DrawTimeGrid(const PixelBuffer& buffer, const GraphScene& scene,
                                 const TimeAxis& axis, GraphTraces& traces, GraphText& text) {
-    int maxLines = std::max(scene.width, 1);
+    // The labels keep apart: the step widens until the widest label, the
+    // last sample's, fits between two lines with room to spare.
+    const std::int64_t lastSample = std::max<std::int64_t>(axis.end - 1, 0);
+    QString widest;
     if (traces.SpacedTimeLabels()) {
-        const std::optional<QString> last =
-            traces.TimeLabel(std::max<std::int64_t>(axis.end - 1, 0));
-        const int labelWidth =
-            text.TextWidth((last ? *last : kTimeLabelSample) + QStringLiteral("00"));
-        maxLines = std::max(scene.width / std::max(labelWidth, 1), 1);
+        const std::optional<QString> last = traces.TimeLabel(lastSample);
+        widest = last ? *last : kTimeLabelSample;
+    } else {
+        widest = QString::number(static_cast<long long>(lastSample) * scene.timerPeriod);
+        const QString first =
+            QString::number(static_cast<long long>(axis.start) * scene.timerPeriod);
+        if (first.size() > widest.size())
+            widest = first;
     }
+    const int labelWidth = text.TextWidth(widest + QStringLiteral("00"));
+    const int maxLines = std::max(scene.width / std::max(labelWidth, 1), 1);
     const std::vector<graph_grid::TimeLine> lines =
         graph_grid::TimeLines(axis, axis.VisibleSpan(scene.time), scene.timerPeriod, maxLines);
     const int labelTop = scene.height - text.TextHeight();

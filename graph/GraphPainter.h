@@ -41,9 +41,9 @@ public:
     // The label of the time grid line at sample `sample`: none keeps the
     // grid's own, the sample number times the period.
     virtual std::optional<QString> TimeLabel(std::int64_t /*sample*/) { return std::nullopt; }
-    // Whether the time grid keeps its labels apart, widening its step until
-    // they do not overlap: a recorded run may span far more samples than the
-    // live axis ever shows.
+    // Whether the time grid measures its labels by TimeLabel of the last
+    // sample (a recorded run's own seconds); otherwise by the grid's own
+    // numbers. Either way the step widens until the labels keep apart.
     virtual bool SpacedTimeLabels() { return false; }
     // For the hover read-out: sample `sample`'s time in seconds from the
     // start, and the value of `param` (as Draw takes it) there as text.

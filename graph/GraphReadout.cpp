@@ -22,7 +22,7 @@ GraphReadout GraphReadout::Of(GraphTraces& traces, std::int64_t index, const Gra
     for (int i = 0; i < GraphTable::kGraphCount; ++i) {
         if (graphs[i].Show == 0)
             continue;
-        readout.rows.push_back({graphs[i].Name, ColorTable::ToArgb(colours[i]),
+        readout.rows.push_back({graphs.ShownName(i), ColorTable::ToArgb(colours[i]),
                                 traces.ValueText(graphs[i].Param, index), i == current});
     }
     return readout;

@@ -1,6 +1,7 @@
 #include "graph/GraphTable.h"
 
 #include "model/RecordFields.h"
+#include "parameters/DefaultNames.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -85,4 +86,23 @@ bool SaveGraphs(SettingsStore& store, const GraphTable& table) {
 bool SaveMaxTime(SettingsStore& store, int maxTime) {
     namespace k = keys::settings;
     return store.WriteInt(k::kSection, k::kMaxTime, maxTime);
+}
+
+int FirstStartGraph(const GraphTable& table) {
+    constexpr int kTimeParam = 0;
+    int firstShown = -1;
+    for (int j = 0; j < GraphTable::kGraphCount; ++j) {
+        if (table[j].Show == 0)
+            continue;
+        if (table[j].Param != kTimeParam)
+            return j;
+        if (firstShown < 0)
+            firstShown = j;
+    }
+    return firstShown;
+}
+
+QString GraphTable::ShownName(int graph) const {
+    static const GraphTable shipped;
+    return default_names::Shown((*this)[graph].Name, shipped[graph].Name);
 }

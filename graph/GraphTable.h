@@ -39,6 +39,10 @@ public:
 
     static GraphTable Defaults() { return GraphTable(); }
 
+    // The name of entry `graph` as the interface shows it: its default in the
+    // interface's language while it is untouched, else as stored.
+    QString ShownName(int graph) const;
+
     // `graph` must be 0..11.
     GrafStr& operator[](int graph) { return graphs_[static_cast<std::size_t>(graph)]; }
     const GrafStr& operator[](int graph) const { return graphs_[static_cast<std::size_t>(graph)]; }
@@ -65,6 +69,12 @@ enum class GraphsLoad {
 // The message the caller shows (once, at start-up) for GraphsLoad::WrongSize.
 inline constexpr char kGraphsWrongSizeMessage[] =
     "Sizeof GrafStr in registry not equal current size";
+
+// The graph current when nothing is stored: the first shown graph of a
+// measured value rather than of the time ("Время", parameter 0), so that the
+// value grid reads in a temperature's units; the first shown graph when all
+// plot the time, -1 when none is shown.
+int FirstStartGraph(const GraphTable& table);
 
 // Fills `table` from "Graphs" or with the defaults, which are then written back.
 GraphsLoad LoadGraphs(SettingsStore& store, GraphTable& table);

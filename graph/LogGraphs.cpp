@@ -84,6 +84,9 @@ LogGraphs LogGraphs::Of(const CLogRun& run, const GraphTable& programGraphs,
         else if (g.current < 0)
             g.current = j;
     }
+    // The graphs as shipped start on a temperature, as the live view does.
+    if (programGraphs == GraphTable::Defaults() && FirstStartGraph(g.graphs) >= 0)
+        g.current = FirstStartGraph(g.graphs);
     return g;
 }
 

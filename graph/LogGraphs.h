@@ -28,7 +28,9 @@ struct LogGraphs {
     GraphTable graphs;
     std::array<double, kGraphCount> min{};
     std::array<double, kGraphCount> max{};
-    int current = -1;  // the first shown graph, as the graph selector chooses it
+    // The first shown graph, as the graph selector chooses it; with the graphs
+    // as shipped the first of a measured value (FirstStartGraph).
+    int current = -1;
     std::int64_t samples = 0;
     int period = 1;
 

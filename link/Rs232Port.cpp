@@ -5,6 +5,7 @@
 #include "platform/SerialDevice.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -122,14 +123,16 @@ OpenFailure DescribeOpenFailure(const QString& path, int err) {
         case ENOTDIR:
         case ENXIO:
         case ENODEV:
-            failure.words = QStringLiteral("no such device %1").arg(path);
+            failure.words =
+                QCoreApplication::translate("CRs232Port", "%1: нет такого устройства").arg(path);
             break;
         case EACCES:
         case EPERM: {
             const QString group = DeviceGroup(QFile::encodeName(path));
-            failure.words = QStringLiteral(
-                                "permission denied for %1: it belongs to the group %2; join it "
-                                "(sudo usermod -aG %2 $USER) and log in again")
+            failure.words = QCoreApplication::translate(
+                                "CRs232Port",
+                                "%1: нет доступа: устройство принадлежит группе %2; вступите в "
+                                "неё (sudo usermod -aG %2 $USER) и войдите в систему заново")
                                 .arg(path, group);
             failure.record +=
                 QStringLiteral("; the user must be in the dialout group to use serial ports");
@@ -137,11 +140,14 @@ OpenFailure DescribeOpenFailure(const QString& path, int err) {
         }
         case EBUSY:
         case EWOULDBLOCK:
-            failure.words = QStringLiteral("%1 is in use by another program").arg(path);
+            failure.words =
+                QCoreApplication::translate("CRs232Port", "%1: устройство занято другой программой")
+                    .arg(path);
             failure.record += QStringLiteral("; the device is in use by another program");
             break;
         case ENOTTY:
-            failure.words = QStringLiteral("%1 is not a serial device").arg(path);
+            failure.words =
+                QCoreApplication::translate("CRs232Port", "%1: не последовательный порт").arg(path);
             break;
         default:
             failure.words = QStringLiteral("%1: %2").arg(path, ErrorText(err));
@@ -304,10 +310,10 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
     bool customSpeed = false;
     if (BaudRate <= 0) {
         err = EINVAL;
-        detail = QStringLiteral("no line speed %1").arg(BaudRate);
+        detail = QCoreApplication::translate("CRs232Port", "нет скорости линии %1").arg(BaudRate);
     } else if (!serialdev::SetLineMode(wanted, ParityType, bParityCheck, NumStopBits)) {
         err = errno;
-        detail = QString::fromUtf8(serialdev::LineModeRefusal(NumStopBits));
+        detail = QCoreApplication::translate("CRs232Port", serialdev::LineModeRefusal(NumStopBits));
     } else {
         // A pseudo-terminal has no parity: its driver drops the flag, and the C
         // library then reports the whole setting as refused.
@@ -337,15 +343,19 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
         if (got.byteSize != asked.byteSize || got.stopBits != asked.stopBits ||
             got.parity != asked.parity || !speedOk) {
             err = EINVAL;
-            detail = QStringLiteral("the device kept ") + DcbText(got);
+            detail = QCoreApplication::translate("CRs232Port", "устройство оставило %1")
+                         .arg(DcbText(got));
         }
     }
     if (err != 0) {
         diagnostic_ += QString::asprintf("\nSetComState-bad. LastError=%x", err) +
                        QStringLiteral(" (%1)").arg(ErrorText(err)) +
                        (detail.isEmpty() ? QString() : QStringLiteral("; ") + detail);
-        failureReason_ = QStringLiteral("the driver refused the stored line settings (%1): %2")
-                             .arg(StoredLineSettings(), detail.isEmpty() ? ErrorText(err) : detail);
+        failureReason_ =
+            QCoreApplication::translate(
+                "CRs232Port", "%1: драйвер не принял сохранённые настройки линии (%2): %3")
+                .arg(DevicePath(), StoredLineSettings(),
+                     detail.isEmpty() ? ErrorText(err) : detail);
         return false;
     }
     diagnostic_ += QStringLiteral("\nSetComState=Success\nSecond DCB: ") + DcbText(got);
@@ -452,9 +462,11 @@ bool CRs232Port::Read(std::size_t count, std::uint8_t* buffer) {
             QStringLiteral("the unit answered on %1 with damaged bytes (parity or framing errors)")
                 .arg(DevicePath());
     else if (got == 0)
-        failureReason_ = QStringLiteral("the unit does not answer on %1").arg(DevicePath());
+        failureReason_ =
+            QCoreApplication::translate("CRs232Port", "%1: блок не отвечает").arg(DevicePath());
     else
-        failureReason_ = QStringLiteral("the unit's reply on %1 broke off").arg(DevicePath());
+        failureReason_ = QCoreApplication::translate("CRs232Port", "%1: ответ блока оборвался")
+                             .arg(DevicePath());
     switch (outcome) {
         case Outcome::kDone:
             return true;

@@ -23,7 +23,7 @@ QString ColumnsPageLogic::FormatLabel() {
 QStringList ColumnsPageLogic::SlotNames() const {
     QStringList names;
     for (int slot = 0; slot < ColumnTable::kSlotCount; ++slot)
-        names << copy_[slot].Name;
+        names << copy_.ShownName(slot);
     return names;
 }
 

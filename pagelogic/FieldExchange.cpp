@@ -145,6 +145,10 @@ QString Double15(double value) {
     return QString::number(value, 'g', 15);
 }
 
+QString FloatText(float value) {
+    return form_numbers::FormatFloat(value);
+}
+
 Checked<QString> RecordText(const QString& text, const QString& label, int maxChars) {
     qsizetype kept = std::min<qsizetype>(text.size(), maxChars);
     // Never half of a character that takes two code units.

@@ -49,8 +49,11 @@ Checked<float> UnitFloat(const QString& text, const QString& label);
 double LeadingNumber(const QString& text);
 int LeadingInteger(const QString& text);
 
-// A double shown with 15 significant digits, the way the pages show them.
+// A double shown with 15 significant digits.
 QString Double15(double value);
+// A stored 4-byte float as the pages show it: the shortest text that reads
+// back as the same float ("0.081", not "0.0810000002384186").
+QString FloatText(float value);
 // printf's "%{width}.{decimals}f" in the C locale, whatever the process's
 // locale: "%f" is Fixed(v, 6), "%7.2f" Fixed(v, 2, 7).
 QString Fixed(double value, int decimals, int width = 0);

@@ -39,6 +39,12 @@ QString FormatBound(double value) {
     return CFormat(value, std::chars_format::general, 15, 0);
 }
 
+QString FormatFloat(float value) {
+    char text[64];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return QString::fromLatin1(text, result.ptr - text);
+}
+
 QString FormatFixed(double value, int decimals, int width) {
     return CFormat(value, std::chars_format::fixed, decimals, width);
 }

@@ -9,6 +9,10 @@ namespace form_numbers {
 
 // A bound double as the form shows it: "%.15g".
 QString FormatBound(double value);
+// A value the unit holds as a 4-byte float (a scale, a coefficient, a limit
+// in the float's units): the shortest text that reads back as the same
+// float, in the C locale ("0.081", "37.179", "1e+20").
+QString FormatFloat(float value);
 // A set-point temperature or pressure: "%6.2f"; in general "%{width}.{decimals}f",
 // in the C locale whatever locale the process runs in.
 QString FormatFixed(double value, int decimals = 2, int width = 6);

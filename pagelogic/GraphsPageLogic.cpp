@@ -37,7 +37,7 @@ GraphsPageLogic::Fields GraphsPageLogic::Initial() const {
 QStringList GraphsPageLogic::GraphItems() const {
     QStringList items;
     for (int graph = 0; graph < GraphTable::kGraphCount; ++graph)
-        items << QStringLiteral("%1: %2").arg(graph).arg(graphs_[graph].Name);
+        items << QStringLiteral("%1: %2").arg(graph).arg(graphs_.ShownName(graph));
     return items;
 }
 
@@ -73,6 +73,23 @@ void GraphsPageLogic::ChooseParam(int param, Fields& fields) {
 std::optional<field_exchange::Refusal> GraphsPageLogic::Check(const Fields& fields) {
     if (auto name = field_exchange::RecordText(fields.name, NameLabel()); !name.Ok())
         return field_exchange::Refusal{kName, name.message};
+    // A time axis of no samples and a value range that is empty or upside
+    // down leave the view nothing to draw.
+    if (field_exchange::LeadingInteger(fields.maxTime) < 1)
+        return field_exchange::Refusal{
+            kMaxTime, QCoreApplication::translate(
+                          "GraphsPageLogic",
+                          "Поле «Xmax»: длина оси времени должна быть не меньше 1 отсчёта.")};
+    if (ValidParam(fields.param)) {
+        const double top = field_exchange::LeadingNumber(fields.yMax);
+        const double bottom = field_exchange::LeadingNumber(fields.yMin);
+        if (!(top > bottom))
+            return field_exchange::Refusal{
+                kYMax,
+                QCoreApplication::translate(
+                    "GraphsPageLogic", "Поле «Ymax»: значение должно быть больше, чем Ymin (%1).")
+                    .arg(fields.yMin.trimmed())};
+    }
     return std::nullopt;
 }
 

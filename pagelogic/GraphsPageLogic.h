@@ -35,7 +35,7 @@ public:
         bool operator==(const Fields&) const = default;
     };
     // The field that can be refused.
-    enum Field { kName = 0 };
+    enum Field { kName = 0, kMaxTime, kYMax };
 
     // What "Применить" changes.
     struct Targets {

@@ -3,19 +3,26 @@
 #include "model/Conversions.h"
 #include "pagelogic/FieldExchange.h"
 
+#include <QtGlobal>
+
 namespace {
 
 using S = BlockSettings;
 using Scale = LimitRowSpec::Scale;
 
 constexpr std::array<LimitRowSpec, limit_rows::kRowCount> kRows{{
-    {"ТдМакс", &S::DephTempMax, Scale::Temperature, &S::SignalFlags, &S::AlarmFlags, 0x02, 1},
-    {"ТкМакс", &S::ColTempMax, Scale::Temperature, &S::SignalFlags, &S::AlarmFlags, 0x04, 2},
-    {"ТбМакс", &S::TankTempMax, Scale::Temperature, &S::SignalFlags, &S::AlarmFlags, 0x01, 0},
-    {"ТрМакс", &S::ResTempMax, Scale::Temperature, &S::SignalFlags, &S::AlarmFlags, 0x08, 3},
-    {"ДбМакс", &S::TankPressMax, Scale::TankPressure, &S::AdcSignalFlags, &S::AdcAlarmFlags, 0x01,
-     4},
-    {"А4Макс", &S::ResAdcMax, Scale::ReserveAdc, &S::AdcSignalFlags, &S::AdcAlarmFlags, 0x02, 5},
+    {QT_TRANSLATE_NOOP("LimitRow", "ТдМакс"), &S::DephTempMax, Scale::Temperature, &S::SignalFlags,
+     &S::AlarmFlags, 0x02, 1},
+    {QT_TRANSLATE_NOOP("LimitRow", "ТкМакс"), &S::ColTempMax, Scale::Temperature, &S::SignalFlags,
+     &S::AlarmFlags, 0x04, 2},
+    {QT_TRANSLATE_NOOP("LimitRow", "ТбМакс"), &S::TankTempMax, Scale::Temperature, &S::SignalFlags,
+     &S::AlarmFlags, 0x01, 0},
+    {QT_TRANSLATE_NOOP("LimitRow", "ТрМакс"), &S::ResTempMax, Scale::Temperature, &S::SignalFlags,
+     &S::AlarmFlags, 0x08, 3},
+    {QT_TRANSLATE_NOOP("LimitRow", "ДбМакс"), &S::TankPressMax, Scale::TankPressure,
+     &S::AdcSignalFlags, &S::AdcAlarmFlags, 0x01, 4},
+    {QT_TRANSLATE_NOOP("LimitRow", "А4Макс"), &S::ResAdcMax, Scale::ReserveAdc, &S::AdcSignalFlags,
+     &S::AdcAlarmFlags, 0x02, 5},
 }};
 
 void SetBit(std::uint8_t& flags, std::uint8_t mask, bool on) {

@@ -5,7 +5,7 @@
 std::vector<LogFilePageLogic::Item> LogFilePageLogic::Items(const ParamTable& table) {
     std::vector<Item> items;
     for (int i = 0; i < ParamTable::kCount; ++i)
-        items.push_back({table[i].Name, table[i].Log == 1});
+        items.push_back({table.ShownName(i), table[i].Log == 1});
     return items;
 }
 

@@ -51,12 +51,12 @@ void ReservePageLogic::ShowSetpoint(const BlockSettings& s, int mode, Values& v)
 
 void ReservePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     v.offset = QString::number(s.ResAdcOffset);
-    v.scale = Double15(s.ResAdcScale);
+    v.scale = FloatText(s.ResAdcScale);
     v.thermNumber = QString::number(ThermNumberShown(s.ResThermIndex));
     v.pwm3 = QString::number(s.ResPwm3Set);
-    v.kd = Double15(s.ResKd);
-    v.ki = Double15(s.ResKi);
-    v.kp = Double15(s.ResKp);
+    v.kd = FloatText(s.ResKd);
+    v.ki = FloatText(s.ResKi);
+    v.kp = FloatText(s.ResKp);
     v.outInvert = s.ResOutInvert != 0;
     ShowSetpoint(s, mode, v);
 }

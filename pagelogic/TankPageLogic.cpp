@@ -82,7 +82,7 @@ void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& setting
 void TankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     v.mode = mode;
     v.outInvert = s.TankOutInvert != 0;
-    v.scale = Double15(s.PressAdcScale);
+    v.scale = FloatText(s.PressAdcScale);
     v.offset = QString::number(s.PressAdcOffset);
     v.thermNumber = QString::number(ThermNumberShown(s.TankThermIndex));
     switch (mode) {
@@ -92,7 +92,7 @@ void TankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
                 mode == 0 ? kNone : QCoreApplication::translate("TankPageLogic", "ШИМ(%)");
             v.setpoint = mode == 0 ? kNone : QString::number(s.TankPwmSet);
             v.kpName = v.kiName = v.kdName = kNone;
-            v.kp = v.ki = v.kd = Double15(0.0);
+            v.kp = v.ki = v.kd = FloatText(0.0f);
             break;
         case 2:
             v.setpointName = QStringLiteral("Дбака");
@@ -100,9 +100,9 @@ void TankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
             v.kpName = QCoreApplication::translate("TankPageLogic", "Давл.Кпроп");
             v.kiName = QCoreApplication::translate("TankPageLogic", "Давл.Кинт");
             v.kdName = QCoreApplication::translate("TankPageLogic", "Давл.Кдиф");
-            v.kp = Double15(s.TankPressKp);
-            v.ki = Double15(s.TankPressKi);
-            v.kd = Double15(s.TankPressKd);
+            v.kp = FloatText(s.TankPressKp);
+            v.ki = FloatText(s.TankPressKi);
+            v.kd = FloatText(s.TankPressKd);
             break;
         case 3:
             v.setpointName = QStringLiteral("Тбака");
@@ -110,9 +110,9 @@ void TankPageLogic::Show(const BlockSettings& s, int mode, Values& v) {
             v.kpName = QCoreApplication::translate("TankPageLogic", "Темп.Кпроп");
             v.kiName = QCoreApplication::translate("TankPageLogic", "Темп.Кинт");
             v.kdName = QCoreApplication::translate("TankPageLogic", "Темп.Кдиф");
-            v.kp = Double15(s.TankTempKp);
-            v.ki = Double15(s.TankTempKi);
-            v.kd = Double15(s.TankTempKd);
+            v.kp = FloatText(s.TankTempKp);
+            v.ki = FloatText(s.TankTempKi);
+            v.kd = FloatText(s.TankTempKd);
             break;
         default:
             break;

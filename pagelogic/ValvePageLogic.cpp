@@ -37,9 +37,9 @@ const page_exchange::Fields kFields{
 
 void ValvePageLogic::Show(const BlockSettings& s, int mode, Values& v) {
     v.mode = mode;
-    v.kd = Double15(s.ValveKd);
-    v.ki = Double15(s.ValveKi);
-    v.kp = Double15(s.ValveKp);
+    v.kd = FloatText(s.ValveKd);
+    v.ki = FloatText(s.ValveKi);
+    v.kp = FloatText(s.ValveKp);
     v.pwmPeriod = QString::number(s.ValvePwmPeriod);
     v.colTherm = QString::number(ThermNumberShown(s.ColThermIndex));
     v.dephTherm = QString::number(ThermNumberShown(s.DephThermIndex));

@@ -1,5 +1,6 @@
 #include "parameters/ParamTable.h"
 
+#include "parameters/DefaultNames.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -114,4 +115,9 @@ ParamsLoad LoadParams(SettingsStore& store, ParamTable& table) {
 bool SaveParams(SettingsStore& store, const ParamTable& table) {
     namespace k = keys::settings;
     return store.WriteBinary(k::kSection, k::kParams, table.Store());
+}
+
+QString ParamTable::ShownName(int param) const {
+    static const ParamTable shipped;
+    return default_names::Shown((*this)[param].Name, shipped[param].Name);
 }

@@ -37,6 +37,10 @@ public:
 
     static ParamTable Defaults() { return ParamTable(); }
 
+    // The name of entry `param` as the interface shows it: its default in the
+    // interface's language while it is untouched, else as stored.
+    QString ShownName(int param) const;
+
     ParamStr& operator[](int param) { return params_[static_cast<std::size_t>(param)]; }
     const ParamStr& operator[](int param) const { return params_[static_cast<std::size_t>(param)]; }
 

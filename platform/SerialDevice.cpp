@@ -1,5 +1,7 @@
 #include "platform/SerialDevice.h"
 
+#include <QtGlobal>
+
 #include <sys/sysmacros.h>
 #include <termios.h>
 
@@ -32,7 +34,9 @@ constexpr unsigned kPtySlaveMajorLast = 143;
 }  // namespace
 
 const char* LineModeRefusal(int numStopBits) {
-    return numStopBits == 1 ? "one and a half stop bits are not supported here" : "";
+    return numStopBits == 1
+               ? QT_TRANSLATE_NOOP("CRs232Port", "полтора стоповых бита здесь не поддерживаются")
+               : "";
 }
 
 bool SetLineMode(termios& t, int parityType, int parityCheck, int numStopBits) {

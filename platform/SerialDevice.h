@@ -26,7 +26,9 @@ struct LineCodes {
 // LineModeRefusal); `t` is then unchanged.
 bool SetLineMode(termios& t, int parityType, int parityCheck, int numStopBits);
 
-// Why SetLineMode refuses these settings, or an empty text when it takes them.
+// Why SetLineMode refuses these settings (a Russian source text of the context
+// "CRs232Port", for QCoreApplication::translate), or an empty text when it
+// takes them.
 // One and a half stop bits cannot be set with 8 data bits under termios.
 const char* LineModeRefusal(int numStopBits);
 

@@ -18,6 +18,9 @@ inline constexpr char kVerifyWrites[] = "bVerifyWrites";
 inline constexpr char kColumns[] = "Columns";
 inline constexpr char kGraphs[] = "Graphs";
 inline constexpr char kParams[] = "Params";
+// The start's "Нет в реестре" box: missing or 0 before it was first shown, 1
+// once it was, 2 when the operator chose not to see it again.
+inline constexpr char kNoRecordNotice[] = "iNoRecordNotice";
 // The folder of the last file chosen in each kind of file dialog.
 inline constexpr char kLastParamFileDir[] = "LastParamFileDir";
 inline constexpr char kLastDataLogDir[] = "LastDataLogDir";

@@ -115,20 +115,33 @@ bool SettingsStore::Sync() {
     return false;
 }
 
+QVariant SettingsStore::Value(const QString& key) const {
+    const auto held = held_.constFind(key);
+    return held != held_.constEnd() ? *held : settings_->value(key);
+}
+
+void SettingsStore::KeepFileUnchanged() {
+    fileUnchanged_ = true;
+}
+
 bool SettingsStore::Put(const QString& key, const QVariant& value) {
-    const QVariant now = settings_->value(key);
+    const QVariant now = Value(key);
     if (now.isValid() && now.typeId() == value.typeId() && now == value)
         return true;
     // What the file says as text ("5") equals what is written as a number.
     if (now.typeId() == QMetaType::QString && value.typeId() == QMetaType::Int &&
         now.toString() == value.toString())
         return true;
+    if (fileUnchanged_) {
+        held_.insert(key, value);
+        return true;
+    }
     settings_->setValue(key, value);
     return Sync();
 }
 
 int SettingsStore::ReadInt(const char* section, const char* name, int missing) const {
-    const QVariant v = settings_->value(Key(section, name));
+    const QVariant v = Value(Key(section, name));
     if (!v.isValid())
         return missing;
     switch (v.typeId()) {
@@ -164,7 +177,7 @@ int SettingsStore::ReadIntOrDefault(const char* section, const char* name, int d
 }
 
 std::optional<QByteArray> SettingsStore::ReadBinary(const char* section, const char* name) const {
-    const QVariant v = settings_->value(Key(section, name));
+    const QVariant v = Value(Key(section, name));
     if (!v.isValid() || v.typeId() != QMetaType::QByteArray)
         return std::nullopt;
     return v.toByteArray();
@@ -175,7 +188,7 @@ bool SettingsStore::WriteBinary(const char* section, const char* name, const QBy
 }
 
 std::optional<QString> SettingsStore::ReadString(const char* section, const char* name) const {
-    const QVariant v = settings_->value(Key(section, name));
+    const QVariant v = Value(Key(section, name));
     if (!v.isValid() || v.typeId() != QMetaType::QString)
         return std::nullopt;
     return v.toString();

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class QSettings;
-class QVariant;
 
 // The per-user settings store: an INI file at
 // $XDG_CONFIG_HOME/VR5521Kor/Korvel.conf with sections and integer, binary and
@@ -48,6 +49,11 @@ public:
 
     QString FilePath() const;
 
+    // From now on writes are kept in memory only, where later reads find
+    // them: the file stays as it is (a tool whose command changes no setting
+    // adds no defaults to it).
+    void KeepFileUnchanged();
+
     // What was wrong with the file when the store opened it; empty when all
     // was well.
     const QString& OpenProblem() const { return openProblem_; }
@@ -61,6 +67,7 @@ public:
 private:
     void Open(const QString& filePath);
     void SetAside(const QString& filePath);
+    QVariant Value(const QString& key) const;
     bool Put(const QString& key, const QVariant& value);
     bool Sync();
 
@@ -68,4 +75,6 @@ private:
     QString openProblem_;
     std::function<void(const QString&)> writeFailed_;
     bool writeFailureTold_ = false;
+    bool fileUnchanged_ = false;
+    QHash<QString, QVariant> held_;
 };

@@ -1,6 +1,7 @@
 #include "tables/ColumnTable.h"
 
 #include "model/RecordFields.h"
+#include "parameters/DefaultNames.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -85,4 +86,9 @@ ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table) {
 bool SaveColumns(SettingsStore& store, const ColumnTable& table) {
     namespace k = keys::settings;
     return store.WriteBinary(k::kSection, k::kColumns, table.Store());
+}
+
+QString ColumnTable::ShownName(int slot) const {
+    static const ColumnTable shipped;
+    return default_names::Shown((*this)[slot].Name, shipped[slot].Name);
 }

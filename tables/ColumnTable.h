@@ -36,6 +36,10 @@ public:
 
     static ColumnTable Defaults() { return ColumnTable(); }
 
+    // The name of entry `slot` as the interface shows it: its default in the
+    // interface's language while it is untouched, else as stored.
+    QString ShownName(int slot) const;
+
     ColStr& operator[](int slot) { return slots_[static_cast<std::size_t>(slot)]; }
     const ColStr& operator[](int slot) const { return slots_[static_cast<std::size_t>(slot)]; }
 

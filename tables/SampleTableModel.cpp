@@ -20,7 +20,7 @@ void SampleTableModel::Rebuild(const ColumnTable& table) {
         const ColStr& col = table[slot];
         if (col.Show == 0)
             continue;
-        columns_.push_back({slot, col.Param, col.Name, col.Format, col.Width});
+        columns_.push_back({slot, col.Param, table.ShownName(slot), col.Format, col.Width});
     }
     first_ = samples_.size();
     count_ = 0;

@@ -9,9 +9,19 @@ void ConsoleMonitor::OnSampleAppended(const DataSample& sample) {
         outputLost_ = true;
 }
 
+bool ConsoleMonitor::PrintHeader() {
+    if (!console::Out(FormatLogHeader(table_)))
+        outputLost_ = true;
+    return !outputLost_;
+}
+
 void ConsoleMonitor::SetStatusMessage(const QString& text) {
     ++failedPeriods_;
-    console::Err(text);
+    // "Ошибка связи с контроллером: /dev/ttyS0: ..." names the device first.
+    QString words = text;
+    if (!device_.isEmpty())
+        words.replace(device_ + QStringLiteral(": "), QString());
+    console::Complain(device_.isEmpty() ? QStringLiteral("-") : device_, words);
 }
 
 void ConsoleMonitor::OnLogWriteFailed(const QString& message) {

@@ -3,6 +3,10 @@
 #include "engine/MonitorSink.h"
 #include "model/DocumentObserver.h"
 
+#include <QString>
+
+#include <utility>
+
 class ParamTable;
 
 // Shows the monitoring on the terminal: each new sample's data line on
@@ -10,8 +14,13 @@ class ParamTable;
 // icons and sounds have no place here.
 class ConsoleMonitor : public MonitorSink, public DocumentObserver {
 public:
-    // `table` chooses the data line's values; borrowed.
-    explicit ConsoleMonitor(const ParamTable& table) : table_(table) {}
+    // `table` chooses the data line's values; borrowed. `device` is the line's,
+    // named first in each failed period's message.
+    ConsoleMonitor(const ParamTable& table, QString device)
+        : table_(table), device_(std::move(device)) {}
+
+    // The line naming the columns, before the first sample's.
+    bool PrintHeader();
 
     void OnSampleAppended(const DataSample& sample) override;
     void SetStatusMessage(const QString& text) override;
@@ -25,6 +34,7 @@ public:
 
 private:
     const ParamTable& table_;
+    QString device_;
     long long samples_ = 0;
     long long failedPeriods_ = 0;
     bool logFailed_ = false;

@@ -1,6 +1,7 @@
 #include "tools/ConsoleText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -12,12 +13,25 @@ bool WriteLine(std::FILE* stream, const QString& line) {
                                      stream) == static_cast<std::size_t>(bytes.size());
     return std::fflush(stream) == 0 && written;
 }
+
+const QString kPrefix = QStringLiteral("korvelctl: ");
 }  // namespace
 
 bool Out(const QString& line) {
     return WriteLine(stdout, line);
 }
+
+// Every line of a message that runs over several starts with the prefix.
 void Err(const QString& line) {
-    WriteLine(stderr, line);
+    for (const QString& part : line.split(QLatin1Char('\n')))
+        WriteLine(stderr, kPrefix + part);
+}
+
+void Complain(const QString& subject, const QString& reason) {
+    Err(subject + QStringLiteral(": ") + reason);
+}
+
+void Warn(const QString& subject, const QString& text) {
+    Complain(subject, QCoreApplication::translate("korvelctl", "предупреждение: %1").arg(text));
 }
 }  // namespace console

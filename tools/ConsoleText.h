@@ -2,9 +2,15 @@
 
 #include <QString>
 
-// Text on the terminal, in UTF-8, one line per call, flushed at once.
+// Text on the terminal, in UTF-8, one line per call, flushed at once. Every
+// line on standard error starts with "korvelctl: " and names what it is about.
 namespace console {
 // False when standard output is gone (a closed pipe).
 bool Out(const QString& line);
+// "korvelctl: <line>", for a line that names its file or device itself.
 void Err(const QString& line);
+// "korvelctl: <subject>: <reason>"; `subject` is the file or device.
+void Complain(const QString& subject, const QString& reason);
+// "korvelctl: <subject>: warning: <text>" (in the locale's language).
+void Warn(const QString& subject, const QString& text);
 }  // namespace console

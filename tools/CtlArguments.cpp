@@ -109,12 +109,20 @@ struct Options {
                                              "selector, e.g. 0,2,5"),
                               QStringLiteral("LIST")};
 
-    QList<QCommandLineOption> Global() const { return {port, baud}; }
+    QCommandLineOption quiet{QStringLiteral("quiet"),
+                             QStringLiteral("print nothing when write-settings, commit or "
+                                            "clear-stop succeed")};
+    QCommandLineOption current{QStringLiteral("current"),
+                               QStringLiteral("the graph on top, with the value grid, by its "
+                                              "number in the graph selector"),
+                               QStringLiteral("N")};
+
+    QList<QCommandLineOption> Global() const { return {port, baud, quiet}; }
     QList<QCommandLineOption> Monitor() const {
         return {count, seconds, log, append, force, testData, tickMs};
     }
     QList<QCommandLineOption> Export() const { return {csv}; }
-    QList<QCommandLineOption> Plot() const { return {png, from, to, size, graphs}; }
+    QList<QCommandLineOption> Plot() const { return {png, from, to, size, graphs, current}; }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -175,6 +183,7 @@ QString TakeGlobal(const CommandLine& line, const Options& options, CtlArguments
         }
         a.baud = static_cast<int>(*baud);
     }
+    a.quiet = a.quiet || line.IsSet(options.quiet);
     return {};
 }
 
@@ -254,6 +263,15 @@ QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& 
             a.graphs << static_cast<int>(*graph);
         }
     }
+    if (line.IsSet(options.current)) {
+        const auto graph = WholeNumber(line.Value(options.current), 0, GraphTable::kGraphCount - 1);
+        if (!graph)
+            return QStringLiteral("--current must be a graph number from 0 to %1")
+                .arg(GraphTable::kGraphCount - 1);
+        a.current = static_cast<int>(*graph);
+        if (!a.graphs.isEmpty() && !a.graphs.contains(*a.current))
+            return QStringLiteral("--current must be one of the --graphs");
+    }
     return {};
 }
 
@@ -312,8 +330,11 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
     AddAllOptions(tail, options);
     if (!tail.Parse(QStringList{arguments.front()} + rest.mid(1)))
         return Failure(tail.Error());
-    if (tail.HelpAsked())
-        return Help();
+    if (tail.HelpAsked()) {
+        Parsed help = Help();
+        help.arguments.helpOf = a.command;
+        return help;
+    }
     if (const QString misplaced = MisplacedOption(tail, options, a.command); !misplaced.isEmpty())
         return Failure(misplaced);
     if (const QString error = TakeGlobal(tail, options, a); !error.isEmpty())
@@ -350,11 +371,14 @@ QString CtlArguments::HelpText() {
     QList<CommandLineHelp::Row> commands;
     for (const CommandName& c : kCommands)
         commands << CommandLineHelp::Row{QLatin1String(c.term), QLatin1String(c.description)};
-    return CommandLineHelp(kProgram, {QStringLiteral("[--port DEVICE] [--baud N] COMMAND ...")})
+    return CommandLineHelp(kProgram,
+                           {QStringLiteral("[--port DEVICE] [--baud N] [--quiet] COMMAND ..."),
+                            QStringLiteral("COMMAND --help")})
         .Text(QStringLiteral(
             "Talks to the distillation-column controller unit on its serial line.\n"
             "Without --port the device of the program's settings is used; --port and\n"
-            "--baud apply to this run only and are never stored."))
+            "--baud apply to this run only and are never stored. COMMAND --help shows\n"
+            "one command's help."))
         .Options(QStringLiteral("Options"),
                  QList{CommandLine::HelpOption(), CommandLine::VersionOption()} + options.Global())
         .Table(QStringLiteral("Commands"), commands)
@@ -366,6 +390,41 @@ QString CtlArguments::HelpText() {
                              "column from the same period, and plot the graphs and colours too.\n"
                              "Exit status: 0 success, 1 failure of the unit or a file, 2 usage\n"
                              "error."))
+        .ToString();
+}
+
+QString CtlArguments::HelpText(Command command) {
+    const Options options;
+    const CommandName* named = nullptr;
+    for (const CommandName& c : kCommands) {
+        if (c.command == command)
+            named = &c;
+    }
+    if (!named)
+        return HelpText();
+    QList<QCommandLineOption> own;
+    switch (command) {
+        case Command::Monitor:
+            own = options.Monitor();
+            break;
+        case Command::Export:
+            own = options.Export();
+            break;
+        case Command::Plot:
+            own = options.Plot();
+            break;
+        default:
+            break;
+    }
+    CommandLineHelp help(kProgram, {QStringLiteral("[--port DEVICE] [--baud N] [--quiet] ") +
+                                    QLatin1String(named->term)});
+    help.Table(
+        QStringLiteral("Command"),
+        {CommandLineHelp::Row{QLatin1String(named->term), QLatin1String(named->description)}});
+    if (!own.isEmpty())
+        help.Options(QStringLiteral("Options of %1").arg(QLatin1String(named->name)), own);
+    return help
+        .Options(QStringLiteral("Options"), QList{CommandLine::HelpOption()} + options.Global())
         .ToString();
 }
 

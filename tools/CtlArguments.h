@@ -23,7 +23,10 @@ struct CtlArguments {
     Command command = Command::Help;
     QString port;             // empty: the device of the settings store
     std::optional<int> baud;  // this run only
-    QString file;             // read-settings, write-settings; the log of export and plot
+    bool quiet = false;       // no line on success
+    // The command whose help is asked for (COMMAND --help); empty: the whole help.
+    std::optional<Command> helpOf;
+    QString file;  // read-settings, write-settings; the log of export and plot
 
     // monitor
     std::optional<long long> count;
@@ -43,12 +46,16 @@ struct CtlArguments {
     std::optional<double> toSeconds;
     int width = 1200;
     int height = 600;
-    QList<int> graphs;  // graph numbers to draw; empty: every shown graph
+    QList<int> graphs;           // graph numbers to draw; empty: every shown graph
+    std::optional<int> current;  // the graph on top, with the value grid
 
     struct Parsed;
     // Parses `arguments` (program name first).
     static Parsed Parse(const QStringList& arguments);
     static QString HelpText();
+    // The help of one command: its usage, what it does, its options and the
+    // global ones.
+    static QString HelpText(Command command);
     // The name that messages on the terminal start with.
     static QString Program();
 };

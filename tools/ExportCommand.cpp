@@ -6,6 +6,7 @@
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -32,7 +33,7 @@ int WriteToStdout(const DataLogContents& contents) {
     std::signal(SIGPIPE, SIG_IGN);
     QFile out;
     if (!out.open(stdout, QIODevice::WriteOnly) || !log_csv::Write(contents, out) || !out.flush()) {
-        console::Err(QStringLiteral("Error write to standard output"));
+        console::Err(QCoreApplication::translate("korvelctl", "стандартный вывод: ошибка записи"));
         return kFailed;
     }
     return kOk;
@@ -44,9 +45,9 @@ int WriteToFile(const DataLogContents& contents, const QString& path) {
     if (!failed)
         return kOk;
     const QString words = failed.stage == OutputFailure::Stage::Open
-                              ? QStringLiteral("Error open %1: %2")
-                              : QStringLiteral("Error write %1: %2");
-    console::Err(words.arg(path, failed.reason));
+                              ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
+                              : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
+    console::Complain(path, words.arg(failed.reason));
     return kFailed;
 }
 
@@ -57,7 +58,8 @@ int RunExport(const CtlArguments& arguments) {
     const QString& csv = arguments.csvFile;
     const bool toStdout = csv == QLatin1String("-");
     if (!toStdout && IsSameFile(log, csv)) {
-        console::Err(QStringLiteral("%1 is the log itself: give another OUT").arg(csv));
+        console::Complain(csv, QCoreApplication::translate(
+                                   "korvelctl", "это сам журнал: укажите другой файл OUT"));
         return kFailed;
     }
     const StoredView stored = StoredView::Read();
@@ -69,7 +71,8 @@ int RunExport(const CtlArguments& arguments) {
     const DataLogContents contents = reader.TakeContents();
     ReportSkippedLines(contents);
     if (contents.Samples() == 0) {
-        console::Err(QStringLiteral("%1: no sample could be taken from it").arg(log));
+        console::Complain(
+            log, QCoreApplication::translate("korvelctl", "из него не взято ни одного отсчёта"));
         return kFailed;
     }
     return toStdout ? WriteToStdout(contents) : WriteToFile(contents, csv);

@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -53,17 +54,14 @@ void ReportSkippedLines(const DataLogContents& contents) {
     QStringList numbers;
     for (const std::int64_t line : contents.skippedLines)
         numbers << QString::number(line);
-    const auto plural = [](bool one) {
-        return one ? QStringLiteral("line") : QStringLiteral("lines");
-    };
-    // One pass over the pattern, so that a % in the path stays as it is.
-    QString text =
-        QStringLiteral("%1: %2 %3 skipped (wrong number of fields or not a number): %4 %5")
-            .arg(contents.path, QString::number(contents.skippedCount),
-                 plural(contents.skippedCount == 1), plural(numbers.size() == 1),
-                 numbers.join(QStringLiteral(", ")));
+    QString list = numbers.join(QStringLiteral(", "));
     const std::int64_t more = contents.skippedCount - static_cast<std::int64_t>(numbers.size());
     if (more > 0)
-        text += QStringLiteral(" and %1 more").arg(more);
+        list += QCoreApplication::translate("korvelctl", " и ещё %1").arg(more);
+    // One pass over the pattern, so that a % in the path stays as it is.
+    const QString text =
+        QCoreApplication::translate(
+            "korvelctl", "%1: пропущено строк: %2 (неверное число полей или не число): %3")
+            .arg(contents.path, QString::number(contents.skippedCount), list);
     console::Err(text);
 }

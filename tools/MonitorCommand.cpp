@@ -6,10 +6,13 @@
 #include "files/DocumentLog.h"
 #include "model/KorDoc.h"
 #include "parameters/ParamTable.h"
+#include "platform/SettingsStore.h"
 #include "tools/ConsoleMonitor.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 
@@ -72,12 +75,12 @@ QString AppendRefusal(const CtlArguments& arguments) {
 
 }  // namespace
 
-int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
-               SettingsStore& store) {
+int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+               const QString& device) {
     ParamTable table;
-    if (LoadParams(store, table) == ParamsLoad::WrongSize) {
-        console::Err(QString::fromLatin1(kParamsWrongSizeMessage));
-    }
+    if (LoadParams(store, table) == ParamsLoad::WrongSize)
+        console::Warn(QDir::toNativeSeparators(store.FilePath()),
+                      QString::fromLatin1(kParamsWrongSizeMessage));
 
     CatchStopSignals();
 
@@ -93,11 +96,14 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
                                             : arguments.logForce ? CDataLog::Existing::Replace
                                                                  : CDataLog::Existing::Refuse;
         if (!log.Open(arguments.logFile, table, existing)) {
-            console::Err(log.RefusedAsExisting()
-                             ? QStringLiteral("%1 exists already: give --append to add to it or "
-                                              "--force to replace it")
-                                   .arg(arguments.logFile)
-                             : log.LastError());
+            if (log.RefusedAsExisting())
+                console::Complain(arguments.logFile,
+                                  QCoreApplication::translate(
+                                      "korvelctl",
+                                      "файл уже есть: --append допишет к нему, --force заменит "
+                                      "его"));
+            else
+                console::Err(log.LastError());
             return 1;
         }
         doc.LogFileName = arguments.logFile;
@@ -105,7 +111,11 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
         doc.bLogOutput = 1;
     }
 
-    ConsoleMonitor console(table);
+    ConsoleMonitor console(table, arguments.testData ? QString() : device);
+    if (!console.PrintHeader()) {
+        console::Err(QCoreApplication::translate("korvelctl", "стандартный вывод: ошибка записи"));
+        return 1;
+    }
     doc.AddObserver(&console);
     CMonitorCycle cycle(doc, &link, console);
     cycle.bTestData = arguments.testData;
@@ -146,7 +156,7 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
     if (console.LogFailed())
         status = 1;
     if (console.OutputLost()) {
-        console::Err(QStringLiteral("Error write to standard output"));
+        console::Err(QCoreApplication::translate("korvelctl", "стандартный вывод: ошибка записи"));
         status = 1;
     }
     // The unit was not answering when the run ended.

@@ -7,6 +7,7 @@
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -43,6 +44,19 @@ void KeepGraphs(LogGraphs& graphs, const QList<int>& wanted) {
     }
 }
 
+// --current, when that graph is shown.
+void ChooseCurrent(LogGraphs& graphs, const CtlArguments& a) {
+    if (a.current) {
+        if (graphs.graphs[*a.current].Show != 0) {
+            graphs.current = *a.current;
+            return;
+        }
+        console::Warn(a.file, QCoreApplication::translate(
+                                  "korvelctl", "график %1 не показан: в журнале нет его параметра")
+                                  .arg(*a.current));
+    }
+}
+
 }  // namespace
 
 int RunPlot(const CtlArguments& a) {
@@ -56,30 +70,32 @@ int RunPlot(const CtlArguments& a) {
     const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
     LogGraphs graphs = LogGraphs::Of(run, stored.graphs, stored.table);
     KeepGraphs(graphs, a.graphs);
+    ChooseCurrent(graphs, a);
     const std::int64_t first = a.fromSeconds ? SampleAt(run, *a.fromSeconds) : 0;
     // --to names the last second drawn: the samples up to and including it.
     const std::int64_t end =
         a.toSeconds ? SampleAt(run, std::nextafter(*a.toSeconds, 1e300)) : run.Samples();
     if (end - first < 2) {
-        console::Err(
-            QStringLiteral("%1: fewer than two samples in the time asked for").arg(a.file));
+        console::Complain(a.file, QCoreApplication::translate(
+                                      "korvelctl", "в заданном времени меньше двух отсчётов"));
         return kFailed;
     }
     const GraphScene scene =
         graphs.Scene(stored.colours, graphs.TimeBar(first, end), a.width, a.height, true);
     const QImage picture = PaintGraphPicture(scene, *log.traces);
     if (picture.isNull()) {
-        console::Err(
-            QStringLiteral("Error write %1: the picture could not be drawn").arg(a.pngFile));
+        console::Complain(
+            a.pngFile, QCoreApplication::translate("korvelctl", "картинку не удалось нарисовать"));
         return kFailed;
     }
     const OutputFailure failed = WriteOutputFile(
         a.pngFile, [&picture](QIODevice& out) { return picture.save(&out, "PNG"); });
     if (failed) {
-        const QString words = failed.stage == OutputFailure::Stage::Open
-                                  ? QStringLiteral("Error open %1: %2")
-                                  : QStringLiteral("Error write %1: %2");
-        console::Err(words.arg(a.pngFile, failed.reason));
+        const QString words =
+            failed.stage == OutputFailure::Stage::Open
+                ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
+                : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
+        console::Complain(a.pngFile, words.arg(failed.reason));
         return kFailed;
     }
     return kOk;

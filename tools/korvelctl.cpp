@@ -1,20 +1,26 @@
 // korvelctl: the controller unit from the command line, for scripts, backups
 // and unattended logging. The same core as the program, without widgets.
 
+#include "engine/RecordCheck.h"
 #include "engine/SettingsCommands.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/ExportCommand.h"
 #include "tools/MonitorCommand.h"
+#include "tools/ParamFileReason.h"
 #include "tools/PlotCommand.h"
+#include "tools/RuntimeFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <memory>
@@ -25,11 +31,7 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 
-int Report(const CommandResult& result) {
-    for (const QString& message : result.messages)
-        console::Err(message);
-    return result.ok ? kOk : kFailed;
-}
+using Command = CtlArguments::Command;
 
 // A line speed given for this run is used, never stored: the port writes its
 // settings back when it goes, so the stored speed is put back first.
@@ -49,61 +51,138 @@ private:
     int stored_;
 };
 
-int RunCommand(const CtlArguments& a, SettingsStore& store, CBlockLink& link) {
+// The line a command talks over.
+struct UnitLine {
+    const CRs232Port& port;
+    const CBlockLink& link;
+};
+
+// What went wrong with the line comes first ("no such device"), then what the
+// command could not do; every line names the device.
+int ReportUnit(const CommandResult& result, const UnitLine& unit) {
+    if (result.ok)
+        return kOk;
+    const QString device = unit.port.DevicePath();
+    // The link knows a damaged frame; the port, the device that failed.
+    const QString reason = unit.link.FailureReason();
+    if (!reason.isEmpty())
+        console::Err(reason.startsWith(device + QStringLiteral(": "))
+                         ? reason
+                         : device + QStringLiteral(": ") + reason);
+    for (const QString& message : result.messages)
+        console::Complain(device, message.trimmed());
+    return kFailed;
+}
+
+void Done(const CtlArguments& a, const QString& line) {
+    if (!a.quiet)
+        console::Out(line);
+}
+
+int ShowVersion(CSettingsCommands& commands, const CKorDoc& doc, const UnitLine& unit) {
+    const CommandResult result = commands.ReadFirmwareVersion();
+    if (!result.ok)
+        return ReportUnit(result, unit);
+    const int major = doc.Settings.FwVersionMajor;
+    const int minor = doc.Settings.FwVersionMinor;
+    console::Out(QStringLiteral("%1.%2").arg(major).arg(minor));
+    if (major != 1 || minor != 2)
+        console::Warn(unit.port.DevicePath(),
+                      QCoreApplication::translate("korvelctl",
+                                                  "эта программа работает с версией прошивки 1.2"));
+    return kOk;
+}
+
+int ReadSettings(const CtlArguments& a, CSettingsCommands& commands, const UnitLine& unit) {
+    const CommandResult read = commands.ReadAllSettings();
+    if (!read.ok)
+        return ReportUnit(read, unit);
+    if (commands.SaveToFile(a.file).ok) {
+        Done(a, QCoreApplication::translate("korvelctl", "Установки блока на %1 сохранены в %2")
+                    .arg(unit.port.DevicePath(), a.file));
+        return kOk;
+    }
+    const QString reason = param_file_reason::OfSave(a.file);
+    QString words = QCoreApplication::translate("korvelctl", "не удаётся записать файл параметров");
+    if (!reason.isEmpty())
+        words += QStringLiteral(": ") + reason;
+    console::Complain(a.file, words);
+    return kFailed;
+}
+
+int WriteSettings(const CtlArguments& a, CSettingsCommands& commands, const CKorDoc& doc,
+                  const UnitLine& unit) {
+    if (!commands.LoadFromFile(a.file).ok) {
+        const QString reason = param_file_reason::OfLoad(a.file);
+        QString words =
+            QCoreApplication::translate("korvelctl", "не удаётся прочитать файл параметров");
+        if (!reason.isEmpty())
+            words += QStringLiteral(": ") + reason;
+        console::Complain(a.file, words);
+        return kFailed;
+    }
+    // Values the unit must not take are the file's fault, not the line's.
+    if (const std::optional<QString> refusal = record_check::WriteRefusal(doc.Settings)) {
+        console::Complain(a.file, *refusal);
+        return kFailed;
+    }
+    if (const int status = ReportUnit(commands.WriteAllSettings(), unit); status != kOk)
+        return status;
+    Done(a, QCoreApplication::translate("korvelctl", "Установки из %1 записаны в блок на %2")
+                .arg(a.file, unit.port.DevicePath()));
+    return kOk;
+}
+
+int RunCommand(const CtlArguments& a, SettingsStore& store, CRs232Port& port, CBlockLink& link) {
+    const UnitLine unit{port, link};
     CKorDoc doc(store);
+    for (const QString& problem : doc.LoadProblems())
+        console::Warn(QDir::toNativeSeparators(store.FilePath()), problem);
     CSettingsCommands commands(doc, link, store);
 
     switch (a.command) {
-        case CtlArguments::Command::Help:
-        case CtlArguments::Command::ProgramVersion:
-        case CtlArguments::Command::Export:
-        case CtlArguments::Command::Plot:
+        case Command::Help:
+        case Command::ProgramVersion:
+        case Command::Export:
+        case Command::Plot:
             break;  // answered in main, before the store or the port is touched
-        case CtlArguments::Command::Version: {
-            const CommandResult result = commands.ReadFirmwareVersion();
-            if (!result.ok)
-                return Report(result);
-            for (const QString& text : result.messages)
-                console::Out(text);
+        case Command::Version:
+            return ShowVersion(commands, doc, unit);
+        case Command::ReadSettings:
+            return ReadSettings(a, commands, unit);
+        case Command::WriteSettings:
+            return WriteSettings(a, commands, doc, unit);
+        case Command::Commit:
+            if (const int status = ReportUnit(commands.CommitEeprom(), unit); status != kOk)
+                return status;
+            Done(a, QCoreApplication::translate("korvelctl", "Блок на %1 сохранил установки в ПЗУ")
+                        .arg(port.DevicePath()));
             return kOk;
-        }
-        case CtlArguments::Command::ReadSettings: {
-            const CommandResult read = commands.ReadAllSettings();
-            if (!read.ok)
-                return Report(read);
-            return Report(commands.SaveToFile(a.file));
-        }
-        case CtlArguments::Command::WriteSettings: {
-            const CommandResult load = commands.LoadFromFile(a.file);
-            if (!load.ok)
-                return Report(load);
-            return Report(commands.WriteAllSettings());
-        }
-        case CtlArguments::Command::Commit:
-            return Report(commands.CommitEeprom());
-        case CtlArguments::Command::ClearStop:
-            if (link.WriteState(0x00, 0x01))
-                return kOk;
-            console::Err(QStringLiteral("Error Write to block"));
-            return kFailed;
-        case CtlArguments::Command::Monitor:
-            return RunMonitor(a, doc, link, store);
+        case Command::ClearStop:
+            if (const int status = ReportUnit(commands.ResetUnitStop(), unit); status != kOk)
+                return status;
+            Done(a, QCoreApplication::translate("korvelctl", "Останов блока на %1 сброшен")
+                        .arg(port.DevicePath()));
+            return kOk;
+        case Command::Monitor:
+            return RunMonitor(a, doc, link, store, port.DevicePath());
     }
     return kFailed;
 }
 
 int Run(const CtlArguments& a) {
     SettingsStore store;
+    // No command of korvelctl changes a setting: the defaults of missing
+    // values stay in memory, and an override is never stored.
+    store.KeepFileUnchanged();
+    if (!store.OpenProblem().isEmpty())
+        console::Warn(QDir::toNativeSeparators(store.FilePath()), store.OpenProblem());
     CRs232Port port(store);
     if (!a.port.isEmpty())
         port.DeviceOverride = a.port;
     BaudOverride baud(port, a.baud);
     CBlockLink link(port);
-    const int status = RunCommand(a, store, link);
-    // The unit's messages alone do not tell that the line itself cannot work.
-    if (status != kOk && !link.FailureReason().isEmpty())
-        console::Err(QStringLiteral("korvelctl: ") + link.FailureReason());
-    return status;
+    return RunCommand(a, store, port, link);
 }
 
 QStringList ArgumentsOf(int argc, char** argv) {
@@ -123,21 +202,42 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool p
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// korvelctl speaks English unless the locale chooses Russian, the language
+// of its source texts.
+void InstallLanguage(QCoreApplication& app) {
+    const QString locale = translations::LocaleName(QProcessEnvironment::systemEnvironment());
+    if (translations::IsLanguage(locale, "ru"))
+        translations::InstallQtOwn("ru", app);
+    else
+        translations::InstallEnglish(app);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CtlArguments::Parsed parsed = CtlArguments::Parse(ArgumentsOf(argc, argv));
-    const std::unique_ptr<QCoreApplication> app = MakeApplication(
-        argc, argv, parsed.ok && parsed.arguments.command == CtlArguments::Command::Plot);
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const bool plot = [&] {
+        const CtlArguments::Parsed first = CtlArguments::Parse(arguments);
+        return first.ok && first.arguments.command == Command::Plot;
+    }();
+    std::optional<RuntimeFolder> runtime;
+    if (plot)
+        runtime.emplace();
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, plot);
+    InstallLanguage(*app);
+
+    const CtlArguments::Parsed parsed = CtlArguments::Parse(arguments);
     if (!parsed.ok)
         return CommandLine::PrintUsageError(CtlArguments::Program(), parsed.error);
-    if (parsed.arguments.command == CtlArguments::Command::Help)
-        return CommandLine::PrintHelp(CtlArguments::HelpText());
-    if (parsed.arguments.command == CtlArguments::Command::ProgramVersion)
+    const CtlArguments& a = parsed.arguments;
+    if (a.command == Command::Help)
+        return CommandLine::PrintHelp(a.helpOf ? CtlArguments::HelpText(*a.helpOf)
+                                               : CtlArguments::HelpText());
+    if (a.command == Command::ProgramVersion)
         return CommandLine::PrintVersion(CtlArguments::Program());
-    if (parsed.arguments.command == CtlArguments::Command::Export)
-        return RunExport(parsed.arguments);
-    if (parsed.arguments.command == CtlArguments::Command::Plot)
-        return RunPlot(parsed.arguments);
-    return Run(parsed.arguments);
+    if (a.command == Command::Export)
+        return RunExport(a);
+    if (a.command == Command::Plot)
+        return RunPlot(a);
+    return Run(a);
 }

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>CDataLogReader</name>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся открыть: %2</source>
+        <translation>%1: cannot open: %2</translation>
+    </message>
+    <message>
+        <source>%1: не журнал данных: он не начинается строкой начала записи (&quot;Start: &quot; и дата)</source>
+        <translation>%1: not a data log: it does not begin with a start line (&quot;Start: &quot; and the date)</translation>
+    </message>
+    <message>
+        <source>%1: ошибка чтения: %2</source>
+        <translation>%1: read error: %2</translation>
+    </message>
+    <message>
+        <source>%1: не журнал данных: в нём двоичные данные</source>
+        <translation>%1: not a data log: it holds binary data</translation>
+    </message>
+    <message>
+        <source>%1: чтение прервано</source>
+        <translation>%1: reading was cancelled</translation>
+    </message>
+</context>
+<context>
     <name>CKorApp</name>
     <message>
         <source> [демо]</source>
@@ -32,12 +59,51 @@
 <context>
     <name>CMonitorCycle</name>
     <message>
-        <source>Опрос блока</source>
-        <translation>Polling the unit</translation>
-    </message>
-    <message>
         <source>Ошибка связи с контроллером</source>
         <translation>No link to the controller</translation>
+    </message>
+</context>
+<context>
+    <name>CRs232Port</name>
+    <message>
+        <source>полтора стоповых бита здесь не поддерживаются</source>
+        <translation>one and a half stop bits are not supported here</translation>
+    </message>
+    <message>
+        <source>%1: нет такого устройства</source>
+        <translation>%1: no such device</translation>
+    </message>
+    <message>
+        <source>%1: нет доступа: устройство принадлежит группе %2; вступите в неё (sudo usermod -aG %2 $USER) и войдите в систему заново</source>
+        <translation>%1: permission denied: it belongs to the group %2; join it (sudo usermod -aG %2 $USER) and log in again</translation>
+    </message>
+    <message>
+        <source>%1: устройство занято другой программой</source>
+        <translation>%1: in use by another program</translation>
+    </message>
+    <message>
+        <source>%1: не последовательный порт</source>
+        <translation>%1: not a serial device</translation>
+    </message>
+    <message>
+        <source>нет скорости линии %1</source>
+        <translation>no line speed %1</translation>
+    </message>
+    <message>
+        <source>устройство оставило %1</source>
+        <translation>the device kept %1</translation>
+    </message>
+    <message>
+        <source>%1: драйвер не принял сохранённые настройки линии (%2): %3</source>
+        <translation>%1: the driver refused the stored line settings (%2): %3</translation>
+    </message>
+    <message>
+        <source>%1: блок не отвечает</source>
+        <translation>%1: the unit does not answer</translation>
+    </message>
+    <message>
+        <source>%1: ответ блока оборвался</source>
+        <translation>%1: the unit&apos;s reply broke off</translation>
     </message>
 </context>
 <context>
@@ -561,6 +627,14 @@ value (Ymin)</translation>
         <source>Название графика</source>
         <translation>Graph name</translation>
     </message>
+    <message>
+        <source>Поле «Xmax»: длина оси времени должна быть не меньше 1 отсчёта.</source>
+        <translation>Field &quot;Xmax&quot;: the time axis must be at least 1 sample long.</translation>
+    </message>
+    <message>
+        <source>Поле «Ymax»: значение должно быть больше, чем Ymin (%1).</source>
+        <translation>Field &quot;Ymax&quot;: the value must be greater than Ymin (%1).</translation>
+    </message>
 </context>
 <context>
     <name>JobProgressDialog</name>
@@ -586,6 +660,30 @@ value (Ymin)</translation>
     <message>
         <source> Ав</source>
         <translation> Alm</translation>
+    </message>
+    <message>
+        <source>ТдМакс</source>
+        <translation>TdMax</translation>
+    </message>
+    <message>
+        <source>ТкМакс</source>
+        <translation>TcMax</translation>
+    </message>
+    <message>
+        <source>ТбМакс</source>
+        <translation>TtMax</translation>
+    </message>
+    <message>
+        <source>ТрМакс</source>
+        <translation>TrMax</translation>
+    </message>
+    <message>
+        <source>ДбМакс</source>
+        <translation>PtMax</translation>
+    </message>
+    <message>
+        <source>А4Макс</source>
+        <translation>A4Max</translation>
     </message>
 </context>
 <context>
@@ -1227,6 +1325,16 @@ Settings file: %1</translation>
         <source>Установки контроллера загружены из файла %1</source>
         <translation>Controller settings loaded from the file %1</translation>
     </message>
+    <message>
+        <source>
+Сохранить их: «Установки» → «Сохранить текущие установки в registry» или кнопка «Выход» на форме.</source>
+        <translation>
+To store them: &quot;Settings&quot; → &quot;Store the current settings in the registry&quot;, or the &quot;Exit&quot; button on the form.</translation>
+    </message>
+    <message>
+        <source>Больше не показывать</source>
+        <translation>Do not show again</translation>
+    </message>
 </context>
 <context>
     <name>SettingsSheet</name>
@@ -1451,6 +1559,88 @@ for a pulse valve 4-start, 3-stop</translation>
     </message>
 </context>
 <context>
+    <name>default_names</name>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Тбак</source>
+        <translation>Ttank</translation>
+    </message>
+    <message>
+        <source>Тдеф</source>
+        <translation>Tdeph</translation>
+    </message>
+    <message>
+        <source>Ткол</source>
+        <translation>Tcol</translation>
+    </message>
+    <message>
+        <source>Трез</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Тк-Тд</source>
+        <translation>Tc-Td</translation>
+    </message>
+    <message>
+        <source>Ткол-Тдеф</source>
+        <translation>Tcol-Tdeph</translation>
+    </message>
+    <message>
+        <source>Дбак</source>
+        <translation>Ptank</translation>
+    </message>
+    <message>
+        <source>АЦП_рез</source>
+        <translation>ADC_res</translation>
+    </message>
+    <message>
+        <source>ШИМ_бак</source>
+        <translation>PWM_tank</translation>
+    </message>
+    <message>
+        <source>ШИМ_Клап</source>
+        <translation>PWM_valve</translation>
+    </message>
+    <message>
+        <source>ШИМ_Рез3</source>
+        <translation>PWM_res3</translation>
+    </message>
+    <message>
+        <source>ШИМ_Рез4</source>
+        <translation>PWM_res4</translation>
+    </message>
+    <message>
+        <source>Лвх0</source>
+        <translation>Lin0</translation>
+    </message>
+    <message>
+        <source>Лвх1</source>
+        <translation>Lin1</translation>
+    </message>
+    <message>
+        <source>Лвх2</source>
+        <translation>Lin2</translation>
+    </message>
+    <message>
+        <source>Лвх3</source>
+        <translation>Lin3</translation>
+    </message>
+</context>
+<context>
+    <name>device_hint</name>
+    <message>
+        <source>Последовательный порт не выбран: выберите его в «Установки» → «ComPort» или запустите демо (korvel --demo)</source>
+        <translation>No serial port chosen: choose one in &quot;Settings&quot; → &quot;ComPort&quot;, or start the demo (korvel --demo)</translation>
+    </message>
+    <message>
+        <source>Порт %1 не найден: подключите его или выберите другой в «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
+        <translation>Port %1 not found: plug it in or choose another in &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
+    </message>
+</context>
+<context>
     <name>field_exchange</name>
     <message>
         <source>Поле «%1»: символ «%2» не может быть сохранён. Допустимы только буквы, цифры и знаки кодировки Windows-1251.</source>
@@ -1470,6 +1660,93 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>Запись блока %1 из %2</source>
         <translation>Writing block %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>korvelctl</name>
+    <message>
+        <source>предупреждение: %1</source>
+        <translation>warning: %1</translation>
+    </message>
+    <message>
+        <source>стандартный вывод: ошибка записи</source>
+        <translation>standard output: write error</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть: %1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>ошибка записи: %1</source>
+        <translation>write error: %1</translation>
+    </message>
+    <message>
+        <source>это сам журнал: укажите другой файл OUT</source>
+        <translation>this is the log itself: give another OUT</translation>
+    </message>
+    <message>
+        <source> и ещё %1</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>%1: пропущено строк: %2 (неверное число полей или не число): %3</source>
+        <translation>%1: lines skipped: %2 (wrong number of fields or not a number): %3</translation>
+    </message>
+    <message>
+        <source>файл уже есть: --append допишет к нему, --force заменит его</source>
+        <translation>exists already: give --append to add to it or --force to replace it</translation>
+    </message>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>в файле %1 байт, а нужно %2</source>
+        <translation>the file holds %1 bytes where %2 are needed</translation>
+    </message>
+    <message>
+        <source>в заданном времени меньше двух отсчётов</source>
+        <translation>fewer than two samples in the time asked for</translation>
+    </message>
+    <message>
+        <source>эта программа работает с версией прошивки 1.2</source>
+        <translation>this program works with firmware version 1.2</translation>
+    </message>
+    <message>
+        <source>Установки блока на %1 сохранены в %2</source>
+        <translation>Settings of the unit on %1 saved to %2</translation>
+    </message>
+    <message>
+        <source>не удаётся записать файл параметров</source>
+        <translation>cannot write the parameter file</translation>
+    </message>
+    <message>
+        <source>не удаётся прочитать файл параметров</source>
+        <translation>cannot read the parameter file</translation>
+    </message>
+    <message>
+        <source>Установки из %1 записаны в блок на %2</source>
+        <translation>Settings from %1 written to the unit on %2</translation>
+    </message>
+    <message>
+        <source>Блок на %1 сохранил установки в ПЗУ</source>
+        <translation>The unit on %1 stored its settings in its EEPROM</translation>
+    </message>
+    <message>
+        <source>Останов блока на %1 сброшен</source>
+        <translation>The unit on %1 left its stop state</translation>
+    </message>
+    <message>
+        <source>график %1 не показан: в журнале нет его параметра</source>
+        <translation>graph %1 is not shown: the log does not hold its parameter</translation>
+    </message>
+    <message>
+        <source>из него не взято ни одного отсчёта</source>
+        <translation>no sample could be taken from it</translation>
+    </message>
+    <message>
+        <source>картинку не удалось нарисовать</source>
+        <translation>the picture could not be drawn</translation>
     </message>
 </context>
 <context>
@@ -1543,6 +1820,27 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>Ошибка записи в ПЗУ блока</source>
         <translation>Error writing to the unit EEPROM</translation>
+    </message>
+</context>
+<context>
+    <name>record_check</name>
+    <message>
+        <source>Резерв: ШИМ канала 3 (%)</source>
+        <translation>Reserve: channel 3 PWM (%)</translation>
+    </message>
+    <message>
+        <source>%1 (не число блока)</source>
+        <translation>%1 (not a number the unit holds)</translation>
+    </message>
+    <message>
+        <source>%1 (допустимо %2…%3)</source>
+        <translation>%1 (allowed %2…%3)</translation>
+    </message>
+    <message>
+        <source>Установки не записаны в контроллер: значения вне допустимых пределов:
+%1</source>
+        <translation>The settings were not written to the controller: values out of their ranges:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1937,27 +2235,6 @@ and %1 more bytes</translation>
     <message>
         <source>Запись не проверена: ошибка чтения из блока</source>
         <translation>Write not verified: error reading from the unit</translation>
-    </message>
-</context>
-<context>
-    <name>record_check</name>
-    <message>
-        <source>Резерв: ШИМ канала 3 (%)</source>
-        <translation>Reserve: channel 3 PWM (%)</translation>
-    </message>
-    <message>
-        <source>%1 (не число блока)</source>
-        <translation>%1 (not a number the unit holds)</translation>
-    </message>
-    <message>
-        <source>%1 (допустимо %2…%3)</source>
-        <translation>%1 (allowed %2…%3)</translation>
-    </message>
-    <message>
-        <source>Установки не записаны в контроллер: значения вне допустимых пределов:
-%1</source>
-        <translation>The settings were not written to the controller: values out of their ranges:
-%1</translation>
     </message>
 </context>
 </TS>

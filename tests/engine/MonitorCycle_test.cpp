@@ -634,9 +634,9 @@ TEST_F(MonitorCycleTest, ALineSettingThePortRefusesIsNamedInTheFailureMessage) {
 
     onPort.PollUnit();
     const std::string refused =
-        std::string(kLinkError) +
-        ": the driver refused the stored line settings (BaudRate=9600, bParityCheck=0, "
-        "ParityType=0, NumStopBits=1): one and a half stop bits are not supported here";
+        std::string(kLinkError) + ": " + pty.Path().toStdString() +
+        ": драйвер не принял сохранённые настройки линии (BaudRate=9600, bParityCheck=0, "
+        "ParityType=0, NumStopBits=1): полтора стоповых бита здесь не поддерживаются";
     EXPECT_EQ(shown.Take(), (std::vector<std::string>{"indicators", "text", "unit icon",
                                                       "status " + refused, "sound hand"}));
     EXPECT_TRUE(pty.Pending().empty());
@@ -647,7 +647,7 @@ TEST_F(MonitorCycleTest, ALineSettingThePortRefusesIsNamedInTheFailureMessage) {
     std::vector<std::string> silent = kFailureEvents;
     for (std::string& event : silent) {
         if (event == "status " + std::string(kLinkError))
-            event += ": the unit does not answer on " + pty.Path().toStdString();
+            event += ": " + pty.Path().toStdString() + ": блок не отвечает";
     }
     EXPECT_EQ(shown.Take(), silent);
 }

@@ -395,14 +395,15 @@ TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {
         QByteArray bytes;
         const char* error;
     } cases[] = {
-        {"empty", "", "does not begin with a start line"},
-        {"a data line first", "     0\t 10.00\n" + kStartLine, "does not begin with a start line"},
-        {"a start line with no date", "Start: soon\n\n", "does not begin with a start line"},
+        {"empty", "", "не начинается строкой начала записи"},
+        {"a data line first", "     0\t 10.00\n" + kStartLine,
+         "не начинается строкой начала записи"},
+        {"a start line with no date", "Start: soon\n\n", "не начинается строкой начала записи"},
         {"a start line with a bad date", "Start: Tuesday, March 32, 2024 9:07:03\n\n",
-         "does not begin with a start line"},
-        {"a long first line", longLine, "does not begin with a start line"},
-        {"binary", binary, "holds binary data"},
-        {"a settings file", QByteArray(122, '\x01'), "does not begin with a start line"},
+         "не начинается строкой начала записи"},
+        {"a long first line", longLine, "не начинается строкой начала записи"},
+        {"binary", binary, "в нём двоичные данные"},
+        {"a settings file", QByteArray(122, '\x01'), "не начинается строкой начала записи"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,9 +413,9 @@ TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {
         EXPECT_EQ(reader.LastFailure(), std::string(c.name) == "binary"
                                             ? CDataLogReader::Failure::Binary
                                             : CDataLogReader::Failure::NotALog);
-        EXPECT_TRUE(reader.LastError().startsWith(path + " is not a data log: "))
+        EXPECT_TRUE(reader.LastError().startsWith(path + QStringLiteral(": не журнал данных: ")))
             << reader.LastError().toStdString();
-        EXPECT_TRUE(reader.LastError().contains(QLatin1String(c.error)))
+        EXPECT_TRUE(reader.LastError().contains(QString::fromUtf8(c.error)))
             << reader.LastError().toStdString();
         EXPECT_TRUE(reader.Contents().runs.empty());
         EXPECT_EQ(FileBytes(path), c.bytes);
@@ -427,7 +428,7 @@ TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {
         CDataLogReader reader(table_);
         EXPECT_FALSE(reader.Read(path));
         EXPECT_EQ(reader.LastFailure(), CDataLogReader::Failure::CannotOpen);
-        EXPECT_TRUE(reader.LastError().startsWith("Error open " + path + ": "))
+        EXPECT_TRUE(reader.LastError().startsWith(path + QStringLiteral(": не удаётся открыть: ")))
             << reader.LastError().toStdString();
     }
 }

@@ -3,7 +3,9 @@
 #include "files/DataLogReader.h"
 #include "files/LogRun.h"
 #include "graph/ColorTable.h"
+#include "graph/GraphPainter.h"
 #include "graph/GraphReadout.h"
+#include "graph/GraphScene.h"
 #include "graph/LogTraces.h"
 #include "parameters/ParamTable.h"
 #include "tests/support/FileBytes.h"
@@ -124,6 +126,42 @@ TEST(LogGraphsTest, TheTimeGridOfALongRunLabelsItsOwnSecondsWithoutOverlap) {
     EXPECT_EQ(times.front().text, "0");
     // Two seconds a sample: a sample number would stay below the count.
     EXPECT_GT(times.back().text.toLongLong(), 300000);
+}
+
+// The live view's labels are its sample numbers times the period: with a long
+// time axis ("iMaxTime" 500000 and 2 s a sample) they stay apart as well.
+TEST(LogGraphsTest, TheLiveTimeGridKeepsItsLabelsApartOnALongAxis) {
+    class NoTraces : public GraphTraces {
+    public:
+        std::int64_t Count() override { return 400000; }
+        ColumnStrip Draw(int, const PixelBuffer&, const TraceWindow&, std::uint32_t,
+                         bool) override {
+            return {};
+        }
+    } traces;
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 200;
+    for (const int period : {1, 2, 256}) {
+        SCOPED_TRACE(period);
+        GraphScene scene = GraphScene::OfTables(GraphTable(), ColorTable(), kWidth, kHeight);
+        scene.minTime = 0;
+        scene.maxTime = 500000;
+        scene.timerPeriod = period;
+        scene.time = ScrollState{0, 10000, 10000, 0};  // the whole axis in view
+        std::vector<std::uint32_t> pixels(kWidth * kHeight);
+        const PixelBuffer buffer{pixels.data(), kWidth, kHeight, kWidth};
+        RecordedText text;
+        GraphPainter().PaintFull(buffer, scene, traces, text);
+        std::vector<GraphText::Label> times;
+        for (const GraphText::Label& label : text.written) {
+            if (label.y == kHeight - text.TextHeight())
+                times.push_back(label);
+        }
+        ASSERT_GE(times.size(), 1u);
+        for (std::size_t i = 1; i < times.size(); ++i)
+            EXPECT_GT(times[i].x, times[i - 1].x + text.TextWidth(times[i - 1].text))
+                << times[i - 1].text.toStdString() << " " << times[i].text.toStdString();
+    }
 }
 
 }  // namespace

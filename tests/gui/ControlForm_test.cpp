@@ -99,12 +99,8 @@ TEST_F(FormTest, DefaultSettingsShowInTheFields) {
         int row;
         const char* text;
     } cases[] = {
-        {kDeph, "31.25"},
-        {kCol, "31.25"},
-        {kTank, "31.25"},
-        {kRes, "31.25"},
-        {kPress, "37.1790001094341"},
-        {kResAdc, "510"},
+        {kDeph, "31.25"}, {kCol, "31.25"},    {kTank, "31.25"},
+        {kRes, "31.25"},  {kPress, "37.179"}, {kResAdc, "510"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(form.LimitEdit(c.row)->text(), QString::fromUtf8(c.text)) << "row " << c.row;

@@ -86,8 +86,8 @@ TEST_F(EndToEnd, SilentUnitShowsTheLinkFailure) {
     EXPECT_TRUE(WaitFor(
         [&] {
             return Frame().StatusPanes()->MessageText() ==
-                   QStringLiteral("Ошибка связи с контроллером: the unit does not answer on ") +
-                       pty.Path();
+                   QStringLiteral("Ошибка связи с контроллером: ") + pty.Path() +
+                       QStringLiteral(": блок не отвечает");
         },
         15s));
     EXPECT_TRUE(Doc().Samples.empty());

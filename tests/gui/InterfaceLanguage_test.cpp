@@ -9,14 +9,18 @@
 #include "engine/WriteCheck.h"
 #include "files/DataLog.h"
 #include "files/DataLogContents.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "pagelogic/PageExchange.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
+#include "tables/ColumnTable.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "ui/form/ControlForm.h"
+#include "ui/views/GraphSelector.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +29,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -157,9 +162,23 @@ TEST_F(EnglishInterface, WithoutTheTranslationTheTextsAreRussian) {
     EXPECT_EQ(texts.writeButton, u"Записать в блок");
     EXPECT_EQ(texts.unitState, u"Неизвестно");
     EXPECT_EQ(texts.readFailed, u"Ошибка чтения из блока");
-    // Asking for the source language installs nothing.
+}
+
+// The question boxes, the standard dialogs and the edit boxes' menus are Qt's
+// own; in the Russian interface they speak Russian too.
+TEST_F(EnglishInterface, QtsOwnTextsFollowTheInterfaceLanguage) {
+    const auto yesNo = [] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.button(QMessageBox::Yes)->text() + QLatin1Char('/') +
+               box.button(QMessageBox::No)->text();
+    };
+    EXPECT_EQ(yesNo(), "&Yes/&No");
     ASSERT_TRUE(InterfaceLanguage::Install(Language::Source, *qApp));
-    EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
+    EXPECT_EQ(yesNo(), u"&Да/&Нет");
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), u"&Копировать");
+    // The program's own texts are the source texts already.
+    EXPECT_EQ(Shown().unitState, u"Неизвестно");
 }
 
 TEST_F(EnglishInterface, TheTranslationSpeaksEnglishAndLeavesTheLogAlone) {
@@ -174,6 +193,38 @@ TEST_F(EnglishInterface, TheTranslationSpeaksEnglishAndLeavesTheLogAlone) {
     EXPECT_EQ(texts.readFailed, "Error reading from the unit");
     EXPECT_EQ(LogTexts(), logBefore);
     EXPECT_TRUE(LogTexts().contains(u"Тбак"));
+}
+
+// The tables' default names are shown in English while untouched; a typed
+// name, even another slot's default, is shown as typed; what is stored and
+// logged stays as it was.
+TEST_F(EnglishInterface, DefaultNamesAreShownInEnglishWhileUntouched) {
+    ASSERT_TRUE(InterfaceLanguage::Install(Language::English, *qApp));
+    ParamTable params;
+    params[2].Name = QString::fromUtf8("Тбак");
+    params[3].Name = QString::fromUtf8("Куб");
+    EXPECT_EQ(params.ShownName(0), "Time");
+    EXPECT_EQ(params.ShownName(1), "Ttank");
+    EXPECT_EQ(params.ShownName(2), u"Тбак");
+    EXPECT_EQ(params.ShownName(3), u"Куб");
+    EXPECT_EQ(params[1].Name, u"Тбак");
+    EXPECT_TRUE(FormatLogHeader(ParamTable()).startsWith(u"Время\tТбак\t"));
+
+    GraphTable graphs;
+    graphs[6].Name = QStringLiteral("Pressure");
+    GraphSelector selector;
+    selector.Fill(graphs, ColorTable());
+    EXPECT_EQ(selector.itemText(1), "1:Ttank");
+    EXPECT_EQ(selector.itemText(5), "5:Tcol-Tdeph");
+    EXPECT_EQ(selector.itemText(6), "6:Pressure");
+    EXPECT_EQ(graphs.Store(), [] {
+        GraphTable stored;
+        stored[6].Name = QStringLiteral("Pressure");
+        return stored.Store();
+    }());
+
+    const ColumnTable columns;
+    EXPECT_EQ(columns.ShownName(7), "ADC_res");
 }
 
 // The start-up's messages and the read-back's, which put texts of the
@@ -194,7 +245,9 @@ TEST_F(EnglishInterface, StartUpAndReadBackMessagesAreEnglishAndKeepTheSymbols) 
     const QString expected =
         "Not in the settings\nThe program's default controller settings are in effect.\n"
         "Settings file: " +
-        QDir::toNativeSeparators(store.FilePath());
+        QDir::toNativeSeparators(store.FilePath()) +
+        "\nTo store them: \"Settings\" → \"Store the current settings in the registry\", or the "
+        "\"Exit\" button on the form.";
     EXPECT_EQ(dialogs.messages[0].toStdString(), expected.toStdString());
 
     BlockSettings stored;

@@ -22,9 +22,11 @@
 #include "tests/gui/ModalWatcher.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/Pty.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/ControlForm.h"
+#include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 #include "ui/views/MeasurementList.h"
 
@@ -69,8 +71,10 @@ const QString kDeadDevice = QStringLiteral("/nonexistent/korvel-tty");
 
 class KorAppTest : public testing::Test {
 protected:
-    CKorApp& Start(RunOptions options = {}) {
-        if (options.port.isEmpty() && !options.demo)
+    // `ownPort`: the run uses the device of the settings, as a start from the
+    // desktop menu does; else a dead device is given for it.
+    CKorApp& Start(RunOptions options = {}, bool ownPort = false) {
+        if (options.port.isEmpty() && !options.demo && !ownPort)
             options.port = kDeadDevice;
         app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
@@ -284,7 +288,8 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
                           Check{cmd::kToolbar, true}, Check{cmd::kStatusBar, true},
                           Check{cmd::kListAutoScroll, true}, Check{cmd::kAutoWrite, true},
                           Check{cmd::kTestData, false}, Check{cmd::kGrid, true},
-                          Check{cmd::kAutoScaleX, false}, Check{cmd::kKeepWidth, false}})
+                          // Nothing stored: the time axis follows the newest sample.
+                          Check{cmd::kAutoScaleX, true}, Check{cmd::kKeepWidth, true}})
         EXPECT_EQ(Action(c.id)->isChecked(), c.checked) << c.id;
 
     QStringList buttons;
@@ -425,20 +430,28 @@ TEST_F(KorAppTest, DemoGraphShowsTheGridAndGrowsWithEverySample) {
     options.monitor = true;
     Start(options);
     GraphView& view = *Frame().pGraphView;
+    // Grid lines in the grid's green; ink is everything else drawn (the traces,
+    // the current graph "Тбак" in black on top, the labels).
+    const auto count = [](const QImage& picture) {
+        std::pair<int, int> gridAndInk{0, 0};
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                gridAndInk.first += pixel == 0xFF00FF00u;
+                gridAndInk.second += pixel != 0xFF00FF00u && pixel != 0xFFFFFFFFu;
+            }
+        }
+        return gridAndInk;
+    };
     ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() >= 2; }, std::chrono::seconds(20)));
     const std::int64_t seen = view.RememberedIndex();
-    ASSERT_TRUE(WaitFor([&] { return view.RememberedIndex() > seen; }, std::chrono::seconds(20)));
+    const auto before = count(view.Picture());
+    ASSERT_TRUE(
+        WaitFor([&] { return view.RememberedIndex() > seen + 1; }, std::chrono::seconds(20)));
     const QImage picture = view.Picture();
-    int grid = 0;
-    int magenta = 0;  // "Трез", drawn over the other temperatures of the cold still
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            grid += picture.pixel(x, y) == 0xFF00FF00u;
-            magenta += picture.pixel(x, y) == 0xFFFF00FFu;
-        }
-    }
-    EXPECT_GT(grid, picture.height());
-    EXPECT_GT(magenta, 0);
+    const auto after = count(picture);
+    EXPECT_GT(after.first, picture.height());
+    EXPECT_GT(after.second, before.second);
 }
 
 TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
@@ -467,7 +480,9 @@ TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
 TEST_F(KorAppTest, AMessageTooLongForItsPaneShowsWholeOnHover) {
     Start();
     const QString text = QStringLiteral(
-        "Ошибка связи с контроллером: one and a half stop bits are not supported here");
+        "Ошибка связи с контроллером: /dev/ttyUSB0: драйвер не принял сохранённые настройки линии "
+        "(BaudRate=9600, bParityCheck=0, ParityType=0, NumStopBits=1): полтора стоповых бита "
+        "здесь не поддерживаются");
     Frame().pControlForm->SetStatusMessage(text);
     EXPECT_EQ(Panes().MessageText(), text);
     EXPECT_EQ(Panes().Pane(0)->toolTip(), text);
@@ -520,6 +535,78 @@ TEST_F(KorAppTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
     EXPECT_EQ(Doc().dGraphMax[1], 110.0);
     EXPECT_EQ(Doc().dGraphMin[5], -110.0);
     EXPECT_EQ(Doc().iCurGraph, 0);
+}
+
+// The graphs as shipped start with a temperature current and the newest
+// samples in sight; graphs the operator stored start as they were stored.
+TEST_F(KorAppTest, AFirstStartShowsATemperatureFollowingTheNewestSample) {
+    struct Case {
+        const char* name;
+        bool storeOwnGraphs;
+        int current;
+        const char* selected;
+        int follows;
+    };
+    const Case cases[] = {
+        {"nothing stored", false, 1, "1:Тбак", 1},
+        {"the operator's graphs", true, 0, "0:Время", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The first case runs on the empty store; its defaults are then replaced.
+        if (c.storeOwnGraphs) {
+            GraphTable own;
+            own[6].Show = 0;
+            SettingsStore store;
+            ASSERT_TRUE(SaveGraphs(store, own));
+        }
+        Start();
+        EXPECT_EQ(Doc().iCurGraph, c.current);
+        auto* selector = Frame().findChild<GraphSelector*>();
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->currentText(), QString::fromUtf8(c.selected));
+        EXPECT_EQ(Doc().bAutoScaleX, c.follows);
+        EXPECT_EQ(Doc().bKeepWidth, c.follows);
+        EXPECT_EQ(Action(cmd::kAutoScaleX)->isChecked(), c.follows == 1);
+        app_->ExitInstance();
+        app_.reset();
+    }
+}
+
+// Without a device chosen, or with the chosen one gone, the status bar says
+// so and points to the port dialog and the demo, also after a failed poll.
+TEST_F(KorAppTest, WithoutAUnitTheStatusBarSaysWhereToChooseOne) {
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    struct Case {
+        const char* name;
+        QString stored;  // DeviceName; empty: none
+        QString starts;  // what pane 0 starts with
+    };
+    const Case cases[] = {
+        {"none chosen",
+         {},
+         QStringLiteral("Последовательный порт не выбран: выберите его в «Установки» → «ComPort» "
+                        "или запустите демо (korvel --demo)")},
+        {"gone", "/nonexistent/ttyUSB4", QStringLiteral("Порт /nonexistent/ttyUSB4 не найден: ")},
+        {"there", pty.Path(), QStringLiteral("Неизвестно")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stored.isEmpty())
+            Disk().WriteString(kr::kSection, kr::kDeviceName, c.stored);
+        Start({}, true);
+        EXPECT_TRUE(Panes().MessageText().startsWith(c.starts))
+            << Panes().MessageText().toStdString();
+        if (c.stored.isEmpty()) {
+            // A failed period names the missing choice, not a device nobody chose.
+            Frame().pControlForm->SetStatusMessage(
+                QStringLiteral("Ошибка связи с контроллером: /dev/ttyS0: нет такого устройства"));
+            EXPECT_EQ(Panes().MessageText(), "Ошибка связи с контроллером: " + c.starts);
+        }
+        app_->ExitInstance();
+        app_.reset();
+    }
 }
 
 TEST_F(KorAppTest, TimerAdvancesTheCounterAndClockPanes) {

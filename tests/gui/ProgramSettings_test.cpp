@@ -12,8 +12,8 @@
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/settings/ColorSwatch.h"
-#include "ui/settings/SettingsPage.h"
 #include "ui/settings/ProgramSheet.h"
+#include "ui/settings/SettingsPage.h"
 #include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 #include "ui/views/MeasurementList.h"
@@ -250,6 +250,55 @@ TEST_F(ProgramSettings, HidingGraphZeroStartsTheSelectorWithGraphOne) {
     EXPECT_EQ(selector->currentIndex(), 0);
     EXPECT_EQ(doc.iCurGraph, 1);
     EXPECT_EQ(selector->count(), 7);
+}
+
+TEST_F(ProgramSettings, ApplyOnTheGraphsPageKeepsTheCurrentGraph) {
+    GraphSelector* selector = frame->Selector();
+    selector->setCurrentIndex(3);  // "3:Ткол", as the operator chooses it
+    ASSERT_EQ(doc.iCurGraph, 3);
+    auto sheet = Shown();
+    sheet->Tabs()->setCurrentIndex(2);
+    QWidget* graphs = Page(*sheet, 2);
+    Named<QLineEdit>(graphs, "Название графика")->setText("Секунды");
+    Named<QPushButton>(graphs, "Применить")->click();
+    EXPECT_EQ(selector->itemText(0), "0:Секунды");
+    EXPECT_EQ(selector->currentText(), "3:Ткол");
+    EXPECT_EQ(doc.iCurGraph, 3);
+}
+
+// The field that would leave the view empty is named and gets the focus back.
+TEST_F(ProgramSettings, TheGraphsPageRefusesAnEmptyTimeAxisOrRange) {
+    auto sheet = Shown();
+    sheet->Tabs()->setCurrentIndex(2);
+    QWidget* graphs = Page(*sheet, 2);
+    QLineEdit* maxTime = Named<QLineEdit>(graphs, "Максимальное значение времени (Xmax)");
+    QLineEdit* yMax = Named<QLineEdit>(graphs, "Максимальное значение (Ymax)");
+    QLineEdit* yMin = Named<QLineEdit>(graphs, "Минимальное значение (Ymin)");
+    ASSERT_TRUE(maxTime && yMax && yMin);
+    const int before = doc.iMaxTime;
+
+    maxTime->setText("0");
+    Named<QPushButton>(graphs, "Применить")->click();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages.last().contains(u"«Xmax»"))
+        << dialogs.messages.last().toStdString();
+    EXPECT_EQ(sheet->focusWidget(), maxTime);
+    EXPECT_EQ(doc.iMaxTime, before);
+
+    maxTime->setText("600");
+    yMax->setText("10");
+    yMin->setText("20");
+    Named<QPushButton>(graphs, "Применить")->click();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages.last().contains(u"«Ymax»"))
+        << dialogs.messages.last().toStdString();
+    EXPECT_EQ(sheet->focusWidget(), yMax);
+    EXPECT_EQ(doc.iMaxTime, before);
+
+    yMax->setText("30");
+    Named<QPushButton>(graphs, "Применить")->click();
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(doc.iMaxTime, 600);
 }
 
 TEST_F(ProgramSettings, ANewYmaxGivesEveryGraphOfItsParameterItsWholeRangeBack) {

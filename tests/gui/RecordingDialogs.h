@@ -23,6 +23,12 @@ public:
         if (onMessage)
             onMessage(text);
     }
+    // Recorded as a message; ticked as `checkAnswers` say, unticked when none is left.
+    bool MessageWithCheck(QWidget* parent, const QString& text, const QString& checkText) override {
+        checks << checkText;
+        Message(parent, text);
+        return checkAnswers.isEmpty() ? false : checkAnswers.takeFirst();
+    }
     void Notice(QWidget*, const QString& text) override { notices << text; }
     // The notices keep their places; their texts change as on the screen.
     void ReplaceNotice(const QString& shown, const QString& now) override {
@@ -54,6 +60,8 @@ public:
     QStringList answers;
     QStringList messages;
     QStringList notices;
+    QStringList checks;  // the check boxes offered under messages
+    QList<bool> checkAnswers;
     QStringList questions;
     QList<bool> yesNoAnswers;
     // Whether an override cursor was up as each message came.

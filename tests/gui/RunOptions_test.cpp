@@ -1,4 +1,5 @@
 #include "app/RunOptions.h"
+#include "app/DisplayCheck.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -105,6 +106,13 @@ TEST(RunOptions, TheProgramAnswersOnTheTerminalWithoutADisplay) {
          2,
          "",
          "korvel: --port and --demo exclude each other\n"},
+        // The window itself: one line and status 1, not Qt's abort.
+        {{},
+         1,
+         "",
+         "korvel: no display found: neither DISPLAY nor WAYLAND_DISPLAY is set (run it in a "
+         "desktop session, or with QT_QPA_PLATFORM=offscreen)\n"},
+        {{"--demo", "--monitor"}, 1, "", "korvel: no display found: "},
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -126,6 +134,54 @@ TEST(RunOptions, TheProgramAnswersOnTheTerminalWithoutADisplay) {
         }
         if (!*c.err) {
             EXPECT_EQ(err, "");
+        }
+        if (c.exitCode == 1) {
+            EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << err.toStdString();
+        }
+    }
+}
+
+TEST(RunOptions, TheDisplayIsCheckedForThePlatformAskedFor) {
+    struct Case {
+        const char* platformVariable;  // QT_QPA_PLATFORM; nullptr: unset
+        const char* platformArgument;  // -platform NAME; nullptr: none
+        bool x11;
+        bool wayland;
+        bool starts;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, false, false, false},
+        {nullptr, nullptr, true, false, true},
+        {nullptr, nullptr, false, true, true},
+        {"xcb", nullptr, false, true, false},
+        {"xcb", nullptr, true, false, true},
+        {"wayland", nullptr, true, false, false},
+        {"wayland-egl", nullptr, false, true, true},
+        {"offscreen", nullptr, false, false, true},
+        {"minimal", nullptr, false, false, true},
+        {"vnc:size=800x600", nullptr, false, false, true},
+        {"xcb;offscreen", nullptr, false, false, false},
+        {nullptr, "offscreen", false, false, true},
+        {"offscreen", "xcb", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.platformVariable ? c.platformVariable : "-") << " "
+                                        << (c.platformArgument ? c.platformArgument : "-") << " "
+                                        << c.x11 << c.wayland);
+        QProcessEnvironment environment;
+        if (c.platformVariable)
+            environment.insert("QT_QPA_PLATFORM", QString::fromLatin1(c.platformVariable));
+        if (c.x11)
+            environment.insert("DISPLAY", ":0");
+        if (c.wayland)
+            environment.insert("WAYLAND_DISPLAY", "wayland-0");
+        QStringList arguments{"korvel"};
+        if (c.platformArgument)
+            arguments << "-platform" << QString::fromLatin1(c.platformArgument);
+        const QString problem = display_check::Problem(arguments, environment);
+        EXPECT_EQ(problem.isEmpty(), c.starts) << problem.toStdString();
+        if (!c.starts) {
+            EXPECT_TRUE(problem.contains("DISPLAY") && problem.contains("WAYLAND_DISPLAY"));
         }
     }
 }

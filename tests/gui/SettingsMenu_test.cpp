@@ -304,6 +304,38 @@ TEST_F(Activation, EmptyConfigShowsNotInRegistryOnceAndSendsNothing) {
     EXPECT_EQ(BlockSettings{}, app->Document()->Settings);
 }
 
+// The box tells how to store the settings; once seen, it offers not to come
+// back, and stays away when the operator ticks that.
+TEST_F(Activation, TheNoRecordBoxOffersNotToComeBackOnceSeen) {
+    const auto restart = [this] {
+        app->ExitInstance();
+        app.reset();
+        Start(unit.DevicePath());
+    };
+    Start(unit.DevicePath());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith(
+        QStringLiteral("\nСохранить их: «Установки» → «Сохранить текущие установки в registry» "
+                       "или кнопка «Выход» на форме.")))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.checks.isEmpty());
+
+    dialogs.checkAnswers = {false};
+    restart();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.checks, QStringList{"Больше не показывать"});
+
+    dialogs.checkAnswers = {true};
+    restart();
+    EXPECT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.checks.size(), 2);
+
+    restart();
+    EXPECT_EQ(dialogs.messages.size(), 3);
+    EXPECT_EQ(dialogs.checks.size(), 2);
+    EXPECT_EQ(0u, unit.Requests());
+}
+
 // A stored record that differs from what the unit holds (the simulated unit
 // starts with the defaults).
 BlockSettings StoredTankAt70() {

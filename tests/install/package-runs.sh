@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Builds the Debian package, unpacks it into a scratch root and runs the
-# installed korvelctl from there.
+# Builds the Debian package, checks it with lintian, unpacks it into a scratch
+# root and runs the installed korvelctl from there.
 set -euo pipefail
 build="$1"
-command -v dpkg-deb >/dev/null && command -v cpack >/dev/null || exit 77
+command -v dpkg-deb >/dev/null && command -v cpack >/dev/null && command -v lintian >/dev/null || exit 77
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cpack -G DEB -B "$scratch/out" --config "$build/CPackConfig.cmake" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; exit 1; }
 deb=$(ls "$scratch"/out/korvel_*.deb)
 dpkg-deb --field "$deb" Depends | grep -q libqt6core6
+dpkg-deb --field "$deb" Depends | grep -q qt6-translations-l10n
+# A package that looks like a real one: lintian finds no error and no warning.
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log"; exit 1; }
 dpkg-deb -x "$deb" "$scratch/root"
 for f in usr/bin/korvel usr/bin/korvelctl usr/share/applications/org.korvel.Korvel.desktop \
          usr/share/icons/hicolor/scalable/apps/org.korvel.Korvel.svg \
          usr/share/metainfo/org.korvel.Korvel.metainfo.xml \
-         usr/share/man/man1/korvel.1 usr/share/man/man1/korvelctl.1; do
+         usr/share/man/man1/korvel.1.gz usr/share/man/man1/korvelctl.1.gz \
+         usr/share/doc/korvel/copyright usr/share/doc/korvel/changelog.gz; do
   [ -e "$scratch/root/$f" ] || { echo "missing in the package: $f"; exit 1; }
 done
 export XDG_CONFIG_HOME="$scratch/config"

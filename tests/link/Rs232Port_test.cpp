@@ -271,9 +271,9 @@ TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
         int baud, stop;
         const char* problem;
     };
-    const Case cases[] = {{9600, 1, "one and a half stop bits are not supported here"},
-                          {0, 2, "no line speed 0"},
-                          {-9600, 2, "no line speed -9600"}};
+    const Case cases[] = {{9600, 1, "полтора стоповых бита здесь не поддерживаются"},
+                          {0, 2, "нет скорости линии 0"},
+                          {-9600, 2, "нет скорости линии -9600"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.baud << " " << c.stop);
         Pty pty;
@@ -291,7 +291,8 @@ TEST_F(Rs232PortTest, SettingsTheLineCannotTakeFailAtTheLineSettingsStep) {
         EXPECT_TRUE(diag.contains(QString::fromUtf8(c.problem))) << diag.toStdString();
         EXPECT_TRUE(port->FailureReason().contains(QString::fromUtf8(c.problem)))
             << port->FailureReason().toStdString();
-        EXPECT_TRUE(port->FailureReason().startsWith("the driver refused the stored line settings"))
+        EXPECT_TRUE(port->FailureReason().startsWith(
+            pty.Path() + QStringLiteral(": драйвер не принял сохранённые настройки линии")))
             << port->FailureReason().toStdString();
 
         // Every exchange fails until the setting changes.
@@ -543,7 +544,7 @@ TEST_F(Rs232PortTest, DeniedAccessNamesTheDialoutGroup) {
             _exit(kNoUser);
         const bool opened = port->Open();
         // The operator's words name the group that owns the device.
-        const bool named = port->FailureReason().startsWith("permission denied for ") &&
+        const bool named = port->FailureReason().contains(u": нет доступа: ") &&
                            port->FailureReason().contains("usermod -aG");
         _exit(!opened && port->DiagnosticText().contains("dialout") && named ? 0 : 1);
     }
@@ -593,10 +594,10 @@ TEST_F(Rs232PortTest, TheReasonForAFailedOpeningIsToldApart) {
     };
     const Case cases[] = {
         {dir.filePath(QStringLiteral("ttyUSB9")),
-         QStringLiteral("no such device ") + dir.filePath(QStringLiteral("ttyUSB9"))},
-        {plain, plain + QStringLiteral(" is not a serial device")},
-        {QStringLiteral("/dev/null"), QStringLiteral("/dev/null is not a serial device")},
-        {held.Path(), held.Path() + QStringLiteral(" is in use by another program")},
+         dir.filePath(QStringLiteral("ttyUSB9")) + QStringLiteral(": нет такого устройства")},
+        {plain, plain + QStringLiteral(": не последовательный порт")},
+        {QStringLiteral("/dev/null"), QStringLiteral("/dev/null: не последовательный порт")},
+        {held.Path(), held.Path() + QStringLiteral(": устройство занято другой программой")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device.toStdString());

@@ -16,6 +16,30 @@ TEST(FormNumbers, BoundNumbersAreWrittenWithFifteenDigits) {
     EXPECT_EQ(form_numbers::FormatFixed(-123.456), QStringLiteral("-123.46"));
 }
 
+// A stored float is shown as the shortest text that reads back as the same
+// float: no noise of its double widening.
+TEST(FormNumbers, AFloatIsShownAsItsShortestText) {
+    const struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {0.081f, "0.081"},
+        {0.1f, "0.1"},
+        {static_cast<float>((500 - 41) * static_cast<double>(0.081f)), "37.179"},
+        {10.0f, "10"},
+        {-0.4375f, "-0.4375"},
+        {0.0f, "0"},
+        {1e20f, "1e+20"},
+        {std::numeric_limits<float>::min(), "1.1754944e-38"},
+        {16777217.0f, "16777216"},
+    };
+    for (const auto& c : cases) {
+        const QString text = form_numbers::FormatFloat(c.value);
+        EXPECT_EQ(text, QString::fromLatin1(c.text));
+        EXPECT_EQ(text.toFloat(), c.value) << c.text;
+    }
+}
+
 TEST(FormNumbers, TheBoundCheckTakesOnlyAWholeNumber) {
     const struct {
         const char* text;

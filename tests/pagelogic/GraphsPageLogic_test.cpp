@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -139,12 +140,8 @@ TEST_F(GraphsEditorTest, NumbersFollowTheLeadingNumberRule) {
         int time;
     } cases[] = {
         {"120", "0", "600", 120, 0, 600},
-        {"abc", "", "x", 0, 0, 0},
         {"12.5kg", " -3e2x", "5abc", 12.5, -300, 5},
-        // Taken as they are: the graph view copes.
-        {"10", "20", "0", 10, 20, 0},
-        {"-1", "-1", "-10", -1, -1, -10},
-        {"1e999", "-1e999", "99999999999", 0, 0, 2147483647},
+        {"-1", "-1.5", "99999999999", -1, -1.5, 2147483647},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.yMax);
@@ -160,6 +157,48 @@ TEST_F(GraphsEditorTest, NumbersFollowTheLeadingNumberRule) {
         EXPECT_EQ(doc.iMaxTime, c.time);
         EXPECT_EQ(editor.MaxTime(), c.time);
         params = ParamTable();
+    }
+}
+
+// A time axis of no samples or a range with nothing in it would leave the view
+// empty: refused, naming the field, and nothing is applied.
+TEST_F(GraphsEditorTest, AnEmptyTimeAxisOrValueRangeIsRefusedByItsField) {
+    const struct {
+        const char* yMax;
+        const char* yMin;
+        const char* maxTime;
+        GraphsPageLogic::Field field;
+        const char* named;
+    } cases[] = {
+        {"120", "0", "0", GraphsPageLogic::kMaxTime, "«Xmax»"},
+        {"120", "0", "-10", GraphsPageLogic::kMaxTime, "«Xmax»"},
+        {"120", "0", "x", GraphsPageLogic::kMaxTime, "«Xmax»"},
+        {"10", "20", "600", GraphsPageLogic::kYMax, "«Ymax»"},
+        {"5", "5.0", "600", GraphsPageLogic::kYMax, "«Ymax»"},
+        {"abc", "", "600", GraphsPageLogic::kYMax, "«Ymax»"},
+        {"1e999", "-1e999", "600", GraphsPageLogic::kYMax, "«Ymax»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.yMax) + " " + c.yMin + " " + c.maxTime);
+        GraphsPageLogic editor = Editor();
+        Fields fields = editor.Initial();
+        ASSERT_EQ(editor.ChooseGraph(3, fields), std::nullopt);
+        fields.yMax = c.yMax;
+        fields.yMin = c.yMin;
+        fields.maxTime = c.maxTime;
+        const ParamTable before = params;
+        const int maxTime = doc.iMaxTime;
+        const auto refusal = editor.Apply(fields, Targets());
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->field, c.field);
+        EXPECT_TRUE(refusal->message.contains(QString::fromUtf8(c.named)))
+            << refusal->message.toStdString();
+        EXPECT_EQ(params, before);
+        EXPECT_EQ(doc.iMaxTime, maxTime);
+        EXPECT_EQ(host.fills, 0);
+        // Choosing another graph is refused the same way: the range stays to be mended.
+        EXPECT_EQ(editor.ChooseGraph(4, fields), refusal);
+        EXPECT_EQ(editor.CurrentGraph(), 3);
     }
 }
 

@@ -27,7 +27,7 @@ TEST(TankPageLogic, ShowsEachModesSetpointAndCoefficients) {
     EXPECT_EQ("Давл.Кпроп", Text(v.kpName));
     EXPECT_EQ("10", Text(v.kp));
     EXPECT_EQ("41", Text(v.offset));
-    EXPECT_EQ("0.0810000002384186", Text(v.scale));
+    EXPECT_EQ("0.081", Text(v.scale));
     EXPECT_EQ("1", Text(v.thermNumber));
 
     TankPageLogic::Show(s, 3, v);
@@ -35,7 +35,7 @@ TEST(TankPageLogic, ShowsEachModesSetpointAndCoefficients) {
     EXPECT_EQ("31.250000", Text(v.setpoint));
     EXPECT_EQ((std::vector<std::string>{"Темп.Кпроп", "Темп.Кинт", "Темп.Кдиф"}),
               (std::vector<std::string>{Text(v.kpName), Text(v.kiName), Text(v.kdName)}));
-    EXPECT_EQ("0.100000001490116", Text(v.ki));
+    EXPECT_EQ("0.1", Text(v.ki));
 
     TankPageLogic::Show(s, 1, v);
     EXPECT_EQ("ШИМ(%)", Text(v.setpointName));

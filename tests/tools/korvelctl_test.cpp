@@ -51,8 +51,15 @@ QString Korvelctl() {
 }
 
 // Runs korvelctl to its end; a run that outlives `deadline` is killed and fails the test.
-CtlRun RunCtl(const QStringList& arguments, int deadlineMs = 20000) {
+// `locale` is given to it as LANG (the tests' own locale variables are removed).
+CtlRun RunCtl(const QStringList& arguments, int deadlineMs = 20000, const QString& locale = {}) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        environment.remove(QLatin1String(variable));
+    if (!locale.isEmpty())
+        environment.insert(QStringLiteral("LANG"), locale);
+    process.setProcessEnvironment(environment);
     process.start(Korvelctl(), arguments);
     CtlRun run;
     if (!process.waitForStarted(5000)) {
@@ -80,6 +87,8 @@ BlockSettings SettingsFromFile(const QString& path) {
 
 // "     0\t 20.06\t..." : the eight values of the default parameter table.
 const QRegularExpression kDataLine(QStringLiteral("^ *\\d+(\\t *-?\\d+\\.\\d\\d){7}$"));
+// The header line monitor prints before the samples, as in the log.
+const QString kHeader = QStringLiteral("Время\tТбак\tТдеф\tТкол\tТрез\tТк-Тд\tДбак\tАЦП_рез");
 const QRegularExpression kDateLine(QStringLiteral(
     "^(Start|Stop): [A-Z][a-z]+day, [A-Z][a-z]+ \\d\\d, \\d{4} \\d{1,2}:\\d\\d:\\d\\d$"));
 
@@ -116,15 +125,17 @@ protected:
     QString device;
 };
 
-TEST_F(KorvelctlTest, VersionShowsTheFirmwareTextOfTheProgram) {
+// The version as a script reads it; another than the program's is warned of.
+TEST_F(KorvelctlTest, VersionPrintsTheFirmwareVersionAndWarnsOfAnother) {
     struct Case {
         int major, minor;
         const char* out;
+        bool warned;
     };
     const Case cases[] = {
-        {1, 2, "Версия прошивки:   1.  2\n"},
-        {1, 3, "Версия прошивки:   1.  3\nЭта программа работает с версией прошивки 1.2\n"},
-        {12, 200, "Версия прошивки:  12.200\nЭта программа работает с версией прошивки 1.2\n"},
+        {1, 2, "1.2\n", false},
+        {1, 3, "1.3\n", true},
+        {12, 200, "12.200\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.out);
@@ -135,7 +146,10 @@ TEST_F(KorvelctlTest, VersionShowsTheFirmwareTextOfTheProgram) {
         const CtlRun run = RunCtl(OnUnit({"version"}));
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.out, QString::fromUtf8(c.out));
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, c.warned
+                               ? "korvelctl: " + device +
+                                     ": warning: this program works with firmware version 1.2\n"
+                               : QString());
         unit.reset();
     }
 }
@@ -153,7 +167,9 @@ TEST_F(KorvelctlTest, SettingsWrittenToTheUnitAreReadBack) {
     StartUnit();
     const CtlRun first = RunCtl(OnUnit({"read-settings", Path("unit.bin")}));
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_EQ(first.out + first.err, "");
+    EXPECT_EQ(first.out,
+              "Settings of the unit on " + device + " saved to " + Path("unit.bin") + "\n");
+    EXPECT_EQ(first.err, "");
     BlockSettings settings = SettingsFromFile(Path("unit.bin"));
     EXPECT_EQ(settings.FwVersionMajor, 1);
     EXPECT_EQ(settings.FwVersionMinor, 2);
@@ -165,7 +181,13 @@ TEST_F(KorvelctlTest, SettingsWrittenToTheUnitAreReadBack) {
     WriteFileBytes(Path("changed.bin"), RecordBytes(settings));
     const CtlRun written = RunCtl(OnUnit({"write-settings", Path("changed.bin")}));
     ASSERT_EQ(written.exitCode, 0) << written.err.toStdString();
-    EXPECT_EQ(written.out + written.err, "");
+    EXPECT_EQ(written.out,
+              "Settings from " + Path("changed.bin") + " written to the unit on " + device + "\n");
+    EXPECT_EQ(written.err, "");
+    // --quiet leaves a script's output to the script.
+    const CtlRun quiet = RunCtl(OnUnit({"--quiet", "write-settings", Path("changed.bin")}));
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_EQ(quiet.out + quiet.err, "");
 
     const CtlRun second = RunCtl(OnUnit({"read-settings", Path("again.bin")}));
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
@@ -183,7 +205,8 @@ TEST_F(KorvelctlTest, CommitStoresTheUnitsSettingsInItsEeprom) {
     const QByteArray before = FileBytes(options.eepromFile);
     const CtlRun run = RunCtl(OnUnit({"commit"}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(run.out, "The unit on " + device + " stored its settings in its EEPROM\n");
+    EXPECT_EQ(run.err, "");
     EXPECT_TRUE(QFileInfo::exists(options.eepromFile));
     EXPECT_NE(FileBytes(options.eepromFile), before);
 }
@@ -194,8 +217,12 @@ TEST_F(KorvelctlTest, ClearStopClearsOnlyTheStopBit) {
     ASSERT_EQ(UnitState(), 0x11);
     const CtlRun run = RunCtl(OnUnit({"clear-stop"}));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out + run.err, "");
+    EXPECT_EQ(run.out, "The unit on " + device + " left its stop state\n");
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(UnitState(), 0x10);
+    const CtlRun quiet = RunCtl(OnUnit({"clear-stop", "--quiet"}));
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_EQ(quiet.out + quiet.err, "");
 }
 
 TEST_F(KorvelctlTest, MonitorPrintsADataLinePerSampleAndWritesTheLog) {
@@ -204,8 +231,9 @@ TEST_F(KorvelctlTest, MonitorPrintsADataLinePerSampleAndWritesTheLog) {
         RunCtl(OnUnit({"monitor", "--count", "3", "--tick-ms", "50", "--log", Path("run.txt")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
-    const QStringList out = Lines(run.out);
-    ASSERT_EQ(out.size(), 3);
+    QStringList out = Lines(run.out);
+    ASSERT_EQ(out.size(), 4);
+    EXPECT_EQ(out.takeFirst(), kHeader);
     for (const QString& line : out)
         EXPECT_TRUE(kDataLine.match(line).hasMatch()) << line.toStdString();
     EXPECT_TRUE(out[0].startsWith("     0\t"));
@@ -238,8 +266,9 @@ TEST_F(KorvelctlTest, TestDataNeedsNoUnitAndFollowsTheStoredPeriod) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     // Polls on ticks 2 and 4, carrying the tick counts 1 and 3.
-    const QStringList out = Lines(run.out);
-    ASSERT_EQ(out.size(), 2);
+    QStringList out = Lines(run.out);
+    ASSERT_EQ(out.size(), 3);
+    EXPECT_EQ(out.takeFirst(), kHeader);
     EXPECT_TRUE(out[0].startsWith("     1\t"));
     EXPECT_TRUE(out[1].startsWith("     3\t"));
     EXPECT_FALSE(QFileInfo::exists(Path("no-such-device")));
@@ -252,7 +281,7 @@ TEST_F(KorvelctlTest, TestDataAtTimeZeroGivesTheKnownLineAndLog) {
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const char kLine[] = "     0\t 10.00\t 20.00\t 30.00\t 40.00\t 10.00\t  1.00\t  0.00";
-    EXPECT_EQ(run.out, QString::fromLatin1(kLine) + "\n");
+    EXPECT_EQ(run.out, kHeader + "\n" + QString::fromLatin1(kLine) + "\n");
 
     const QByteArray log = FileBytes(Path("run.txt"));
     const QList<QByteArray> lines = log.split('\n');
@@ -331,13 +360,12 @@ TEST_F(KorvelctlTest, AppendAddsOnlyToADataLogAndNotThroughALinkUnforced) {
         {"notes.txt",
          {"--append"},
          1,
-         Path("notes.txt") + " is not a data log: it does not begin with a start line "
+         Path("notes.txt") + ": not a data log: it does not begin with a start line "
                              "(\"Start: \" and the date): nothing is added to it\n"},
         {"picture.bin",
          {"--append"},
          1,
-         Path("picture.bin") +
-             " is not a data log: it holds binary data: nothing is added to it\n"},
+         Path("picture.bin") + ": not a data log: it holds binary data: nothing is added to it\n"},
         {"link.txt",
          {"--append"},
          1,
@@ -362,18 +390,48 @@ TEST_F(KorvelctlTest, AppendAddsOnlyToADataLogAndNotThroughALinkUnforced) {
     EXPECT_TRUE(FileBytes(Path("log.txt")).startsWith(log + "Start: "));
 }
 
-// korvelctl writes a value only when it is not already so: a change made by a
-// running window meanwhile stands.
+// No command of korvelctl changes a setting, so it writes none: not the
+// defaults of missing values, not a value it read.
 TEST_F(KorvelctlTest, ARunWritesNothingBackThatItDidNotChange) {
-    ASSERT_EQ(RunCtl({"--port", Path("no-such-device"), "version"}).exitCode, 1);
     const QString settings = SettingsStore::DefaultFilePath();
-    QByteArray bytes = FileBytes(settings);
-    ASSERT_TRUE(bytes.contains("TimerPeriod=1"));
-    bytes.replace("TimerPeriod=1", "TimerPeriod=5");  // the window stores a new period
-    WriteFileBytes(settings, bytes);
+    ASSERT_EQ(RunCtl({"--port", Path("no-such-device"), "version"}).exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(settings));
 
-    EXPECT_EQ(RunCtl({"--port", Path("no-such-device"), "version"}).exitCode, 1);
-    EXPECT_EQ(FileBytes(settings), bytes);
+    {
+        SettingsStore store;  // a file holding one value only
+        ASSERT_TRUE(store.WriteInt(keys::settings::kSection, keys::settings::kTimerPeriod, 5));
+    }
+    const QByteArray bytes = FileBytes(settings);
+    StartUnit();
+    for (const QStringList& command :
+         {QStringList{"version"}, QStringList{"commit"}, QStringList{"clear-stop"},
+          QStringList{"read-settings", Path("unit.bin")},
+          QStringList{"write-settings", Path("unit.bin")},
+          QStringList{"monitor", "--count", "1", "--tick-ms", "10"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const CtlRun run = RunCtl(OnUnit(command));
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(FileBytes(settings), bytes);
+    }
+}
+
+// A stored value korvelctl cannot use is replaced by its default for the run
+// and told as a warning naming the settings file; the file keeps it.
+TEST_F(KorvelctlTest, ABadStoredValueIsWarnedOfAndLeftInTheFile) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.WriteInt(keys::settings::kSection, keys::settings::kTimerPeriod, 0));
+    }
+    const QByteArray bytes = FileBytes(SettingsStore::DefaultFilePath());
+    StartUnit();
+    const CtlRun run = RunCtl(OnUnit({"version"}));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "1.2\n");
+    EXPECT_TRUE(run.err.startsWith("korvelctl: " + SettingsStore::DefaultFilePath() +
+                                   ": warning: In the settings TimerPeriod=0 is outside "))
+        << run.err.toStdString();
+    EXPECT_EQ(Lines(run.err).size(), 1);
+    EXPECT_EQ(FileBytes(SettingsStore::DefaultFilePath()), bytes);
 }
 
 TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {
@@ -381,7 +439,7 @@ TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {
                                "--count", "1", "--tick-ms", "10", "--log", dir.path()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Error open " + dir.path() + "\n");
+    EXPECT_EQ(run.err, "korvelctl: Error open " + dir.path() + "\n");
 }
 
 TEST_F(KorvelctlTest, MonitorEndsAfterTheGivenTime) {
@@ -389,7 +447,7 @@ TEST_F(KorvelctlTest, MonitorEndsAfterTheGivenTime) {
                                "--seconds", "1", "--tick-ms", "200"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // Ticks at 0, 200, ... 800 ms; a busy machine may run fewer of them late.
-    const qsizetype lines = Lines(run.out).size();
+    const qsizetype lines = Lines(run.out).size() - 1;  // after the header
     EXPECT_GE(lines, 2);
     EXPECT_LE(lines, 5);
 }
@@ -407,7 +465,7 @@ TEST_F(KorvelctlTest, InterruptedMonitorClosesTheLogWithItsStopLine) {
         const bool twoSamples = WaitFor(
             [&] {
                 out += process.readAllStandardOutput();
-                return out.count('\n') >= 2;
+                return out.count('\n') >= 3;  // the header and two samples
             },
             15s);
         ASSERT_TRUE(twoSamples);
@@ -422,7 +480,10 @@ TEST_F(KorvelctlTest, InterruptedMonitorClosesTheLogWithItsStopLine) {
         ASSERT_GE(lines.size(), 5);
         EXPECT_TRUE(log.endsWith("\n\n"));
         EXPECT_TRUE(lines[lines.size() - 2].startsWith("Stop: "));
-        EXPECT_EQ(lines.mid(2, lines.size() - 4), Lines(QString::fromUtf8(out)));
+        QStringList printed = Lines(QString::fromUtf8(out));
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_EQ(printed.takeFirst(), kHeader);
+        EXPECT_EQ(lines.mid(2, lines.size() - 4), printed);
     }
 }
 
@@ -437,36 +498,61 @@ TEST_F(KorvelctlTest, MonitorToAFullStandardOutputExitsOne) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_TRUE(err.endsWith("Error write to standard output\n")) << err.toStdString();
+    EXPECT_TRUE(err.endsWith("korvelctl: standard output: write error\n")) << err.toStdString();
 }
 
-TEST_F(KorvelctlTest, ADeadUnitGivesTheProgramsMessages) {
+// Every line on standard error starts with "korvelctl:" and the device: what
+// went wrong with the line first, then what the command could not do, in the
+// locale's language (English unless it chooses Russian).
+TEST_F(KorvelctlTest, ADeadUnitIsNamedWithTheReasonInTheLocalesLanguage) {
     Pty line;  // nobody serves the other end: every request goes unanswered
     ASSERT_FALSE(line.Path().isEmpty());
     WriteFileBytes(Path("good.bin"), RecordBytes(BlockSettings{}));
     struct Case {
         QStringList arguments;
-        const char* err;
+        QStringList english;
+        QStringList russian;
     };
     const Case cases[] = {
-        {{"version"}, "Ошибка при чтении данных из блока\n"},
-        {{"read-settings", Path("read.bin")}, "Ошибка чтения из блока 1\n"},
+        {{"version"}, {"Error reading data from the unit"}, {"Ошибка при чтении данных из блока"}},
+        {{"read-settings", Path("read.bin")},
+         {"Error reading block 1 from the unit"},
+         {"Ошибка чтения из блока 1"}},
         {{"write-settings", Path("good.bin")},
-         "Ошибка при записи данных в блок\nОшибка при записи статуса в блок \n"},
-        {{"commit"}, "Ошибка команды записи в ПЗУ блока\n"},
-        {{"clear-stop"}, "Error Write to block\n"},
+         {"Error writing data to the unit", "Error writing the status to the unit"},
+         {"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок"}},
+        {{"commit"},
+         {"Error in the unit EEPROM write command"},
+         {"Ошибка команды записи в ПЗУ блока"}},
+        {{"clear-stop"}, {"Error Write to block"}, {"Error Write to block"}},
     };
-    // The program's messages, then the reason in the operator's words.
-    const QString silent =
-        QStringLiteral("korvelctl: the unit does not answer on %1\n").arg(line.Path());
+    const QString prefix = "korvelctl: " + line.Path() + ": ";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const CtlRun run = RunCtl(QStringList{"--port", line.Path()} + c.arguments);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, QString::fromUtf8(c.err) + silent);
-        EXPECT_EQ(run.out, "");
+        for (const char* locale : {"", "C.UTF-8", "en_GB.UTF-8", "ru_RU.UTF-8"}) {
+            SCOPED_TRACE(c.arguments.join(' ').toStdString() + " LANG=" + locale);
+            const bool russian = QByteArray(locale).startsWith("ru");
+            const CtlRun run = RunCtl(QStringList{"--port", line.Path()} + c.arguments, 20000,
+                                      QString::fromLatin1(locale));
+            EXPECT_EQ(run.exitCode, 1);
+            QStringList expected{prefix + (russian ? QStringLiteral("блок не отвечает")
+                                                   : QStringLiteral("the unit does not answer"))};
+            for (const QString& message : russian ? c.russian : c.english)
+                expected << prefix + message;
+            EXPECT_EQ(Lines(run.err), expected);
+            EXPECT_EQ(run.out, "");
+        }
     }
     EXPECT_FALSE(QFileInfo::exists(Path("read.bin")));
+}
+
+// A device that is not there is told as such before anything else.
+TEST_F(KorvelctlTest, AMissingDeviceSaysSoFirst) {
+    const QString missing = Path("ttyUSB7");
+    const CtlRun run = RunCtl({"--port", missing, "version"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Lines(run.err),
+              (QStringList{"korvelctl: " + missing + ": no such device",
+                           "korvelctl: " + missing + ": Error reading data from the unit"}));
 }
 
 TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
@@ -475,16 +561,12 @@ TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
     const CtlRun run = RunCtl({"--port", line.Path(), "monitor", "--count", "1", "--seconds", "1.5",
                                "--tick-ms", "100", "--log", Path("run.txt")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, kHeader + "\n");
     const QStringList err = Lines(run.err);
     ASSERT_GE(err.size(), 1);
-    for (const QString& text : err) {
-        if (text.startsWith(QStringLiteral("korvelctl: ")))
-            continue;  // the reason after the run
-        EXPECT_EQ(text,
-                  QStringLiteral("Ошибка связи с контроллером: the unit does not answer on ") +
-                      line.Path());
-    }
+    for (const QString& text : err)
+        EXPECT_EQ(text, "korvelctl: " + line.Path() +
+                            ": No link to the controller: the unit does not answer");
     // Start, header, stop and the empty line: no data.
     EXPECT_EQ(Lines(cp1251::Decode(FileBytes(Path("run.txt")))).size(), 4);
 }
@@ -500,12 +582,19 @@ TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
         QString file;
         QString err;
     };
+    // The file's size, or the system's words, say why.
     const Case cases[] = {
-        {Path("short.bin"), QString::fromUtf8("Ошибка при чтении файла\n")},
-        {Path("missing.bin"), "Error open " + Path("missing.bin") + "\n"},
-        {Path("garbage.bin"),
-         QString::fromUtf8("Установки не записаны в контроллер: значения вне допустимых пределов:\n"
-                           "Номер термометра бака: 112 (допустимо 1…4)\n")},
+        {Path("short.bin"), "korvelctl: " + Path("short.bin") +
+                                ": cannot read the parameter file: the file holds 10 bytes "
+                                "where 122 are needed\n"},
+        {Path("missing.bin"), "korvelctl: " + Path("missing.bin") +
+                                  ": cannot read the parameter file: No such file or directory\n"},
+        {dir.path(),
+         "korvelctl: " + dir.path() + ": cannot read the parameter file: not a regular file\n"},
+        {Path("garbage.bin"), "korvelctl: " + Path("garbage.bin") +
+                                  ": The settings were not written to the controller: values out "
+                                  "of their ranges:\nkorvelctl: Tank thermometer number: 112 "
+                                  "(allowed 1…4)\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -567,15 +656,68 @@ TEST_F(KorvelctlTest, HelpDescribesTheCommands) {
     for (const char* option : {"--help", "-h"}) {
         const CtlRun run = RunCtl({option});
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_TRUE(run.out.startsWith("Usage: korvelctl [--port DEVICE] [--baud N] COMMAND"));
-        for (const char* command :
-             {"version", "read-settings FILE", "write-settings FILE", "commit", "clear-stop",
-              "monitor", "--count N", "--seconds S", "--log FILE", "--test-data", "--tick-ms MS",
-              "export LOG --csv OUT", "plot LOG --png OUT", "--from S", "--to S", "--size WxH",
-              "--graphs LIST"}) {
+        EXPECT_TRUE(
+            run.out.startsWith("Usage: korvelctl [--port DEVICE] [--baud N] [--quiet] COMMAND"));
+        for (const char* command : {"version",
+                                    "read-settings FILE",
+                                    "write-settings FILE",
+                                    "commit",
+                                    "clear-stop",
+                                    "monitor",
+                                    "--count N",
+                                    "--seconds S",
+                                    "--log FILE",
+                                    "--test-data",
+                                    "--tick-ms MS",
+                                    "export LOG --csv OUT",
+                                    "plot LOG --png OUT",
+                                    "--from S",
+                                    "--to S",
+                                    "--size WxH",
+                                    "--graphs LIST",
+                                    "--current N",
+                                    "--quiet",
+                                    "COMMAND --help"}) {
             EXPECT_TRUE(run.out.contains(command)) << command;
         }
     }
+}
+
+// COMMAND --help shows that command alone: its usage, its options and the
+// global ones, and touches nothing.
+TEST_F(KorvelctlTest, ACommandsHelpShowsThatCommand) {
+    struct Case {
+        QStringList arguments;
+        const char* usage;
+        QStringList shown;
+        QStringList notShown;
+    };
+    const Case cases[] = {
+        {{"monitor", "--help"},
+         "Usage: korvelctl [--port DEVICE] [--baud N] [--quiet] monitor [OPTIONS]\n",
+         {"Options of monitor:", "--count N", "--tick-ms MS", "--port DEVICE"},
+         {"--png", "export LOG"}},
+        {{"plot", "-h"},
+         "Usage: korvelctl [--port DEVICE] [--baud N] [--quiet] plot LOG --png OUT [OPTIONS]\n",
+         {"--current N", "--graphs LIST", "draw the last run"},
+         {"--count", "Options of monitor"}},
+        {{"--port", "/dev/x", "write-settings", "--help"},
+         "Usage: korvelctl [--port DEVICE] [--baud N] [--quiet] write-settings FILE\n",
+         {"send a parameter file to the unit", "--quiet"},
+         {"Options of", "--csv"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CtlRun run = RunCtl(c.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.usage))) << run.out.toStdString();
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(run.out.contains(text)) << text.toStdString();
+        for (const QString& text : c.notShown)
+            EXPECT_FALSE(run.out.contains(text)) << text.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(SettingsStore::DefaultFilePath()));
 }
 
 TEST_F(KorvelctlTest, TheStoredPortIsUsedAndOverridesAreNeverStored) {
@@ -599,7 +741,7 @@ TEST_F(KorvelctlTest, TheStoredPortIsUsedAndOverridesAreNeverStored) {
     EXPECT_EQ(store.ReadString(keys::rs232::kSection, keys::rs232::kDeviceName), device);
 }
 
-TEST_F(KorvelctlTest, OnlyDefaultsAreWrittenToTheStore) {
+TEST_F(KorvelctlTest, StoredValuesAreUsedAndNothingIsAddedToTheStore) {
     {
         SettingsStore store;
         store.WriteInt(keys::settings::kSection, keys::settings::kTimerPeriod, 1);
@@ -614,10 +756,9 @@ TEST_F(KorvelctlTest, OnlyDefaultsAreWrittenToTheStore) {
     EXPECT_EQ(store.ReadInt(keys::settings::kSection, keys::settings::kMonRetryNum), 5);
     EXPECT_EQ(store.ReadInt(keys::settings::kSection, keys::settings::kMonRetryPauseNum), 7);
     EXPECT_EQ(store.ReadInt(keys::settings::kSection, keys::settings::kMaxTime), 1234);
-    // The parameter table's defaults are written back as the program does.
-    ParamTable table;
-    EXPECT_EQ(LoadParams(store, table), ParamsLoad::Stored);
-    EXPECT_EQ(table, ParamTable::Defaults());
+    // The program writes the defaults of missing values back; korvelctl, which
+    // changes no setting, leaves them out.
+    EXPECT_FALSE(store.ReadBinary(keys::settings::kSection, keys::settings::kParams));
     EXPECT_FALSE(store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet));
 }
 
@@ -669,7 +810,7 @@ TEST_F(KorvelctlTest, ExportWritesTheLogAsCsv) {
         "2024-03-05T09:07:06,103,10,1.25,50,\n"
         "2024-03-05T10:07:03,0,,,,-12.5\n");
     const QString skipped =
-        log + ": 1 line skipped (wrong number of fields or not a number): line 12\n";
+        "korvelctl: " + log + ": lines skipped: 1 (wrong number of fields or not a number): 12\n";
 
     const CtlRun toStdout = RunCtl({"export", log, "--csv", "-"});
     EXPECT_EQ(toStdout.exitCode, 0) << toStdout.err.toStdString();
@@ -697,15 +838,15 @@ TEST_F(KorvelctlTest, ExportRefusesWhatItCannotRead) {
         QString err;
     } cases[] = {
         {{"export", Path("missing.txt"), "--csv", "-"},
-         "Error open " + Path("missing.txt") + ": No such file or directory\n"},
+         "korvelctl: " + Path("missing.txt") + ": cannot open: No such file or directory\n"},
         {{"export", Path("settings.bin"), "--csv", "-"},
-         Path("settings.bin") +
-             " is not a data log: it does not begin with a start line (\"Start: \" and the "
+         "korvelctl: " + Path("settings.bin") +
+             ": not a data log: it does not begin with a start line (\"Start: \" and the "
              "date)\n"},
         {{"export", Path("run.txt"), "--csv", Path("run.txt")},
-         Path("run.txt") + " is the log itself: give another OUT\n"},
+         "korvelctl: " + Path("run.txt") + ": this is the log itself: give another OUT\n"},
         {{"export", Path("run.txt"), "--csv", Path("no-folder/run.csv")},
-         "Error open " + Path("no-folder/run.csv") + ": No such file or directory\n"},
+         "korvelctl: " + Path("no-folder/run.csv") + ": cannot open: No such file or directory\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -751,8 +892,8 @@ TEST_F(KorvelctlTest, PlotDrawsTheLogIntoAPng) {
     const CtlRun whole = RunCtl({"plot", log, "--png", png, "--size", "320x200"});
     EXPECT_EQ(whole.exitCode, 0) << whole.err.toStdString();
     EXPECT_EQ(whole.out, "");
-    EXPECT_TRUE(whole.err.contains("1 line skipped")) << whole.err.toStdString();
-    EXPECT_TRUE(whole.err.contains("line 8")) << whole.err.toStdString();
+    EXPECT_EQ(whole.err, "korvelctl: " + log +
+                             ": lines skipped: 1 (wrong number of fields or not a number): 8\n");
     const QImage all(png);
     ASSERT_EQ(all.size(), QSize(320, 200));
 
@@ -774,7 +915,10 @@ TEST_F(KorvelctlTest, PlotDrawsTheLogIntoAPng) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const CtlRun run = RunCtl(arguments);
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_FALSE(run.err.isEmpty());
+        // The file that failed is named: the log, or the picture.
+        const QString failed = arguments[1] == log ? arguments[3] : arguments[1];
+        EXPECT_TRUE(Lines(run.err).constLast().startsWith("korvelctl: " + failed + ": "))
+            << run.err.toStdString();
     }
 }
 
@@ -810,7 +954,7 @@ TEST_F(KorvelctlTest, AWriteThatFailsKeepsTheOlderFileAndExitsOne) {
             run = RunCtl(c.arguments);
         }
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.endsWith("Error write " + c.file + ": File too large\n"))
+        EXPECT_TRUE(run.err.endsWith("korvelctl: " + c.file + ": write error: File too large\n"))
             << run.err.toStdString();
         if (c.kept.isEmpty())
             EXPECT_FALSE(QFileInfo::exists(c.file));

@@ -4,6 +4,7 @@
 #include "ui/common/MessageBox.h"
 #include "ui/common/PlainFileIconProvider.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -45,6 +46,15 @@ private:
 class WidgetDialogs : public OperatorDialogs {
 public:
     void Message(QWidget* parent, const QString& text) override { ShowMessage(parent, text); }
+    bool MessageWithCheck(QWidget* parent, const QString& text, const QString& checkText) override {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvel"), text, QMessageBox::Ok,
+                        parent);
+        auto* check = new QCheckBox(checkText, &box);
+        check->setAccessibleName(checkText);
+        box.setCheckBox(check);
+        box.exec();
+        return check->isChecked();
+    }
     void Notice(QWidget* parent, const QString& text) override {
         auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Korvel"), text,
                                     QMessageBox::Ok, parent);
@@ -135,6 +145,12 @@ WidgetDialogs& Widgets() {
 OperatorDialogs* installed = nullptr;
 
 }  // namespace
+
+bool OperatorDialogs::MessageWithCheck(QWidget* parent, const QString& text,
+                                       const QString& /*checkText*/) {
+    Message(parent, text);
+    return false;
+}
 
 int OperatorDialogs::Choose(QWidget* parent, const QString& text, const QStringList& buttons) {
     if (buttons.size() < 2)

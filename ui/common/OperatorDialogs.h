@@ -31,6 +31,10 @@ public:
 
     // A box with the caption "Korvel", the text and an OK button.
     virtual void Message(QWidget* parent, const QString& text) = 0;
+    // The Message box with a check box `checkText` under the text; true when
+    // the operator ticked it. Stand-ins that do not answer it show Message
+    // and leave it unticked.
+    virtual bool MessageWithCheck(QWidget* parent, const QString& text, const QString& checkText);
     // The same box, but it does not wait: it stays up until the operator
     // closes it while the program goes on.
     virtual void Notice(QWidget* parent, const QString& text) = 0;

@@ -5,6 +5,7 @@
 #include "ui/form/LampWidget.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,7 +15,8 @@ constexpr double kLineCentre = 4.0;
 }  // namespace
 
 LimitRow::LimitRow(const LimitRowSpec& spec, double y, QWidget* page) : QObject(page), spec_(spec) {
-    auto* name = new QLabel(QString::fromUtf8(spec.name), page);
+    // The label in the interface's language; the settings' comparison keeps the source name.
+    auto* name = new QLabel(QCoreApplication::translate("LimitRow", spec.name), page);
     name->setGeometry(DialogUnits::Rect(3, y, 30, 8));
 
     edit_ = new QLineEdit(page);
@@ -41,7 +43,9 @@ LimitRow::LimitRow(const LimitRowSpec& spec, double y, QWidget* page) : QObject(
 }
 
 void LimitRow::Show(const BlockSettings& settings) {
-    edit_->setText(form_numbers::FormatBound(limit_rows::Shown(settings, spec_)));
+    // The limit is shown in the float's precision the unit's scale has.
+    edit_->setText(
+        form_numbers::FormatFloat(static_cast<float>(limit_rows::Shown(settings, spec_))));
     edit_->setCursorPosition(0);
     signal_->setChecked(limit_rows::SignalChecked(settings, spec_));
     alarm_->setChecked(limit_rows::AlarmChecked(settings, spec_));

@@ -30,7 +30,7 @@ ColumnsPage::ColumnsPage(ColumnTable& table, const ParamTable& params, SettingsS
     slots_ = DropDownList(slotLabel, this);
     params_ = DropDownList(paramLabel, this);
     for (int i = 0; i < ParamTable::kCount; ++i)
-        params_->addItem(params[i].Name);
+        params_->addItem(params.ShownName(i));
     name_ = Edit(ColumnsPageLogic::NameLabel(), this);
     name_->setMaxLength(field_exchange::kRecordTextChars);
     width_ = Edit(widthLabel, this);

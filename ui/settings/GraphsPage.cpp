@@ -85,7 +85,7 @@ void GraphsPage::BuildFields(const ParamTable& params) {
     maxTime_ = Edit(tr("Максимальное значение\nвремени (Xmax)"), this);
     params_ = DropDownList(tr("Параметр"), this);
     for (int i = 0; i < ParamTable::kCount; ++i)
-        params_->addItem(params[i].Name);
+        params_->addItem(params.ShownName(i));
     yMax_ = Edit(tr("Максимальное\nзначение (Ymax)"), this);
     yMin_ = Edit(tr("Минимальное\nзначение (Ymin)"), this);
 }
@@ -174,8 +174,20 @@ void GraphsPage::OnSwatchClicked(int entry) {
     Swatch(entry)->SetColor(QColor::fromRgb(ColorTable::ToArgb(editor_.Color(entry))));
 }
 
+QWidget* GraphsPage::FieldOf(int field) const {
+    switch (field) {
+        case GraphsPageLogic::kMaxTime:
+            return maxTime_;
+        case GraphsPageLogic::kYMax:
+            return yMax_;
+        default:
+            return name_;
+    }
+}
+
 void GraphsPage::Refuse(const field_exchange::Refusal& refusal) {
-    page_controls::Refuse(this, name_, refusal.message);
+    refused_ = refusal.field;
+    page_controls::Refuse(this, FieldOf(refusal.field), refusal.message);
 }
 
 bool GraphsPage::CanLeave() {
@@ -186,7 +198,7 @@ bool GraphsPage::CanLeave() {
 }
 
 void GraphsPage::FocusRefusedField() {
-    page_controls::FocusField(name_);
+    page_controls::FocusField(FieldOf(refused_));
 }
 
 bool GraphsPage::Applied(const std::optional<field_exchange::Refusal>& refusal,

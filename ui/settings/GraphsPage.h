@@ -45,6 +45,8 @@ private:
     bool Applied(const std::optional<field_exchange::Refusal>& refusal,
                  const GraphsPageLogic::Fields& fields);
     void Refuse(const field_exchange::Refusal& refusal);
+    // The edit box of a refusal's field.
+    QWidget* FieldOf(int field) const;
 
     GraphsPageLogic::Targets targets_;
     SettingsStore& store_;
@@ -59,4 +61,5 @@ private:
     QLineEdit* yMin_ = nullptr;
     std::array<ColorSwatch*, ColorTable::kCount> swatches_{};
     QPushButton* apply_ = nullptr;
+    int refused_ = GraphsPageLogic::kName;  // the field the last refusal named
 };

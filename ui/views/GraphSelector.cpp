@@ -30,15 +30,16 @@ GraphSelector::GraphSelector(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-int GraphSelector::Fill(const GraphTable& graphs, const ColorTable& colours) {
+int GraphSelector::Fill(const GraphTable& graphs, const ColorTable& colours, int preferred) {
     const QSignalBlocker quiet(this);
     clear();
     for (int i = 0; i < GraphTable::kGraphCount; ++i) {
         if (graphs[i].Show == 0)
             continue;
-        addItem(Square(colours[i]), QStringLiteral("%1:%2").arg(i).arg(graphs[i].Name), i);
+        addItem(Square(colours[i]), QStringLiteral("%1:%2").arg(i).arg(graphs.ShownName(i)), i);
     }
-    setCurrentIndex(count() > 0 ? 0 : -1);
+    const int kept = findData(preferred);
+    setCurrentIndex(kept >= 0 ? kept : (count() > 0 ? 0 : -1));
     setEnabled(count() > 0);
     return GraphAt(currentIndex());
 }

@@ -13,9 +13,10 @@ class GraphSelector : public QComboBox {
 public:
     explicit GraphSelector(QWidget* parent = nullptr);
 
-    // Refills the list from the shown graphs and selects the first item.
-    // Returns its graph index, -1 when no graph is shown.
-    int Fill(const GraphTable& graphs, const ColorTable& colours);
+    // Refills the list from the shown graphs and selects the item of graph
+    // `preferred` when it is shown, else the first item. Returns the selected
+    // graph index, -1 when no graph is shown.
+    int Fill(const GraphTable& graphs, const ColorTable& colours, int preferred = -1);
 
     // The graph index of item `item`, -1 when there is none.
     int GraphAt(int item) const;

@@ -56,7 +56,7 @@ void SleepUntil(Clock::time_point deadline) {
 }  // namespace
 
 int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
-               SettingsStore& store) {
+               SettingsStore& store, MonitorHooks* hooks) {
     ParamTable table;
     if (LoadParams(store, table) == ParamsLoad::WrongSize) {
         console::Err(QString::fromLatin1(kParamsWrongSizeMessage));
@@ -106,6 +106,8 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
             continue;
         }
         cycle.Tick();
+        if (hooks)
+            hooks->AfterTick(table, console);
         if (console.LogFailed() || console.OutputLost())
             break;
         if (arguments.count && console.Samples() >= *arguments.count)
@@ -123,7 +125,7 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
     if (console.LogFailed())
         status = 1;
     // The unit was not answering when the run ended.
-    if (console.FailedPeriods() > 0 && !doc.bLinkOk)
+    if (console.FailedPeriods() > 0 && !doc.bLinkOk && (!hooks || hooks->SilentUnitFails()))
         status = 1;
     return status;
 }

@@ -12,6 +12,7 @@
 #include "tools/ExportCommand.h"
 #include "tools/MonitorCommand.h"
 #include "tools/PlotCommand.h"
+#include "tools/ServeCommand.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -88,6 +89,8 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, CBlockLink& link) {
             return kFailed;
         case CtlArguments::Command::Monitor:
             return RunMonitor(a, doc, link, store);
+        case CtlArguments::Command::Serve:
+            return RunServe(a, doc, link, store);
     }
     return kFailed;
 }

@@ -190,9 +190,8 @@ void BM_ServePublisherGap(benchmark::State& state) {
         long long number = 1;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longest = std::max(longest, sinceLast.restart());
-        });
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longest = std::max(longest, sinceLast.restart()); });
         QTimer publish;
         QObject::connect(&publish, &QTimer::timeout, [&] { server.Publish(Sample(++number)); });
         QTimer::singleShot(3000, &loop, &QEventLoop::quit);

@@ -38,9 +38,9 @@ const RemoteHistory& SmallHistory() {
 }
 
 void CheckRoute(const QByteArray& path) {
-    static const QByteArray kPaths[] = {"/",        "/api/v1/state", "/api/v1/history",
-                                        "/api/v1/stream", "/metrics",     "/api/v1/stop",
-                                        "/login"};
+    static const QByteArray kPaths[] = {
+        "/",        "/api/v1/state", "/api/v1/history", "/api/v1/stream",
+        "/metrics", "/api/v1/stop",  "/login"};
     bool known = false;
     for (const QByteArray& p : kPaths)
         known = known || p == path;
@@ -57,7 +57,8 @@ void CheckQuery(const QByteArray& query) {
     Check(parsed->from >= 0 && parsed->from <= parsed->to && parsed->to <= kMaxSeconds);
     Check(parsed->points >= 1 && parsed->points <= kMaxPoints);
     const QJsonObject json = QJsonDocument::fromJson(SmallHistory().Json(*parsed)).object();
-    const QJsonArray buckets = json[QStringLiteral("series")][0][QStringLiteral("buckets")].toArray();
+    const QJsonArray buckets =
+        json[QStringLiteral("series")][0][QStringLiteral("buckets")].toArray();
     Check(buckets.size() <= parsed->points);
     for (const QJsonValue& bucket : buckets) {
         const QJsonArray b = bucket.toArray();

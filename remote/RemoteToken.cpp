@@ -1,6 +1,8 @@
 #include "remote/RemoteToken.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -66,6 +68,7 @@ bool Load(const QString& path, QByteArray& token, QString& error) {
 }
 
 bool Save(const QString& path, const QByteArray& token, QString& error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||

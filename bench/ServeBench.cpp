@@ -11,6 +11,7 @@
 // BM_ServePollHostTime/0 and /1: the host time of one monitoring poll over a
 // pty to the simulated unit (as bench_poll measures it), without the server
 // and with it handing each poll's sample to 64 reading streams.
+#include "bench/BenchStreams.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "platform/SettingsStore.h"
@@ -59,24 +60,6 @@ RemoteState Sample(long long number) {
         state.values.push_back({p, QStringLiteral("Параметр %1").arg(p), QStringLiteral("#000000"),
                                 static_cast<double>(number + p)});
     return state;
-}
-
-int OpenStream(quint16 port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    const char request[] = "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    if (::write(fd, request, sizeof(request) - 1) != static_cast<ssize_t>(sizeof(request) - 1)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // 64 stream clients read on a thread of their own; each counts the sample

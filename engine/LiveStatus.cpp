@@ -55,25 +55,32 @@ std::array<int, kLimitLampCount> LimitLampStates(const CKorDoc& doc) {
     return lamps;
 }
 
+QStringList AlarmNames(const CKorDoc& doc) {
+    static const char16_t* const kLimitNames[8] = {u"Тб", u"Тд", u"Тк", u"Тр",
+                                                   u"Л0", u"Л1", u"Л2", u"Л3"};
+    static const char16_t* const kAdcNames[2] = {u"Дб", u"А4"};
+
+    QStringList names;
+    for (int k = 0; k < 8; ++k) {
+        if (doc.LiveAlarmFlags & (1u << k))
+            names << QString::fromUtf16(kLimitNames[k]);
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (doc.LiveAdcAlarmFlags & (1u << k))
+            names << QString::fromUtf16(kAdcNames[k]);
+    }
+    return names;
+}
+
 QString StateText(const CKorDoc& doc) {
     if (!Known(doc))
         return QCoreApplication::translate("live_status", "Неизвестно");
     if (!AnyAlarm(doc))
         return QCoreApplication::translate("live_status", "Норма");
 
-    static const char16_t* const kLimitNames[8] = {u"Тб ", u"Тд ", u"Тк ", u"Тр ",
-                                                   u"Л0 ", u"Л1 ", u"Л2 ", u"Л3 "};
-    static const char16_t* const kAdcNames[2] = {u"Дб ", u"А4 "};
-
     QString text = QCoreApplication::translate("live_status", "Авария:");
-    for (int k = 0; k < 8; ++k) {
-        if (doc.LiveAlarmFlags & (1u << k))
-            text += QString::fromUtf16(kLimitNames[k]);
-    }
-    for (int k = 0; k < 2; ++k) {
-        if (doc.LiveAdcAlarmFlags & (1u << k))
-            text += QString::fromUtf16(kAdcNames[k]);
-    }
+    for (const QString& name : AlarmNames(doc))
+        text += name + QLatin1Char(' ');
     if (doc.bStoppedByTimer)
         text += QCoreApplication::translate("live_status", "Вр");
     return text;

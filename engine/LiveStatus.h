@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -36,6 +37,8 @@ inline constexpr int kIconRunning = 161;  // green disc
 // the monitoring is off or the link is down.
 std::array<int, kLimitLampCount> LimitLampStates(const CKorDoc& doc);
 
+// The short names of the active alarms ("Тб", ..., "А4"), in the status text's order.
+QStringList AlarmNames(const CKorDoc& doc);
 // "Неизвестно", "Норма" or "Авария:" with the names of the active alarms.
 QString StateText(const CKorDoc& doc);
 // The icon beside the state text: kIconUnknown, kIconNormal or kIconAlarm.

@@ -5,6 +5,7 @@
 #include "platform/CommandLineHelp.h"
 
 #include <QCommandLineOption>
+#include <QHostAddress>
 
 #include <climits>
 #include <cmath>
@@ -42,6 +43,9 @@ const CommandName kCommands[] = {
     {"monitor", CtlArguments::Command::Monitor, false, "monitor [OPTIONS]",
      "poll the unit once a period and print a data line per sample; failed periods are "
      "reported on stderr"},
+    {"serve", CtlArguments::Command::Serve, false, "serve --http ADDR:PORT [OPTIONS]",
+     "monitor and log as monitor does, and serve the live page, the JSON API, the stream of "
+     "samples and the metrics until SIGTERM or SIGINT"},
     {"export", CtlArguments::Command::Export, true, "export LOG --csv OUT",
      "write a data log as UTF-8 CSV (OUT - for standard output); needs no unit; skipped "
      "lines are reported on stderr"},
@@ -89,6 +93,21 @@ struct Options {
                               QStringLiteral("length of one timer tick (default 1000)"),
                               QStringLiteral("MS")};
 
+    QCommandLineOption http{QStringLiteral("http"),
+                            QStringLiteral("serve the remote view on ADDR:PORT (127.0.0.1 "
+                                           "unless given; port 0 takes a free one)"),
+                            QStringLiteral("ADDR:PORT")};
+    QCommandLineOption tokenFile{QStringLiteral("token-file"),
+                                 QStringLiteral("the access token, in a file only its owner can "
+                                                "read; needed for any address but loopback"),
+                                 QStringLiteral("FILE")};
+    QCommandLineOption tlsCert{QStringLiteral("tls-cert"),
+                               QStringLiteral("PEM certificate: serve HTTPS only"),
+                               QStringLiteral("FILE")};
+    QCommandLineOption tlsKey{QStringLiteral("tls-key"),
+                              QStringLiteral("PEM private key of the certificate"),
+                              QStringLiteral("FILE")};
+
     QCommandLineOption csv{QStringLiteral("csv"),
                            QStringLiteral("the CSV file to write; - for standard output"),
                            QStringLiteral("OUT")};
@@ -121,6 +140,7 @@ struct Options {
     QList<QCommandLineOption> Monitor() const {
         return {count, seconds, log, append, force, testData, tickMs};
     }
+    QList<QCommandLineOption> Serve() const { return {http, tokenFile, tlsCert, tlsKey}; }
     QList<QCommandLineOption> Export() const { return {csv}; }
     QList<QCommandLineOption> Plot() const { return {png, from, to, size, graphs, current}; }
 };
@@ -138,6 +158,7 @@ std::optional<long long> WholeNumber(const QString& text, long long min, long lo
 void AddAllOptions(CommandLine& line, const Options& options) {
     line.AddOptions(options.Global());
     line.AddOptions(options.Monitor());
+    line.AddOptions(options.Serve());
     line.AddOptions(options.Export());
     line.AddOptions(options.Plot());
 }
@@ -146,17 +167,19 @@ void AddAllOptions(CommandLine& line, const Options& options) {
 // complaint about its place (no command yet: any command's option).
 QString MisplacedOption(const CommandLine& line, const Options& options,
                         std::optional<CtlArguments::Command> command) {
+    using Command = CtlArguments::Command;
     const struct {
-        CtlArguments::Command command;
+        QList<Command> commands;
         const char* name;
         QList<QCommandLineOption> options;
     } groups[] = {
-        {CtlArguments::Command::Monitor, "monitor", options.Monitor()},
-        {CtlArguments::Command::Export, "export", options.Export()},
-        {CtlArguments::Command::Plot, "plot", options.Plot()},
+        {{Command::Monitor, Command::Serve}, "monitor", options.Monitor()},
+        {{Command::Serve}, "serve", options.Serve()},
+        {{Command::Export}, "export", options.Export()},
+        {{Command::Plot}, "plot", options.Plot()},
     };
     for (const auto& group : groups) {
-        if (command == group.command)
+        if (command && group.commands.contains(*command))
             continue;
         for (const QCommandLineOption& option : group.options) {
             if (line.IsSet(option))
@@ -224,6 +247,37 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
             return QStringLiteral("--tick-ms must be a whole number from 1 to %1").arg(kMaxTickMs);
         a.tickMs = static_cast<int>(*ms);
     }
+    return {};
+}
+
+// "ADDR:PORT", "[IPV6]:PORT" or ":PORT" (loopback).
+QString TakeHttp(const QString& text, CtlArguments& a) {
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    const auto port = colon >= 0 ? WholeNumber(text.mid(colon + 1), 0, 65535) : std::nullopt;
+    QString host = colon >= 0 ? text.left(colon) : QString();
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    const QHostAddress address(host.isEmpty() ? QStringLiteral("127.0.0.1") : host);
+    if (!port || address.isNull())
+        return QStringLiteral("--http wants ADDR:PORT, e.g. 127.0.0.1:8080 or 0.0.0.0:8080");
+    a.httpAddress = address.toString();
+    a.httpPort = static_cast<int>(*port);
+    return {};
+}
+
+QString TakeServe(const CommandLine& line, const Options& options, CtlArguments& a) {
+    if (!line.IsSet(options.http))
+        return QStringLiteral("serve needs --http ADDR:PORT");
+    if (const QString error = TakeHttp(line.Value(options.http), a); !error.isEmpty())
+        return error;
+    a.tokenFile = line.Value(options.tokenFile);
+    a.tlsCert = line.Value(options.tlsCert);
+    a.tlsKey = line.Value(options.tlsKey);
+    if (a.tlsCert.isEmpty() != a.tlsKey.isEmpty())
+        return QStringLiteral("--tls-cert and --tls-key go together");
+    if (a.tokenFile.isEmpty() && !QHostAddress(a.httpAddress).isLoopback())
+        return QStringLiteral("serving on %1 needs an access token: give --token-file")
+            .arg(a.httpAddress);
     return {};
 }
 
@@ -339,8 +393,12 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
         return Failure(misplaced);
     if (const QString error = TakeGlobal(tail, options, a); !error.isEmpty())
         return Failure(error);
-    if (a.command == Command::Monitor) {
+    if (a.command == Command::Monitor || a.command == Command::Serve) {
         if (const QString error = TakeMonitor(tail, options, a); !error.isEmpty())
+            return Failure(error);
+    }
+    if (a.command == Command::Serve) {
+        if (const QString error = TakeServe(tail, options, a); !error.isEmpty())
             return Failure(error);
     }
     if (a.command == Command::Export) {
@@ -383,6 +441,7 @@ QString CtlArguments::HelpText() {
                  QList{CommandLine::HelpOption(), CommandLine::VersionOption()} + options.Global())
         .Table(QStringLiteral("Commands"), commands)
         .Options(QStringLiteral("Options of monitor"), options.Monitor())
+        .Options(QStringLiteral("Options of serve (and those of monitor)"), options.Serve())
         .Options(QStringLiteral("Options of export"), options.Export())
         .Options(QStringLiteral("Options of plot"), options.Plot())
         .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"

@@ -16,6 +16,7 @@ struct CtlArguments {
         Commit,
         ClearStop,
         Monitor,
+        Serve,
         Export,
         Plot
     };
@@ -36,6 +37,13 @@ struct CtlArguments {
     bool logForce = false;   // --force: replace an existing log
     bool testData = false;
     int tickMs = 1000;
+
+    // serve
+    QString httpAddress;  // the address, as QHostAddress writes it
+    int httpPort = 0;
+    QString tokenFile;
+    QString tlsCert;
+    QString tlsKey;
 
     // export
     QString csvFile;  // "-": standard output

@@ -76,7 +76,7 @@ QString AppendRefusal(const CtlArguments& arguments) {
 }  // namespace
 
 int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
-               const QString& device) {
+               const QString& device, MonitorHooks* hooks) {
     ParamTable table;
     if (LoadParams(store, table) == ParamsLoad::WrongSize)
         console::Warn(QDir::toNativeSeparators(store.FilePath()),
@@ -139,6 +139,8 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Se
             continue;
         }
         cycle.Tick();
+        if (hooks)
+            hooks->AfterTick(table, console);
         if (console.LogFailed() || console.OutputLost())
             break;
         if (arguments.count && console.Samples() >= *arguments.count)
@@ -160,7 +162,7 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Se
         status = 1;
     }
     // The unit was not answering when the run ended.
-    if (console.FailedPeriods() > 0 && !doc.bLinkOk)
+    if (console.FailedPeriods() > 0 && !doc.bLinkOk && (!hooks || hooks->SilentUnitFails()))
         status = 1;
     return status;
 }

@@ -3,12 +3,24 @@
 class CBlockLink;
 class QString;
 class CKorDoc;
+class ConsoleMonitor;
+class ParamTable;
 class SettingsStore;
 struct CtlArguments;
+
+// What a command built on monitor adds after each tick (serve publishes the
+// state and passes on remote stops).
+class MonitorHooks {
+public:
+    virtual ~MonitorHooks() = default;
+    virtual void AfterTick(const ParamTable& table, const ConsoleMonitor& console) = 0;
+    // Whether a unit that is not answering when the run ends fails it.
+    virtual bool SilentUnitFails() const { return true; }
+};
 
 // korvelctl monitor: the program's monitoring cycle driven by a steady clock,
 // one tick per --tick-ms, until the count or the time is reached or the run
 // is interrupted (SIGINT, SIGTERM). A header line names the columns before
 // the first sample; failed periods name `device`. Returns the exit status.
 int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
-               const QString& device);
+               const QString& device, MonitorHooks* hooks = nullptr);

@@ -16,6 +16,7 @@
 #include "tools/ParamFileReason.h"
 #include "tools/PlotCommand.h"
 #include "tools/RuntimeFolder.h"
+#include "tools/ServeCommand.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,6 +167,8 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, CRs232Port& port, CB
             return kOk;
         case Command::Monitor:
             return RunMonitor(a, doc, link, store, port.DevicePath());
+        case Command::Serve:
+            return RunServe(a, doc, link, store, port.DevicePath());
     }
     return kFailed;
 }

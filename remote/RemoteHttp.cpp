@@ -1,0 +1,352 @@
+#include "remote/RemoteHttp.h"
+
+#include "remote/RemoteConnection.h"
+#include "remote/RemoteToken.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <optional>
+
+namespace {
+
+using remote_request::Route;
+
+constexpr int kHeartbeatMs = 15000;
+constexpr char kJson[] = "application/json";
+constexpr char kText[] = "text/plain; charset=utf-8";
+constexpr char kHtml[] = "text/html; charset=utf-8";
+constexpr char kStopHeader[] = "x-korvel-stop";
+
+// Hands each connection to the server only after its limits are attached.
+template <class Server>
+class Listener : public Server {
+public:
+    explicit Listener(RemoteHttp& http) : http_(http) {}
+    QTcpSocket* nextPendingConnection() override {
+        QTcpSocket* socket = Server::nextPendingConnection();
+        if (socket)
+            http_.Adopt(socket);
+        return socket;
+    }
+
+private:
+    RemoteHttp& http_;
+};
+
+QByteArray MethodName(QHttpServerRequest::Method method) {
+    switch (method) {
+        case QHttpServerRequest::Method::Get:
+            return "GET";
+        case QHttpServerRequest::Method::Head:
+            return "HEAD";
+        case QHttpServerRequest::Method::Post:
+            return "POST";
+        case QHttpServerRequest::Method::Put:
+            return "PUT";
+        case QHttpServerRequest::Method::Delete:
+            return "DELETE";
+        default:
+            return "OTHER";
+    }
+}
+
+qsizetype HeaderBytes(const QHttpServerRequest& request) {
+    qsizetype bytes = request.url().toEncoded().size();
+    for (const auto& [name, value] : request.headers())
+        bytes += name.size() + value.size() + 4;
+    return bytes;
+}
+
+std::optional<QByteArray> ReadFile(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool MakeSslConfiguration(const RemoteConfig& config, QSslConfiguration& ssl, QString& error) {
+    const auto cert = ReadFile(config.tlsCert, error);
+    const auto key = cert ? ReadFile(config.tlsKey, error) : std::nullopt;
+    if (!key)
+        return false;
+    const QSslCertificate certificate(*cert, QSsl::Pem);
+    if (certificate.isNull()) {
+        error = QStringLiteral("%1: no PEM certificate").arg(config.tlsCert);
+        return false;
+    }
+    QSslKey privateKey(*key, QSsl::Rsa, QSsl::Pem);
+    if (privateKey.isNull())
+        privateKey = QSslKey(*key, QSsl::Ec, QSsl::Pem);
+    if (privateKey.isNull()) {
+        error = QStringLiteral("%1: no PEM private key").arg(config.tlsKey);
+        return false;
+    }
+    ssl = QSslConfiguration::defaultConfiguration();
+    ssl.setLocalCertificate(certificate);
+    ssl.setPrivateKey(privateKey);
+    ssl.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return true;
+}
+
+}  // namespace
+
+RemoteHttp::RemoteHttp(const RemoteConfig& config, RemoteServer::StopHandler onStop,
+                       std::atomic<int>& viewers)
+    : config_(config), onStop_(std::move(onStop)), viewers_(viewers), heartbeat_(this) {
+    heartbeat_.setInterval(kHeartbeatMs);
+    connect(&heartbeat_, &QTimer::timeout, this, [this] { SendToStreams(": alive\n\n"); });
+    latest_.link = QStringLiteral("off");
+    latest_.time = QDateTime::currentDateTime();
+}
+
+RemoteHttp::~RemoteHttp() {
+    viewers_ = 0;
+}
+
+bool RemoteHttp::Listen(QString& error) {
+    QTcpServer* server = nullptr;
+    if (!config_.tlsCert.isEmpty()) {
+        QSslConfiguration ssl;
+        if (!MakeSslConfiguration(config_, ssl, error))
+            return false;
+        auto* sslServer = new Listener<QSslServer>(*this);
+        sslServer->setSslConfiguration(ssl);
+        server = sslServer;
+    } else {
+        server = new Listener<QTcpServer>(*this);
+    }
+    server->setParent(this);
+    if (!server->listen(config_.address, config_.port)) {
+        error = QStringLiteral("cannot listen on %1:%2: %3")
+                    .arg(config_.address.toString())
+                    .arg(config_.port)
+                    .arg(server->errorString());
+        delete server;
+        return false;
+    }
+    bind(server);
+    heartbeat_.start();
+    return true;
+}
+
+quint16 RemoteHttp::Port() const {
+    const QList<QTcpServer*> list = servers();
+    return list.isEmpty() ? 0 : list.front()->serverPort();
+}
+
+void RemoteHttp::Adopt(QTcpSocket* socket) {
+    if (connections_ >= kMaxConnections) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++connections_;
+    connect(socket, &QObject::destroyed, this, [this] { --connections_; });
+    new RemoteConnection(socket, kMaxHeaderBytes, kMaxBodyBytes, config_.idleTimeoutMs);
+}
+
+void RemoteHttp::Publish(const RemoteState& state) {
+    latest_ = state;
+    history_.Take(state);
+    metrics_.Update(state);
+    SendToStreams("data: " + RemoteStateJson(state) + "\n\n");
+}
+
+bool RemoteHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+    if (RemoteConnection* connection = RemoteConnection::Of(socket))
+        connection->RequestTaken();
+    if (HeaderBytes(request) > kMaxHeaderBytes) {
+        AnswerText(request, socket, Status::RequestHeaderFieldsTooLarge,
+                   QStringLiteral("request headers too large"));
+        return true;
+    }
+    if (request.body().size() > kMaxBodyBytes) {
+        AnswerText(request, socket, Status::PayloadTooLarge, QStringLiteral("body too large"));
+        return true;
+    }
+    const Route route = remote_request::RouteOf(request.url().path().toUtf8());
+    if (route == Route::NotFound) {
+        AnswerText(request, socket, Status::NotFound, QStringLiteral("not found"));
+        return true;
+    }
+    if (!remote_request::MethodAllowed(route, MethodName(request.method()))) {
+        const QByteArray allow =
+            route == Route::Stop || route == Route::Token ? "POST" : "GET, HEAD";
+        AnswerText(request, socket, Status::MethodNotAllowed, QStringLiteral("method not allowed"),
+                   {{"Allow", allow}});
+        return true;
+    }
+    if (!Authorised(request, route)) {
+        if (route == Route::Page || route == Route::Token)
+            AnswerPage(request, socket, Status::Unauthorized, ":/remote/login.html");
+        else
+            AnswerText(request, socket, Status::Unauthorized, QStringLiteral("token required"),
+                       {{"WWW-Authenticate", "Bearer"}});
+        return true;
+    }
+    Dispatch(route, request, socket);
+    return true;
+}
+
+void RemoteHttp::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+    AnswerText(request, socket, Status::NotFound, QStringLiteral("not found"));
+}
+
+bool RemoteHttp::Authorised(const QHttpServerRequest& request, Route route) const {
+    if (route == Route::Stop && config_.token.isEmpty())
+        return !request.value(kStopHeader).isEmpty();
+    if (config_.token.isEmpty())
+        return true;
+    QByteArray given = remote_request::BearerToken(request.value("authorization"));
+    // The cookie is the page's, for reading only: a stop needs the header,
+    // which no other site's page can send.
+    if (given.isEmpty() && route != Route::Stop)
+        given = remote_request::CookieValue(request.value("cookie"), remote_request::kCookieName);
+    if (given.isEmpty() && route == Route::Token)
+        given = remote_request::FormValue(request.body(), "token");
+    return !given.isEmpty() && remote_token::Equal(given, config_.token);
+}
+
+void RemoteHttp::Dispatch(Route route, const QHttpServerRequest& request, QTcpSocket* socket) {
+    switch (route) {
+        case Route::Page:
+            AnswerPage(request, socket, Status::Ok, ":/remote/index.html");
+            return;
+        case Route::State:
+            Answer(request, socket, Status::Ok, kJson, RemoteStateJson(latest_));
+            return;
+        case Route::History:
+            AnswerHistory(request, socket);
+            return;
+        case Route::Stream:
+            OpenStream(request, socket);
+            return;
+        case Route::Metrics:
+            Answer(request, socket, Status::Ok, "text/plain; version=0.0.4; charset=utf-8",
+                   QByteArray::fromStdString(metrics_.Text()));
+            return;
+        case Route::Stop:
+            AnswerStop(request, socket);
+            return;
+        case Route::Token:
+            AnswerLogin(request, socket);
+            return;
+        case Route::NotFound:
+            break;
+    }
+    AnswerText(request, socket, Status::NotFound, QStringLiteral("not found"));
+}
+
+void RemoteHttp::Answer(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
+                        const QByteArray& type, const QByteArray& body,
+                        const std::vector<Header>& headers) {
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(status);
+    responder.writeHeader("Content-Type", type);
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("X-Content-Type-Options", "nosniff");
+    for (const Header& header : headers)
+        responder.writeHeader(header.name, header.value);
+    const bool head = request.method() == QHttpServerRequest::Method::Head;
+    responder.writeBody(head ? QByteArray() : body);
+}
+
+void RemoteHttp::AnswerText(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
+                            const QString& text, const std::vector<Header>& headers) {
+    Answer(request, socket, status, kText, text.toUtf8() + '\n', headers);
+}
+
+void RemoteHttp::AnswerPage(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
+                            const char* resource, const std::vector<Header>& headers) {
+    QFile page(QString::fromLatin1(resource));
+    if (!page.open(QIODevice::ReadOnly)) {
+        AnswerText(request, socket, Status::InternalServerError, QStringLiteral("no page"));
+        return;
+    }
+    std::vector<Header> all = headers;
+    all.push_back({"Content-Security-Policy",
+                   "default-src 'self'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; "
+                   "connect-src 'self'; frame-ancestors 'none'"});
+    Answer(request, socket, status, kHtml, page.readAll(), all);
+}
+
+void RemoteHttp::AnswerHistory(const QHttpServerRequest& request, QTcpSocket* socket) {
+    QString error;
+    const auto query =
+        remote_request::ParseHistoryQuery(request.url().query(QUrl::FullyEncoded).toUtf8(), error);
+    if (!query) {
+        AnswerText(request, socket, Status::BadRequest, error);
+        return;
+    }
+    Answer(request, socket, Status::Ok, kJson, history_.Json(*query));
+}
+
+QByteArray RemoteHttp::CookieHeader() const {
+    return QByteArray(remote_request::kCookieName) + '=' + config_.token +
+           "; Path=/; HttpOnly; SameSite=Strict" + (config_.tlsCert.isEmpty() ? "" : "; Secure");
+}
+
+void RemoteHttp::AnswerLogin(const QHttpServerRequest& request, QTcpSocket* socket) {
+    std::vector<Header> headers{{"Location", "/"}};
+    if (!config_.token.isEmpty())
+        headers.push_back({"Set-Cookie", CookieHeader()});
+    Answer(request, socket, Status::SeeOther, kText, QByteArray(), headers);
+}
+
+void RemoteHttp::AnswerStop(const QHttpServerRequest& request, QTcpSocket* socket) {
+    const QString address = request.remoteAddress().toString();
+    if (onStop_)
+        onStop_(address);
+    Answer(request, socket, Status::Accepted, kJson, R"({"stop":"sent"})");
+}
+
+void RemoteHttp::OpenStream(const QHttpServerRequest& request, QTcpSocket* socket) {
+    DropClosedStreams();
+    if (streams_.size() >= config_.maxStreams) {
+        AnswerText(request, socket, Status::ServiceUnavailable, QStringLiteral("too many streams"),
+                   {{"Retry-After", "10"}});
+        return;
+    }
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(Status::Ok);
+    responder.writeHeader("Content-Type", "text/event-stream; charset=utf-8");
+    responder.writeHeader("Cache-Control", "no-store");
+    responder.writeHeader("X-Accel-Buffering", "no");
+    // The stream has no length: it ends when either side closes.
+    responder.writeBody("retry: 2000\n\ndata: " + RemoteStateJson(latest_) + "\n\n");
+    streams_.append(QPointer<QTcpSocket>(socket));
+    viewers_ = static_cast<int>(streams_.size());
+    connect(socket, &QObject::destroyed, this, [this] { DropClosedStreams(); });
+    connect(socket, &QTcpSocket::disconnected, this, [this] { DropClosedStreams(); });
+}
+
+void RemoteHttp::SendToStreams(const QByteArray& event) {
+    for (const QPointer<QTcpSocket>& stream : std::as_const(streams_)) {
+        if (!stream || stream->state() != QAbstractSocket::ConnectedState)
+            continue;
+        // A client that does not read is dropped rather than buffered without end.
+        if (stream->bytesToWrite() > kMaxUnsentBytes) {
+            stream->abort();
+            continue;
+        }
+        stream->write(event);
+    }
+    DropClosedStreams();
+}
+
+void RemoteHttp::DropClosedStreams() {
+    streams_.removeIf([](const QPointer<QTcpSocket>& stream) {
+        return !stream || stream->state() != QAbstractSocket::ConnectedState;
+    });
+    viewers_ = static_cast<int>(streams_.size());
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "remote/RemoteHistory.h"
+#include "remote/RemoteMetrics.h"
+#include "remote/RemoteRequest.h"
+#include "remote/RemoteServer.h"
+#include "remote/RemoteState.h"
+
+#include <QAbstractHttpServer>
+#include <QHttpServerResponder>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+#include <vector>
+
+class QTcpSocket;
+
+// The HTTP side of the remote view on Qt HttpServer, living on the server's
+// thread: the limits on each connection, the token check and the endpoints.
+class RemoteHttp : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    // Request line and headers of one request, and its body.
+    static constexpr qsizetype kMaxHeaderBytes = 8 * 1024;
+    static constexpr qsizetype kMaxBodyBytes = 1024;
+    // Bytes a stream's client may leave unread before it is dropped.
+    static constexpr qint64 kMaxUnsentBytes = 64 * 1024;
+    // Open connections of any kind; one more is closed at once.
+    static constexpr int kMaxConnections = 256;
+
+    RemoteHttp(const RemoteConfig& config, RemoteServer::StopHandler onStop,
+               std::atomic<int>& viewers);
+    ~RemoteHttp() override;
+
+    bool Listen(QString& error);
+    quint16 Port() const;
+    void Publish(const RemoteState& state);
+
+    // Watches a new connection: the idle timeout and the size of what it
+    // sends before a request is complete. Called by the listener.
+    void Adopt(QTcpSocket* socket);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    using Status = QHttpServerResponder::StatusCode;
+    struct Header {
+        QByteArray name;
+        QByteArray value;
+    };
+
+    bool Authorised(const QHttpServerRequest& request, remote_request::Route route) const;
+    void Answer(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
+                const QByteArray& type, const QByteArray& body,
+                const std::vector<Header>& headers = {});
+    void AnswerText(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
+                    const QString& text, const std::vector<Header>& headers = {});
+    void Dispatch(remote_request::Route route, const QHttpServerRequest& request,
+                  QTcpSocket* socket);
+    void AnswerPage(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
+                    const char* resource, const std::vector<Header>& headers = {});
+    void AnswerHistory(const QHttpServerRequest& request, QTcpSocket* socket);
+    void AnswerLogin(const QHttpServerRequest& request, QTcpSocket* socket);
+    void AnswerStop(const QHttpServerRequest& request, QTcpSocket* socket);
+    void OpenStream(const QHttpServerRequest& request, QTcpSocket* socket);
+    void SendToStreams(const QByteArray& event);
+    void DropClosedStreams();
+    QByteArray CookieHeader() const;
+
+    RemoteConfig config_;
+    RemoteServer::StopHandler onStop_;
+    std::atomic<int>& viewers_;
+    RemoteState latest_;
+    RemoteHistory history_;
+    RemoteMetrics metrics_;
+    QList<QPointer<QTcpSocket>> streams_;
+    QTimer heartbeat_;
+    int connections_ = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "remote/RemoteState.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+
+class RemoteHttp;
+
+// Where and how the remote view listens.
+struct RemoteConfig {
+    QHostAddress address = QHostAddress(QHostAddress::LocalHost);
+    quint16 port = 0;  // 0: any free port
+    QByteArray token;  // empty: none, allowed on a loopback address only
+    QString tlsCert;   // both set: HTTPS only
+    QString tlsKey;
+    int idleTimeoutMs = 30000;
+    int maxStreams = 64;
+};
+
+// Why `config` may not be served, or empty: another address than loopback
+// needs a token, TLS needs both files.
+QString RemoteConfigProblem(const RemoteConfig& config);
+
+// The remote view: the live page, the JSON API, the stream of samples and the
+// metrics, served on a thread of its own. The monitoring hands it a copy of
+// each period's state; no client, slow or many, delays the caller.
+class RemoteServer {
+public:
+    // Called on the server's thread when a stop was asked for, with the
+    // address it came from; the handler passes it on to the monitoring.
+    using StopHandler = std::function<void(const QString& address)>;
+
+    explicit RemoteServer(RemoteConfig config, StopHandler onStop = {});
+    ~RemoteServer();
+
+    RemoteServer(const RemoteServer&) = delete;
+    RemoteServer& operator=(const RemoteServer&) = delete;
+
+    // Listens; false with a message when it cannot.
+    bool Start(QString& error);
+    quint16 Port() const { return port_; }
+
+    // From any thread: a copy goes to the server's thread.
+    void Publish(const RemoteState& state);
+    // The streams open now: the viewers of the live page and the API's readers.
+    int Viewers() const { return viewers_.load(); }
+
+private:
+    void StartThreadWithoutStopSignals();
+
+    RemoteConfig config_;
+    StopHandler onStop_;
+    QThread thread_;
+    RemoteHttp* http_ = nullptr;
+    quint16 port_ = 0;
+    std::atomic<int> viewers_{0};
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/DataSample.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// One logged parameter as the remote view shows it: its stored name and the
+// colour of the graph that draws it.
+struct RemoteParameter {
+    int param = 0;
+    QString name;
+    QString colour;  // "#rrggbb"
+    double value = 0.0;
+};
+
+// One lamp of the live status: its short name and its colour.
+struct RemoteLamp {
+    QString name;
+    QString colour;  // "grey", "green", "red", "yellow"
+};
+
+// What a remote viewer learns of the monitoring after one period: a copy,
+// handed to the server's thread.
+struct RemoteState {
+    long long sample = 0;  // samples of this run so far; the latest one's number
+    bool hasSample = false;
+    QDateTime time;
+    int seconds = 0;  // the latest sample's time since the run's start
+    QString link;     // "ok", "retrying", "paused", "off"
+    QString state;    // the status text
+    QStringList alarms;
+    std::vector<RemoteLamp> lamps;
+    std::vector<RemoteParameter> values;
+    std::optional<QString> countdown;  // "HH:MM:SS" while it runs
+    bool logOpen = false;
+    QString logFile;
+    long long pollsFailed = 0;
+    DataSample raw{};
+};
+
+// The JSON of `/api/v1/state` and of each event of the stream, on one line.
+QByteArray RemoteStateJson(const RemoteState& state);

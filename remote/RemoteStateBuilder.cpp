@@ -1,0 +1,99 @@
+#include "remote/RemoteStateBuilder.h"
+
+#include "engine/LiveStatus.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
+#include "model/KorDoc.h"
+#include "parameters/ParamTable.h"
+#include "parameters/ParamValue.h"
+#include "platform/Clock.h"
+
+#include <QColor>
+
+namespace {
+
+constexpr char kNoGraphColour[] = "#808080";
+
+QString LampColour(int state) {
+    switch (state) {
+        case live_status::kLampGreen:
+            return QStringLiteral("green");
+        case live_status::kLampRed:
+            return QStringLiteral("red");
+        case live_status::kLampYellow:
+            return QStringLiteral("yellow");
+        default:
+            return QStringLiteral("grey");
+    }
+}
+
+std::vector<RemoteLamp> Lamps(const CKorDoc& doc) {
+    // Lamps 0..3 the thermometers, 4..5 the two ADC inputs, 6..9 the logic inputs.
+    static const char16_t* const kNames[live_status::kLimitLampCount] = {
+        u"Тб", u"Тд", u"Тк", u"Тр", u"Дб", u"А4", u"Л0", u"Л1", u"Л2", u"Л3"};
+    const auto states = live_status::LimitLampStates(doc);
+    std::vector<RemoteLamp> lamps;
+    for (int k = 0; k < live_status::kLimitLampCount; ++k)
+        lamps.push_back({QString::fromUtf16(kNames[k]), LampColour(states[k])});
+    return lamps;
+}
+
+QString GraphColour(int param, const GraphTable& graphs, const ColorTable& colours) {
+    for (int g = 0; g < GraphTable::kGraphCount; ++g) {
+        if (graphs[g].Show && graphs[g].Param == param)
+            return QColor::fromRgb(ColorTable::ToArgb(colours[g])).name();
+    }
+    return QString::fromLatin1(kNoGraphColour);
+}
+
+// A float of the sample as its own shortest decimal, not as the double
+// nearest to it (1.2174828 rather than 1.2174828052520752).
+double ShownValue(const ParamValue& value) {
+    if (!value.isReal)
+        return value.integer;
+    return QString::number(static_cast<float>(value.real), 'g', 8).toDouble();
+}
+
+}  // namespace
+
+std::vector<RemoteParameter> RemoteParameters(const ParamTable& params, const GraphTable& graphs,
+                                              const ColorTable& colours) {
+    std::vector<RemoteParameter> list;
+    for (int p = 0; p < ParamTable::kCount; ++p) {
+        if (params[p].Log == 1)
+            list.push_back({p, params[p].Name, GraphColour(p, graphs, colours), 0.0});
+    }
+    return list;
+}
+
+QString RemoteLinkText(const CKorDoc& doc) {
+    if (!doc.bMonitoring)
+        return QStringLiteral("off");
+    if (doc.bLinkOk)
+        return QStringLiteral("ok");
+    return doc.iRetryLeft <= 0 ? QStringLiteral("paused") : QStringLiteral("retrying");
+}
+
+RemoteState BuildRemoteState(const CKorDoc& doc, const std::vector<RemoteParameter>& parameters,
+                             const QString& countdown, long long pollsFailed) {
+    RemoteState state;
+    state.sample = doc.iSampleCount;
+    state.hasSample = !doc.Samples.empty();
+    state.time = platform_clock::Now();
+    if (state.hasSample)
+        state.raw = doc.Samples[doc.Samples.size() - 1];
+    state.seconds = state.raw.Time;
+    state.link = RemoteLinkText(doc);
+    state.state = live_status::StateText(doc).trimmed();
+    state.alarms = live_status::AlarmNames(doc);
+    state.lamps = Lamps(doc);
+    state.values = parameters;
+    for (RemoteParameter& p : state.values)
+        p.value = ShownValue(GetParamValue(state.raw, p.param).value_or(ParamValue{}));
+    if (!countdown.isEmpty())
+        state.countdown = countdown;
+    state.logOpen = doc.bLogOpen != 0;
+    state.logFile = doc.LogFileName;
+    state.pollsFailed = pollsFailed;
+    return state;
+}

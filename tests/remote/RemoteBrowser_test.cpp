@@ -1,0 +1,174 @@
+// Headless Chromium on the live page of korvelctl serve, driven through its
+// DevTools protocol: the page shows a value that changes as samples arrive and
+// the line's failure when the unit falls silent.
+
+#include "sim/SimUnit.h"
+#include "tests/remote/HttpClient.h"
+#include "tests/remote/ServeProcess.h"
+#include "tests/support/Wait.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A headless browser on one page, and the page's DevTools socket.
+class Browser {
+public:
+    ~Browser() {
+        socket_.close();
+        if (process_.state() != QProcess::NotRunning) {
+            process_.terminate();
+            if (!process_.waitForFinished(5000)) {
+                process_.kill();
+                process_.waitForFinished(5000);
+            }
+        }
+    }
+
+    bool Open(const QString& program, const QString& url) {
+        QStringList arguments{QStringLiteral("--headless"),
+                              QStringLiteral("--disable-gpu"),
+                              QStringLiteral("--disable-quic"),
+                              QStringLiteral("--no-first-run"),
+                              QStringLiteral("--disable-background-networking"),
+                              QStringLiteral("--disable-component-update"),
+                              QStringLiteral("--disable-sync"),
+                              QStringLiteral("--user-data-dir=") + profile_.path(),
+                              QStringLiteral("--remote-debugging-address=127.0.0.1"),
+                              QStringLiteral("--remote-debugging-port=0"),
+                              QStringLiteral("--window-size=360,740")};
+        if (::getuid() == 0)
+            arguments << QStringLiteral("--no-sandbox");
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(program, arguments << url);
+        if (!process_.waitForStarted(10000))
+            return false;
+        // The browser names its DevTools port in this file once it listens.
+        QFile portFile(profile_.filePath(QStringLiteral("DevToolsActivePort")));
+        if (!WaitFor([&] { return portFile.exists() && portFile.size() > 0; }, 30s)) {
+            ADD_FAILURE() << "no DevTools port: " << process_.readAll().toStdString();
+            return false;
+        }
+        portFile.open(QIODevice::ReadOnly);
+        const quint16 port = static_cast<quint16>(portFile.readLine().trimmed().toUInt());
+        QByteArray page;
+        WaitFor([&] {
+            const HttpReply list = Exchange(port, RequestText("GET", "/json/list"));
+            for (const QJsonValue& target : QJsonDocument::fromJson(list.body).array()) {
+                // The advertised address takes its port from the Host header,
+                // which the test's client leaves without one.
+                if (target[QStringLiteral("type")].toString() == QStringLiteral("page"))
+                    page = "ws://127.0.0.1:" + QByteArray::number(port) + "/devtools/page/" +
+                           target[QStringLiteral("id")].toString().toUtf8();
+            }
+            return !page.isEmpty();
+        });
+        if (page.isEmpty()) {
+            ADD_FAILURE() << "no page target on DevTools port " << port;
+            return false;
+        }
+        QObject::connect(&socket_, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { replies_ << text; });
+        socket_.open(QUrl(QString::fromUtf8(page)));
+        if (!WaitFor([&] { return socket_.state() == QAbstractSocket::ConnectedState; })) {
+            ADD_FAILURE() << "DevTools socket " << page.toStdString() << ": "
+                          << socket_.errorString().toStdString();
+            return false;
+        }
+        return true;
+    }
+
+    // The value of a JavaScript expression on the page, as text.
+    QString Evaluate(const QString& expression) {
+        const int id = ++lastId_;
+        const QJsonObject call{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("method"), QStringLiteral("Runtime.evaluate")},
+            {QStringLiteral("params"), QJsonObject{{QStringLiteral("expression"), expression},
+                                                   {QStringLiteral("returnByValue"), true}}}};
+        socket_.sendTextMessage(QString::fromUtf8(QJsonDocument(call).toJson()));
+        QString value;
+        WaitFor([&] {
+            for (const QString& text : std::as_const(replies_)) {
+                const QJsonObject reply = QJsonDocument::fromJson(text.toUtf8()).object();
+                if (reply[QStringLiteral("id")].toInt() == id) {
+                    value = reply[QStringLiteral("result")][QStringLiteral("result")]
+                                 [QStringLiteral("value")]
+                                     .toVariant()
+                                     .toString();
+                    return true;
+                }
+            }
+            return false;
+        });
+        replies_.clear();
+        return value;
+    }
+
+private:
+    QTemporaryDir profile_;
+    QProcess process_;
+    QWebSocket socket_;
+    QStringList replies_;
+    int lastId_ = 0;
+};
+
+const QString kTankValue =
+    QStringLiteral("(document.querySelector('b[data-name=\"Тбак\"]') || {}).textContent || ''");
+const QString kBanner = QStringLiteral("document.getElementById('banner').textContent");
+
+TEST(RemoteBrowserTest, ThePageFollowsTheSamplesAndShowsTheLineFailing) {
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs it)";
+
+    SimOptions options;
+    options.quiet = true;
+    SimUnit unit(options);
+    ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
+    unit.Control(QStringLiteral("freeze on"));
+    unit.Control(QStringLiteral("set tank 61.5"));
+    ServeProcess serve;
+    ASSERT_TRUE(serve.Start(
+        {"--port", unit.DevicePath(), "serve", "--tick-ms", "250", "--http", "127.0.0.1:0"}))
+        << serve.ErrorText().toStdString();
+
+    Browser browser;
+    ASSERT_TRUE(browser.Open(chromium, QStringLiteral("http://127.0.0.1:%1/").arg(serve.Port())));
+    EXPECT_TRUE(
+        WaitFor([&] { return browser.Evaluate(kTankValue) == QStringLiteral("61.50"); }, 20s))
+        << browser.Evaluate(kTankValue).toStdString();
+
+    unit.Control(QStringLiteral("set tank 72.25"));
+    EXPECT_TRUE(
+        WaitFor([&] { return browser.Evaluate(kTankValue) == QStringLiteral("72.25"); }, 20s))
+        << browser.Evaluate(kTankValue).toStdString();
+    EXPECT_TRUE(browser.Evaluate(kBanner).isEmpty());
+
+    unit.Control(QStringLiteral("fault silent rate 1"));
+    EXPECT_TRUE(WaitFor(
+        [&] { return browser.Evaluate(kBanner) == QStringLiteral("Ошибка связи с контроллером"); },
+        20s))
+        << browser.Evaluate(kBanner).toStdString();
+
+    // The server going away shows too.
+    EXPECT_EQ(serve.Terminate(), 0);
+    EXPECT_TRUE(WaitFor(
+        [&] { return browser.Evaluate(kBanner) == QStringLiteral("Нет связи с сервером"); }, 20s))
+        << browser.Evaluate(kBanner).toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "tools/ServeCommand.h"
+
+#include "engine/Countdown.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
+#include "link/BlockLink.h"
+#include "model/KorDoc.h"
+#include "parameters/ParamTable.h"
+#include "remote/RemoteServer.h"
+#include "remote/RemoteStateBuilder.h"
+#include "remote/RemoteToken.h"
+#include "tools/ConsoleMonitor.h"
+#include "tools/ConsoleText.h"
+#include "tools/CtlArguments.h"
+#include "tools/MonitorCommand.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kUsage = 2;
+constexpr int kFailed = 1;
+
+// Stops asked for on the server's thread, taken on the monitoring's.
+class StopRequests {
+public:
+    void Add(const QString& address) {
+        const std::lock_guard lock(mutex_);
+        addresses_ << address;
+    }
+    QStringList Take() {
+        const std::lock_guard lock(mutex_);
+        QStringList taken;
+        taken.swap(addresses_);
+        return taken;
+    }
+
+private:
+    std::mutex mutex_;
+    QStringList addresses_;
+};
+
+class ServeHooks : public MonitorHooks {
+public:
+    ServeHooks(CKorDoc& doc, CBlockLink& link, RemoteServer& server, StopRequests& stops,
+               std::vector<RemoteParameter> parameters)
+        : doc_(doc),
+          link_(link),
+          server_(server),
+          stops_(stops),
+          parameters_(std::move(parameters)) {}
+
+    void AfterTick(const ParamTable& /*table*/, const ConsoleMonitor& console) override {
+        for (const QString& address : stops_.Take())
+            Stop(address);
+        const RemoteState state =
+            BuildRemoteState(doc_, parameters_, QString(), console.FailedPeriods());
+        // Each new sample, and each change of the link or the status between them.
+        if (state.sample == last_.sample && state.link == last_.link && state.state == last_.state)
+            return;
+        last_ = state;
+        server_.Publish(state);
+    }
+
+    // A unit silent at the end is what the page showed; the run itself went well.
+    bool SilentUnitFails() const override { return false; }
+
+private:
+    void Stop(const QString& address) {
+        console::Err(
+            QCoreApplication::translate("ServeCommand", "Остановлено удалённо с %1").arg(address));
+        if (!link_.WriteState(CCountdown::kStopValue, CCountdown::kStopMask))
+            console::Err(QStringLiteral("Error Write to block"));
+    }
+
+    CKorDoc& doc_;
+    CBlockLink& link_;
+    RemoteServer& server_;
+    StopRequests& stops_;
+    std::vector<RemoteParameter> parameters_;
+    RemoteState last_;
+};
+
+std::optional<RemoteConfig> ConfigOf(const CtlArguments& a) {
+    RemoteConfig config;
+    config.address = QHostAddress(a.httpAddress);
+    config.port = static_cast<quint16>(a.httpPort);
+    config.tlsCert = a.tlsCert;
+    config.tlsKey = a.tlsKey;
+    if (!a.tokenFile.isEmpty()) {
+        QString error;
+        if (!remote_token::Load(a.tokenFile, config.token, error)) {
+            console::Err(QStringLiteral("korvelctl: ") + error);
+            return std::nullopt;
+        }
+    }
+    if (const QString problem = RemoteConfigProblem(config); !problem.isEmpty()) {
+        console::Err(QStringLiteral("korvelctl: ") + problem);
+        return std::nullopt;
+    }
+    return config;
+}
+
+}  // namespace
+
+int RunServe(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+             const QString& device) {
+    const std::optional<RemoteConfig> config = ConfigOf(arguments);
+    if (!config)
+        return kUsage;
+    StopRequests stops;
+    RemoteServer server(*config, [&stops](const QString& address) { stops.Add(address); });
+    QString error;
+    if (!server.Start(error)) {
+        console::Err(QStringLiteral("korvelctl: ") + error);
+        return kFailed;
+    }
+    const QString scheme =
+        config->tlsCert.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
+    const QString host = config->address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(config->address.toString())
+                             : config->address.toString();
+    console::Err(
+        QStringLiteral("korvelctl: serving %1://%2:%3/").arg(scheme, host).arg(server.Port()));
+
+    ParamTable table;
+    LoadParams(store, table);
+    GraphTable graphs;
+    LoadGraphs(store, graphs);
+    ServeHooks hooks(doc, link, server, stops, RemoteParameters(table, graphs, ReadColors(store)));
+    return RunMonitor(arguments, doc, link, store, device, &hooks);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/MqttArguments.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +43,7 @@ struct CtlArguments {
     QString tokenFile;
     QString tlsCert;
     QString tlsKey;
+    MqttArguments mqtt;
 
     // export
     QString csvFile;  // "-": standard output

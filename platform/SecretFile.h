@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A secret (an access token, a password) kept in a file that only its owner
+// may read or write.
+namespace secret_file {
+
+// The first line of `path`, without its line end. Refused, with a message in
+// `error` that never holds the secret, when the file cannot be read, is no
+// regular file, others than its owner may read or write it, or its first
+// line is empty.
+bool ReadFirstLine(const QString& path, QByteArray& line, QString& error);
+
+}  // namespace secret_file

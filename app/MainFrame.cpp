@@ -8,6 +8,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
 #include "app/ProgramSettingsController.h"
+#include "app/RemoteController.h"
 #include "app/ReviewController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
@@ -16,6 +17,7 @@
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
 #include "model/KorDoc.h"
+#include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
@@ -303,8 +305,15 @@ void CMainFrame::ConnectCommands() {
     commentsMenu_->Connect(*menu_);
     reviews_ = new ReviewController(*this, Tables(), store_);
     reviews_->Connect(*menu_);
-    const ProgramSheetContext sheet{Tables(), store_, *this,
-                                    [this] { pMeasurementList->RebuildListColumns(); }};
+    remote_ =
+        new RemoteController({doc_, *cycle_, *countdownMenu_, paramTable, graphTable, colorTable},
+                             *linkThread_, *status_, this);
+    remote_->Follow(RemoteSettings::Load(store_), RemotePageLogic::StoredToken(store_));
+    const ProgramSheetContext sheet{
+        Tables(), store_, *this, [this] { pMeasurementList->RebuildListColumns(); },
+        [this](const RemoteSettings& settings) {
+            remote_->Follow(settings, RemotePageLogic::StoredToken(store_));
+        }};
     (new ProgramSettingsController(*this, sheet))->Connect(*menu_);
     logControls_->Log().WriteInBackground();
 }
@@ -379,6 +388,8 @@ void CMainFrame::OnTimerTick() {
     inTick_ = true;
     cycle_->Tick();
     UpdatePanes();
+    if (remote_)
+        remote_->OnTick();
     if (countdownMenu_->OnTick())
         sound_->Play(SystemSound::Information);
     inTick_ = false;
@@ -450,6 +461,9 @@ void CMainFrame::OnDestroy() {
     destroyed_ = true;
     if (timer_)
         timer_->stop();
+    // The server goes first: no stop it takes may reach a link thread that ends.
+    delete remote_;
+    remote_ = nullptr;
     // The job under way ends within its timeouts and its done still runs, so
     // no sample or message is lost; afterwards the port is free to close.
     linkThread_->Shutdown();

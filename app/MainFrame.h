@@ -21,6 +21,7 @@ class CMonitorCycle;
 class CommentsController;
 class ReviewController;
 class CountdownController;
+class RemoteController;
 class CKorDoc;
 class ControlForm;
 class MeasurementList;
@@ -111,6 +112,7 @@ public:
     int bAutoWrite = 1;
     // The countdown ("&Таймер") and the comments file ("Ко&мментарий").
     CountdownController& CountdownMenu() const { return *countdownMenu_; }
+    RemoteController& Remote() const { return *remote_; }
     CommentsController& CommentsMenu() const { return *commentsMenu_; }
     ReviewController& Reviews() const { return *reviews_; }
 
@@ -167,6 +169,7 @@ private:
     SettingsMenuController* settingsMenu_ = nullptr;
     LogControls* logControls_ = nullptr;
     CountdownController* countdownMenu_ = nullptr;
+    RemoteController* remote_ = nullptr;
     CommentsController* commentsMenu_ = nullptr;
     ReviewController* reviews_ = nullptr;
     std::unique_ptr<LinkThread> linkThread_;

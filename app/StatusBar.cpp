@@ -70,6 +70,8 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     counter_ = AddTextPane(QStringLiteral("______"), QStringLiteral("000000"));
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     clock_ = AddTextPane(QStringLiteral("_______________"), QStringLiteral("00.00.00 00:00:00"));
+    viewers_ = AddTextPane(tr("Зрителей: %1").arg(88), tr("Зрителей: %1").arg(88));
+    viewers_->setVisible(false);
 
     message_->setToolTip(
         tr("Сообщения: состояние по последнему опросу (\"Норма\", \"Авария:…\"), ошибки связи "
@@ -83,6 +85,7 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     counter_->setToolTip(
         tr("Время работы: секунды с запуска программы или с последнего \"СбросДанных\""));
     clock_->setToolTip(tr("Дата и время компьютера"));
+    viewers_->setToolTip(tr("Удалённый доступ: сколько страниц и программ следят за мониторингом"));
     // A note longer than the pane can show is read whole in the tool tip.
     connect(this, &QStatusBar::messageChanged, this,
             [this](const QString& note) { setToolTip(note); });
@@ -101,6 +104,11 @@ QLabel* MainStatusBar::AddTextPane(const QString& sizingText, const QString& wid
     label->setFixedWidth(text + margins);
     addPermanentWidget(label);
     return label;
+}
+
+void MainStatusBar::SetViewers(std::optional<int> viewers) {
+    viewers_->setVisible(viewers.has_value());
+    viewers_->setText(viewers ? tr("Зрителей: %1").arg(*viewers) : QString());
 }
 
 void MainStatusBar::SetMessageText(const QString& text) {
@@ -155,6 +163,8 @@ QString MainStatusBar::PaneText(int pane) const {
             return counter_->text();
         case 5:
             return clock_->text();
+        case 6:
+            return viewers_->text();
         default:
             return QStringLiteral("00");
     }
@@ -174,6 +184,8 @@ QWidget* MainStatusBar::Pane(int pane) const {
             return counter_;
         case 5:
             return clock_;
+        case 6:
+            return viewers_;
         default:
             return nullptr;
     }

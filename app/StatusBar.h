@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include <array>
+#include <optional>
 
 class QMouseEvent;
 class QPaintEvent;
@@ -30,8 +31,9 @@ private:
     int iconId_ = 0;
 };
 
-// The main window's six panes: 0 messages, 1 the unit's stop state, 2 the alarm
-// state, 3 the countdown, 4 the running-time counter, 5 the clock.
+// The main window's panes: 0 messages, 1 the unit's stop state, 2 the alarm
+// state, 3 the countdown, 4 the running-time counter, 5 the clock, and 6 the
+// remote view's viewers, shown only while the window serves it.
 class MainStatusBar : public QStatusBar {
     Q_OBJECT
 public:
@@ -52,6 +54,8 @@ public:
     void SetCountdownText(const QString& text);
     void SetCounterText(const QString& text);
     void SetClockText(const QString& text);
+    // Pane 6: the number of viewers, or none to hide it.
+    void SetViewers(std::optional<int> viewers);
     // The text of pane 0, 3, 4 or 5 (panes 1 and 2 show "00" beside the icon in
     // their measure only).
     QString PaneText(int pane) const;
@@ -70,4 +74,5 @@ private:
     QLabel* countdown_;
     QLabel* counter_;
     QLabel* clock_;
+    QLabel* viewers_;
 };

@@ -301,6 +301,7 @@ QString CMonitorCycle::LinkFailureMessage(const QString& problem) {
 
 void CMonitorCycle::AfterFailure(const QString& problem) {
     Decrement(doc_.iRetryLeft);
+    ++failedPolls_;
     doc_.bLinkOk = 0;
     sink_.UpdateIndicators();
     sink_.UpdateStateText();

@@ -42,6 +42,8 @@ public:
     bool PollInFlight() const { return pollInFlight_; }
     // Periods skipped because the previous poll was still under way.
     int SkippedPeriods() const { return skippedPeriods_; }
+    // Periods whose poll failed since the cycle began.
+    long long FailedPolls() const { return failedPolls_; }
 
     // The frame's "Генерация тестовых данных" flag.
     bool bTestData = false;
@@ -79,6 +81,7 @@ private:
     MonitorSink& sink_;
     bool pollInFlight_ = false;
     int skippedPeriods_ = 0;
+    long long failedPolls_ = 0;
     DataSample sample_{};
     // Wraps at 2^32, a multiple of the spinner's four positions.
     std::uint32_t activityCounter_ = 0;

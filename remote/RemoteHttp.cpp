@@ -179,7 +179,8 @@ bool RemoteHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         return true;
     }
     if (!remote_request::MethodAllowed(route, MethodName(request.method()))) {
-        const QByteArray allow = route == Route::Stop || route == Route::Token ? "POST" : "GET, HEAD";
+        const QByteArray allow =
+            route == Route::Stop || route == Route::Token ? "POST" : "GET, HEAD";
         AnswerText(request, socket, Status::MethodNotAllowed, QStringLiteral("method not allowed"),
                    {{"Allow", allow}});
         return true;
@@ -312,8 +313,8 @@ void RemoteHttp::AnswerStop(const QHttpServerRequest& request, QTcpSocket* socke
 void RemoteHttp::OpenStream(const QHttpServerRequest& request, QTcpSocket* socket) {
     DropClosedStreams();
     if (streams_.size() >= config_.maxStreams) {
-        AnswerText(request, socket, Status::ServiceUnavailable,
-                   QStringLiteral("too many streams"), {{"Retry-After", "10"}});
+        AnswerText(request, socket, Status::ServiceUnavailable, QStringLiteral("too many streams"),
+                   {{"Retry-After", "10"}});
         return;
     }
     QHttpServerResponder responder = makeResponder(request, socket);

@@ -62,15 +62,14 @@ struct RemoteMetrics::Families {
                                         .Help("The latest value of the reserve ADC input")
                                         .Register(registry)
                                         .Add({});
-    prometheus::Family<prometheus::Gauge>& output =
-        prometheus::BuildGauge()
-            .Name("korvel_output_percent")
-            .Help("The latest power of each output")
-            .Register(registry);
+    prometheus::Family<prometheus::Gauge>& output = prometheus::BuildGauge()
+                                                        .Name("korvel_output_percent")
+                                                        .Help("The latest power of each output")
+                                                        .Register(registry);
     prometheus::Family<prometheus::Gauge>& alarm = prometheus::BuildGauge()
-                                                      .Name("korvel_alarm")
-                                                      .Help("1 while the alarm is active")
-                                                      .Register(registry);
+                                                       .Name("korvel_alarm")
+                                                       .Help("1 while the alarm is active")
+                                                       .Register(registry);
     prometheus::Gauge& logOpen = prometheus::BuildGauge()
                                      .Name("korvel_log_open")
                                      .Help("1 while the data log is open")
@@ -124,7 +123,8 @@ void RemoteMetrics::Update(const RemoteState& state) {
     f.pressure.Set(Param(state, kPressure));
     f.reserveAdc.Set(Param(state, kReserveAdc));
     for (std::size_t k = 0; k < kOutputs.size(); ++k)
-        f.output.Add({{"output", kOutputs[k]}}).Set(Param(state, kFirstOutput + static_cast<int>(k)));
+        f.output.Add({{"output", kOutputs[k]}})
+            .Set(Param(state, kFirstOutput + static_cast<int>(k)));
 }
 
 std::string RemoteMetrics::Text() const {

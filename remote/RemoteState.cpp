@@ -15,7 +15,8 @@ QJsonValue OrNull(bool present, const QString& text) {
 QJsonArray Parameters(const RemoteState& state) {
     QJsonArray parameters;
     for (const RemoteParameter& p : state.values)
-        parameters.append(QJsonObject{{QStringLiteral("name"), p.name},
+        parameters.append(QJsonObject{{QStringLiteral("param"), p.param},
+                                      {QStringLiteral("name"), p.name},
                                       {QStringLiteral("colour"), p.colour},
                                       {QStringLiteral("value"), p.value}});
     return parameters;

@@ -37,9 +37,9 @@ struct RemoteState {
     long long sample = 0;  // samples of this run so far; the latest one's number
     bool hasSample = false;
     QDateTime time;
-    int seconds = 0;   // the latest sample's time since the run's start
-    QString link;      // "ok", "retrying", "paused", "off"
-    QString state;     // the status text
+    int seconds = 0;  // the latest sample's time since the run's start
+    QString link;     // "ok", "retrying", "paused", "off"
+    QString state;    // the status text
     QStringList alarms;
     std::vector<RemoteLamp> lamps;
     std::vector<RemoteParameter> values;

@@ -1,6 +1,8 @@
 #include "remote/RemoteToken.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -15,7 +17,8 @@ constexpr qint64 kMaxFileBytes = 4096;
 
 bool IsHexDigits(const QByteArray& text) {
     for (char c : text) {
-        const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        const bool digit =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
         if (!digit)
             return false;
     }
@@ -44,16 +47,18 @@ bool Load(const QString& path, QByteArray& token, QString& error) {
         return false;
     }
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        error = QStringLiteral("%1: others than its owner may read it; make it owner-only "
-                               "(chmod 600)")
+        error = QStringLiteral(
+                    "%1: others than its owner may read it; make it owner-only "
+                    "(chmod 600)")
                     .arg(path);
         return false;
     }
     const QByteArray text = file.read(kMaxFileBytes);
     const QByteArray line = text.left(text.indexOf('\n')).trimmed();
     if (line.size() < kMinDigits || !IsHexDigits(line)) {
-        error = QStringLiteral("%1: the first line must hold a token of at least %2 hexadecimal "
-                               "digits")
+        error = QStringLiteral(
+                    "%1: the first line must hold a token of at least %2 hexadecimal "
+                    "digits")
                     .arg(path)
                     .arg(kMinDigits);
         return false;
@@ -63,6 +68,7 @@ bool Load(const QString& path, QByteArray& token, QString& error) {
 }
 
 bool Save(const QString& path, const QByteArray& token, QString& error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||

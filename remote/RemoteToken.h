@@ -15,8 +15,8 @@ QByteArray Generate();
 // holds no such token.
 bool Load(const QString& path, QByteArray& token, QString& error);
 
-// Writes `token` to `path` readable and writable by its owner only; the file
-// is replaced only when every byte was written.
+// Writes `token` to `path` readable and writable by its owner only, making
+// its folder when missing; the file is replaced only when every byte was written.
 bool Save(const QString& path, const QByteArray& token, QString& error);
 
 // Compares in a time that depends on the lengths only, never on where the

@@ -55,8 +55,8 @@ void SleepUntil(Clock::time_point deadline) {
 
 }  // namespace
 
-int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link,
-               SettingsStore& store, MonitorHooks* hooks) {
+int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+               MonitorHooks* hooks) {
     ParamTable table;
     if (LoadParams(store, table) == ParamsLoad::WrongSize) {
         console::Err(QString::fromLatin1(kParamsWrongSizeMessage));

@@ -76,8 +76,8 @@ public:
 
 private:
     void Stop(const QString& address) {
-        console::Err(QCoreApplication::translate("ServeCommand", "Остановлено удалённо с %1")
-                         .arg(address));
+        console::Err(
+            QCoreApplication::translate("ServeCommand", "Остановлено удалённо с %1").arg(address));
         if (!link_.WriteState(CCountdown::kStopValue, CCountdown::kStopMask))
             console::Err(QStringLiteral("Error Write to block"));
     }
@@ -124,11 +124,13 @@ int RunServe(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Sett
         console::Err(QStringLiteral("korvelctl: ") + error);
         return kFailed;
     }
-    const QString scheme = config->tlsCert.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
+    const QString scheme =
+        config->tlsCert.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
     const QString host = config->address.protocol() == QAbstractSocket::IPv6Protocol
                              ? QStringLiteral("[%1]").arg(config->address.toString())
                              : config->address.toString();
-    console::Err(QStringLiteral("korvelctl: serving %1://%2:%3/").arg(scheme, host).arg(server.Port()));
+    console::Err(
+        QStringLiteral("korvelctl: serving %1://%2:%3/").arg(scheme, host).arg(server.Port()));
 
     ParamTable table;
     LoadParams(store, table);

@@ -932,6 +932,14 @@ value (Ymin)</translation>
         <source>Дата и время компьютера</source>
         <translation>The computer&apos;s date and time</translation>
     </message>
+    <message>
+        <source>Зрителей: %1</source>
+        <translation>Viewers: %1</translation>
+    </message>
+    <message>
+        <source>Удалённый доступ: сколько страниц и программ следят за мониторингом</source>
+        <translation>Remote access: how many pages and programs follow the monitoring</translation>
+    </message>
 </context>
 <context>
     <name>PortDialog</name>
@@ -945,6 +953,71 @@ value (Ymin)</translation>
     <message>
         <source>Установки программы</source>
         <translation>Program settings</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteController</name>
+    <message>
+        <source>Удалённый доступ не включён: %1</source>
+        <translation>Remote access not enabled: %1</translation>
+    </message>
+    <message>
+        <source>Остановлено удалённо с %1</source>
+        <translation>Stopped remotely from %1</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePage</name>
+    <message>
+        <source>Включить удалённый доступ</source>
+        <translation>Enable remote access</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Ключ доступа</source>
+        <translation>Access token</translation>
+    </message>
+    <message>
+        <source>Новый ключ</source>
+        <translation>New token</translation>
+    </message>
+    <message>
+        <source>Сертификат TLS (PEM)</source>
+        <translation>TLS certificate (PEM)</translation>
+    </message>
+    <message>
+        <source>Ключ TLS (PEM)</source>
+        <translation>TLS key (PEM)</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Удалённый доступ</source>
+        <translation>Remote access</translation>
+    </message>
+</context>
+<context>
+    <name>RemotePageLogic</name>
+    <message>
+        <source>Введите адрес IPv4 или IPv6, например 127.0.0.1.</source>
+        <translation>Enter an IPv4 or IPv6 address, for example 127.0.0.1.</translation>
+    </message>
+    <message>
+        <source>Для адреса, отличного от 127.0.0.1, нужен ключ доступа: нажмите «Новый ключ».</source>
+        <translation>An address other than 127.0.0.1 needs an access token: press &quot;New token&quot;.</translation>
+    </message>
+    <message>
+        <source>Укажите и сертификат TLS, и его ключ.</source>
+        <translation>Give both the TLS certificate and its key.</translation>
     </message>
 </context>
 <context>

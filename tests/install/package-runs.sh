@@ -14,8 +14,11 @@ dpkg-deb -x "$deb" "$scratch/root"
 for f in usr/bin/korvel usr/bin/korvelctl usr/share/applications/org.korvel.Korvel.desktop \
          usr/share/icons/hicolor/scalable/apps/org.korvel.Korvel.svg \
          usr/share/metainfo/org.korvel.Korvel.metainfo.xml \
-         usr/share/man/man1/korvel.1 usr/share/man/man1/korvelctl.1; do
+         usr/share/man/man1/korvel.1 usr/share/man/man1/korvelctl.1 \
+         usr/lib/systemd/system/korvel-serve.service; do
   [ -e "$scratch/root/$f" ] || { echo "missing in the package: $f"; exit 1; }
 done
 export XDG_CONFIG_HOME="$scratch/config"
 "$scratch/root/usr/bin/korvelctl" --help | grep -q read-settings
+# The service comes disabled: nothing links it into a target.
+[ ! -e "$scratch/root/etc/systemd" ] || { echo "the package enables korvel-serve"; exit 1; }

@@ -142,17 +142,19 @@ TEST(RemoteBrowserTest, ThePageFollowsTheSamplesAndShowsTheLineFailing) {
     unit.Control(QStringLiteral("freeze on"));
     unit.Control(QStringLiteral("set tank 61.5"));
     ServeProcess serve;
-    ASSERT_TRUE(serve.Start({"--port", unit.DevicePath(), "serve", "--tick-ms", "250", "--http",
-                             "127.0.0.1:0"}))
+    ASSERT_TRUE(serve.Start(
+        {"--port", unit.DevicePath(), "serve", "--tick-ms", "250", "--http", "127.0.0.1:0"}))
         << serve.ErrorText().toStdString();
 
     Browser browser;
     ASSERT_TRUE(browser.Open(chromium, QStringLiteral("http://127.0.0.1:%1/").arg(serve.Port())));
-    EXPECT_TRUE(WaitFor([&] { return browser.Evaluate(kTankValue) == QStringLiteral("61.50"); }, 20s))
+    EXPECT_TRUE(
+        WaitFor([&] { return browser.Evaluate(kTankValue) == QStringLiteral("61.50"); }, 20s))
         << browser.Evaluate(kTankValue).toStdString();
 
     unit.Control(QStringLiteral("set tank 72.25"));
-    EXPECT_TRUE(WaitFor([&] { return browser.Evaluate(kTankValue) == QStringLiteral("72.25"); }, 20s))
+    EXPECT_TRUE(
+        WaitFor([&] { return browser.Evaluate(kTankValue) == QStringLiteral("72.25"); }, 20s))
         << browser.Evaluate(kTankValue).toStdString();
     EXPECT_TRUE(browser.Evaluate(kBanner).isEmpty());
 

@@ -58,21 +58,21 @@ public:
         file.close();
         port_ = FreeLoopbackPort();
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(program,
-                       {QStringLiteral("--config.file=") + config,
-                        QStringLiteral("--storage.tsdb.path=") + dir_.filePath(QStringLiteral("data")),
-                        QStringLiteral("--web.listen-address=127.0.0.1:%1").arg(port_)});
+        process_.start(program, {QStringLiteral("--config.file=") + config,
+                                 QStringLiteral("--storage.tsdb.path=") +
+                                     dir_.filePath(QStringLiteral("data")),
+                                 QStringLiteral("--web.listen-address=127.0.0.1:%1").arg(port_)});
         return process_.waitForStarted(10000);
     }
 
     // The values of an instant query's result, as text.
     QStringList Query(const QString& query) {
-        const QByteArray path =
-            "/api/v1/query?query=" + QUrl::toPercentEncoding(query);
+        const QByteArray path = "/api/v1/query?query=" + QUrl::toPercentEncoding(query);
         const QJsonObject reply =
             QJsonDocument::fromJson(Exchange(port_, RequestText("GET", path)).body).object();
         QStringList values;
-        for (const QJsonValue& result : reply[QStringLiteral("data")][QStringLiteral("result")].toArray())
+        for (const QJsonValue& result :
+             reply[QStringLiteral("data")][QStringLiteral("result")].toArray())
             values << result[QStringLiteral("value")][1].toString();
         return values;
     }

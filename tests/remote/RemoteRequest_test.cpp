@@ -1,5 +1,5 @@
-#include "remote/RemoteHistory.h"
 #include "remote/RemoteRequest.h"
+#include "remote/RemoteHistory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,12 +16,18 @@ TEST(RemoteRequestTest, OnlyTheExactPathsAreRoutes) {
         const char* path;
         Route route;
     } cases[] = {
-        {"/", Route::Page},           {"/api/v1/state", Route::State},
-        {"/api/v1/history", Route::History}, {"/api/v1/stream", Route::Stream},
-        {"/metrics", Route::Metrics}, {"/api/v1/stop", Route::Stop},
-        {"/api/v1/state/", Route::NotFound}, {"/API/v1/state", Route::NotFound},
-        {"//", Route::NotFound},      {"/../api/v1/state", Route::NotFound},
-        {"", Route::NotFound},        {"/metrics%00", Route::NotFound},
+        {"/", Route::Page},
+        {"/api/v1/state", Route::State},
+        {"/api/v1/history", Route::History},
+        {"/api/v1/stream", Route::Stream},
+        {"/metrics", Route::Metrics},
+        {"/api/v1/stop", Route::Stop},
+        {"/api/v1/state/", Route::NotFound},
+        {"/API/v1/state", Route::NotFound},
+        {"//", Route::NotFound},
+        {"/../api/v1/state", Route::NotFound},
+        {"", Route::NotFound},
+        {"/metrics%00", Route::NotFound},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RouteOf(c.path), c.route) << c.path;
@@ -92,9 +98,9 @@ TEST(RemoteHistoryTest, EachBucketHoldsItsFirstLastLowestAndHighestValue) {
     history.Take(Sample(999, 5));  // the same sample again is not taken twice
     EXPECT_EQ(history.Size(), 1000u);
 
-    const QJsonObject json =
-        QJsonDocument::fromJson(history.Json({100, 299, 4})).object();
-    const QJsonArray buckets = json[QStringLiteral("series")][0][QStringLiteral("buckets")].toArray();
+    const QJsonObject json = QJsonDocument::fromJson(history.Json({100, 299, 4})).object();
+    const QJsonArray buckets =
+        json[QStringLiteral("series")][0][QStringLiteral("buckets")].toArray();
     ASSERT_EQ(buckets.size(), 4);
     // 200 samples, 50 to a bucket: seconds 100..149 first.
     const QJsonArray first = buckets[0].toArray();

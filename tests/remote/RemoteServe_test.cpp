@@ -17,7 +17,8 @@
 namespace {
 
 QJsonObject State(quint16 port, const QByteArray& headers = {}) {
-    return QJsonDocument::fromJson(Exchange(port, RequestText("GET", "/api/v1/state", headers)).body)
+    return QJsonDocument::fromJson(
+               Exchange(port, RequestText("GET", "/api/v1/state", headers)).body)
         .object();
 }
 
@@ -49,15 +50,16 @@ TEST_F(RemoteServeTest, UsableOnlyWithATokenBeyondLoopback) {
     QString err;
     EXPECT_EQ(RunCtl({"serve", "--test-data", "--http", "0.0.0.0:0"}, &err), 2);
     EXPECT_TRUE(err.contains(QStringLiteral("--token-file"))) << err.toStdString();
-    EXPECT_EQ(RunCtl({"serve", "--test-data", "--http", "0.0.0.0:0", "--token-file",
-                      TokenFile(0644)},
-                     &err),
-              2);
+    EXPECT_EQ(
+        RunCtl({"serve", "--test-data", "--http", "0.0.0.0:0", "--token-file", TokenFile(0644)},
+               &err),
+        2);
     EXPECT_TRUE(err.contains(QStringLiteral("chmod 600"))) << err.toStdString();
     EXPECT_FALSE(err.contains(QStringLiteral("00112233"))) << err.toStdString();
     EXPECT_EQ(RunCtl({"serve", "--test-data"}, &err), 2);
     EXPECT_EQ(RunCtl({"serve", "--test-data", "--http", "127.0.0.1:99999"}, &err), 2);
-    EXPECT_EQ(RunCtl({"serve", "--test-data", "--http", "127.0.0.1:0", "--tls-cert", "x"}, &err), 2);
+    EXPECT_EQ(RunCtl({"serve", "--test-data", "--http", "127.0.0.1:0", "--tls-cert", "x"}, &err),
+              2);
 }
 
 TEST_F(RemoteServeTest, ServesUntilSigtermThenClosesTheLogAndSucceeds) {
@@ -68,15 +70,17 @@ TEST_F(RemoteServeTest, ServesUntilSigtermThenClosesTheLogAndSucceeds) {
         << serve.ErrorText().toStdString();
     EXPECT_FALSE(serve.ErrorText().contains(QStringLiteral("00112233")));
     const QByteArray bearer =
-        "Authorization: Bearer 00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n";
+        "Authorization: Bearer "
+        "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n";
     EXPECT_EQ(Exchange(serve.Port(), RequestText("GET", "/api/v1/state")).status, 401);
     ASSERT_TRUE(WaitFor([&] { return State(serve.Port(), bearer)["sample"].toInt() >= 3; }));
     const QJsonObject state = State(serve.Port(), bearer);
     EXPECT_EQ(state["log"].toObject()["open"].toBool(), true);
     EXPECT_EQ(state["log"].toObject()["file"].toString(), log);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)"))
-                    .match(state["time"].toString())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d$)"))
+            .match(state["time"].toString())
+            .hasMatch())
         << state["time"].toString().toStdString();
 
     EXPECT_EQ(serve.Terminate(), 0);
@@ -92,8 +96,8 @@ TEST_F(RemoteServeTest, ARemoteStopReachesTheUnit) {
     ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
     unit.Control(QStringLiteral("statebits 0x10 0x10"));
     ServeProcess serve;
-    ASSERT_TRUE(serve.Start({"--port", unit.DevicePath(), "serve", "--tick-ms", "200", "--http",
-                             "127.0.0.1:0"}))
+    ASSERT_TRUE(serve.Start(
+        {"--port", unit.DevicePath(), "serve", "--tick-ms", "200", "--http", "127.0.0.1:0"}))
         << serve.ErrorText().toStdString();
     ASSERT_TRUE(WaitFor([&] { return State(serve.Port())["link"].toString() == "ok"; }));
     const HttpReply reply =

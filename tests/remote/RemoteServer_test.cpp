@@ -7,7 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QProcess>
+#include <QSslSocket>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -138,7 +142,9 @@ TEST_F(RemoteServerTest, WithoutATokenOnLoopbackTheDataIsOpenButAStopNeedsItsHea
     const QJsonObject json = QJsonDocument::fromJson(state.body).object();
     EXPECT_EQ(json.value(QStringLiteral("sample")).toInt(), 1);
     EXPECT_EQ(json.value(QStringLiteral("link")).toString(), QStringLiteral("ok"));
-    EXPECT_DOUBLE_EQ(json.value(QStringLiteral("values")).toObject().value(QStringLiteral("Тбак")).toDouble(), 20.5);
+    EXPECT_DOUBLE_EQ(
+        json.value(QStringLiteral("values")).toObject().value(QStringLiteral("Тбак")).toDouble(),
+        20.5);
 
     // A form of another site can post, but cannot add a header.
     EXPECT_EQ(Exchange(port, RequestText("POST", "/api/v1/stop")).status, 401);
@@ -157,14 +163,18 @@ TEST_F(RemoteServerTest, OversizedHeadersAndBodiesAreRefused) {
     EXPECT_EQ(Get(longPath).status, 431);
 
     const QByteArray stop = "X-Korvel-Stop: 1\r\n";
-    EXPECT_EQ(Exchange(port, RequestText("POST", "/api/v1/stop", stop, QByteArray(1025, 'b'))).status,
-              413);
-    EXPECT_EQ(Exchange(port, RequestText("POST", "/api/v1/stop", stop, QByteArray(1024, 'b'))).status,
-              202);
+    EXPECT_EQ(
+        Exchange(port, RequestText("POST", "/api/v1/stop", stop, QByteArray(1025, 'b'))).status,
+        413);
+    EXPECT_EQ(
+        Exchange(port, RequestText("POST", "/api/v1/stop", stop, QByteArray(1024, 'b'))).status,
+        202);
     // A body far beyond the limit is refused before it is all sent.
     HttpConnection big(port);
-    big.Send("POST /api/v1/stop HTTP/1.1\r\nHost: x\r\nX-Korvel-Stop: 1\r\nContent-Length: 10000000\r\n\r\n" +
-             QByteArray(64 * 1024, 'c'));
+    big.Send(
+        "POST /api/v1/stop HTTP/1.1\r\nHost: x\r\nX-Korvel-Stop: 1\r\nContent-Length: "
+        "10000000\r\n\r\n" +
+        QByteArray(64 * 1024, 'c'));
     EXPECT_EQ(big.ReadHead(), 413);
     EXPECT_TRUE(big.WaitClosed());
     EXPECT_EQ(Stops().size(), 1);
@@ -228,6 +238,53 @@ TEST_F(RemoteServerTest, AnIdleConnectionIsClosed) {
     ASSERT_TRUE(idle.Connected());
     idle.Send("GET /api/v1/st");
     EXPECT_TRUE(idle.WaitClosed(5000));
+}
+
+// A certificate and key made by openssl for the test, or none without it.
+bool MakeCertificate(const QString& cert, const QString& key) {
+    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
+    if (openssl.isEmpty())
+        return false;
+    QProcess process;
+    process.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
+                            "/CN=127.0.0.1", "-days", "1", "-keyout", key, "-out", cert});
+    return process.waitForFinished(30000) && process.exitCode() == 0;
+}
+
+TEST(RemoteTlsTest, WithACertificateItServesHttpsOnly) {
+    QTemporaryDir dir;
+    RemoteConfig config;
+    config.tlsCert = dir.filePath(QStringLiteral("cert.pem"));
+    config.tlsKey = dir.filePath(QStringLiteral("key.pem"));
+    if (!MakeCertificate(config.tlsCert, config.tlsKey))
+        GTEST_SKIP() << "openssl is not installed (scripts/install-deps installs it)";
+    RemoteServer server(config);
+    QString error;
+    ASSERT_TRUE(server.Start(error)) << error.toStdString();
+    server.Publish(StateOfSample(7, 30.0));
+
+    QSslSocket secure;
+    secure.setPeerVerifyMode(QSslSocket::VerifyNone);
+    secure.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.Port());
+    ASSERT_TRUE(secure.waitForEncrypted(10000)) << secure.errorString().toStdString();
+    secure.write(RequestText("GET", "/api/v1/state"));
+    QByteArray reply;
+    EXPECT_TRUE(WaitFor([&] {
+        secure.waitForReadyRead(100);
+        reply += secure.readAll();
+        return reply.contains("\"sample\":7");
+    }));
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 200")) << reply.left(40).data();
+
+    // Plain HTTP gets no answer.
+    EXPECT_EQ(Exchange(server.Port(), RequestText("GET", "/api/v1/state"), 1500).status, 0);
+
+    // A key that is no key is refused at the start.
+    RemoteConfig broken = config;
+    broken.tlsKey = config.tlsCert;
+    RemoteServer refused(broken);
+    EXPECT_FALSE(refused.Start(error));
+    EXPECT_TRUE(error.contains(QStringLiteral("private key"))) << error.toStdString();
 }
 
 TEST(RemoteConfigTest, AnotherAddressThanLoopbackNeedsAToken) {

@@ -40,7 +40,8 @@ TEST_F(RemoteTokenTest, ATokenFileOthersCanReadOrWriteIsRefused) {
     struct Case {
         mode_t mode;
         bool accepted;
-    } cases[] = {{0600, true}, {0400, true}, {0640, false}, {0604, false}, {0620, false}, {0666, false}};
+    } cases[] = {{0600, true},  {0400, true},  {0640, false},
+                 {0604, false}, {0620, false}, {0666, false}};
     for (const Case& c : cases) {
         const QString path = Write("token", token + "\n", c.mode);
         QByteArray loaded;

@@ -4,6 +4,7 @@
 #include "ui/settings/CommonParamsPage.h"
 #include "ui/settings/GraphsPage.h"
 #include "ui/settings/LogFilePage.h"
+#include "ui/settings/RemotePage.h"
 
 ProgramSheet::ProgramSheet(const ProgramSheetContext& context, QWidget* parent)
     : SettingsSheet(tr("Установки программы"), parent) {
@@ -13,4 +14,5 @@ ProgramSheet::ProgramSheet(const ProgramSheetContext& context, QWidget* parent)
     const GraphsPageLogic::Targets graphs{t.graphs, t.params, t.colours, t.doc, context.ranges};
     AddPage(new GraphsPage(graphs, context.store));
     AddPage(new LogFilePage(t.params, context.store));
+    AddPage(new RemotePage(context.store, context.remoteApplied));
 }

@@ -6,13 +6,16 @@
 
 class GraphRangeHost;
 class SettingsStore;
+struct RemoteSettings;
 
 // What the program settings pages work with: the tables they edit, the store
 // they remember them in, the graph selector and ranges the graphs page
-// refreshes, and how the measurement list takes new columns.
+// refreshes, how the measurement list takes new columns and how the window's
+// remote view takes new settings.
 struct ProgramSheetContext {
     ProgramTables tables;
     SettingsStore& store;
     GraphRangeHost& ranges;
     std::function<void()> columnsChanged;
+    std::function<void(const RemoteSettings&)> remoteApplied;
 };

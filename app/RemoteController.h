@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/DocumentObserver.h"
+#include "remote/RemoteSettings.h"
+#include "remote/RemoteState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CKorDoc;
+class CMonitorCycle;
+class ColorTable;
+class CountdownController;
+class GraphTable;
+class MainStatusBar;
+class ParamTable;
+class RemoteServer;
+class UnitJobRunner;
+
+// The window's remote view: runs the server as the "Удалённый доступ" page
+// says, hands it each sample and each change of the link or the status, shows
+// the viewers in the status bar and turns a remote stop into the countdown's
+// stop command, noted in the status bar and the comments file.
+class RemoteController : public QObject, public DocumentObserver {
+    Q_OBJECT
+public:
+    struct Sources {
+        CKorDoc& doc;
+        const CMonitorCycle& cycle;
+        CountdownController& countdown;
+        const ParamTable& params;
+        const GraphTable& graphs;
+        const ColorTable& colours;
+    };
+
+    RemoteController(const Sources& sources, UnitJobRunner& jobs, MainStatusBar& status,
+                     QObject* parent = nullptr);
+    ~RemoteController() override;
+
+    // Starts, stops or restarts the server; one that cannot start says why in
+    // the status bar. The token is read from its file.
+    void Follow(const RemoteSettings& settings, const QByteArray& token);
+    bool Serving() const { return server_ != nullptr; }
+    quint16 Port() const;
+
+    // After each tick of the window's timer.
+    void OnTick();
+    void OnSampleAppended(const DataSample& sample) override;
+
+private:
+    void Publish(bool always);
+    void OnRemoteStop(const QString& address);
+
+    Sources sources_;
+    UnitJobRunner& jobs_;
+    MainStatusBar& status_;
+    std::unique_ptr<RemoteServer> server_;
+    RemoteState last_;
+};

@@ -1,0 +1,216 @@
+// The remote view with 64 open streams on loopback.
+//
+// BM_ServeSampleFanout: the time from a sample's hand-over to the server
+// (RemoteServer::Publish, as the monitoring calls it) until the last of the
+// 64 stream clients has read its event: median_publish_us and
+// slowest_publish_us over the iterations.
+// BM_ServePublisherGap: the thread that hands the samples over (the window's
+// GUI thread in the program) runs a 5 ms timer, as bench_gui_stall does, and
+// publishes a sample every 50 ms to 64 streams, one of whose clients never
+// reads; longest_gap_ms is the longest gap between two timer events.
+#include "remote/RemoteServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kStreams = 64;
+
+RemoteState Sample(long long number) {
+    RemoteState state;
+    state.sample = number;
+    state.hasSample = true;
+    state.time = QDateTime::currentDateTime();
+    state.seconds = static_cast<int>(number);
+    state.raw.Time = static_cast<int>(number);
+    state.raw.TankTemp = static_cast<std::int16_t>(number % 1000);
+    state.link = QStringLiteral("ok");
+    state.state = QStringLiteral("Норма");
+    for (int p = 0; p < 8; ++p)
+        state.values.push_back({p, QStringLiteral("Параметр %1").arg(p), QStringLiteral("#000000"),
+                                static_cast<double>(number + p)});
+    return state;
+}
+
+int OpenStream(quint16 port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    const char request[] = "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    if (::write(fd, request, sizeof(request) - 1) != static_cast<ssize_t>(sizeof(request) - 1)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// 64 stream clients read on a thread of their own; each counts the sample
+// number the benchmark waits for when its event has arrived.
+class StreamClients {
+public:
+    StreamClients(quint16 port, int count) : buffers_(static_cast<std::size_t>(count)) {
+        for (int k = 0; k < count; ++k)
+            fds_.push_back(OpenStream(port));
+        reader_ = std::thread([this] { Read(); });
+    }
+    ~StreamClients() {
+        stop_ = true;
+        reader_.join();
+        for (int fd : fds_)
+            ::close(fd);
+    }
+    bool Ok() const {
+        return std::none_of(fds_.begin(), fds_.end(), [](int fd) { return fd < 0; });
+    }
+    void Expect(long long number) {
+        arrived_ = 0;
+        awaited_ = number;
+    }
+    int Arrived() const { return arrived_.load(); }
+
+private:
+    void Read() {
+        std::vector<pollfd> polls;
+        for (int fd : fds_)
+            polls.push_back({fd, POLLIN, 0});
+        char chunk[65536];
+        while (!stop_) {
+            if (::poll(polls.data(), polls.size(), 50) <= 0)
+                continue;
+            for (std::size_t k = 0; k < polls.size(); ++k) {
+                if (!(polls[k].revents & POLLIN))
+                    continue;
+                const ssize_t n = ::read(polls[k].fd, chunk, sizeof chunk);
+                if (n > 0)
+                    Take(buffers_[k], chunk, static_cast<std::size_t>(n));
+            }
+        }
+    }
+    void Take(std::string& buffer, const char* data, std::size_t size) {
+        buffer.append(data, size);
+        std::size_t end;
+        while ((end = buffer.find("\n\n")) != std::string::npos) {
+            const std::size_t at = buffer.find("\"sample\":");
+            if (at != std::string::npos && at < end &&
+                std::atoll(buffer.c_str() + at + 9) == awaited_.load())
+                ++arrived_;
+            buffer.erase(0, end + 2);
+        }
+    }
+
+    std::vector<int> fds_;
+    std::vector<std::string> buffers_;
+    std::thread reader_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long long> awaited_{-1};
+    std::atomic<int> arrived_{0};
+};
+
+bool WaitForViewers(const RemoteServer& server, int count) {
+    QElapsedTimer timer;
+    timer.start();
+    while (server.Viewers() < count && timer.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server.Viewers() >= count;
+}
+
+void BM_ServeSampleFanout(benchmark::State& state) {
+    RemoteServer server(RemoteConfig{});
+    QString error;
+    if (!server.Start(error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    StreamClients clients(server.Port(), kStreams);
+    if (!clients.Ok() || !WaitForViewers(server, kStreams)) {
+        state.SkipWithError("the streams did not open");
+        return;
+    }
+    std::vector<double> micros;
+    long long number = 1;
+    for (auto _ : state) {
+        ++number;
+        const RemoteState sample = Sample(number);
+        clients.Expect(number);
+        const auto start = std::chrono::steady_clock::now();
+        server.Publish(sample);
+        while (clients.Arrived() < kStreams)
+            std::this_thread::yield();
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_publish_us"] = micros[micros.size() / 2];
+    state.counters["slowest_publish_us"] = micros.back();
+}
+BENCHMARK(BM_ServeSampleFanout)->Unit(benchmark::kMicrosecond)->Iterations(500)->UseRealTime();
+
+void BM_ServePublisherGap(benchmark::State& state) {
+    RemoteServer server(RemoteConfig{});
+    QString error;
+    if (!server.Start(error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    StreamClients clients(server.Port(), kStreams - 1);
+    const int idle = OpenStream(server.Port());  // never read
+    if (!clients.Ok() || idle < 0 || !WaitForViewers(server, kStreams)) {
+        state.SkipWithError("the streams did not open");
+        return;
+    }
+    for (auto _ : state) {
+        QEventLoop loop;
+        QElapsedTimer sinceLast;
+        qint64 longest = 0;
+        long long number = 1;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longest = std::max(longest, sinceLast.restart()); });
+        QTimer publish;
+        QObject::connect(&publish, &QTimer::timeout, [&] { server.Publish(Sample(++number)); });
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        sinceLast.start();
+        tick.start(5);
+        publish.start(50);
+        loop.exec();
+        state.counters["longest_gap_ms"] = static_cast<double>(longest);
+    }
+    ::close(idle);
+}
+BENCHMARK(BM_ServePublisherGap)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -130,12 +130,14 @@ QJsonObject LinkConfig(const MqttDevice& device) {
 }  // namespace
 
 bool MqttDevice::operator==(const MqttDevice& other) const {
-    if (unitId != other.unitId || firmware != other.firmware ||
-        parameters.size() != other.parameters.size())
+    return unitId == other.unitId && firmware == other.firmware && Announces(other.parameters);
+}
+
+bool MqttDevice::Announces(const std::vector<RemoteParameter>& logged) const {
+    if (parameters.size() != logged.size())
         return false;
     for (std::size_t k = 0; k < parameters.size(); ++k) {
-        if (parameters[k].param != other.parameters[k].param ||
-            parameters[k].name != other.parameters[k].name)
+        if (parameters[k].param != logged[k].param || parameters[k].name != logged[k].name)
             return false;
     }
     return true;

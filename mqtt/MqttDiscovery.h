@@ -23,6 +23,8 @@ struct MqttDevice {
     QString firmware;
 
     bool operator==(const MqttDevice& other) const;
+    // Whether these are the parameters announced, by number and name.
+    bool Announces(const std::vector<RemoteParameter>& logged) const;
 };
 
 // Home Assistant's discovery configs of `device`, all retained: a sensor for

@@ -243,6 +243,8 @@ bool MqttPublisher::Start(QString& error) {
         return false;
     }
     mosquitto_threaded_set(d->client, true);
+    // Each state goes out at once, not held back to fill a segment.
+    mosquitto_int_option(d->client, MOSQ_OPT_TCP_NODELAY, 1);
     mosquitto_connect_callback_set(d->client, &Impl::OnConnect);
     mosquitto_disconnect_callback_set(d->client, &Impl::OnDisconnect);
     mosquitto_publish_callback_set(d->client, &Impl::OnPublish);
@@ -276,8 +278,11 @@ void MqttPublisher::Publish(const RemoteState& state) {
     const std::lock_guard lock(d_->mutex);
     d_->queue.Push(state);
     d_->status.dropped = d_->queue.Dropped();
-    d_->device = MqttDevice{config_.unitId, state.values, d_->firmware};
-    d_->wake.notify_all();
+    if (!d_->device || !d_->device->Announces(state.values))
+        d_->device = MqttDevice{config_.unitId, state.values, d_->firmware};
+    // While the broker is away the dispatcher has nothing to do: it is not woken.
+    if (d_->connected)
+        d_->wake.notify_all();
 }
 
 void MqttPublisher::SetFirmware(const QString& version) {

@@ -21,3 +21,23 @@ QString MqttBrokerText(const MqttConfig& config) {
                              : config.host;
     return QStringLiteral("%1:%2").arg(host).arg(config.port);
 }
+
+bool ParseMqttBroker(const QString& text, QString& host, quint16& port) {
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    bool ok = false;
+    const int number = text.mid(colon + 1).toInt(&ok, 10);
+    if (!ok || number < 1 || number > 65535)
+        return false;
+    QString name = text.left(colon);
+    const bool bracketed = name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']'));
+    if (bracketed)
+        name = name.mid(1, name.size() - 2);
+    if (name.isEmpty() || name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('/')) ||
+        (name.contains(QLatin1Char(':')) && !bracketed))
+        return false;
+    host = name;
+    port = static_cast<quint16>(number);
+    return true;
+}

@@ -25,3 +25,6 @@ QString MqttConfigProblem(const MqttConfig& config);
 
 // "HOST:PORT", with brackets around an IPv6 address.
 QString MqttBrokerText(const MqttConfig& config);
+// Reads "HOST:PORT" or "[IPV6]:PORT" (port 1..65535, a host without spaces
+// or slashes); false, with `host` and `port` untouched, for anything else.
+bool ParseMqttBroker(const QString& text, QString& host, quint16& port);

@@ -1,6 +1,9 @@
 #include "platform/SecretFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -35,6 +38,19 @@ bool ReadFirstLine(const QString& path, QByteArray& line, QString& error) {
         line.chop(1);
     if (line.isEmpty()) {
         error = QStringLiteral("%1: the first line is empty").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool WriteLine(const QString& path, const QByteArray& line, QString& error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(line + '\n') != line.size() + 1 || !file.commit()) {
+        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        file.cancelWriting();
         return false;
     }
     return true;

@@ -13,4 +13,9 @@ namespace secret_file {
 // line is empty.
 bool ReadFirstLine(const QString& path, QByteArray& line, QString& error);
 
+// Writes `line` and a line end to `path` (making its folder when missing),
+// readable and writable by its owner only; the file is replaced only when
+// every byte was written.
+bool WriteLine(const QString& path, const QByteArray& line, QString& error);
+
 }  // namespace secret_file

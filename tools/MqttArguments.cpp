@@ -1,5 +1,6 @@
 #include "tools/MqttArguments.h"
 
+#include "mqtt/MqttConfig.h"
 #include "mqtt/MqttUnitId.h"
 #include "platform/CommandLine.h"
 
@@ -17,21 +18,13 @@ std::optional<int> Number(const QString& text, int min, int max) {
     return value;
 }
 
-// "HOST:PORT" or "[IPV6]:PORT".
 QString TakeBroker(const QString& text, MqttArguments& a) {
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    const std::optional<int> port =
-        colon > 0 ? Number(text.mid(colon + 1), 1, 65535) : std::nullopt;
-    QString host = colon > 0 ? text.left(colon) : QString();
-    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
-        host = host.mid(1, host.size() - 2);
-    const bool plainHost = !host.isEmpty() && !host.contains(QLatin1Char(' ')) &&
-                           !host.contains(QLatin1Char('/')) &&
-                           (!host.contains(QLatin1Char(':')) || text.startsWith(QLatin1Char('[')));
-    if (!port || !plainHost)
+    QString host;
+    quint16 port = 0;
+    if (!ParseMqttBroker(text, host, port))
         return QStringLiteral("--mqtt wants HOST:PORT, e.g. 127.0.0.1:1883 or broker.lan:8883");
     a.host = host;
-    a.port = *port;
+    a.port = port;
     return {};
 }
 

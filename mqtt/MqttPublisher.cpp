@@ -50,6 +50,7 @@ struct MqttPublisher::Impl {
     bool stopping = false;
     bool connected = false;
     MqttSampleQueue queue;
+    long long unsendable = 0;             // states the client refused for good
     std::optional<MqttDevice> device;     // what the latest state and firmware tell
     std::optional<MqttDevice> announced;  // what the broker was told since connecting
     QString firmware;
@@ -97,8 +98,10 @@ struct MqttPublisher::Impl {
             return;
         Impl& d = *static_cast<Impl*>(self);
         const std::lock_guard lock(d.mutex);
-        const char* colon = std::strstr(text, "]: ");
-        d.tlsError = QString::fromUtf8(colon ? colon + 3 : text);
+        // "OpenSSL Error[0]: error:0A000086:SSL routines::certificate verify failed":
+        // the reason is the last part.
+        const QString line = QString::fromUtf8(text);
+        d.tlsError = line.mid(line.lastIndexOf(QLatin1Char(':')) + 1).trimmed();
     }
 
     void Connected(mosquitto* c, int rc) {
@@ -183,12 +186,14 @@ struct MqttPublisher::Impl {
             if (device && announced != device) {
                 const MqttDevice now = *device;
                 lock.unlock();
-                const bool sent = SendAll(DiscoveryMessages(now));
+                const int sent = SendAll(DiscoveryMessages(now));
                 lock.lock();
-                if (sent)
+                if (sent == MOSQ_ERR_SUCCESS)
                     announced = now;
-                else
+                else if (sent == MOSQ_ERR_NO_CONN)
                     connected = false;
+                else
+                    announced = now;  // what cannot be sent is not tried again for ever
                 continue;
             }
             std::optional<RemoteState> state = queue.Pop();
@@ -202,21 +207,26 @@ struct MqttPublisher::Impl {
             lock.lock();
             if (rc == MOSQ_ERR_SUCCESS) {
                 ++status.published;
-            } else {
+            } else if (rc == MOSQ_ERR_NO_CONN) {
                 queue.PutBack(std::move(*state));
-                status.dropped = queue.Dropped();
                 connected = false;  // until the client's loop says otherwise
+            } else {
+                ++unsendable;  // this state can never go; the next ones may
             }
+            status.dropped = queue.Dropped() + unsendable;
         }
     }
 
-    bool SendAll(const std::vector<MqttMessage>& messages) {
+    // The first failure's code, or MOSQ_ERR_SUCCESS.
+    int SendAll(const std::vector<MqttMessage>& messages) {
         for (const MqttMessage& m : messages) {
-            if (mosquitto_publish(client, nullptr, m.topic.constData(), int(m.payload.size()),
-                                  m.payload.constData(), m.qos, m.retained) != MOSQ_ERR_SUCCESS)
-                return false;
+            const int rc =
+                mosquitto_publish(client, nullptr, m.topic.constData(), int(m.payload.size()),
+                                  m.payload.constData(), m.qos, m.retained);
+            if (rc != MOSQ_ERR_SUCCESS)
+                return rc;
         }
-        return true;
+        return MOSQ_ERR_SUCCESS;
     }
 };
 
@@ -277,7 +287,7 @@ void MqttPublisher::Publish(const RemoteState& state) {
         return;
     const std::lock_guard lock(d_->mutex);
     d_->queue.Push(state);
-    d_->status.dropped = d_->queue.Dropped();
+    d_->status.dropped = d_->queue.Dropped() + d_->unsendable;
     if (!d_->device || !d_->device->Announces(state.values))
         d_->device = MqttDevice{config_.unitId, state.values, d_->firmware};
     // While the broker is away the dispatcher has nothing to do: it is not woken.

@@ -9,10 +9,16 @@
 //   again (whenever it is enabled) to a silent unit, monitoring off.
 // live_unit_monitoring_with_log: monitoring the simulated unit at the pace of
 //   9600 bit/s with the data log open on a file whose every sync takes 50 ms.
+// live_unit_monitoring_serving_64_streams: monitoring the simulated unit at
+//   9600 bit/s while the window serves its remote view to 64 streams, one of
+//   whose clients never reads.
 #include "app/CommandIds.h"
 #include "app/KorApp.h"
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/RemoteController.h"
+#include "bench/BenchStreams.h"
+#include "remote/RemoteSettings.h"
 #include "sim/SimUnit.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/form/ControlForm.h"
@@ -23,6 +29,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -209,6 +216,44 @@ void BM_LiveUnitMonitoringWithLog(benchmark::State& state) {
     }
 }
 
+void BM_LiveUnitMonitoringServing(benchmark::State& state) {
+    for (auto _ : state) {
+        SimOptions options;
+        options.quiet = true;
+        options.emulateBaud = true;
+        SimUnit unit(options);
+        if (!unit.StartPty()) {
+            state.SkipWithError("no pty");
+            return;
+        }
+        Window window;
+        if (!window.Start(unit.DevicePath(), true)) {
+            state.SkipWithError("the window did not start");
+            return;
+        }
+        RemoteSettings settings;
+        settings.enabled = true;
+        {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            settings.port = probe.serverPort();
+        }
+        window.Frame().Remote().Follow(settings, {});
+        if (!window.Frame().Remote().Serving()) {
+            state.SkipWithError("the remote view did not start");
+            return;
+        }
+        DiscardingStreams readers(window.Frame().Remote().Port(), 63);
+        const int idle = OpenStream(window.Frame().Remote().Port());  // never read
+        if (!readers.Ok() || idle < 0) {
+            state.SkipWithError("the streams did not open");
+            return;
+        }
+        Report(state, LongestTimerGap());
+        ::close(idle);
+    }
+}
+
 }  // namespace
 
 // Every sync of the slow log file takes 50 ms; the others go straight through.
@@ -239,7 +284,9 @@ int main(int argc, char** argv) {
     for (const auto& [name, fn] :
          {std::pair{"BM_Stall/silent_unit_monitoring", &BM_SilentUnitMonitoring},
           std::pair{"BM_Stall/write_all_to_silent_unit", &BM_WriteAllToSilentUnit},
-          std::pair{"BM_Stall/live_unit_monitoring_with_log", &BM_LiveUnitMonitoringWithLog}}) {
+          std::pair{"BM_Stall/live_unit_monitoring_with_log", &BM_LiveUnitMonitoringWithLog},
+          std::pair{"BM_Stall/live_unit_monitoring_serving_64_streams",
+                    &BM_LiveUnitMonitoringServing}}) {
         benchmark::RegisterBenchmark(name, fn)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond)

@@ -8,11 +8,20 @@
 // GUI thread in the program) runs a 5 ms timer, as bench_gui_stall does, and
 // publishes a sample every 50 ms to 64 streams, one of whose clients never
 // reads; longest_gap_ms is the longest gap between two timer events.
+// BM_ServePollHostTime/0 and /1: the host time of one monitoring poll over a
+// pty to the simulated unit (as bench_poll measures it), without the server
+// and with it handing each poll's sample to 64 reading streams.
+#include "bench/BenchStreams.h"
+#include "link/BlockLink.h"
+#include "link/Rs232Port.h"
+#include "platform/SettingsStore.h"
 #include "remote/RemoteServer.h"
+#include "sim/SimUnit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -23,9 +32,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,24 +60,6 @@ RemoteState Sample(long long number) {
         state.values.push_back({p, QStringLiteral("Параметр %1").arg(p), QStringLiteral("#000000"),
                                 static_cast<double>(number + p)});
     return state;
-}
-
-int OpenStream(quint16 port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    const char request[] = "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    if (::write(fd, request, sizeof(request) - 1) != static_cast<ssize_t>(sizeof(request) - 1)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // 64 stream clients read on a thread of their own; each counts the sample
@@ -204,6 +198,61 @@ void BM_ServePublisherGap(benchmark::State& state) {
     ::close(idle);
 }
 BENCHMARK(BM_ServePublisherGap)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_ServePollHostTime(benchmark::State& state) {
+    const bool serving = state.range(0) != 0;
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath("Korvel.conf"));
+    SimOptions options;
+    options.quiet = true;
+    SimUnit unit(options);
+    if (!unit.StartPty()) {
+        state.SkipWithError("no pty");
+        return;
+    }
+    std::optional<RemoteServer> server;
+    std::unique_ptr<StreamClients> clients;
+    if (serving) {
+        server.emplace(RemoteConfig{});
+        QString error;
+        if (!server->Start(error)) {
+            state.SkipWithError(error.toStdString().c_str());
+            return;
+        }
+        clients = std::make_unique<StreamClients>(server->Port(), kStreams);
+        if (!clients->Ok() || !WaitForViewers(*server, kStreams)) {
+            state.SkipWithError("the streams did not open");
+            return;
+        }
+    }
+    auto port = std::make_unique<CRs232Port>(store);
+    port->DeviceOverride = unit.DevicePath();
+    CBlockLink link(*port);
+    std::array<std::uint8_t, 9> status{};
+    std::array<std::uint8_t, 14> measures{};
+    std::array<std::uint8_t, 10> adc{};
+    long long number = 1;
+    for (auto _ : state) {
+        const bool ok = link.ReadBlock(7, status.size(), status.data()) &&
+                        link.ReadBlock(8, measures.size(), measures.data()) &&
+                        link.ReadBlock(10, adc.size(), adc.data());
+        if (!ok) {
+            state.SkipWithError("a poll failed");
+            break;
+        }
+        if (server)
+            server->Publish(Sample(++number));
+    }
+    port.reset();
+    unit.Stop();
+}
+BENCHMARK(BM_ServePollHostTime)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -123,4 +123,27 @@ TEST(RemotePrometheusTest, PrometheusScrapesTheUnitsTemperaturesWithTheToken) {
     EXPECT_EQ(serve.Terminate(), 0);
 }
 
+TEST(RemotePrometheusTest, PromtoolFindsNothingToSayAboutTheMetrics) {
+    const QString promtool = QStandardPaths::findExecutable(QStringLiteral("promtool"));
+    if (promtool.isEmpty())
+        GTEST_SKIP() << "promtool is not installed (the prometheus package brings it)";
+    ServeProcess serve;
+    ASSERT_TRUE(serve.Start({"serve", "--test-data", "--tick-ms", "50", "--http", "127.0.0.1:0"}))
+        << serve.ErrorText().toStdString();
+    QByteArray metrics;
+    ASSERT_TRUE(WaitFor([&] {
+        metrics = Exchange(serve.Port(), RequestText("GET", "/metrics")).body;
+        return metrics.contains("korvel_temperature_celsius{sensor=\"tank\"}");
+    }));
+    QProcess check;
+    check.start(promtool, {QStringLiteral("check"), QStringLiteral("metrics")});
+    ASSERT_TRUE(check.waitForStarted(10000));
+    check.write(metrics);
+    check.closeWriteChannel();
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0);
+    EXPECT_EQ(check.readAll(), QByteArray());
+    EXPECT_EQ(serve.Terminate(), 0);
+}
+
 }  // namespace

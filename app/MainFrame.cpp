@@ -316,7 +316,10 @@ void CMainFrame::ConnectCommands() {
                                *status_, port_ ? port_->DevicePath() : QString(), this);
     mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
     const ProgramSheetContext sheet{
-        Tables(), store_, *this, [this] { pMeasurementList->RebuildListColumns(); },
+        Tables(),
+        store_,
+        *this,
+        [this] { pMeasurementList->RebuildListColumns(); },
         [this](const RemoteSettings& settings) {
             remote_->Follow(settings, RemotePageLogic::StoredToken(store_));
         },

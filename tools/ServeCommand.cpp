@@ -60,8 +60,7 @@ public:
     void AfterTick(const ParamTable& /*table*/, const ConsoleMonitor& console) override {
         for (const QString& address : stops_.Take())
             Stop(address);
-        RemoteState state =
-            BuildRemoteState(doc_, parameters_, QString(), console.FailedPeriods());
+        RemoteState state = BuildRemoteState(doc_, parameters_, QString(), console.FailedPeriods());
         mqtt_.AfterTick(state);
         // Each new sample, and each change of the link or the status between them.
         if (state.sample == last_.sample && state.link == last_.link && state.state == last_.state)
@@ -139,7 +138,7 @@ int RunServe(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Sett
     ServeMqtt mqtt(arguments, store, link);
     if (const int status = mqtt.Start(); status != 0)
         return status;
-    ServeHooks hooks(doc, link, server, stops,
-                     RemoteParameters(table, graphs, ReadColors(store)), mqtt);
+    ServeHooks hooks(doc, link, server, stops, RemoteParameters(table, graphs, ReadColors(store)),
+                     mqtt);
     return RunMonitor(arguments, doc, link, store, &hooks);
 }

@@ -8,6 +8,7 @@
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
+#include "app/MqttController.h"
 #include "app/ProgramSettingsController.h"
 #include "app/RemoteController.h"
 #include "app/ReviewController.h"
@@ -17,7 +18,9 @@
 #include "app/ToolbarIcons.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
+#include "link/Rs232Port.h"
 #include "model/KorDoc.h"
+#include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
 #include "ui/common/JobGate.h"
@@ -323,10 +326,19 @@ void CMainFrame::ConnectCommands() {
         new RemoteController({doc_, *cycle_, *countdownMenu_, paramTable, graphTable, colorTable},
                              *linkThread_, *status_, this);
     remote_->Follow(RemoteSettings::Load(store_), RemotePageLogic::StoredToken(store_));
+    mqtt_ = new MqttController({doc_, *cycle_, *countdownMenu_, paramTable, graphTable, colorTable},
+                               *status_, port_ ? port_->DevicePath() : QString(), this);
+    mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
     const ProgramSheetContext sheet{
-        Tables(), store_, *this, [this] { pMeasurementList->RebuildListColumns(); },
+        Tables(),
+        store_,
+        *this,
+        [this] { pMeasurementList->RebuildListColumns(); },
         [this](const RemoteSettings& settings) {
             remote_->Follow(settings, RemotePageLogic::StoredToken(store_));
+        },
+        [this](const MqttSettings& settings) {
+            mqtt_->Follow(settings, MqttPageLogic::StoredPassword(store_));
         }};
     (new ProgramSettingsController(*this, sheet))->Connect(*menu_);
     logControls_->Log().WriteInBackground();
@@ -404,6 +416,8 @@ void CMainFrame::OnTimerTick() {
     UpdatePanes();
     if (remote_)
         remote_->OnTick();
+    if (mqtt_)
+        mqtt_->OnTick();
     if (countdownMenu_->OnTick())
         sound_->Play(SystemSound::Information);
     inTick_ = false;
@@ -478,6 +492,8 @@ void CMainFrame::OnDestroy() {
     // The server goes first: no stop it takes may reach a link thread that ends.
     delete remote_;
     remote_ = nullptr;
+    delete mqtt_;
+    mqtt_ = nullptr;
     // The job under way ends within its timeouts and its done still runs, so
     // no sample or message is lost; afterwards the port is free to close.
     linkThread_->Shutdown();

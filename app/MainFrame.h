@@ -21,6 +21,7 @@ class CMonitorCycle;
 class CommentsController;
 class ReviewController;
 class CountdownController;
+class MqttController;
 class RemoteController;
 class CKorDoc;
 class ControlForm;
@@ -113,6 +114,7 @@ public:
     // The countdown ("&Таймер") and the comments file ("Ко&мментарий").
     CountdownController& CountdownMenu() const { return *countdownMenu_; }
     RemoteController& Remote() const { return *remote_; }
+    MqttController& Mqtt() const { return *mqtt_; }
     CommentsController& CommentsMenu() const { return *commentsMenu_; }
     ReviewController& Reviews() const { return *reviews_; }
 
@@ -170,6 +172,7 @@ private:
     LogControls* logControls_ = nullptr;
     CountdownController* countdownMenu_ = nullptr;
     RemoteController* remote_ = nullptr;
+    MqttController* mqtt_ = nullptr;
     CommentsController* commentsMenu_ = nullptr;
     ReviewController* reviews_ = nullptr;
     std::unique_ptr<LinkThread> linkThread_;

@@ -203,9 +203,19 @@ CRs232Port::~CRs232Port() {
 QString CRs232Port::DevicePath() const {
     if (!DeviceOverride.isEmpty())
         return DeviceOverride;
-    if (!DeviceName.isEmpty())
-        return DeviceName;
-    return QStringLiteral("/dev/ttyS%1").arg(static_cast<qint64>(ComPortNumber) - 1);
+    return PathOf(DeviceName, ComPortNumber);
+}
+
+QString CRs232Port::StoredDevicePath(const SettingsStore& store) {
+    using namespace keys::rs232;
+    return PathOf(store.ReadString(kSection, kDeviceName).value_or(QString()),
+                  ReadSetting(store, kComPortNumber, 1));
+}
+
+QString CRs232Port::PathOf(const QString& deviceName, int comPortNumber) {
+    if (!deviceName.isEmpty())
+        return deviceName;
+    return QStringLiteral("/dev/ttyS%1").arg(static_cast<qint64>(comPortNumber) - 1);
 }
 
 void CRs232Port::CloseDevice() {

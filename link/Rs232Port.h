@@ -41,6 +41,9 @@ public:
     QString FailureReason() const override { return failureReason_; }
     // The device path the next opening uses.
     QString DevicePath() const;
+    // The device path the settings in `store` name, read without a port and
+    // without writing anything back.
+    static QString StoredDevicePath(const SettingsStore& store);
 
     // Line settings, edited by the port dialog.
     int ComPortNumber = 1;
@@ -55,6 +58,7 @@ public:
     QString DeviceOverride;
 
 private:
+    static QString PathOf(const QString& deviceName, int comPortNumber);
     bool FailOpen(const QString& path);
     bool ConfigureLine(bool pseudoTerminal);
     // The stored line settings as the settings file names them.

@@ -75,8 +75,19 @@ struct RemoteMetrics::Families {
                                      .Help("1 while the data log is open")
                                      .Register(registry)
                                      .Add({});
+    prometheus::Family<prometheus::Gauge>& mqttConnected =
+        prometheus::BuildGauge()
+            .Name("korvel_mqtt_connected")
+            .Help("1 while the MQTT publisher is connected to its broker")
+            .Register(registry);
+    prometheus::Family<prometheus::Counter>& mqttDropped =
+        prometheus::BuildCounter()
+            .Name("korvel_mqtt_dropped_samples_total")
+            .Help("Samples that never reached the MQTT broker")
+            .Register(registry);
     double samplesSeen = 0;
     double failuresSeen = 0;
+    double droppedSeen = 0;
 };
 
 RemoteMetrics::RemoteMetrics() : families_(std::make_unique<Families>()) {
@@ -98,6 +109,10 @@ void RemoteMetrics::Update(const RemoteState& state) {
     };
     advance(f.samples, f.samplesSeen, static_cast<double>(state.sample));
     advance(f.pollsFailed, f.failuresSeen, static_cast<double>(state.pollsFailed));
+    if (state.mqtt) {
+        f.mqttConnected.Add({}).Set(state.mqtt->connected ? 1 : 0);
+        advance(f.mqttDropped.Add({}), f.droppedSeen, static_cast<double>(state.mqtt->dropped));
+    }
     for (const char* name : kAlarms)
         f.alarm.Add({{"name", name}}).Set(state.alarms.contains(QString::fromUtf8(name)) ? 1 : 0);
     if (!state.hasSample)

@@ -49,7 +49,7 @@ QByteArray RemoteStateJson(const RemoteState& state) {
         values.insert(p.name, p.value);
     const QJsonObject log{{QStringLiteral("open"), state.logOpen},
                           {QStringLiteral("file"), OrNull(state.logOpen, state.logFile)}};
-    const QJsonObject object{
+    QJsonObject object{
         {QStringLiteral("sample"), state.sample},
         {QStringLiteral("time"), IsoTimeWithOffset(state.time)},
         {QStringLiteral("seconds"), state.seconds},
@@ -64,5 +64,9 @@ QByteArray RemoteStateJson(const RemoteState& state) {
         {QStringLiteral("parameters"), Parameters(state)},
         {QStringLiteral("lamps"), Lamps(state)},
     };
+    if (state.mqtt)
+        object.insert(QStringLiteral("mqtt"),
+                      QJsonObject{{QStringLiteral("connected"), state.mqtt->connected},
+                                  {QStringLiteral("dropped"), state.mqtt->dropped}});
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

@@ -25,6 +25,12 @@ struct RemoteLamp {
     QString colour;  // "grey", "green", "red", "yellow"
 };
 
+// The MQTT publisher's connection, when one publishes beside the server.
+struct RemoteMqtt {
+    bool connected = false;
+    long long dropped = 0;  // samples that never reached the broker
+};
+
 // What a remote viewer learns of the monitoring after one period: a copy,
 // handed to the server's thread.
 struct RemoteState {
@@ -42,6 +48,7 @@ struct RemoteState {
     QString logFile;
     long long pollsFailed = 0;
     DataSample raw{};
+    std::optional<RemoteMqtt> mqtt;
 };
 
 // The JSON of `/api/v1/state` and of each event of the stream, on one line.

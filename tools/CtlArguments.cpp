@@ -107,6 +107,7 @@ struct Options {
     QCommandLineOption tlsKey{QStringLiteral("tls-key"),
                               QStringLiteral("PEM private key of the certificate"),
                               QStringLiteral("FILE")};
+    MqttOptions mqtt;
 
     QCommandLineOption csv{QStringLiteral("csv"),
                            QStringLiteral("the CSV file to write; - for standard output"),
@@ -159,6 +160,7 @@ void AddAllOptions(CommandLine& line, const Options& options) {
     line.AddOptions(options.Global());
     line.AddOptions(options.Monitor());
     line.AddOptions(options.Serve());
+    line.AddOptions(options.mqtt.All());
     line.AddOptions(options.Export());
     line.AddOptions(options.Plot());
 }
@@ -175,6 +177,7 @@ QString MisplacedOption(const CommandLine& line, const Options& options,
     } groups[] = {
         {{Command::Monitor, Command::Serve}, "monitor", options.Monitor()},
         {{Command::Serve}, "serve", options.Serve()},
+        {{Command::Serve}, "serve", options.mqtt.All()},
         {{Command::Export}, "export", options.Export()},
         {{Command::Plot}, "plot", options.Plot()},
     };
@@ -400,6 +403,8 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
     if (a.command == Command::Serve) {
         if (const QString error = TakeServe(tail, options, a); !error.isEmpty())
             return Failure(error);
+        if (const QString error = TakeMqttArguments(tail, options.mqtt, a.mqtt); !error.isEmpty())
+            return Failure(error);
     }
     if (a.command == Command::Export) {
         a.csvFile = tail.Value(options.csv);
@@ -442,6 +447,7 @@ QString CtlArguments::HelpText() {
         .Table(QStringLiteral("Commands"), commands)
         .Options(QStringLiteral("Options of monitor"), options.Monitor())
         .Options(QStringLiteral("Options of serve (and those of monitor)"), options.Serve())
+        .Options(QStringLiteral("Options of serve for MQTT"), options.mqtt.All())
         .Options(QStringLiteral("Options of export"), options.Export())
         .Options(QStringLiteral("Options of plot"), options.Plot())
         .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"

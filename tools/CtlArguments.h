@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/MqttArguments.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,7 @@ struct CtlArguments {
     QString tokenFile;
     QString tlsCert;
     QString tlsKey;
+    MqttArguments mqtt;
 
     // export
     QString csvFile;  // "-": standard output

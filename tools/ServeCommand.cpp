@@ -13,6 +13,7 @@
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/MonitorCommand.h"
+#include "tools/ServeMqtt.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -48,23 +49,25 @@ private:
 class ServeHooks : public MonitorHooks {
 public:
     ServeHooks(CKorDoc& doc, CBlockLink& link, RemoteServer& server, StopRequests& stops,
-               std::vector<RemoteParameter> parameters)
+               std::vector<RemoteParameter> parameters, ServeMqtt& mqtt)
         : doc_(doc),
           link_(link),
           server_(server),
           stops_(stops),
-          parameters_(std::move(parameters)) {}
+          parameters_(std::move(parameters)),
+          mqtt_(mqtt) {}
 
     void AfterTick(const ParamTable& /*table*/, const ConsoleMonitor& console) override {
         for (const QString& address : stops_.Take())
             Stop(address);
-        const RemoteState state =
-            BuildRemoteState(doc_, parameters_, QString(), console.FailedPeriods());
+        RemoteState state = BuildRemoteState(doc_, parameters_, QString(), console.FailedPeriods());
+        mqtt_.AfterTick(state);
         // Each new sample, and each change of the link or the status between them.
         if (state.sample == last_.sample && state.link == last_.link && state.state == last_.state)
             return;
         last_ = state;
         server_.Publish(state);
+        mqtt_.Publish(state);
     }
 
     // A unit silent at the end is what the page showed; the run itself went well.
@@ -83,6 +86,7 @@ private:
     RemoteServer& server_;
     StopRequests& stops_;
     std::vector<RemoteParameter> parameters_;
+    ServeMqtt& mqtt_;
     RemoteState last_;
 };
 
@@ -132,6 +136,10 @@ int RunServe(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Sett
     LoadParams(store, table);
     GraphTable graphs;
     LoadGraphs(store, graphs);
-    ServeHooks hooks(doc, link, server, stops, RemoteParameters(table, graphs, ReadColors(store)));
+    ServeMqtt mqtt(arguments, store, link);
+    if (const int status = mqtt.Start(); status != 0)
+        return status;
+    ServeHooks hooks(doc, link, server, stops, RemoteParameters(table, graphs, ReadColors(store)),
+                     mqtt);
     return RunMonitor(arguments, doc, link, store, device, &hooks);
 }

@@ -1044,6 +1044,79 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
+    <name>MqttController</name>
+    <message>
+        <source>MQTT не включён: %1</source>
+        <translation>MQTT is not on: %1</translation>
+    </message>
+    <message>
+        <source>MQTT: соединение с %1</source>
+        <translation>MQTT: connected to %1</translation>
+    </message>
+    <message>
+        <source>MQTT: %1; новая попытка через %2 с</source>
+        <translation>MQTT: %1; trying again in %2 s</translation>
+    </message>
+</context>
+<context>
+    <name>MqttGroup</name>
+    <message>
+        <source>MQTT и Home Assistant</source>
+        <translation>MQTT and Home Assistant</translation>
+    </message>
+    <message>
+        <source>Публиковать на брокере MQTT</source>
+        <translation>Publish on an MQTT broker</translation>
+    </message>
+    <message>
+        <source>Брокер (адрес:порт)</source>
+        <translation>Broker (host:port)</translation>
+    </message>
+    <message>
+        <source>Пользователь</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Сертификат ЦС брокера (PEM)</source>
+        <translation>Broker&apos;s CA certificate (PEM)</translation>
+    </message>
+    <message>
+        <source>Код блока</source>
+        <translation>Unit id</translation>
+    </message>
+    <message>
+        <source>по имени компьютера и порта</source>
+        <translation>from the computer&apos;s and the port&apos;s names</translation>
+    </message>
+</context>
+<context>
+    <name>MqttPageLogic</name>
+    <message>
+        <source>Введите брокер как адрес:порт, например 127.0.0.1:1883.</source>
+        <translation>Enter the broker as host:port, for example 127.0.0.1:1883.</translation>
+    </message>
+    <message>
+        <source>Укажите и пользователя, и пароль, или ни того, ни другого.</source>
+        <translation>Give both the user and the password, or neither.</translation>
+    </message>
+    <message>
+        <source>Пароль не может содержать перевод строки.</source>
+        <translation>The password cannot hold a line break.</translation>
+    </message>
+    <message>
+        <source>Файл сертификата ЦС не читается.</source>
+        <translation>The CA certificate file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Код блока: от 1 до 64 латинских букв, цифр, знаков «-» и «_».</source>
+        <translation>Unit id: 1 to 64 Latin letters, digits, &apos;-&apos; and &apos;_&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Установка параметров</source>

@@ -24,6 +24,9 @@ for f in usr/bin/korvel usr/bin/korvelctl usr/share/applications/org.korvel.Korv
   [ -e "$scratch/root/$f" ] || { echo "missing in the package: $f"; exit 1; }
 done
 export XDG_CONFIG_HOME="$scratch/config"
-"$scratch/root/usr/bin/korvelctl" --help | grep -q read-settings
+# The whole help first: grep -q stops reading at its match, and a help longer
+# than one pipe write would then end korvelctl by SIGPIPE, which pipefail counts.
+help=$("$scratch/root/usr/bin/korvelctl" --help)
+grep -q read-settings <<<"$help"
 # The service comes disabled: nothing links it into a target.
 [ ! -e "$scratch/root/etc/systemd" ] || { echo "the package enables korvel-serve"; exit 1; }

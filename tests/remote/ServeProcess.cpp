@@ -39,6 +39,11 @@ int ServeProcess::Terminate() {
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
 }
 
+void ServeProcess::Kill() {
+    process_.kill();
+    process_.waitForFinished(5000);
+}
+
 quint16 FreeLoopbackPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);

@@ -16,6 +16,8 @@ public:
     QString ErrorText();
     // SIGTERM, then its exit status (-1 when it did not end normally in time).
     int Terminate();
+    // SIGKILL: gone at once, with nothing said.
+    void Kill();
 
 private:
     QProcess process_;

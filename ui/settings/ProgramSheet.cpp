@@ -14,5 +14,5 @@ ProgramSheet::ProgramSheet(const ProgramSheetContext& context, QWidget* parent)
     const GraphsPageLogic::Targets graphs{t.graphs, t.params, t.colours, t.doc, context.ranges};
     AddPage(new GraphsPage(graphs, context.store));
     AddPage(new LogFilePage(t.params, context.store));
-    AddPage(new RemotePage(context.store, context.remoteApplied));
+    AddPage(new RemotePage(context.store, context.remoteApplied, context.mqttApplied));
 }

@@ -6,6 +6,7 @@
 
 class GraphRangeHost;
 class SettingsStore;
+struct MqttSettings;
 struct RemoteSettings;
 
 // What the program settings pages work with: the tables they edit, the store
@@ -18,4 +19,5 @@ struct ProgramSheetContext {
     GraphRangeHost& ranges;
     std::function<void()> columnsChanged;
     std::function<void(const RemoteSettings&)> remoteApplied;
+    std::function<void(const MqttSettings&)> mqttApplied;
 };

@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RemotePage::RemotePage(SettingsStore& store, Applied applied, QWidget* parent)
+RemotePage::RemotePage(SettingsStore& store, Applied applied, MqttGroup::Applied mqttApplied,
+                       QWidget* parent)
     : SettingsPage(parent), store_(store), applied_(std::move(applied)) {
     using namespace page_controls;
     enabled_ = CheckBox(tr("Включить удалённый доступ"), this);
@@ -45,6 +46,8 @@ RemotePage::RemotePage(SettingsStore& store, Applied applied, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(enabled_);
     layout->addLayout(grid);
+    mqtt_ = new MqttGroup(store_, std::move(mqttApplied), this);
+    layout->addWidget(mqtt_);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
@@ -85,20 +88,29 @@ bool RemotePage::CanLeave() {
     const auto refusal = RemotePageLogic::Check(Texts());
     if (refusal)
         Refuse(*refusal);
-    return !refusal;
+    else
+        refused_ = -1;
+    return !refusal && mqtt_->CanLeave();
 }
 
 void RemotePage::FocusRefusedField() {
     if (refused_ >= 0)
         page_controls::FocusField(Field(static_cast<RemotePageLogic::Field>(refused_)));
+    else
+        mqtt_->FocusRefusedField();
 }
 
 bool RemotePage::OnApply() {
+    // Both parts pass their checks before either is stored.
+    if (!CanLeave())
+        return false;
     RemoteSettings taken;
     if (const auto refusal = RemotePageLogic::Apply(Texts(), store_, taken)) {
         Refuse(*refusal);
         return false;
     }
+    if (!mqtt_->Apply())
+        return false;
     if (applied_)
         applied_(taken);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagelogic/RemotePageLogic.h"
+#include "ui/settings/MqttGroup.h"
 #include "ui/settings/SettingsPage.h"
 
 #include <array>
@@ -20,7 +21,8 @@ class RemotePage : public SettingsPage {
 public:
     using Applied = std::function<void(const RemoteSettings& settings)>;
 
-    RemotePage(SettingsStore& store, Applied applied, QWidget* parent = nullptr);
+    RemotePage(SettingsStore& store, Applied applied, MqttGroup::Applied mqttApplied = {},
+               QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
     QString Title() const override { return tr("Удалённый доступ"); }
@@ -34,6 +36,7 @@ public:
     QLineEdit* Field(RemotePageLogic::Field field) const;
     QLineEdit* Token() const { return token_; }
     QLineEdit* TlsKey() const { return tlsKey_; }
+    MqttGroup* Mqtt() const { return mqtt_; }
 
 private:
     RemotePageLogic::Texts Texts() const;
@@ -48,5 +51,6 @@ private:
     QLineEdit* tlsCert_ = nullptr;
     QLineEdit* tlsKey_ = nullptr;
     QPushButton* apply_ = nullptr;
+    MqttGroup* mqtt_ = nullptr;
     int refused_ = -1;
 };

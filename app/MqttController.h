@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/DocumentObserver.h"
+#include "mqtt/MqttSettings.h"
+#include "remote/RemoteState.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class CKorDoc;
+class CMonitorCycle;
+class ColorTable;
+class CountdownController;
+class GraphTable;
+class MainStatusBar;
+class MqttPublisher;
+class ParamTable;
+
+// The window's MQTT publishing: runs the publisher as the "Удалённый доступ"
+// page says, hands it each sample and each change of the link or the status,
+// and tells in the status bar how the broker connection goes.
+class MqttController : public QObject, public DocumentObserver {
+    Q_OBJECT
+public:
+    struct Sources {
+        CKorDoc& doc;
+        const CMonitorCycle& cycle;
+        CountdownController& countdown;
+        const ParamTable& params;
+        const GraphTable& graphs;
+        const ColorTable& colours;
+    };
+
+    // `devicePath` names the unit when the settings give no unit id.
+    MqttController(const Sources& sources, MainStatusBar& status, QString devicePath,
+                   QObject* parent = nullptr);
+    ~MqttController() override;
+
+    // Starts, stops or restarts the publisher; one that cannot start says why
+    // in the status bar.
+    void Follow(const MqttSettings& settings, const QByteArray& password);
+    bool Publishing() const { return publisher_ != nullptr; }
+    // The unit id in use, while publishing.
+    QString UnitId() const;
+
+    // After each tick of the window's timer.
+    void OnTick();
+    void OnSampleAppended(const DataSample& sample) override;
+
+private:
+    void Publish();
+    void TellChanges();
+
+    Sources sources_;
+    MainStatusBar& status_;
+    QString devicePath_;
+    std::unique_ptr<MqttPublisher> publisher_;
+    RemoteState last_;
+    unsigned long long toldChanges_ = 0;
+};

@@ -1,0 +1,107 @@
+// The window's MQTT publishing: off until turned on, then the window's
+// monitoring reaches a real broker; the "Удалённый доступ" page checks the
+// MQTT fields with its own and hands the window what it stored.
+#include "app/CommandIds.h"
+#include "app/KorApp.h"
+#include "app/MainFrame.h"
+#include "app/MainMenu.h"
+#include "app/MqttController.h"
+#include "app/SimDemoUnit.h"
+#include "pagelogic/MqttPageLogic.h"
+#include "platform/SettingsStore.h"
+#include "tests/gui/ModalWatcher.h"
+#include "tests/gui/RecordingDialogs.h"
+#include "tests/mqtt/MqttBroker.h"
+#include "tests/mqtt/MqttSubscriber.h"
+#include "tests/support/Wait.h"
+#include "ui/form/ControlForm.h"
+#include "ui/settings/RemotePage.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(MqttWindowTest, OffUntilTurnedOnThenPublishesTheWindowsMonitoring) {
+    if (MqttBroker::Program().isEmpty())
+        GTEST_SKIP() << "mosquitto is not installed (scripts/install-deps installs it)";
+    MqttBroker broker;
+    ASSERT_TRUE(broker.Start()) << broker.Output().toStdString();
+    MqttSubscriber subscriber;
+    ASSERT_TRUE(subscriber.Subscribe(broker.Port(), {"korvel/window/#"}));
+
+    ModalWatcher watcher;
+    RunOptions options;
+    options.port = QStringLiteral("/nonexistent/korvel-tty");
+    options.monitor = true;
+    CKorApp app(options, MakeSimDemoUnit);
+    ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
+    CMainFrame& frame = *app.MainFrame();
+    frame.pControlForm->SetSoundHandler([](SoundKind) {});
+    frame.Menu().Action(cmd::kTestData)->trigger();
+    EXPECT_FALSE(frame.Mqtt().Publishing());
+
+    MqttSettings settings;
+    settings.enabled = true;
+    settings.broker = QStringLiteral("127.0.0.1:%1").arg(broker.Port());
+    settings.unitId = QStringLiteral("window");
+    frame.Mqtt().Follow(settings, {});
+    ASSERT_TRUE(frame.Mqtt().Publishing());
+    EXPECT_TRUE(WaitFor([&] {
+        const auto state = subscriber.Latest("korvel/window/state");
+        return state && QJsonDocument::fromJson(state->payload)["sample"].toInt() >= 2;
+    }));
+    const auto state = subscriber.Latest("korvel/window/state");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(QJsonDocument::fromJson(state->payload)["link"].toString(), QStringLiteral("ok"));
+    EXPECT_EQ(subscriber.Latest("korvel/window/availability")->payload, "online");
+
+    // Turned off: it says so before it goes.
+    settings.enabled = false;
+    frame.Mqtt().Follow(settings, {});
+    EXPECT_FALSE(frame.Mqtt().Publishing());
+    EXPECT_TRUE(WaitFor(
+        [&] { return subscriber.Latest("korvel/window/availability")->payload == "offline"; }));
+    app.ExitInstance();
+}
+
+TEST(MqttWindowTest, ThePageChecksTheMqttFieldsAndHandsOnWhatItStored) {
+    SettingsStore store;
+    std::optional<MqttSettings> applied;
+    RemotePage page(store, {}, [&](const MqttSettings& s) { applied = s; });
+    MqttGroup& mqtt = *page.Mqtt();
+    EXPECT_FALSE(mqtt.Enabled()->isChecked());
+    EXPECT_EQ(mqtt.Password()->echoMode(), QLineEdit::Password);
+    mqtt.Enabled()->setChecked(true);
+    mqtt.Field(MqttPageLogic::kBroker)->setText(QStringLiteral("broker.local"));
+    {
+        RecordingDialogs dialogs;
+        EXPECT_FALSE(page.OnApply());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_TRUE(dialogs.messages.front().contains(QStringLiteral("адрес:порт")));
+    }
+    EXPECT_FALSE(applied);
+    EXPECT_FALSE(MqttSettings::Load(store).enabled);
+
+    mqtt.Field(MqttPageLogic::kBroker)->setText(QStringLiteral("broker.local:1883"));
+    mqtt.Field(MqttPageLogic::kUser)->setText(QStringLiteral("column-a"));
+    mqtt.Password()->setText(QStringLiteral("s3cret"));
+    mqtt.Field(MqttPageLogic::kUnitId)->setText(QStringLiteral("column-a"));
+    EXPECT_TRUE(page.OnApply());
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->broker, QStringLiteral("broker.local:1883"));
+    EXPECT_EQ(MqttPageLogic::StoredPassword(store), QByteArray("s3cret"));
+
+    RemotePage reopened(store, {});
+    EXPECT_TRUE(reopened.Mqtt()->Enabled()->isChecked());
+    EXPECT_EQ(reopened.Mqtt()->Password()->text(), QStringLiteral("s3cret"));
+}
+
+}  // namespace

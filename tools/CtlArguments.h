@@ -43,7 +43,12 @@ struct CtlArguments {
     std::optional<double> toSeconds;
     int width = 1200;
     int height = 600;
-    QList<int> graphs;  // graph numbers to draw; empty: every shown graph
+    QList<int> graphs;         // graph numbers to draw; empty: every shown graph
+    QString referenceFile;     // a data log drawn behind; empty for none
+    double shiftSeconds = 0;   // of the reference
+    QString commentsFile;      // its timed lines drawn as marks; empty for none
+    bool rate = false;         // the rate traces of the temperatures
+    double rateWindow = 60.0;  // seconds
 
     struct Parsed;
     // Parses `arguments` (program name first).

@@ -7,6 +7,7 @@
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
+#include "app/OverlayController.h"
 #include "app/ProgramSettingsController.h"
 #include "app/ReviewController.h"
 #include "app/SettingsMenuController.h"
@@ -303,6 +304,8 @@ void CMainFrame::ConnectCommands() {
     commentsMenu_->Connect(*menu_);
     reviews_ = new ReviewController(*this, Tables(), store_);
     reviews_->Connect(*menu_);
+    overlay_ = new OverlayController(doc_, store_, *pGraphView, paramTable, *commentsMenu_, this);
+    overlay_->Connect(*menu_);
     const ProgramSheetContext sheet{Tables(), store_, *this,
                                     [this] { pMeasurementList->RebuildListColumns(); }};
     (new ProgramSettingsController(*this, sheet))->Connect(*menu_);

@@ -65,6 +65,12 @@ void OverlayModel::ClearReference() {
     referenceRun_ = -1;
 }
 
+std::unique_ptr<DataLogContents> OverlayModel::TakeReference() {
+    std::unique_ptr<DataLogContents> contents = std::move(referenceContents_);
+    ClearReference();
+    return contents;
+}
+
 void OverlayModel::SetShift(double seconds) {
     shift_ = seconds;
     if (reference_)

@@ -38,6 +38,9 @@ public:
     // are matched to the graphs by parameter, else by name.
     void SetReference(std::unique_ptr<DataLogContents> contents, int run, const QString& path);
     void ClearReference();
+    // Gives the reference's log away (to a model of another run); none is
+    // left here.
+    std::unique_ptr<DataLogContents> TakeReference();
     bool HasReference() const { return reference_ != nullptr; }
     ReferenceTraces* Reference() const { return reference_.get(); }
     const QString& ReferencePath() const { return referencePath_; }

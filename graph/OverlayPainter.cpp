@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,17 +18,22 @@ constexpr double kSmallestRateTop = 0.1;
 constexpr int kMarkTextRows = 3;
 constexpr int kTickLength = 4;
 
-// Graph indices in drawing order: the current graph last, on top.
-std::vector<int> DrawingOrder(const GraphScene& scene) {
-    std::vector<int> order;
-    for (int i = 0; i < GraphScene::kGraphCount; ++i) {
-        if (i != scene.current && scene.graphs[static_cast<std::size_t>(i)].shown)
-            order.push_back(i);
+// The shown graphs' indices in drawing order: the current graph last, on top.
+struct DrawingOrder {
+    std::array<int, GraphScene::kGraphCount> graphs{};
+    int count = 0;
+
+    explicit DrawingOrder(const GraphScene& scene) {
+        for (int i = 0; i < GraphScene::kGraphCount; ++i) {
+            if (i != scene.current && scene.graphs[static_cast<std::size_t>(i)].shown)
+                graphs[static_cast<std::size_t>(count++)] = i;
+        }
+        if (scene.current >= 0 && scene.graphs[static_cast<std::size_t>(scene.current)].shown)
+            graphs[static_cast<std::size_t>(count++)] = scene.current;
     }
-    if (scene.current >= 0 && scene.graphs[static_cast<std::size_t>(scene.current)].shown)
-        order.push_back(scene.current);
-    return order;
-}
+    const int* begin() const { return graphs.data(); }
+    const int* end() const { return graphs.data() + count; }
+};
 
 std::uint8_t Channel(std::uint32_t colour, int shift) {
     return static_cast<std::uint8_t>((colour >> shift) & 0xFFu);
@@ -79,21 +85,25 @@ ColumnStrip OverlayPainter::Over(const PixelBuffer& buffer, const GraphScene& sc
                                  GraphText* text) {
     ColumnStrip strip;
     if (rates) {
-        std::vector<int> params;
-        for (int i : DrawingOrder(scene)) {
-            const int param = scene.graphs[static_cast<std::size_t>(i)].param;
-            if (rates->HasRate(param))
-                params.push_back(param);
-        }
-        if (text)
+        const DrawingOrder order(scene);
+        bool anyRate = false;
+        if (text) {
+            std::vector<int> params;
+            for (int i : order) {
+                const int param = scene.graphs[static_cast<std::size_t>(i)].param;
+                if (rates->HasRate(param))
+                    params.push_back(param);
+            }
+            anyRate = !params.empty();
             rateTop_ = ScaleTop(rates->Magnitude(params));
+        }
         TraceWindow window;
         window.time = axis;
         window.value = ValueAxis::Of(-rateTop_, rateTop_, kWholeRange, scene.height);
         window.from = from;
         window.end = end;
         window.full = text != nullptr;
-        for (int i : DrawingOrder(scene)) {
+        for (int i : order) {
             const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
             if (!rates->HasRate(g.param))
                 continue;
@@ -103,7 +113,7 @@ ColumnStrip OverlayPainter::Over(const PixelBuffer& buffer, const GraphScene& sc
                 strip.Add(drawn.right);
             }
         }
-        if (text && !params.empty())
+        if (text && anyRate)
             WriteRateScale(scene, window.value, *text, buffer);
     }
     if (text && !marks.empty())

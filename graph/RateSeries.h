@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 // Where the rates are computed from: the samples' times and values.
 class RateInput {
@@ -54,7 +55,15 @@ private:
     double window_;
     ChunkedValues<float> rates_;
     SeriesSummary summary_;
-    std::int64_t base_ = 0;  // the older end of the window of the last sample
+    // The samples of the window, its older end at head_: each sample's time
+    // and value are read from the input once.
+    struct Entry {
+        double time;
+        double value;
+    };
+    std::vector<Entry> entries_;
+    std::size_t head_ = 0;
+    double lastTime_ = 0.0;  // of the last sample
     std::int64_t firstKnown_ = std::numeric_limits<std::int64_t>::max();
     double last_ = 0.0;  // the last rate, kept over a sample without a value
     double magnitude_ = 0.0;

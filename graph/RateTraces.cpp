@@ -26,6 +26,8 @@ QString RateText(double perMinute) {
 RateTraces::RateTraces(RateInput& input, double windowSeconds)
     : input_(input),
       window_(windowSeconds > 0 ? windowSeconds : kDefaultWindowSeconds),
+      series_(CLogRun::kMaxColumns),
+      lastColumns_(CLogRun::kMaxColumns),
       cache_(static_cast<int>(CLogRun::kMaxColumns)) {}
 
 void RateTraces::SetWindow(double seconds) {
@@ -36,14 +38,17 @@ void RateTraces::SetWindow(double seconds) {
 }
 
 void RateTraces::Clear() {
-    series_.clear();
+    for (std::unique_ptr<RateSeries>& series : series_)
+        series.reset();
+    for (LastColumn& last : lastColumns_)
+        last.valid = false;
     ++generation_;
 }
 
 RateSeries* RateTraces::SeriesOf(int param) {
     if (param < 0 || param >= static_cast<int>(CLogRun::kMaxColumns) || !input_.HasRate(param))
         return nullptr;
-    std::unique_ptr<RateSeries>& series = series_[param];
+    std::unique_ptr<RateSeries>& series = series_[static_cast<std::size_t>(param)];
     if (!series) {
         series = std::make_unique<RateSeries>(param, window_);
         ++generation_;
@@ -82,20 +87,62 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
     if (w.end - w.from < 2)
         return {};
     const RateValues values{series};
-    std::vector<ColumnRun> fresh;
-    const std::vector<ColumnRun>* runs = &fresh;
-    std::vector<ColumnValues> columns;
-    const std::vector<ColumnValues>* shown = &columns;
+    LastColumn& last = lastColumns_[static_cast<std::size_t>(param)];
     if (w.full) {
+        last.valid = false;
         cache_.Prepare(w.time, w.from, w.end, generation_);
-        runs = &cache_.Runs();
-        shown = &cache_.Columns(param, values, series->Summary());
-    } else {
-        fresh = trace_draw::ColumnRuns(w.time, w.from, w.end);
-        columns.reserve(fresh.size());
-        trace_draw::SummariseColumns(fresh, values, series->Summary(), columns);
+        return dashed_trace::Columns(buffer, cache_.Runs(),
+                                     cache_.Columns(param, values, series->Summary()), w.value,
+                                     colour);
     }
-    return dashed_trace::Columns(buffer, *runs, *shown, w.value, colour);
+    if (AddsNothing(last, w, *series)) {
+        last.end = w.end;
+        return {};
+    }
+    freshRuns_.clear();
+    for (std::int64_t t = w.from; t < w.end; t = std::min(w.time.NextColumnStart(t), w.end))
+        freshRuns_.push_back({w.time.X(t), t});
+    freshRuns_.push_back({0, w.end});
+    freshColumns_.clear();
+    trace_draw::SummariseColumns(freshRuns_, values, series->Summary(), freshColumns_);
+    const ColumnStrip strip =
+        dashed_trace::Columns(buffer, freshRuns_, freshColumns_, w.value, colour);
+    Remember(last, w);
+    return strip;
+}
+
+bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w,
+                             const RateSeries& series) const {
+    if (!last.valid || w.from != last.end - 1 || last.start != w.time.start ||
+        last.scaleX != w.time.scaleX || last.lo != w.value.lo || last.k != w.value.k)
+        return false;
+    // The window begins with the newest sample drawn, in that column.
+    for (std::int64_t t = w.from + 1; t < w.end; ++t) {
+        const int y = w.value.Y(series(t));
+        if (w.time.X(t) != last.x || y < last.top || y > last.bottom)
+            return false;
+    }
+    return true;
+}
+
+void RateTraces::Remember(LastColumn& last, const TraceWindow& w) const {
+    // The last column drawn and the rows of its values in this window.
+    const ColumnRun& run = freshRuns_[freshRuns_.size() - 2];
+    const ColumnValues& values = freshColumns_.back();
+    const int top = std::min(w.value.Y(values.max), w.value.Y(values.first));
+    const int bottom = std::max(w.value.Y(values.min), w.value.Y(values.first));
+    const bool same = last.valid && last.x == run.x && w.from == last.end - 1 &&
+                      last.start == w.time.start && last.scaleX == w.time.scaleX &&
+                      last.lo == w.value.lo && last.k == w.value.k;
+    last.top = same ? std::min(last.top, top) : top;
+    last.bottom = same ? std::max(last.bottom, bottom) : bottom;
+    last.x = run.x;
+    last.end = w.end;
+    last.start = w.time.start;
+    last.scaleX = w.time.scaleX;
+    last.lo = w.value.lo;
+    last.k = w.value.k;
+    last.valid = true;
 }
 
 QString RateTraces::ValueText(int param, std::int64_t sample) {
@@ -105,7 +152,7 @@ QString RateTraces::ValueText(int param, std::int64_t sample) {
 
 std::size_t RateTraces::MemoryBytes() const {
     std::size_t bytes = sizeof(*this);
-    for (const auto& [param, series] : series_)
-        bytes += series->MemoryBytes();
+    for (const std::unique_ptr<RateSeries>& series : series_)
+        bytes += series ? series->MemoryBytes() : 0;
     return bytes;
 }

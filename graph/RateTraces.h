@@ -5,7 +5,6 @@
 #include "graph/RateSeries.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,10 +41,30 @@ public:
 
 private:
     RateSeries* SeriesOf(int param);
+    // The rows an incremental paint has drawn in the newest column of a
+    // trace: a new sample in that column whose row lies among them adds no
+    // pixel, and is not drawn.
+    struct LastColumn {
+        bool valid = false;
+        std::int64_t end = 0;  // the samples drawn end here
+        int x = 0;
+        int top = 0;
+        int bottom = 0;
+        std::int64_t start = 0;  // the axes it was drawn on
+        double scaleX = 0.0;
+        double lo = 0.0;
+        double k = 0.0;
+    };
+    bool AddsNothing(const LastColumn& last, const TraceWindow& w, const RateSeries& series) const;
+    void Remember(LastColumn& last, const TraceWindow& w) const;
 
     RateInput& input_;
     double window_;
-    std::map<int, std::unique_ptr<RateSeries>> series_;
+    std::vector<std::unique_ptr<RateSeries>> series_;  // by parameter
+    // Kept between incremental paints, so that they allocate nothing.
+    std::vector<ColumnRun> freshRuns_;
+    std::vector<ColumnValues> freshColumns_;
+    std::vector<LastColumn> lastColumns_;  // by parameter
     std::uint64_t generation_ = 0;
     ColumnCache cache_;
 };

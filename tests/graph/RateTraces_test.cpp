@@ -148,4 +148,50 @@ TEST(RateTraces, ARampWithAGapDrawsAFlatDashedLineWithoutASpike) {
     EXPECT_EQ(rates.ValueText(2, 800), QStringLiteral("--"));  // not a temperature here
 }
 
+// Drawn as the samples arrive, one incremental paint each, the rate trace
+// sets the pixels of one full drawing: leaving out samples that add no pixel
+// to their column loses none. Many samples to a column, and few.
+TEST(RateTraces, SamplesDrawnAsTheyArriveMatchOneFullDrawing) {
+    for (const int samples : {3000, 150}) {
+        SCOPED_TRACE(samples);
+        Samples all;
+        for (int t = 0; t < samples; ++t)
+            all.Add(t, 20.0 + 0.05 * t + 2.0 * std::sin(t / 40.0));
+        auto paint = [&](bool incremental) {
+            QImage image(300, 120, QImage::Format_RGB32);
+            image.fill(0xFFFFFFFFu);
+            const PixelBuffer buffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
+                                     image.height(), static_cast<int>(image.bytesPerLine() / 4)};
+            Samples growing;
+            RateTraces rates(incremental ? growing : all, 60.0);
+            TraceWindow w;
+            w.time = TimeAxis::Of(0, samples, {0, 100, 100, 0}, image.width());
+            w.value = ValueAxis::Of(-5.0, 5.0, {0, 100, 100, 0}, image.height());
+            if (!incremental) {
+                w.from = 0;
+                w.end = samples;
+                w.full = true;
+                rates.Draw(1, buffer, w, 0xFF0000FFu, false);
+                return image;
+            }
+            std::int64_t remembered = 0;
+            for (std::size_t i = 0; i < all.times.size(); ++i) {
+                growing.Add(all.times[i], all.values[i]);
+                w.from = remembered;
+                w.end = growing.Count();
+                rates.Draw(1, buffer, w, 0xFF0000FFu, false);
+                remembered = std::max<std::int64_t>(w.end - 1, 0);
+            }
+            return image;
+        };
+        const QImage full = paint(false);
+        const QImage arrived = paint(true);
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                differing += full.pixel(x, y) != arrived.pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 }  // namespace

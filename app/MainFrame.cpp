@@ -306,8 +306,13 @@ void CMainFrame::ConnectCommands() {
     reviews_->Connect(*menu_);
     overlay_ = new OverlayController(doc_, store_, *pGraphView, paramTable, *commentsMenu_, this);
     overlay_->Connect(*menu_);
-    const ProgramSheetContext sheet{Tables(), store_, *this,
-                                    [this] { pMeasurementList->RebuildListColumns(); }};
+    const ProgramSheetContext sheet{
+        Tables(),
+        store_,
+        *this,
+        [this] { pMeasurementList->RebuildListColumns(); },
+        [this] { return overlay_->Settings(); },
+        [this](const OverlaySettings& values) { overlay_->ApplySettings(values); }};
     (new ProgramSettingsController(*this, sheet))->Connect(*menu_);
     logControls_->Log().WriteInBackground();
 }

@@ -38,8 +38,7 @@ OverlaySettings OverlaySettings::Read(const SettingsStore& store) {
         window >= kMinRateWindow && window <= kMaxRateWindow ? window : kDefaultRateWindow;
     if (const std::optional<QString> texts = store.ReadString(k::kSection, k::kMarkTexts)) {
         const QStringList cleaned = CleanMarkTexts(texts->split(QLatin1Char('\n')));
-        s.markTexts =
-            cleaned.isEmpty() && !texts->trimmed().isEmpty() ? DefaultMarkTexts() : cleaned;
+        s.markTexts = cleaned.isEmpty() ? DefaultMarkTexts() : cleaned;
     }
     return s;
 }

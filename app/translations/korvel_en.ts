@@ -990,6 +990,36 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
+    <name>MarksPage</name>
+    <message>
+        <source>Тексты отметок, по одному в строке</source>
+        <translation>Mark texts, one a line</translation>
+    </message>
+    <message>
+        <source>Окно скорости изменения (сек)</source>
+        <translation>Rate of change window (s)</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Отметки</source>
+        <translation>Marks</translation>
+    </message>
+</context>
+<context>
+    <name>MarksPageLogic</name>
+    <message>
+        <source>Тексты отметок</source>
+        <translation>Mark texts</translation>
+    </message>
+</context>
+<context>
     <name>OverlayController</name>
     <message>
         <source>Сдвинуть эталон</source>

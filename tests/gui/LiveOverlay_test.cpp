@@ -16,10 +16,13 @@
 #include "platform/SettingsStore.h"
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
+#include "ui/settings/MarksPage.h"
 #include "ui/views/GraphMouse.h"
 #include "ui/views/GraphView.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -194,6 +197,28 @@ TEST_F(LiveOverlayTest, AMarkGoesIntoTheCommentsFileAndShowsAtItsSample) {
     for (int y = 0; y < picture.height(); ++y)
         rows += picture.pixel(axis.X(30), y) == mark ? 1 : 0;
     EXPECT_GT(rows, picture.height() / 2);
+}
+
+// The "Отметки" page of the settings sheet changes the texts offered and the
+// rate window at once; "Запомнить" keeps them for the next start.
+TEST_F(LiveOverlayTest, TheMarksPageChangesTheTextsOfferedAndTheRateWindow) {
+    {
+        MarksPage page(controller->Settings(), store, [this](const OverlaySettings& values) {
+            controller->ApplySettings(values);
+        });
+        page.MarkTexts()->setPlainText(QStringLiteral("Отбор\nКонец"));
+        page.RateWindow()->setText(QStringLiteral("30"));
+        page.OnRemember();
+    }
+    EXPECT_EQ(controller->Model().RateWindow(), 30.0);
+    CCommentsFile file;
+    ASSERT_TRUE(file.Open(dir.filePath("Comments.txt")));
+    doc.CommentsFile = &file;
+    Action(cmd::kMark)->trigger();  // cancelled
+    EXPECT_EQ(dialogs.textChoices.back(), (QStringList{"Отбор", "Конец"}));
+    Restart();
+    EXPECT_EQ(controller->Settings().markTexts, (QStringList{"Отбор", "Конец"}));
+    EXPECT_EQ(controller->Model().RateWindow(), 30.0);
 }
 
 }  // namespace

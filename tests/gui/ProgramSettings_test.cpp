@@ -12,8 +12,8 @@
 #include "tests/gui/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/settings/ColorSwatch.h"
-#include "ui/settings/SettingsPage.h"
 #include "ui/settings/ProgramSheet.h"
+#include "ui/settings/SettingsPage.h"
 #include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 #include "ui/views/MeasurementList.h"
@@ -118,7 +118,7 @@ TEST_F(ProgramSettings, TheMenuItemOpensTheSheetOnItsFirstPageWithCloseAsItsOnly
     item->trigger();
     ASSERT_TRUE(seen);
     EXPECT_EQ(caption, "Установки программы");
-    EXPECT_EQ(tabs, (QStringList{"Общие параметры", "Колонки", "Графики", "ЛогФайл"}));
+    EXPECT_EQ(tabs, (QStringList{"Общие параметры", "Колонки", "Графики", "ЛогФайл", "Отметки"}));
     EXPECT_EQ(current, 0);
     EXPECT_EQ(buttons, QStringList{"Закрыть"});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

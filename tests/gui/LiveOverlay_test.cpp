@@ -21,7 +21,9 @@
 #include "ui/views/GraphView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -152,6 +154,32 @@ TEST_F(LiveOverlayTest, TheReferenceItsShiftAndTheRatesSurviveARestartUntilRemov
     EXPECT_FALSE(controller->Model().HasReference());
     Restart();
     EXPECT_FALSE(controller->Model().HasReference());
+}
+
+// Shift+drag moves the reference with the pointer in whole samples, and the
+// shift is kept; a plain drag pans as before.
+TEST_F(LiveOverlayTest, ShiftDragMovesTheReferenceAndKeepsItsShift) {
+    dialogs.answers << WriteLog("good.txt", 200);
+    Action(cmd::kAddReference)->trigger();
+    ASSERT_TRUE(controller->Model().HasReference());
+    Append(20);
+    QWidget* surface = view->viewport();
+    const TimeAxis axis =
+        TimeAxis::Of(doc.iMinTime, doc.iMaxTime, view->TimeScroll(), surface->width());
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::ShiftModifier);
+        QApplication::sendEvent(surface, &event);
+    };
+    const ScrollState time = view->TimeScroll();
+    const int pixels = static_cast<int>(5 * axis.scaleX);  // five samples
+    send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    send(QEvent::MouseMove, {100 + pixels, 100}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {100 + pixels, 100}, Qt::NoButton);
+    EXPECT_EQ(controller->Model().Shift(), 5.0);
+    EXPECT_EQ(view->TimeScroll(), time);
+    Restart();
+    EXPECT_EQ(controller->Model().Shift(), 5.0);
 }
 
 TEST_F(LiveOverlayTest, AStoredReferenceThatIsGoneIsForgottenWithAMessage) {

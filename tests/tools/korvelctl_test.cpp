@@ -496,11 +496,28 @@ TEST_F(KorvelctlTest, HelpDescribesTheCommands) {
         const CtlRun run = RunCtl({option});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.out.startsWith("Usage: korvelctl [--port DEVICE] [--baud N] COMMAND"));
-        for (const char* command :
-             {"version", "read-settings FILE", "write-settings FILE", "commit", "clear-stop",
-              "monitor", "--count N", "--seconds S", "--log FILE", "--test-data", "--tick-ms MS",
-              "export LOG --csv OUT", "plot LOG --png OUT", "--from S", "--to S", "--size WxH",
-              "--graphs LIST"}) {
+        for (const char* command : {"version",
+                                    "read-settings FILE",
+                                    "write-settings FILE",
+                                    "commit",
+                                    "clear-stop",
+                                    "monitor",
+                                    "--count N",
+                                    "--seconds S",
+                                    "--log FILE",
+                                    "--test-data",
+                                    "--tick-ms MS",
+                                    "export LOG --csv OUT",
+                                    "plot LOG --png OUT",
+                                    "--from S",
+                                    "--to S",
+                                    "--size WxH",
+                                    "--graphs LIST",
+                                    "--reference LOG2",
+                                    "--shift SECONDS",
+                                    "--comments FILE",
+                                    "--rate",
+                                    "--rate-window S"}) {
             EXPECT_TRUE(run.out.contains(command)) << command;
         }
     }

@@ -28,6 +28,13 @@ inline constexpr int kResetData = 32775;
 inline constexpr int kTimer = 32776;
 inline constexpr int kTestData = 32778;
 inline constexpr int kOpenDataLog = 32804;
+inline constexpr int kAddReference = 32805;
+inline constexpr int kShiftReference = 32806;
+inline constexpr int kRemoveReference = 32807;
+inline constexpr int kRate = 32808;
+inline constexpr int kMark = 32809;
+// The review window's.
+inline constexpr int kOpenMarks = 32810;
 // Toolbar only.
 inline constexpr int kLoadFileButton = 32797;
 inline constexpr int kSaveFileButton = 32798;

@@ -24,4 +24,5 @@ void CommentsController::OpenCommentDialog() {
     CommentsDialog dialog(doc_, file_, window_);
     dialog.UseRecentFolders(store_);
     dialog.exec();
+    emit journalChanged();
 }

@@ -23,6 +23,10 @@ public:
 
     const CCommentsFile& File() const { return file_; }
 
+signals:
+    // The dialog closed: the file may have been opened, closed or added to.
+    void journalChanged();
+
 private:
     CKorDoc& doc_;
     SettingsStore& store_;

@@ -9,6 +9,7 @@
 #include "app/MainMenu.h"
 #include "app/MenuKeys.h"
 #include "app/MqttController.h"
+#include "app/OverlayController.h"
 #include "app/ProgramSettingsController.h"
 #include "app/RemoteController.h"
 #include "app/ReviewController.h"
@@ -329,11 +330,15 @@ void CMainFrame::ConnectCommands() {
     mqtt_ = new MqttController({doc_, *cycle_, *countdownMenu_, paramTable, graphTable, colorTable},
                                *status_, port_ ? port_->DevicePath() : QString(), this);
     mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
+    overlay_ = new OverlayController(doc_, store_, *pGraphView, paramTable, *commentsMenu_, this);
+    overlay_->Connect(*menu_);
     const ProgramSheetContext sheet{
         Tables(),
         store_,
         *this,
         [this] { pMeasurementList->RebuildListColumns(); },
+        [this] { return overlay_->Settings(); },
+        [this](const OverlaySettings& values) { overlay_->ApplySettings(values); },
         [this](const RemoteSettings& settings) {
             remote_->Follow(settings, RemotePageLogic::StoredToken(store_));
         },

@@ -19,6 +19,7 @@ class GraphView;
 class GraphCommands;
 class CMonitorCycle;
 class CommentsController;
+class OverlayController;
 class ReviewController;
 class CountdownController;
 class MqttController;
@@ -117,6 +118,7 @@ public:
     MqttController& Mqtt() const { return *mqtt_; }
     CommentsController& CommentsMenu() const { return *commentsMenu_; }
     ReviewController& Reviews() const { return *reviews_; }
+    OverlayController& Overlay() const { return *overlay_; }
 
     // The client area as the column rules see it: the window without its menu bar.
     QSize ClientSize() const;
@@ -175,6 +177,7 @@ private:
     MqttController* mqtt_ = nullptr;
     CommentsController* commentsMenu_ = nullptr;
     ReviewController* reviews_ = nullptr;
+    OverlayController* overlay_ = nullptr;
     std::unique_ptr<LinkThread> linkThread_;
     JobGate* gate_ = nullptr;
     std::unique_ptr<CMonitorCycle> cycle_;

@@ -38,6 +38,16 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
     Make(cmd::kOpenDataLog, tr("Открыть журнал данных…"),
          tr("Открыть записанный журнал данных для просмотра"));
 
+    Make(cmd::kAddReference, tr("Наложить эталон…"),
+         tr("Показать записанный прогон за графиками для сравнения"));
+    Make(cmd::kShiftReference, tr("Сдвинуть эталон…"), tr("Сдвинуть эталон по времени"))
+        ->setEnabled(false);
+    Make(cmd::kRemoveReference, tr("Убрать эталон"), tr("Убрать эталон с графика"))
+        ->setEnabled(false);
+
+    Make(cmd::kOpenMarks, tr("Открыть файл комментариев…"),
+         tr("Показать отметки из файла комментариев"));
+
     Make(cmd::kSaveWindowSizes, tr("Запоминать размер окна"), tr("Запоминать размер окна"), true);
     Make(cmd::kFixFormView, tr("Фикс. размер окна управления"),
          tr("Фиксировать размер окна управления"), true);
@@ -49,6 +59,11 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
          QStringLiteral("Move the splitter bars with the arrow keys"));
     Make(cmd::kListAutoScroll, tr("НизСписка"), tr("Прокручивать список на последнюю строку"), true,
          true);
+    Make(cmd::kRate, tr("Скорость изменения"),
+         tr("Показать скорость изменения температур, °C в минуту"), true)
+        ->setIcon(toolbar_icons::Rate());
+    Make(cmd::kMark, tr("Отметка"), tr("Поставить отметку на графике и записать её в журнал"))
+        ->setIcon(toolbar_icons::Mark());
 
     QAction* about = Make(cmd::kAbout, QStringLiteral("&About Korvel..."),
                           QStringLiteral("Show the program's name and version"));
@@ -118,11 +133,14 @@ void MainMenu::FillMenuBar(QMenuBar* bar) const {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->addAction(Action(cmd::kOpenDataLog));
     file->addSeparator();
+    for (int id : {cmd::kAddReference, cmd::kShiftReference, cmd::kRemoveReference})
+        file->addAction(Action(id));
+    file->addSeparator();
     file->addAction(Action(cmd::kExit));
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     for (int id : {cmd::kSaveWindowSizes, cmd::kFixFormView, cmd::kToolbar, cmd::kStatusBar,
-                   cmd::kSplit, cmd::kListAutoScroll})
+                   cmd::kSplit, cmd::kListAutoScroll, cmd::kRate})
         view->addAction(Action(id));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
@@ -172,4 +190,7 @@ void MainMenu::FillToolbar(QToolBar* bar) const {
     bar->addSeparator();
     add(cmd::kAutoScaleX);
     add(cmd::kKeepWidth);
+    bar->addSeparator();
+    add(cmd::kRate);
+    add(cmd::kMark);
 }

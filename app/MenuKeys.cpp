@@ -36,7 +36,10 @@ MenuKeys::MenuKeys(QMainWindow& window, const MainMenu& menu) : QObject(&window)
         about->setShortcut(QKeySequence(Qt::Key_F1));
     // Shortcuts of the window, so that they work while the menu bar's own
     // mnemonics need another layout.
+    if (QAction* mark = menu.Action(cmd::kMark))
+        mark->setShortcut(QKeySequence(Qt::Key_M));
     window.addAction(menu.Action(cmd::kExit));
+    window.addAction(menu.Action(cmd::kMark));
     window.addAction(menu.Action(cmd::kAbout));
 
     QMenuBar* bar = window.menuBar();

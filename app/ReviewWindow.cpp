@@ -3,10 +3,15 @@
 #include "app/CommandIds.h"
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
+#include "app/ReferencePicker.h"
+#include "desktop/RecentFolders.h"
+#include "files/CommentMarks.h"
+#include "graph/OverlayModel.h"
 #include "model/KorDoc.h"
 #include "tables/LogTableModel.h"
 #include "ui/common/LabelledComboBox.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/RecentFolderDialogs.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/views/GraphMouse.h"
 #include "ui/views/GraphSelector.h"
@@ -24,6 +29,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -141,6 +148,25 @@ void ReviewWindow::BuildBars() {
     bar->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, bar);
 
+    auto* overlayBar = new QToolBar(tr("Сравнение"), this);
+    overlayBar->setAccessibleName(overlayBar->windowTitle());
+    overlayBar->setIconSize(QSize(16, 16));
+    for (int id : {cmd::kAddReference, cmd::kShiftReference, cmd::kRemoveReference, cmd::kOpenMarks,
+                   cmd::kRate}) {
+        QAction* action = menu_->Action(id);
+        overlayBar->addAction(action);
+        overlayBar->widgetForAction(action)->setAccessibleName(action->toolTip());
+    }
+    addToolBar(Qt::TopToolBarArea, overlayBar);
+    connect(menu_->Action(cmd::kAddReference), &QAction::triggered, this,
+            &ReviewWindow::AddReference);
+    connect(menu_->Action(cmd::kShiftReference), &QAction::triggered, this,
+            &ReviewWindow::ShiftReference);
+    connect(menu_->Action(cmd::kRemoveReference), &QAction::triggered, this,
+            &ReviewWindow::RemoveReference);
+    connect(menu_->Action(cmd::kOpenMarks), &QAction::triggered, this, &ReviewWindow::OpenMarks);
+    connect(menu_->Action(cmd::kRate), &QAction::toggled, this, &ReviewWindow::ShowRates);
+
     const std::vector<CLogRun>& runs = result_.contents->runs;
     if (runs.size() < 2)
         return;
@@ -182,6 +208,7 @@ void ReviewWindow::ShowRun(int index) {
 
     view_ = new GraphView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
     view_->Mouse().RememberFoldersIn(store_);
+    RenewOverlay(run);
     list_ = new QTableView(splitter);
     MeasurementList::ApplyListLook(*list_);
     rows_ = new LogTableModel(run, settings_.columns, list_);
@@ -198,6 +225,97 @@ void ReviewWindow::ShowRun(int index) {
     view_->InitialUpdate();
     setWindowTitle(TitleOf(path_, run));
     state_->setText(tr("Отсчётов: %1").arg(run.Samples()));
+}
+
+void ReviewWindow::RenewOverlay(const CLogRun& run) {
+    auto next = std::make_unique<OverlayModel>(run);
+    if (overlay_) {
+        next->SetShift(overlay_->Shift());
+        next->SetMarks(overlay_->Marks());
+        next->ShowRates(overlay_->RatesShown());
+        const int referenceRun = overlay_->ReferenceRun();
+        const QString referencePath = overlay_->ReferencePath();
+        next->SetReference(overlay_->TakeReference(), referenceRun, referencePath);
+    }
+    overlay_ = std::move(next);
+    overlay_->PlaceMarks();
+    view_->SetOverlay(overlay_.get());
+    view_->Mouse().AddContextActions({menu_->Action(cmd::kAddReference),
+                                      menu_->Action(cmd::kShiftReference),
+                                      menu_->Action(cmd::kRemoveReference),
+                                      menu_->Action(cmd::kOpenMarks), menu_->Action(cmd::kRate)});
+    UpdateOverlayActions();
+}
+
+void ReviewWindow::UpdateOverlayActions() {
+    const bool reference = overlay_ && overlay_->HasReference();
+    menu_->Action(cmd::kShiftReference)->setEnabled(reference);
+    menu_->Action(cmd::kRemoveReference)->setEnabled(reference);
+}
+
+void ReviewWindow::AddReference() {
+    if (!overlay_)
+        return;
+    std::optional<PickedReference> picked =
+        PickedReference::Ask(this, store_, settings_.params, settings_.period);
+    if (!picked)
+        return;
+    overlay_->SetReference(std::move(picked->contents), picked->run, picked->path);
+    UpdateOverlayActions();
+    view_->Invalidate(true);
+}
+
+void ReviewWindow::ShiftReference() {
+    if (!overlay_ || !overlay_->HasReference())
+        return;
+    constexpr double kLimitMinutes = 100.0 * 24 * 60;
+    const std::optional<double> minutes = OperatorDialogs::Current().AskNumber(
+        this, tr("Сдвинуть эталон"), tr("Сдвиг эталона, минут (вперёд +, назад −)"),
+        overlay_->Shift() / 60.0, -kLimitMinutes, kLimitMinutes, 1);
+    if (!minutes)
+        return;
+    overlay_->SetShift(std::round(*minutes * 60.0));
+    view_->Invalidate(true);
+}
+
+void ReviewWindow::RemoveReference() {
+    if (!overlay_)
+        return;
+    overlay_->ClearReference();
+    UpdateOverlayActions();
+    view_->Invalidate(true);
+}
+
+void ReviewWindow::OpenMarks() {
+    FileDialogSpec spec;
+    spec.title = tr("Файл комментариев");
+    spec.filters = {tr("Текстовые файлы (*.txt)"), tr("Все файлы (*.*)")};
+    const QString path = RecentFolderDialogs(store_, FileKind::Comments).OpenFileName(this, spec);
+    if (!path.isEmpty())
+        ShowMarksOf(path);
+}
+
+bool ReviewWindow::ShowMarksOf(const QString& path) {
+    if (!overlay_)
+        return false;
+    std::vector<CommentMark> marks;
+    QString error;
+    if (!comment_marks::ReadJournal(path, marks, error)) {
+        OperatorDialogs::Current().Message(this, error);
+        return false;
+    }
+    marksPath_ = path;
+    overlay_->SetMarks(std::move(marks));
+    overlay_->PlaceMarks();
+    view_->Invalidate(true);
+    return true;
+}
+
+void ReviewWindow::ShowRates(bool shown) {
+    if (!overlay_)
+        return;
+    overlay_->ShowRates(shown);
+    view_->Invalidate(true);
 }
 
 QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {

@@ -16,6 +16,7 @@ class CKorDoc;
 class GraphView;
 class GraphCommands;
 class LogTableModel;
+class OverlayModel;
 class MainMenu;
 class QComboBox;
 class QLabel;
@@ -64,6 +65,19 @@ public:
     const LogGraphs& Graphs() const { return graphs_; }
     // What the graph view draws from; null until the log has been read.
     LogTraces* Traces() const { return result_.traces.get(); }
+    // What it draws besides: a reference, the marks, the rates; null until
+    // the log has been read.
+    OverlayModel* Overlay() const { return overlay_.get(); }
+
+    // The commands of the overlay, as on the tool bar.
+    void AddReference();
+    void ShiftReference();
+    void RemoveReference();
+    void OpenMarks();
+    // Shows the marks of comments file `path`; false (with a message) when it
+    // cannot be read.
+    bool ShowMarksOf(const QString& path);
+    void ShowRates(bool shown);
 
     // The title for the run: the file's name and the run's start and stop.
     static QString TitleOf(const QString& path, const CLogRun& run);
@@ -85,6 +99,9 @@ private:
     void BuildBars();
     // Shows run `index` of the log in new views.
     void ShowRun(int index);
+    // A new overlay for `run`, with what the one before showed.
+    void RenewOverlay(const CLogRun& run);
+    void UpdateOverlayActions();
 
     QString path_;
     Settings settings_;
@@ -105,4 +122,6 @@ private:
     QTableView* list_ = nullptr;
     LogTableModel* rows_ = nullptr;
     GraphCommands* commands_ = nullptr;
+    std::unique_ptr<OverlayModel> overlay_;
+    QString marksPath_;
 };

@@ -189,6 +189,27 @@ QIcon KeepWidth() {
     });
 }
 
+QIcon Mark() {
+    return PaintedIconEngine::MakeIcon([](QPainter& p) {
+        p.setPen(InkPen(QColor(142, 36, 170), 1.4));
+        p.drawLine(QPointF(4.5, 2), QPointF(4.5, 14.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(142, 36, 170));
+        p.drawPolygon(QPolygonF{{5, 2}, {13.5, 4.5}, {5, 7}});
+    });
+}
+
+QIcon Rate() {
+    return PaintedIconEngine::MakeIcon([](QPainter& p) {
+        p.setPen(InkPen(kInk, 1.0));
+        p.drawLine(QPointF(1.5, 14.5), QPointF(14.5, 14.5));
+        QPen dashed = InkPen(kRed, 1.4);
+        dashed.setDashPattern({2.0, 1.5});
+        p.setPen(dashed);
+        p.drawPolyline(QPolygonF{{2, 12}, {6, 5}, {10, 9}, {14, 3}});
+    });
+}
+
 QIcon Program() {
     return PaintedIconEngine::MakeIcon([](QPainter& p) {
         // A column with a thermometer bulb: the unit the program watches.

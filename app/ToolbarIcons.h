@@ -14,6 +14,8 @@ QIcon ZoomInY();
 QIcon ZoomOutY();
 QIcon AutoScaleX();
 QIcon KeepWidth();
+QIcon Mark();
+QIcon Rate();
 // The program's own icon (About box, window).
 QIcon Program();
 }  // namespace toolbar_icons

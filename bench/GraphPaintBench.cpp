@@ -1,18 +1,26 @@
 // Cost of painting the graph view: a full paint by pixel columns, the plain
 // full paint through every segment, and the incremental paint of one new
 // sample; 12 traces over the whole history into a 1000 x 600 picture, grid on.
+// The same with a recorded run of as many samples behind the traces, and the
+// incremental paint with the rate traces of five of them.
 // Then the view under the mouse: one hover update (the read-out, its window
 // and the repaint of the cross-hair's strips) and one step of a drag (the
 // pan and the full paint it brings), on the view widget itself.
 
+#include "files/LogRun.h"
 #include "graph/ColorTable.h"
 #include "graph/ColumnCache.h"
 #include "graph/GraphPainter.h"
 #include "graph/GraphTable.h"
 #include "graph/ImageText.h"
+#include "graph/LogTraces.h"
+#include "graph/OverlayPainter.h"
+#include "graph/RateTraces.h"
+#include "graph/ReferenceTraces.h"
 #include "graph/SeriesSummary.h"
 #include "graph/TraceDraw.h"
 #include "model/KorDoc.h"
+#include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "ui/views/GraphMouse.h"
 #include "ui/views/GraphView.h"
@@ -65,6 +73,9 @@ public:
     }
 
     std::int64_t Count() override { return static_cast<std::int64_t>(samples_.size()); }
+    double Value(std::size_t trace, std::int64_t t) const {
+        return samples_[static_cast<std::size_t>(t)].v[trace];
+    }
 
     ColumnStrip Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
                      std::uint32_t colour, bool everySegment) override {
@@ -196,6 +207,88 @@ void BM_IncrementalPaint(benchmark::State& state) {
     }
 }
 
+// A recorded run of `walks`' twelve values as columns the parameter table
+// does not know, a sample a second.
+std::unique_ptr<CLogRun> RunOf(const Walks& walks, std::int64_t n) {
+    auto run = std::make_unique<CLogRun>(QDateTime(QDate(2026, 12, 31), QTime(10, 0)), 1, 1);
+    QStringList names;
+    for (int i = 0; i < kTraces; ++i)
+        names << QStringLiteral("W%1").arg(i);
+    run->AddHeader(names, ParamTable(), 2);
+    std::array<double, kTraces> values{};
+    for (std::int64_t t = 0; t < n; ++t) {
+        for (std::size_t i = 0; i < kTraces; ++i)
+            values[i] = walks.Value(i, t);
+        run->AppendSample(values.data(), t);
+    }
+    run->Finish();
+    return run;
+}
+
+// A full paint as BM_FullPaint, with a recorded run of n samples behind.
+void BM_FullPaintWithReference(benchmark::State& state) {
+    const std::int64_t n = state.range(0);
+    Walks walks(n);
+    const std::unique_ptr<CLogRun> run = RunOf(walks, n);
+    LogTraces runTraces(*run);
+    std::vector<int> columns(kTraces);
+    for (int i = 0; i < kTraces; ++i)
+        columns[static_cast<std::size_t>(i)] = i;
+    ReferenceTraces reference(runTraces, columns, 1);
+    reference.SetShift(-60);
+    OverlayPainter overlay;
+    overlay.reference = &reference;
+    const GraphScene scene = Scene(n);
+    Picture picture;
+    const PixelBuffer buffer = picture.Buffer();
+    ImageText text(picture.image, QFont(QStringLiteral("Arial"), 8));
+    GraphPainter painter;
+    painter.SetOverlay(&overlay);
+    for (auto _ : state) {
+        painter.PaintFull(buffer, scene, walks, text);
+        benchmark::DoNotOptimize(picture.image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["samples"] = static_cast<double>(n);
+}
+
+// The walks as temperatures 1..5 for their rates, a sample a second.
+class WalkRates : public RateInput {
+public:
+    explicit WalkRates(const Walks& walks) : walks_(walks) {}
+    std::int64_t Count() override { return const_cast<Walks&>(walks_).Count(); }
+    double Seconds(std::int64_t t) override { return static_cast<double>(t); }
+    double Value(int param, std::int64_t t) override {
+        return walks_.Value(static_cast<std::size_t>(param), t);
+    }
+    bool HasRate(int param) override { return param >= 1 && param <= 5; }
+
+private:
+    const Walks& walks_;
+};
+
+// BM_IncrementalPaint with the rate traces of five of the twelve.
+void BM_IncrementalPaintWithRates(benchmark::State& state) {
+    const std::int64_t n = state.range(0);
+    Walks walks(n);
+    WalkRates input(walks);
+    RateTraces rates(input);
+    OverlayPainter overlay;
+    overlay.rates = &rates;
+    const GraphScene scene = Scene(n + kNewSamples);
+    Picture picture;
+    const PixelBuffer buffer = picture.Buffer();
+    ImageText text(picture.image, QFont(QStringLiteral("Arial"), 8));
+    GraphPainter painter;
+    painter.SetOverlay(&overlay);
+    painter.PaintFull(buffer, scene, walks, text);
+    for (auto _ : state) {
+        walks.Append();
+        const ColumnStrip strip = painter.PaintIncremental(buffer, scene, walks);
+        benchmark::DoNotOptimize(strip);
+    }
+}
+
 // The main window's graph view, 1000 x 600 inside its bars, over a document
 // of n samples, all twelve graphs shown and the whole history in view.
 class ViewUnderTheMouse {
@@ -296,6 +389,13 @@ BENCHMARK(BM_FullPaint)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullPaintNewAxis)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullPaintEverySegment)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IncrementalPaint)
+    ->Arg(1000)
+    ->Arg(1000000)
+    ->Iterations(kNewSamples)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_FullPaintWithReference)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncrementalPaintWithRates)
     ->Arg(1000)
     ->Arg(1000000)
     ->Iterations(kNewSamples)

@@ -119,4 +119,11 @@ std::optional<std::int64_t> SampleAtColumn(const TimeAxis& axis, int x, int widt
     return t;
 }
 
+double ShiftedReference(double pressed, int pixels, const TimeAxis& axis, int period) {
+    if (!(axis.scaleX > 0))
+        return pressed;
+    const double samples = std::round(pixels / axis.scaleX);
+    return pressed + samples * std::max(period, 1);
+}
+
 }  // namespace graph_gestures

@@ -37,4 +37,9 @@ ScrollState WholeHistory(const ScrollState& bar, std::int64_t n, int minTime, in
 // after it; none when the history has no sample within the view's `width`.
 std::optional<std::int64_t> SampleAtColumn(const TimeAxis& axis, int x, int width, std::int64_t n);
 
+// The reference run's shift after a drag of `pixels` from `pressed` seconds
+// on `axis`, `period` seconds a sample: the run follows the pointer, in whole
+// samples.
+double ShiftedReference(double pressed, int pixels, const TimeAxis& axis, int period);
+
 }  // namespace graph_gestures

@@ -25,13 +25,17 @@ void GraphPainter::PaintFull(const PixelBuffer& buffer, const GraphScene& scene,
                              GraphTraces& traces, GraphText& text, bool everySegment) {
     Fill(buffer, scene.background);
     const std::int64_t n = traces.Count();
-    if (n < 2)
+    if (n < 2 && !HasOverlay())
         return;
     const TimeAxis axis = TimeAxis::Of(scene.minTime, scene.maxTime, scene.time, scene.width);
     if (scene.showGrid && WideEnoughFor(scene, text, kTimeLabelSample))
         DrawTimeGrid(buffer, scene, axis, traces, text);
+    if (HasOverlay())
+        overlay_->Behind(buffer, scene, axis);
     const std::int64_t from = std::min(axis.start, n);
     DrawGraphs(buffer, scene, traces, from, true, &text, everySegment);
+    if (HasOverlay())
+        overlay_->Over(buffer, scene, axis, from, std::min(axis.end, n), &text);
     remembered_ = std::min(axis.end, n) - 1;
 }
 
@@ -46,7 +50,16 @@ ColumnStrip GraphPainter::PaintIncremental(const PixelBuffer& buffer, const Grap
     if (from > n || from < start)
         from = start;
     remembered_ = std::min(axis.end, n) - 1;
-    return DrawGraphs(buffer, scene, traces, from, false, nullptr, false);
+    ColumnStrip strip = DrawGraphs(buffer, scene, traces, from, false, nullptr, false);
+    if (HasOverlay()) {
+        const ColumnStrip rates =
+            overlay_->Over(buffer, scene, axis, from, std::min(axis.end, n), nullptr);
+        if (!rates.Empty()) {
+            strip.Add(rates.left);
+            strip.Add(rates.right);
+        }
+    }
+    return strip;
 }
 
 ColumnStrip GraphPainter::DrawGraphs(const PixelBuffer& buffer, const GraphScene& scene,

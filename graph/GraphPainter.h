@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/GraphOverlay.h"
 #include "graph/GraphScene.h"
 #include "graph/PixelRaster.h"
 #include "graph/TraceDraw.h"
@@ -51,6 +52,10 @@ public:
     virtual QString ValueText(int /*param*/, std::int64_t /*sample*/) {
         return QStringLiteral("--");
     }
+    // The value of `param` at `sample` as a number, where it has one.
+    virtual std::optional<double> Value(int /*param*/, std::int64_t /*sample*/) {
+        return std::nullopt;
+    }
 };
 
 // The graph view's picture: full paints redraw everything (background, time
@@ -69,6 +74,10 @@ public:
     // Where the next incremental paint starts.
     std::int64_t Remembered() const { return remembered_; }
 
+    // What is drawn besides the graphs from the next paint on; null for
+    // nothing. Not owned.
+    void SetOverlay(GraphOverlay* overlay) { overlay_ = overlay; }
+
 private:
     ColumnStrip DrawGraphs(const PixelBuffer& buffer, const GraphScene& scene, GraphTraces& traces,
                            std::int64_t from, bool full, GraphText* text, bool everySegment);
@@ -77,5 +86,8 @@ private:
     void DrawValueGrid(const PixelBuffer& buffer, const GraphScene& scene, const ValueAxis& axis,
                        GraphText& text);
 
+    bool HasOverlay() const { return overlay_ && !overlay_->Empty(); }
+
     std::int64_t remembered_ = 0;
+    GraphOverlay* overlay_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphPainter.h"
 #include "graph/GraphTable.h"
+#include "graph/RateTraces.h"
+#include "graph/ReferenceTraces.h"
 #include "parameters/ParamValue.h"
 
 #include <QCoreApplication>
@@ -16,16 +18,52 @@ QString ParamValueText(const DataSample& sample, int param) {
 
 GraphReadout GraphReadout::Of(GraphTraces& traces, std::int64_t index, const GraphTable& graphs,
                               const ColorTable& colours, int current) {
+    return Of(traces, index, graphs, colours, current, nullptr, nullptr);
+}
+
+GraphReadout GraphReadout::Of(GraphTraces& traces, std::int64_t index, const GraphTable& graphs,
+                              const ColorTable& colours, int current, ReferenceTraces* reference,
+                              RateTraces* rates) {
     GraphReadout readout;
     readout.sample = index;
     readout.time = traces.Seconds(index);
     for (int i = 0; i < GraphTable::kGraphCount; ++i) {
         if (graphs[i].Show == 0)
             continue;
-        readout.rows.push_back({graphs.ShownName(i), ColorTable::ToArgb(colours[i]),
-                                traces.ValueText(graphs[i].Param, index), i == current});
+        Row row{graphs.ShownName(i),
+                ColorTable::ToArgb(colours[i]),
+                traces.ValueText(graphs[i].Param, index),
+                i == current,
+                {},
+                {},
+                {}};
+        const int param = graphs[i].Param;
+        if (reference && reference->ColumnOf(param) >= 0) {
+            row.reference = reference->ValueText(param, index);
+            const std::optional<double> live = traces.Value(param, index);
+            const std::optional<double> ref = reference->ValueAt(param, index);
+            if (live && ref)
+                row.difference = QString::asprintf("%+.2f", *live - *ref);
+        }
+        if (rates && rates->HasRate(param))
+            row.rate = rates->ValueText(param, index);
+        row.value = ShownValue(row);
+        readout.rows.push_back(std::move(row));
     }
     return readout;
+}
+
+QString GraphReadout::ShownValue(const Row& row) {
+    QString text = row.value;
+    if (!row.reference.isEmpty()) {
+        text += row.difference.isEmpty()
+                    ? QCoreApplication::translate("GraphReadout", "  эталон %1").arg(row.reference)
+                    : QCoreApplication::translate("GraphReadout", "  эталон %1 (%2)")
+                          .arg(row.reference, row.difference);
+    }
+    if (!row.rate.isEmpty())
+        text += QStringLiteral("  ") + row.rate;
+    return text;
 }
 
 QString GraphReadout::TimeText() const {

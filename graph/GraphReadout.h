@@ -10,6 +10,8 @@
 class ColorTable;
 class GraphTraces;
 class GraphTable;
+class RateTraces;
+class ReferenceTraces;
 
 // What the graph view tells about the sample under the pointer: its time and
 // the value of every shown graph, each with its graph's colour and in its
@@ -20,6 +22,9 @@ struct GraphReadout {
         std::uint32_t colour = 0;  // 0xAARRGGBB
         QString value;             // "--" for a graph of no parameter
         bool current = false;
+        QString reference;   // the reference run's value there; empty without one
+        QString difference;  // the value less the reference's; empty without both
+        QString rate;        // its rate of change; empty when not shown
     };
 
     std::int64_t sample = 0;  // its index in the history
@@ -29,6 +34,14 @@ struct GraphReadout {
     // `current`: the current graph, -1 for none.
     static GraphReadout Of(GraphTraces& traces, std::int64_t index, const GraphTable& graphs,
                            const ColorTable& colours, int current);
+    // The same with the reference run's value and the difference, and the
+    // rate of change of the temperatures, where they are given.
+    static GraphReadout Of(GraphTraces& traces, std::int64_t index, const GraphTable& graphs,
+                           const ColorTable& colours, int current, ReferenceTraces* reference,
+                           RateTraces* rates);
+
+    // The value, then the reference's, the difference and the rate where known.
+    static QString ShownValue(const Row& row);
 
     // "12 с (0:00:12)": the time in seconds and as h:mm:ss.
     QString TimeText() const;

@@ -23,3 +23,10 @@ ColumnStrip HistoryTraces::Draw(int param, const PixelBuffer& buffer, const Trac
     return cache_.DrawTrace(param, ParamValues{&history_, param}, summary_.Series(param),
                             summary_.Generation(), buffer, window, colour, everySegment);
 }
+
+std::optional<double> HistoryTraces::Value(int param, std::int64_t sample) {
+    if (param < 0 || param >= HistorySummary::kParamCount || sample < 0 ||
+        sample >= static_cast<std::int64_t>(history_.size()))
+        return std::nullopt;
+    return PlotValue(history_[static_cast<std::size_t>(sample)], param);
+}

@@ -17,6 +17,7 @@ public:
                      std::uint32_t colour, bool everySegment) override;
     std::int64_t Seconds(std::int64_t sample) override;
     QString ValueText(int param, std::int64_t sample) override;
+    std::optional<double> Value(int param, std::int64_t sample) override;
 
 private:
     const SampleHistory& history_;

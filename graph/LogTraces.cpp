@@ -62,3 +62,13 @@ QString LogTraces::ValueText(int column, std::int64_t sample) {
     }
     return QString::number(value, 'g', 7);
 }
+
+std::optional<double> LogTraces::Value(int column, std::int64_t sample) {
+    if (column < 0 || column >= static_cast<int>(run_.Columns().size()) || sample < 0 ||
+        sample >= run_.Samples())
+        return std::nullopt;
+    const double value = run_.Value(column, sample);
+    if (std::isnan(value))
+        return std::nullopt;
+    return value;
+}

@@ -39,6 +39,7 @@ public:
     bool SpacedTimeLabels() override { return true; }
     std::int64_t Seconds(std::int64_t sample) override;
     QString ValueText(int column, std::int64_t sample) override;
+    std::optional<double> Value(int column, std::int64_t sample) override;
 
     std::size_t MemoryBytes() const;
 

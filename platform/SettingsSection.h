@@ -26,6 +26,14 @@ inline constexpr char kLastParamFileDir[] = "LastParamFileDir";
 inline constexpr char kLastDataLogDir[] = "LastDataLogDir";
 inline constexpr char kLastCommentsDir[] = "LastCommentsDir";
 inline constexpr char kLastGraphImageDir[] = "LastGraphImageDir";
+// The reference run behind the live graphs, the rate traces and the marks'
+// texts offered.
+inline constexpr char kReferenceFile[] = "ReferenceFile";  // empty: none
+inline constexpr char kReferenceRun[] = "ReferenceRun";
+inline constexpr char kReferenceShift[] = "ReferenceShift";  // seconds
+inline constexpr char kShowRate[] = "bShowRate";
+inline constexpr char kRateWindow[] = "RateWindow";  // seconds
+inline constexpr char kMarkTexts[] = "MarkTexts";    // one a line
 // Colours are "Color00" ... "Color16".
 inline constexpr char kColorFormat[] = "Color%02d";
 }  // namespace keys::settings

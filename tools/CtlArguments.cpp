@@ -143,7 +143,27 @@ struct Options {
     }
     QList<QCommandLineOption> Serve() const { return {http, tokenFile, tlsCert, tlsKey}; }
     QList<QCommandLineOption> Export() const { return {csv}; }
-    QList<QCommandLineOption> Plot() const { return {png, from, to, size, graphs, current}; }
+    QCommandLineOption reference{QStringLiteral("reference"),
+                                 QStringLiteral("a second data log drawn behind, lighter, its "
+                                                "start at the run's start"),
+                                 QStringLiteral("LOG2")};
+    QCommandLineOption shift{QStringLiteral("shift"),
+                             QStringLiteral("move the reference by this many seconds (may be "
+                                            "negative)"),
+                             QStringLiteral("SECONDS")};
+    QCommandLineOption comments{QStringLiteral("comments"),
+                                QStringLiteral("a comments file whose timed lines are drawn as "
+                                               "marks"),
+                                QStringLiteral("FILE")};
+    QCommandLineOption rate{QStringLiteral("rate"),
+                            QStringLiteral("draw the rate of change of the temperatures")};
+    QCommandLineOption rateWindow{QStringLiteral("rate-window"),
+                                  QStringLiteral("seconds the rate is taken over (default 60)"),
+                                  QStringLiteral("S")};
+
+    QList<QCommandLineOption> Plot() const {
+        return {png, from, to, size, graphs, current, reference, shift, comments, rate, rateWindow};
+    }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -284,6 +304,38 @@ QString TakeServe(const CommandLine& line, const Options& options, CtlArguments&
     return {};
 }
 
+QString TakePlotOverlay(const CommandLine& line, const Options& options, CtlArguments& a) {
+    if (line.IsSet(options.reference)) {
+        a.referenceFile = line.Value(options.reference);
+        if (a.referenceFile.isEmpty())
+            return QStringLiteral("--reference needs a data log");
+    }
+    if (line.IsSet(options.shift)) {
+        bool ok = false;
+        const double shift = line.Value(options.shift).toDouble(&ok);
+        if (!ok || !std::isfinite(shift) || std::fabs(shift) > kMaxSeconds)
+            return QStringLiteral("--shift must be a number of seconds from -%1 to %1")
+                .arg(kMaxSeconds);
+        if (a.referenceFile.isEmpty())
+            return QStringLiteral("--shift needs --reference");
+        a.shiftSeconds = shift;
+    }
+    if (line.IsSet(options.comments)) {
+        a.commentsFile = line.Value(options.comments);
+        if (a.commentsFile.isEmpty())
+            return QStringLiteral("--comments needs a file");
+    }
+    a.rate = line.IsSet(options.rate);
+    if (line.IsSet(options.rateWindow)) {
+        const std::optional<double> window = Seconds(line.Value(options.rateWindow));
+        if (!window || *window < 1)
+            return QStringLiteral("--rate-window must be a number of seconds of at least 1");
+        a.rate = true;
+        a.rateWindow = *window;
+    }
+    return {};
+}
+
 QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& a) {
     a.pngFile = line.Value(options.png);
     if (a.pngFile.isEmpty())
@@ -329,7 +381,7 @@ QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& 
         if (!a.graphs.isEmpty() && !a.graphs.contains(*a.current))
             return QStringLiteral("--current must be one of the --graphs");
     }
-    return {};
+    return TakePlotOverlay(line, options, a);
 }
 
 CtlArguments::Parsed Failure(const QString& error) {

@@ -59,6 +59,11 @@ struct CtlArguments {
     int height = 600;
     QList<int> graphs;           // graph numbers to draw; empty: every shown graph
     std::optional<int> current;  // the graph on top, with the value grid
+    QString referenceFile;       // a data log drawn behind; empty for none
+    double shiftSeconds = 0;     // of the reference
+    QString commentsFile;        // its timed lines drawn as marks; empty for none
+    bool rate = false;           // the rate traces of the temperatures
+    double rateWindow = 60.0;    // seconds
 
     struct Parsed;
     // Parses `arguments` (program name first).

@@ -3,6 +3,7 @@
 #include "graph/LogGraphs.h"
 #include "graph/LogLoader.h"
 #include "graph/LogPicture.h"
+#include "graph/OverlayModel.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
@@ -44,6 +45,36 @@ void KeepGraphs(LogGraphs& graphs, const QList<int>& wanted) {
     }
 }
 
+// The reference, the marks and the rates the arguments ask for; false when a
+// file cannot be read (the message is out then).
+bool AddOverlay(const CtlArguments& a, const StoredView& stored, OverlayModel& overlay) {
+    if (!a.referenceFile.isEmpty()) {
+        LogLoader::Result reference = LogLoader::Load(a.referenceFile, stored.table, stored.period);
+        if (!reference.ok) {
+            console::Err(reference.error);
+            return false;
+        }
+        ReportSkippedLines(*reference.contents);
+        overlay.SetShift(a.shiftSeconds);
+        overlay.SetReference(std::move(reference.contents), reference.run, a.referenceFile);
+    }
+    if (!a.commentsFile.isEmpty()) {
+        std::vector<CommentMark> marks;
+        QString error;
+        if (!comment_marks::ReadJournal(a.commentsFile, marks, error)) {
+            console::Err(error);
+            return false;
+        }
+        overlay.SetMarks(std::move(marks));
+        overlay.PlaceMarks();
+    }
+    if (a.rate) {
+        overlay.SetRateWindow(a.rateWindow);
+        overlay.ShowRates(true);
+    }
+    return true;
+}
+
 // --current, when that graph is shown.
 void ChooseCurrent(LogGraphs& graphs, const CtlArguments& a) {
     if (a.current) {
@@ -82,7 +113,10 @@ int RunPlot(const CtlArguments& a) {
     }
     const GraphScene scene =
         graphs.Scene(stored.colours, graphs.TimeBar(first, end), a.width, a.height, true);
-    const QImage picture = PaintGraphPicture(scene, *log.traces);
+    OverlayModel overlay(run);
+    if (!AddOverlay(a, stored, overlay))
+        return kFailed;
+    const QImage picture = PaintGraphPicture(scene, *log.traces, &overlay.Painter());
     if (picture.isNull()) {
         console::Complain(
             a.pngFile, QCoreApplication::translate("korvelctl", "картинку не удалось нарисовать"));

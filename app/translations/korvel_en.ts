@@ -533,6 +533,14 @@ The stop command is repeated every second until the unit confirms it or until &q
         <source>%1 с (%2)</source>
         <translation>%1 s (%2)</translation>
     </message>
+    <message>
+        <source>  эталон %1</source>
+        <translation>  reference %1</translation>
+    </message>
+    <message>
+        <source>  эталон %1 (%2)</source>
+        <translation>  reference %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>GraphReadoutTip</name>
@@ -1007,6 +1015,54 @@ value (Ymin)</translation>
         <source>Открыть записанный журнал данных для просмотра</source>
         <translation>Open a recorded data log for review</translation>
     </message>
+    <message>
+        <source>Наложить эталон…</source>
+        <translation>Overlay reference…</translation>
+    </message>
+    <message>
+        <source>Показать записанный прогон за графиками для сравнения</source>
+        <translation>Show a recorded run behind the graphs for comparison</translation>
+    </message>
+    <message>
+        <source>Сдвинуть эталон…</source>
+        <translation>Shift reference…</translation>
+    </message>
+    <message>
+        <source>Сдвинуть эталон по времени</source>
+        <translation>Shift the reference in time</translation>
+    </message>
+    <message>
+        <source>Убрать эталон</source>
+        <translation>Remove reference</translation>
+    </message>
+    <message>
+        <source>Убрать эталон с графика</source>
+        <translation>Remove the reference from the graph</translation>
+    </message>
+    <message>
+        <source>Открыть файл комментариев…</source>
+        <translation>Open comments file…</translation>
+    </message>
+    <message>
+        <source>Показать отметки из файла комментариев</source>
+        <translation>Show the marks of a comments file</translation>
+    </message>
+    <message>
+        <source>Скорость изменения</source>
+        <translation>Rate of change</translation>
+    </message>
+    <message>
+        <source>Показать скорость изменения температур, °C в минуту</source>
+        <translation>Show the rate of change of the temperatures, °C per minute</translation>
+    </message>
+    <message>
+        <source>Отметка</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Поставить отметку на графике и записать её в журнал</source>
+        <translation>Put a mark on the graph and write it to the journal</translation>
+    </message>
 </context>
 <context>
     <name>MainStatusBar</name>
@@ -1041,6 +1097,36 @@ value (Ymin)</translation>
     <message>
         <source>Удалённый доступ: сколько страниц и программ следят за мониторингом</source>
         <translation>Remote access: how many pages and programs follow the monitoring</translation>
+    </message>
+</context>
+<context>
+    <name>MarksPage</name>
+    <message>
+        <source>Тексты отметок, по одному в строке</source>
+        <translation>Mark texts, one a line</translation>
+    </message>
+    <message>
+        <source>Окно скорости изменения (сек)</source>
+        <translation>Rate of change window (s)</translation>
+    </message>
+    <message>
+        <source>Запомнить</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Отметки</source>
+        <translation>Marks</translation>
+    </message>
+</context>
+<context>
+    <name>MarksPageLogic</name>
+    <message>
+        <source>Тексты отметок</source>
+        <translation>Mark texts</translation>
     </message>
 </context>
 <context>
@@ -1117,6 +1203,38 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
+    <name>OverlayController</name>
+    <message>
+        <source>Сдвинуть эталон</source>
+        <translation>Shift reference</translation>
+    </message>
+    <message>
+        <source>Сдвиг эталона, минут (вперёд +, назад −)</source>
+        <translation>Shift of the reference, minutes (later +, earlier −)</translation>
+    </message>
+    <message>
+        <source>Отметки записываются в файл комментариев, но он не открыт.
+Открыть файл комментариев?</source>
+        <translation>Marks are written to the comments file, but none is open.
+Open a comments file?</translation>
+    </message>
+    <message>
+        <source>Отметка</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Текст отметки</source>
+        <translation>Mark text</translation>
+    </message>
+</context>
+<context>
+    <name>OverlayPainter</name>
+    <message>
+        <source>°C/мин</source>
+        <translation>°C/min</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Установка параметров</source>
@@ -1128,6 +1246,46 @@ value (Ymin)</translation>
     <message>
         <source>Установки программы</source>
         <translation>Program settings</translation>
+    </message>
+</context>
+<context>
+    <name>RateTraces</name>
+    <message>
+        <source>%1 °C/мин</source>
+        <translation>%1 °C/min</translation>
+    </message>
+</context>
+<context>
+    <name>ReferencePicker</name>
+    <message>
+        <source>%1: %2, отсчётов %3</source>
+        <translation>%1: %2, %3 samples</translation>
+    </message>
+    <message>
+        <source>Эталон</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать эталон %1.
+%2</source>
+        <translation>Could not read the reference %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Наложить эталон</source>
+        <translation>Overlay reference</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 <context>
@@ -1375,6 +1533,30 @@ value (Ymin)</translation>
     <message>
         <source>Korvel — %1: %2 — без строки окончания записи, последний отсчёт %3</source>
         <translation>Korvel — %1: %2 — no stop line, last sample %3</translation>
+    </message>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Сдвинуть эталон</source>
+        <translation>Shift reference</translation>
+    </message>
+    <message>
+        <source>Сдвиг эталона, минут (вперёд +, назад −)</source>
+        <translation>Shift of the reference, minutes (later +, earlier −)</translation>
+    </message>
+    <message>
+        <source>Файл комментариев</source>
+        <translation>Comments file</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 <context>

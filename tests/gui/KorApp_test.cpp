@@ -238,10 +238,12 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
         QStringList items;  // "-" is a separator; empty for an item on the bar itself
     };
     const Menu expected[] = {
-        {"&File", {"Открыть журнал данных…", "-", "E&xit"}},
+        {"&File",
+         {"Открыть журнал данных…", "-", "Наложить эталон…", "Сдвинуть эталон…", "Убрать эталон",
+          "-", "E&xit"}},
         {"&View",
          {"Запоминать размер окна", "Фикс. размер окна управления", "&Toolbar", "&Status Bar",
-          "S&plit", "НизСписка"}},
+          "S&plit", "НизСписка", "Скорость изменения"}},
         {"&Help", {"&About Korvel..."}},
         {"&Установки",
          {"Авт.запись в блок по \"Применить\"", "Проверять запись чтением", "-", "Com&Port",
@@ -269,14 +271,16 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
     }
 
     // Every command works; none is left disabled as a placeholder, and no two
-    // share an id (one would hide the other's action).
+    // share an id (one would hide the other's action). Moving and removing the
+    // reference wait for one.
     std::set<int> ids;
     for (QAction* a : Frame().findChildren<QAction*>()) {
         if (!a->data().isValid())
             continue;
         const int id = a->data().toInt();
         EXPECT_TRUE(ids.insert(id).second) << "command id used twice: " << id;
-        EXPECT_TRUE(a->isEnabled()) << id;
+        const bool needsReference = id == cmd::kShiftReference || id == cmd::kRemoveReference;
+        EXPECT_EQ(a->isEnabled(), !needsReference) << id;
         EXPECT_FALSE(a->statusTip().isEmpty()) << id;
     }
 
@@ -295,8 +299,9 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
     QStringList buttons;
     for (QAction* a : Frame().MainToolBar()->actions())
         buttons << (a->isSeparator() ? QStringLiteral("-") : a->data().toString());
-    EXPECT_EQ(buttons, QStringList({"32797", "32798", "-", "57664", "-", "32786", "32781", "32782",
-                                    "32783", "32784", "-", "32799", "32800"}));
+    EXPECT_EQ(buttons,
+              QStringList({"32797", "32798", "-", "57664", "-", "32786", "32781", "32782", "32783",
+                           "32784", "-", "32799", "32800", "-", "32808", "32809"}));
 }
 
 TEST_F(KorAppTest, PromptsShowInTheMessagePaneAndLeaveItsTextBehind) {

@@ -118,7 +118,7 @@ TEST_F(ProgramSettings, TheMenuItemOpensTheSheetOnItsFirstPageWithCloseAsItsOnly
     item->trigger();
     ASSERT_TRUE(seen);
     EXPECT_EQ(caption, "Установки программы");
-    EXPECT_EQ(tabs, (QStringList{"Общие параметры", "Колонки", "Графики", "ЛогФайл",
+    EXPECT_EQ(tabs, (QStringList{"Общие параметры", "Колонки", "Графики", "ЛогФайл", "Отметки",
                                  "Удалённый доступ"}));
     EXPECT_EQ(current, 0);
     EXPECT_EQ(buttons, QStringList{"Закрыть"});

@@ -57,7 +57,28 @@ public:
         return answer.isValid() ? std::optional<QColor>(answer) : std::nullopt;
     }
 
+    // Answered from `textAnswers` and `numberAnswers`; none left is a cancel.
+    std::optional<QString> AskText(QWidget*, const QString&, const QString& label,
+                                   const QStringList& choices, bool) override {
+        textQuestions << label;
+        textChoices << choices;
+        if (textAnswers.isEmpty())
+            return std::nullopt;
+        return textAnswers.takeFirst();
+    }
+    std::optional<double> AskNumber(QWidget*, const QString&, const QString& label, double, double,
+                                    double, int) override {
+        textQuestions << label;
+        if (numberAnswers.isEmpty())
+            return std::nullopt;
+        return numberAnswers.takeFirst();
+    }
+
     QStringList answers;
+    QStringList textAnswers;
+    QList<double> numberAnswers;
+    QStringList textQuestions;
+    QList<QStringList> textChoices;
     QStringList messages;
     QStringList notices;
     QStringList checks;  // the check boxes offered under messages

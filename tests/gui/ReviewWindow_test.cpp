@@ -2,6 +2,7 @@
 
 #include "files/DataLog.h"
 #include "graph/LogPicture.h"
+#include "graph/OverlayModel.h"
 #include "model/DataSample.h"
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -157,6 +159,55 @@ TEST_F(ReviewWindowTest, KorvelctlPlotsTheWindowsPicture) {
     ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
     const QImage plotted = QImage(png).convertToFormat(shown.format());
     EXPECT_TRUE(plotted == shown);
+}
+
+// A reference, marks and the rates in the window are what korvelctl plot
+// draws for them, and a mark lies at its time's column.
+TEST_F(ReviewWindowTest, OverlaysAReferenceMarksAndRatesAsThePlotCommandDoes) {
+    const QString path = WriteLog(3000);
+    const QString comments = PathOf("Comments.txt");
+    WriteFileBytes(comments,
+                   FormatLogTime(kStart.addSecs(1234)).toLatin1() + " \xD2\xE5\xEB\xEE\n");
+    ASSERT_TRUE(Open(path));
+    GraphView* view = window->View();
+
+    dialogs.answers << path;
+    window->AddReference();
+    ASSERT_NE(window->Overlay(), nullptr);
+    ASSERT_TRUE(window->Overlay()->HasReference());
+    dialogs.numberAnswers << -2.0;  // minutes
+    window->ShiftReference();
+    EXPECT_EQ(window->Overlay()->Shift(), -120.0);
+    ASSERT_TRUE(window->ShowMarksOf(comments));
+    window->ShowRates(true);
+    view->Render();
+    const QImage shown = view->Picture();
+
+    const QString png = PathOf("run.png");
+    QProcess plot;
+    // The window here speaks the source language; so must the picture's labels.
+    QProcessEnvironment russian = QProcessEnvironment::systemEnvironment();
+    russian.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+    plot.setProcessEnvironment(russian);
+    plot.start(qEnvironmentVariable("KORVELCTL"),
+               {"plot", path, "--png", png, "--size",
+                QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()), "--reference", path,
+                "--shift", "-120", "--comments", comments, "--rate"});
+    ASSERT_TRUE(plot.waitForFinished(20000));
+    ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
+    EXPECT_TRUE(QImage(png).convertToFormat(shown.format()) == shown);
+
+    const TimeAxis axis = TimeAxis::Of(0, 3000, view->TimeScroll(), shown.width());
+    const int column = axis.X(1234);
+    const QRgb mark = window->Overlay()->Painter().markColour;
+    int rows = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        rows += shown.pixel(column, y) == mark ? 1 : 0;
+    EXPECT_GT(rows, shown.height() / 2);
+    EXPECT_NE(shown.pixel(column - 1, shown.height() / 2), mark);
+
+    window->RemoveReference();
+    EXPECT_FALSE(window->Overlay()->HasReference());
 }
 
 TEST_F(ReviewWindowTest, TellsOnceHowManyLinesWereSkippedAndWhich) {

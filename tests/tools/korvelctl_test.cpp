@@ -640,6 +640,10 @@ TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
         {"plot", "run.txt", "--png", "out.png", "--graphs", "1,12"},
         {"plot", "run.txt", "--png", "out.png", "--csv", "-"},
         {"export", "run.txt", "--csv", "-", "--png", "out.png"},
+        {"plot", "run.txt", "--png", "out.png", "--shift", "10"},
+        {"plot", "run.txt", "--png", "out.png", "--reference", "r.txt", "--shift", "ten"},
+        {"plot", "run.txt", "--png", "out.png", "--rate-window", "0"},
+        {"plot", "run.txt", "--png", "out.png", "--comments"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -676,6 +680,11 @@ TEST_F(KorvelctlTest, HelpDescribesTheCommands) {
                                     "--size WxH",
                                     "--graphs LIST",
                                     "--current N",
+                                    "--reference LOG2",
+                                    "--shift SECONDS",
+                                    "--comments FILE",
+                                    "--rate",
+                                    "--rate-window S",
                                     "--quiet",
                                     "COMMAND --help"}) {
             EXPECT_TRUE(run.out.contains(command)) << command;
@@ -973,6 +982,52 @@ TEST_F(KorvelctlTest, PlotOfFewerThanTwoSamplesWritesNothingAndExitsOne) {
     EXPECT_TRUE(run.err.endsWith(log + ": fewer than two samples in the time asked for\n"))
         << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path("one.png")));
+}
+
+// The reference, the marks and the rates in the picture: the log over itself
+// hides its reference exactly, a mark lies at its time's column.
+TEST_F(KorvelctlTest, PlotDrawsAReferenceMarksAndRates) {
+    const QString log = Path("run.txt");
+    QByteArray bytes =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1\xE0\xEA\n";
+    for (int t = 0; t < 200; ++t)
+        bytes += QByteArray::number(t) + "\t" + QByteArray::number(20 + t % 50) + "\n";
+    WriteFileBytes(log, bytes);
+    const QString comments = Path("Comments.txt");
+    WriteFileBytes(comments, "Tuesday, March 05, 2024 9:08:43 \xD2\xE5\xEB\xEE\nremark\n");
+
+    auto plot = [&](const QStringList& more) {
+        const QString png = Path("run.png");
+        const CtlRun run =
+            RunCtl(QStringList{"plot", log, "--png", png, "--size", "400x200"} + more);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return QImage(png).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = plot({});
+    EXPECT_EQ(plot({"--reference", log}), plain);
+    const QImage shifted = plot({"--reference", log, "--shift", "-30"});
+    EXPECT_NE(shifted, plain);
+    EXPECT_NE(plot({"--rate", "--rate-window", "30"}), plain);
+
+    const QImage marked = plot({"--comments", comments});
+    const QRgb mark = 0xFF8E24AA;
+    // 100 s after the start: sample 100 of 200 across 400 columns.
+    int rows = 0;
+    for (int y = 0; y < marked.height(); ++y)
+        rows += marked.pixel(200, y) == mark ? 1 : 0;
+    EXPECT_GT(rows, marked.height() / 2);
+    for (int x : {199, 201})
+        for (int y = 0; y < marked.height(); ++y)
+            EXPECT_NE(marked.pixel(x, y), mark) << x << "," << y;
+
+    const CtlRun missing =
+        RunCtl({"plot", log, "--png", Path("x.png"), "--reference", Path("missing.txt")});
+    EXPECT_EQ(missing.exitCode, 1);
+    const CtlRun noComments =
+        RunCtl({"plot", log, "--png", Path("x.png"), "--comments", Path("missing.txt")});
+    EXPECT_EQ(noComments.exitCode, 1);
+    EXPECT_TRUE(noComments.err.endsWith("Error open " + Path("missing.txt") + "\n"))
+        << noComments.err.toStdString();
 }
 
 // OUT is written, never replaced by a file of its own: a link keeps pointing

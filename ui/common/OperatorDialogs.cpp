@@ -1,6 +1,7 @@
 #include "ui/common/OperatorDialogs.h"
 
 #include "ui/common/AllFilesFilter.h"
+#include "ui/common/AskDialog.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/PlainFileIconProvider.h"
 
@@ -106,6 +107,14 @@ public:
             return std::nullopt;
         return dialog.selectedColor();
     }
+    std::optional<QString> AskText(QWidget* parent, const QString& title, const QString& label,
+                                   const QStringList& choices, bool editable) override {
+        return AskDialog::Text(parent, title, label, choices, editable);
+    }
+    std::optional<double> AskNumber(QWidget* parent, const QString& title, const QString& label,
+                                    double value, double min, double max, int decimals) override {
+        return AskDialog::Number(parent, title, label, value, min, max, decimals);
+    }
 
 private:
     static QString Run(QWidget* parent, const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
@@ -161,6 +170,16 @@ int OperatorDialogs::Choose(QWidget* parent, const QString& text, const QStringL
 void OperatorDialogs::ReplaceNotice(const QString& /*shown*/, const QString& /*now*/) {}
 
 std::optional<QColor> OperatorDialogs::ChooseColor(QWidget* /*parent*/) {
+    return std::nullopt;
+}
+
+std::optional<QString> OperatorDialogs::AskText(QWidget*, const QString&, const QString&,
+                                                const QStringList&, bool) {
+    return std::nullopt;
+}
+
+std::optional<double> OperatorDialogs::AskNumber(QWidget*, const QString&, const QString&, double,
+                                                 double, double, int) {
     return std::nullopt;
 }
 

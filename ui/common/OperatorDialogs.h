@@ -57,6 +57,16 @@ public:
     // The colour chosen in the standard colour dialog, opened without a preset
     // colour; none when cancelled. Stand-ins that do not answer it cancel.
     virtual std::optional<QColor> ChooseColor(QWidget* parent);
+    // A text chosen from `choices` (or typed, when `editable`) under `label`;
+    // none when cancelled. Stand-ins that do not answer it cancel.
+    virtual std::optional<QString> AskText(QWidget* parent, const QString& title,
+                                           const QString& label, const QStringList& choices,
+                                           bool editable);
+    // A number from `min` to `max` with `decimals` decimals, starting at
+    // `value`; none when cancelled. Stand-ins that do not answer it cancel.
+    virtual std::optional<double> AskNumber(QWidget* parent, const QString& title,
+                                            const QString& label, double value, double min,
+                                            double max, int decimals);
 
     // The dialogs in use: the widget dialogs unless others are installed.
     static OperatorDialogs& Current();

@@ -4,6 +4,7 @@
 #include "ui/settings/CommonParamsPage.h"
 #include "ui/settings/GraphsPage.h"
 #include "ui/settings/LogFilePage.h"
+#include "ui/settings/MarksPage.h"
 #include "ui/settings/RemotePage.h"
 
 ProgramSheet::ProgramSheet(const ProgramSheetContext& context, QWidget* parent)
@@ -14,5 +15,8 @@ ProgramSheet::ProgramSheet(const ProgramSheetContext& context, QWidget* parent)
     const GraphsPageLogic::Targets graphs{t.graphs, t.params, t.colours, t.doc, context.ranges};
     AddPage(new GraphsPage(graphs, context.store));
     AddPage(new LogFilePage(t.params, context.store));
+    AddPage(new MarksPage(
+        context.overlayInEffect ? context.overlayInEffect() : OverlaySettings::Read(context.store),
+        context.store, context.overlayChanged));
     AddPage(new RemotePage(context.store, context.remoteApplied, context.mqttApplied));
 }

@@ -6,6 +6,7 @@
 #include "graph/GraphPainter.h"
 #include "graph/GraphReadout.h"
 #include "graph/GraphScroll.h"
+#include "graph/OverlayModel.h"
 #include "model/KorDoc.h"
 #include "platform/Clock.h"
 #include "platform/OutputFile.h"
@@ -146,6 +147,10 @@ void GraphMouse::Press(QMouseEvent& event) {
     pressedAt_ = event.position().toPoint();
     pressedTime_ = view_.TimeScroll();
     pressedValue_ = view_.ValueScroll();
+    OverlayModel* overlay = view_.Overlay();
+    shiftingReference_ = (event.modifiers() & Qt::ShiftModifier) != 0 && overlay != nullptr &&
+                         overlay->HasReference();
+    pressedShift_ = overlay != nullptr ? overlay->Shift() : 0.0;
     HideHover();
     Viewport()->setCursor(Qt::ClosedHandCursor);
 }
@@ -158,6 +163,10 @@ void GraphMouse::Move(QMouseEvent& event) {
     }
     event.accept();
     const QPoint moved = at - pressedAt_;
+    if (shiftingReference_) {
+        ShiftReference(moved.x());
+        return;
+    }
     const ScrollState time = graph_gestures::Pan(pressedTime_, moved.x(), Viewport()->width());
     bool changed = false;
     if (time != view_.TimeScroll()) {
@@ -183,8 +192,25 @@ void GraphMouse::Release(QMouseEvent& event) {
     if (dragging_) {
         dragging_ = false;
         Viewport()->unsetCursor();
+        if (shiftingReference_ && view_.Overlay() != nullptr && referenceShifted_)
+            referenceShifted_(view_.Overlay()->Shift());
+        shiftingReference_ = false;
     }
     Hover(event.position().toPoint(), event.globalPosition().toPoint());
+}
+
+void GraphMouse::ShiftReference(int pixels) {
+    OverlayModel* overlay = view_.Overlay();
+    if (overlay == nullptr || !overlay->HasReference())
+        return;
+    const TimeAxis axis =
+        TimeAxis::Of(doc_.iMinTime, doc_.iMaxTime, view_.TimeScroll(), Viewport()->width());
+    const double shift =
+        graph_gestures::ShiftedReference(pressedShift_, pixels, axis, doc_.TimerPeriod);
+    if (shift == overlay->Shift())
+        return;
+    overlay->SetShift(shift);
+    view_.Invalidate(true);
 }
 
 void GraphMouse::DoubleClick(QMouseEvent& event) {
@@ -230,8 +256,11 @@ void GraphMouse::ShowReadout(bool anew) {
         return;
     MoveCrossHair(crossing);
     shown_ = {*sample, n, pointerGlobal_};
+    OverlayModel* overlay = view_.Overlay();
     const GraphReadout readout =
-        GraphReadout::Of(view_.Traces(), *sample, graphs_, colours_, doc_.iCurGraph);
+        GraphReadout::Of(view_.Traces(), *sample, graphs_, colours_, doc_.iCurGraph,
+                         overlay != nullptr ? overlay->Reference() : nullptr,
+                         overlay != nullptr ? overlay->Rates() : nullptr);
     readout_ = readout.PlainText();
     if (tip_ == nullptr)
         tip_ = new GraphReadoutTip(Viewport());
@@ -287,6 +316,11 @@ QMenu* GraphMouse::NewContextMenu(QWidget* parent) {
     QAction* save =
         menu->addAction(QCoreApplication::translate("GraphMouse", "Сохранить изображение…"));
     QObject::connect(save, &QAction::triggered, menu, [this] { SaveImage(); });
+    if (!extraActions_.empty()) {
+        menu->addSeparator();
+        for (QAction* action : extraActions_)
+            menu->addAction(action);
+    }
     return menu;
 }
 

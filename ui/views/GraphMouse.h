@@ -6,13 +6,16 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class CKorDoc;
 class ColorTable;
 class GraphTable;
 class GraphReadoutTip;
 class GraphSurface;
+class QAction;
 class QMenu;
 class QMouseEvent;
 class QPainter;
@@ -45,8 +48,16 @@ public:
     // The pointer left the picture.
     void Leave();
 
-    // The context menu: "Сохранить изображение…". The caller owns it.
+    // The context menu: "Сохранить изображение…" and the actions added. The
+    // caller owns it.
     QMenu* NewContextMenu(QWidget* parent);
+    // Actions the context menu offers too; not owned.
+    void AddContextActions(const std::vector<QAction*>& actions) { extraActions_ = actions; }
+    // Called with the reference run's new shift in seconds after Shift+drag
+    // moved it.
+    void OnReferenceShifted(std::function<void(double)> shifted) {
+        referenceShifted_ = std::move(shifted);
+    }
     // Asks for a file and writes the picture to it as PNG, at the view's
     // size; a file that cannot be written gets a message and stays as it was.
     void SaveImage();
@@ -84,6 +95,8 @@ private:
     bool ZoomTime(bool in, int x);
     bool ZoomValue(bool in, int y);
     void ShowTime(const ScrollState& state);
+    // Shift+drag: the reference run follows the pointer by `pixels`.
+    void ShiftReference(int pixels);
     void ShowValue(const ScrollState& state);
     QWidget* Viewport() const;
 
@@ -95,6 +108,10 @@ private:
 
     int wheelRest_ = 0;  // eighths of a degree not yet turned into a step
     bool dragging_ = false;
+    bool shiftingReference_ = false;  // the drag moves the reference run
+    double pressedShift_ = 0.0;
+    std::vector<QAction*> extraActions_;
+    std::function<void(double)> referenceShifted_;
     QPoint pressedAt_;
     ScrollState pressedTime_;
     ScrollState pressedValue_;

@@ -3,6 +3,7 @@
 #include "model/ScrollState.h"
 
 class GraphTraces;
+class OverlayModel;
 class QImage;
 class QWidget;
 
@@ -24,6 +25,9 @@ public:
     virtual void Render() = 0;
     // The widget the picture is shown in.
     virtual QWidget* Surface() const = 0;
+    // What is shown besides the graphs (a reference run, marks, rates); null
+    // for nothing.
+    virtual OverlayModel* Overlay() const { return nullptr; }
 
 protected:
     ~GraphSurface() = default;

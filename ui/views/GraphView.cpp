@@ -4,7 +4,9 @@
 #include "graph/GraphScroll.h"
 #include "graph/GraphTable.h"
 #include "graph/ImageText.h"
+#include "graph/OverlayModel.h"
 #include "model/KorDoc.h"
+#include "platform/Clock.h"
 #include "ui/views/GraphMouse.h"
 
 #include <QContextMenuEvent>
@@ -238,6 +240,10 @@ ColumnStrip GraphView::Draw() {
         return painter_.PaintIncremental(buffer, scene, *source_);
     if (source_->Count() >= 2)
         doc_.bRedrawAll = 0;
+    if (overlay_) {
+        overlay_->SetPeriod(doc_.TimerPeriod);
+        overlay_->PlaceMarks(firstSampleTime_);
+    }
     ImageText text(image_, labelFont_);
     painter_.PaintFull(buffer, scene, *source_, text);
     ColumnStrip all;
@@ -246,9 +252,23 @@ ColumnStrip GraphView::Draw() {
     return all;
 }
 
+void GraphView::OnSampleAppended(const DataSample&) {
+    if (doc_.Samples.size() == 1)
+        firstSampleTime_ = platform_clock::Now();
+}
+
 void GraphView::OnHistoryCleared() {
     summary_.Clear();
     autoScaledAt_ = -1;
+    firstSampleTime_ = QDateTime();
+    if (overlay_ && source_ == &traces_)
+        overlay_->HistoryCleared();
+}
+
+void GraphView::SetOverlay(OverlayModel* overlay) {
+    overlay_ = overlay;
+    painter_.SetOverlay(overlay ? &overlay->Painter() : nullptr);
+    RedrawAll();
 }
 
 bool GraphView::ReadTimeScroll(ScrollState& state) {

@@ -7,6 +7,7 @@
 #include "ui/views/GraphSurface.h"
 
 #include <QAbstractScrollArea>
+#include <QDateTime>
 #include <QFont>
 #include <QImage>
 
@@ -78,8 +79,16 @@ public:
 
     // GraphSurface
     QWidget* Surface() const override { return viewport(); }
+    OverlayModel* Overlay() const override { return overlay_; }
+
+    // Shows `overlay` besides the graphs from the next paint on; null for
+    // nothing. Not owned; it must outlive the view or be taken back first.
+    void SetOverlay(OverlayModel* overlay);
+    // When the live history's first sample was taken, by the program's clock.
+    QDateTime FirstSampleTime() const { return firstSampleTime_; }
 
     // DocumentObserver
+    void OnSampleAppended(const DataSample& sample) override;
     void OnHistoryCleared() override;
     bool ReadTimeScroll(ScrollState& state) override;
     void ApplyTimeScroll(const ScrollState& state) override;
@@ -122,4 +131,6 @@ private:
     std::int64_t autoScaledAt_ = -1;  // the history length the last adjustment was for
     bool settingBar_ = false;
     std::unique_ptr<GraphMouse> mouse_;
+    OverlayModel* overlay_ = nullptr;
+    QDateTime firstSampleTime_;
 };

@@ -1,0 +1,70 @@
+#include "files/CommentMarks.h"
+
+#include "files/DataLog.h"
+#include "platform/Cp1251.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace comment_marks {
+
+namespace {
+
+// "Tuesday, March 14, 1995 9:41:29" at the start of a line.
+const QRegularExpression& LeadingTime() {
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*([A-Z][a-z]+day, [A-Z][a-z]+ \d{2}, \d{4} \d{1,2}:\d{2}:\d{2})(.*)$)"));
+    return re;
+}
+
+}  // namespace
+
+QString MarkLine(const QDateTime& time, const QString& text) {
+    return FormatLogTime(time) + QLatin1Char(' ') + text.trimmed();
+}
+
+bool ParseLine(const QString& line, CommentMark& mark) {
+    const QRegularExpressionMatch m = LeadingTime().match(line);
+    if (!m.hasMatch())
+        return false;
+    const QDateTime time = ParseLogTime(m.captured(1));
+    if (!time.isValid())
+        return false;
+    mark.time = time;
+    mark.text = m.captured(2).trimmed();
+    return true;
+}
+
+std::vector<CommentMark> ParseJournal(const QByteArray& bytes) {
+    std::vector<CommentMark> marks;
+    const QString text = cp1251::Decode(bytes);
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        CommentMark mark;
+        if (ParseLine(line.toString(), mark))
+            marks.push_back(std::move(mark));
+    }
+    return marks;
+}
+
+bool ReadJournal(const QString& path, std::vector<CommentMark>& marks, QString& error) {
+    // A FIFO or a device would block the reading or never end.
+    if (!QFileInfo(path).isFile()) {
+        error = QStringLiteral("Error open %1").arg(path);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Error open %1").arg(path);
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxJournalBytes);
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("Error read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    marks = ParseJournal(bytes);
+    return true;
+}
+
+}  // namespace comment_marks

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "graph/GraphOverlay.h"
+
+#include <cstdint>
+#include <vector>
+
+class RateTraces;
+class ReferenceTraces;
+
+// The graph view's overlay: a reference run behind the graphs in lighter
+// tints of their colours, the marks as thin vertical lines with their texts
+// at the top, and the rates of the temperature graphs dashed in their colours
+// against a scale of their own at the left edge. The traces are not owned.
+class OverlayPainter : public GraphOverlay {
+public:
+    ReferenceTraces* reference = nullptr;
+    RateTraces* rates = nullptr;
+    std::vector<GraphMark> marks;
+    std::uint32_t markColour = 0xFF8E24AAu;
+
+    bool Empty() const override { return !reference && !rates && marks.empty(); }
+    void Behind(const PixelBuffer& buffer, const GraphScene& scene, const TimeAxis& axis) override;
+    // With `text` the rate scale is found anew and written, with the marks' texts.
+    ColumnStrip Over(const PixelBuffer& buffer, const GraphScene& scene, const TimeAxis& axis,
+                     std::int64_t from, std::int64_t end, GraphText* text) override;
+
+    // The rate scale of the last full paint: -top .. +top units per minute.
+    double RateTop() const { return rateTop_; }
+    // The smallest of 1, 2, 5 times a power of ten at least `magnitude`.
+    static double ScaleTop(double magnitude);
+
+private:
+    void WriteRateScale(const GraphScene& scene, const ValueAxis& axis, GraphText& text,
+                        const PixelBuffer& buffer);
+    void WriteMarkTexts(const GraphScene& scene, const TimeAxis& axis, GraphText& text);
+
+    double rateTop_ = 1.0;
+};
+
+// The lighter tint a reference trace takes of its graph's `colour` over `background`.
+std::uint32_t ReferenceTint(std::uint32_t colour, std::uint32_t background);

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "files/ChunkedValues.h"
+#include "graph/SeriesSummary.h"
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// Where the rates are computed from: the samples' times and values.
+class RateInput {
+public:
+    virtual ~RateInput() = default;
+    virtual std::int64_t Count() = 0;
+    // Seconds from the start; they do not decrease, except when the samples
+    // start again.
+    virtual double Seconds(std::int64_t sample) = 0;
+    // The value of `param` at `sample`; NaN where there is none.
+    virtual double Value(int param, std::int64_t sample) = 0;
+    // Whether `param` is a temperature, whose rate is shown.
+    virtual bool HasRate(int param) = 0;
+};
+
+// The rate of change of one parameter in units per minute, a value for each
+// sample: the change since the last sample at least a window's seconds older,
+// divided by the time between them. Each new sample costs a constant time on
+// average (the older end of the window only moves forward), and a gap in the
+// samples spreads its change over the gap's time instead of making a spike.
+// Until the samples span a whole window the rate is not known.
+class RateSeries {
+public:
+    RateSeries(int param, double windowSeconds) : param_(param), window_(windowSeconds) {}
+
+    // Appends the rates of the samples `input` got since the last call; starts
+    // again when it holds fewer than were seen.
+    void Sync(RateInput& input);
+
+    std::int64_t Size() const { return rates_.Size(); }
+    // The first sample whose rate is known; Size() while none is.
+    std::int64_t FirstKnown() const { return firstKnown_ < Size() ? firstKnown_ : Size(); }
+    bool Known(std::int64_t sample) const { return sample >= firstKnown_ && sample < Size(); }
+    // The rate at `sample` (0 where it is not known).
+    double operator()(std::int64_t sample) const { return rates_[sample]; }
+    const SeriesSummary& Summary() const { return summary_; }
+    // The largest magnitude of a known rate.
+    double Magnitude() const { return magnitude_; }
+
+    std::size_t MemoryBytes() const { return rates_.MemoryBytes() + summary_.MemoryBytes(); }
+
+private:
+    double NextRate(RateInput& input, std::int64_t t);
+    void Clear();
+
+    int param_;
+    double window_;
+    ChunkedValues<float> rates_;
+    SeriesSummary summary_;
+    // The samples of the window, its older end at head_: each sample's time
+    // and value are read from the input once.
+    struct Entry {
+        double time;
+        double value;
+    };
+    std::vector<Entry> entries_;
+    std::size_t head_ = 0;
+    double lastTime_ = 0.0;  // of the last sample
+    std::int64_t firstKnown_ = std::numeric_limits<std::int64_t>::max();
+    double last_ = 0.0;  // the last rate, kept over a sample without a value
+    double magnitude_ = 0.0;
+};

@@ -1,0 +1,158 @@
+#include "graph/RateTraces.h"
+
+#include "files/LogRun.h"
+#include "graph/DashedTrace.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The values a series plots, for the column drawing.
+struct RateValues {
+    const RateSeries* series;
+    double operator()(std::int64_t t) const { return (*series)(t); }
+};
+
+}  // namespace
+
+QString RateText(double perMinute) {
+    return QCoreApplication::translate("RateTraces", "%1 °C/мин")
+        .arg(QString::number(perMinute, 'f', 2));
+}
+
+RateTraces::RateTraces(RateInput& input, double windowSeconds)
+    : input_(input),
+      window_(windowSeconds > 0 ? windowSeconds : kDefaultWindowSeconds),
+      series_(CLogRun::kMaxColumns),
+      lastColumns_(CLogRun::kMaxColumns),
+      cache_(static_cast<int>(CLogRun::kMaxColumns)) {}
+
+void RateTraces::SetWindow(double seconds) {
+    if (!(seconds > 0) || seconds == window_)
+        return;
+    window_ = seconds;
+    Clear();
+}
+
+void RateTraces::Clear() {
+    for (std::unique_ptr<RateSeries>& series : series_)
+        series.reset();
+    for (LastColumn& last : lastColumns_)
+        last.valid = false;
+    ++generation_;
+}
+
+RateSeries* RateTraces::SeriesOf(int param) {
+    if (param < 0 || param >= static_cast<int>(CLogRun::kMaxColumns) || !input_.HasRate(param))
+        return nullptr;
+    std::unique_ptr<RateSeries>& series = series_[static_cast<std::size_t>(param)];
+    if (!series) {
+        series = std::make_unique<RateSeries>(param, window_);
+        ++generation_;
+    }
+    const std::int64_t before = series->Size();
+    series->Sync(input_);
+    if (series->Size() < before)
+        ++generation_;
+    return series.get();
+}
+
+std::optional<double> RateTraces::Rate(int param, std::int64_t sample) {
+    RateSeries* series = SeriesOf(param);
+    if (!series || !series->Known(sample))
+        return std::nullopt;
+    return (*series)(sample);
+}
+
+double RateTraces::Magnitude(const std::vector<int>& params) {
+    double m = 0.0;
+    for (int param : params) {
+        if (RateSeries* series = SeriesOf(param))
+            m = std::max(m, series->Magnitude());
+    }
+    return m;
+}
+
+ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
+                             std::uint32_t colour, bool /*everySegment*/) {
+    RateSeries* series = SeriesOf(param);
+    if (!series)
+        return {};
+    TraceWindow w = window;
+    w.from = std::max(w.from, series->FirstKnown());
+    w.end = std::min(w.end, series->Size());
+    if (w.end - w.from < 2)
+        return {};
+    const RateValues values{series};
+    LastColumn& last = lastColumns_[static_cast<std::size_t>(param)];
+    if (w.full) {
+        last.valid = false;
+        cache_.Prepare(w.time, w.from, w.end, generation_);
+        return dashed_trace::Columns(buffer, cache_.Runs(),
+                                     cache_.Columns(param, values, series->Summary()), w.value,
+                                     colour);
+    }
+    if (AddsNothing(last, w, *series)) {
+        last.end = w.end;
+        return {};
+    }
+    freshRuns_.clear();
+    for (std::int64_t t = w.from; t < w.end; t = std::min(w.time.NextColumnStart(t), w.end))
+        freshRuns_.push_back({w.time.X(t), t});
+    freshRuns_.push_back({0, w.end});
+    freshColumns_.clear();
+    trace_draw::SummariseColumns(freshRuns_, values, series->Summary(), freshColumns_);
+    const ColumnStrip strip =
+        dashed_trace::Columns(buffer, freshRuns_, freshColumns_, w.value, colour);
+    Remember(last, w);
+    return strip;
+}
+
+bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w,
+                             const RateSeries& series) const {
+    if (!last.valid || w.from != last.end - 1 || last.start != w.time.start ||
+        last.scaleX != w.time.scaleX || last.lo != w.value.lo || last.k != w.value.k)
+        return false;
+    // The window begins with the newest sample drawn, in that column.
+    for (std::int64_t t = w.from + 1; t < w.end; ++t) {
+        const int y = w.value.Y(series(t));
+        if (w.time.X(t) != last.x || y < last.top || y > last.bottom)
+            return false;
+    }
+    return true;
+}
+
+void RateTraces::Remember(LastColumn& last, const TraceWindow& w) const {
+    // The last column drawn and the rows of its values in this window.
+    const ColumnRun& run = freshRuns_[freshRuns_.size() - 2];
+    const ColumnValues& values = freshColumns_.back();
+    const int top = std::min(w.value.Y(values.max), w.value.Y(values.first));
+    const int bottom = std::max(w.value.Y(values.min), w.value.Y(values.first));
+    const bool same = last.valid && last.x == run.x && w.from == last.end - 1 &&
+                      last.start == w.time.start && last.scaleX == w.time.scaleX &&
+                      last.lo == w.value.lo && last.k == w.value.k;
+    last.top = same ? std::min(last.top, top) : top;
+    last.bottom = same ? std::max(last.bottom, bottom) : bottom;
+    last.x = run.x;
+    last.end = w.end;
+    last.start = w.time.start;
+    last.scaleX = w.time.scaleX;
+    last.lo = w.value.lo;
+    last.k = w.value.k;
+    last.valid = true;
+}
+
+QString RateTraces::ValueText(int param, std::int64_t sample) {
+    const std::optional<double> rate = Rate(param, sample);
+    return rate ? RateText(*rate) : QStringLiteral("--");
+}
+
+std::size_t RateTraces::MemoryBytes() const {
+    std::size_t bytes = sizeof(*this);
+    for (const std::unique_ptr<RateSeries>& series : series_)
+        bytes += series ? series->MemoryBytes() : 0;
+    return bytes;
+}

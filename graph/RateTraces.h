@@ -1,0 +1,73 @@
+#pragma once
+
+#include "graph/ColumnCache.h"
+#include "graph/GraphPainter.h"
+#include "graph/RateSeries.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The rate-of-change traces of the temperature graphs, drawn with a dashed
+// pen by pixel columns like the graphs themselves. A graph's parameter is
+// passed on to the input as it is. A series is computed the first time its
+// graph is drawn and then kept up with the samples as they arrive.
+class RateTraces : public GraphTraces {
+public:
+    static constexpr double kDefaultWindowSeconds = 60.0;
+
+    // `input` must outlive this.
+    explicit RateTraces(RateInput& input, double windowSeconds = kDefaultWindowSeconds);
+
+    // Another window: every rate is computed again.
+    void SetWindow(double seconds);
+    double WindowSeconds() const { return window_; }
+    // Forgets every series, as when the samples were replaced.
+    void Clear();
+
+    bool HasRate(int param) { return input_.HasRate(param); }
+    // The rate of `param` at `sample` in units per minute, when known.
+    std::optional<double> Rate(int param, std::int64_t sample);
+    // The largest magnitude of a rate of the parameters listed.
+    double Magnitude(const std::vector<int>& params);
+
+    std::int64_t Count() override { return input_.Count(); }
+    ColumnStrip Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
+                     std::uint32_t colour, bool everySegment) override;
+    // "1.25 °C/мин", or "--" while not known.
+    QString ValueText(int param, std::int64_t sample) override;
+
+    std::size_t MemoryBytes() const;
+
+private:
+    RateSeries* SeriesOf(int param);
+    // The rows an incremental paint has drawn in the newest column of a
+    // trace: a new sample in that column whose row lies among them adds no
+    // pixel, and is not drawn.
+    struct LastColumn {
+        bool valid = false;
+        std::int64_t end = 0;  // the samples drawn end here
+        int x = 0;
+        int top = 0;
+        int bottom = 0;
+        std::int64_t start = 0;  // the axes it was drawn on
+        double scaleX = 0.0;
+        double lo = 0.0;
+        double k = 0.0;
+    };
+    bool AddsNothing(const LastColumn& last, const TraceWindow& w, const RateSeries& series) const;
+    void Remember(LastColumn& last, const TraceWindow& w) const;
+
+    RateInput& input_;
+    double window_;
+    std::vector<std::unique_ptr<RateSeries>> series_;  // by parameter
+    // Kept between incremental paints, so that they allocate nothing.
+    std::vector<ColumnRun> freshRuns_;
+    std::vector<ColumnValues> freshColumns_;
+    std::vector<LastColumn> lastColumns_;  // by parameter
+    std::uint64_t generation_ = 0;
+    ColumnCache cache_;
+};
+
+// The text of a rate: two decimals and the unit.
+QString RateText(double perMinute);

@@ -21,6 +21,8 @@
 
 namespace {
 
+// More workers than this find lines faster than the reading thread takes them.
+constexpr unsigned kMostWorkers = 8;
 // A block's lines are found by their places in it.
 constexpr std::size_t kMaxBlockSize = std::size_t{1} << 30;
 // Longer lines are no lines of a data log; they are skipped without being kept.
@@ -115,6 +117,9 @@ public:
     // `values` (see ParseNumbers): as Take(line, number, true), without
     // reading the numbers again when they are a data line of the header.
     bool TakeNumbers(std::string_view line, std::int64_t number, const double* values, int fields);
+    // Lines that follow one another, each of `fields` numbers: all of them
+    // when they are data lines of the header, else none. The count taken.
+    std::size_t TakeRows(const double* values, int fields, std::size_t count);
     void Finish() { EndRun(); }
 
 private:
@@ -181,6 +186,20 @@ bool LogParser::TakeNumbers(std::string_view line, std::int64_t number, const do
         return true;
     }
     return Take(line, number, true);
+}
+
+std::size_t LogParser::TakeRows(const double* values, int fields, std::size_t count) {
+    if (state_ != State::Data || !run_->HasHeader() || run_->HeaderFields() != fields)
+        return 0;
+    const auto stride = static_cast<std::size_t>(fields);
+    if (sink_) {
+        for (std::size_t i = 0; i < count; ++i)
+            Append(values + i * stride);
+        return count;
+    }
+    run_->AppendSamples(values, stride, static_cast<std::int64_t>(count), lineInRun_);
+    lineInRun_ += static_cast<std::int64_t>(count);
+    return count;
 }
 
 void LogParser::BeginRun(const QDateTime& start, std::int64_t line) {
@@ -284,6 +303,12 @@ public:
     // are numbers (`fields` > 0), or too long to keep (`overlong`); only
     // after a line end, when no line is pending.
     bool TakeWhole(std::string_view line, const double* values, int fields, bool overlong);
+    // Whole lines of `fields` numbers each, as many as the parser takes at once.
+    std::size_t TakeRows(const double* values, int fields, std::size_t count) {
+        const std::size_t taken = parser_.TakeRows(values, fields, count);
+        number_ += static_cast<std::int64_t>(taken);
+        return taken;
+    }
     bool Finish();
     std::int64_t Lines() const { return number_; }
 
@@ -452,11 +477,28 @@ bool TakeBlock(const BlockLines& block, LineSplitter& lines) {
         return lines.Take(block.Text(0, block.size));
     if (!lines.Take(block.Text(0, block.headEnd)))
         return false;
-    for (const BlockLine& line : block.lines) {
-        const std::string_view text(block.bytes.get() + line.begin, line.length);
-        if (!lines.TakeWhole(text, block.values.data() + line.firstValue, line.fields,
-                             line.overlong))
-            return false;
+    const std::size_t count = block.lines.size();
+    std::size_t i = 0;
+    while (i < count) {
+        // The lines of as many numbers as this one, which may be taken at once.
+        const std::uint8_t fields = block.lines[i].fields;
+        std::size_t end = i + 1;
+        while (fields > 0 && end < count && block.lines[end].fields == fields)
+            ++end;
+        while (i < end) {
+            const BlockLine& line = block.lines[i];
+            const double* values = block.values.data() + line.firstValue;
+            if (end - i > 1) {
+                const std::size_t taken = lines.TakeRows(values, fields, end - i);
+                i += taken;
+                if (taken > 0)
+                    continue;
+            }
+            const std::string_view text(block.bytes.get() + line.begin, line.length);
+            if (!lines.TakeWhole(text, values, line.fields, line.overlong))
+                return false;
+            ++i;
+        }
     }
     return lines.Take(block.Text(block.tailBegin, block.size));
 }
@@ -497,7 +539,7 @@ Outcome ReadInTurn(int fd, std::size_t blockSize, std::int64_t limit, LineSplitt
 // The first `total` bytes in blocks read and split by workers, taken in order.
 Outcome ReadInParallel(int fd, std::int64_t total, const CDataLogReader::Plan& plan,
                        LineSplitter& lines, const Report& report, int& error) {
-    OrderedWork<BlockLines> work(plan.threads);
+    OrderedWork<BlockLines> work(plan.threads, kMostWorkers);
     // Enough blocks in hand to keep every worker busy while the lines of
     // the oldest are taken.
     const std::size_t inHand = work.Workers() + 2;

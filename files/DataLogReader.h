@@ -33,7 +33,7 @@ public:
         std::size_t blockSize = std::size_t{1} << 20;  // bytes read at a time
         // Files of this size and larger are read on several threads.
         std::int64_t parallelFrom = std::int64_t{2} << 20;
-        unsigned threads = 0;  // 0: as many as the machine runs at once
+        unsigned threads = 0;  // 0: as many as the machine runs at once, up to 8
     };
 
     enum class Failure {

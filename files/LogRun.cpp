@@ -203,6 +203,50 @@ double CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
     return time;
 }
 
+void CLogRun::AppendSamples(const double* values, std::size_t stride, std::int64_t count,
+                            std::int64_t lineInRun) {
+    if (keep_ != Keep::Samples) {
+        for (std::int64_t i = 0; i < count; ++i)
+            AppendSample(values + static_cast<std::size_t>(i) * stride, lineInRun + i);
+        return;
+    }
+    // The times first, then column by column.
+    LogColumn* time = timeField_ >= 0 ? &columns_[static_cast<std::size_t>(timeColumn_)] : nullptr;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const double seconds =
+            NextTime(values + static_cast<std::size_t>(i) * stride, lineInRun + i);
+        StoreTime(seconds);
+        if (time) {
+            const double value = seconds + timeBases_.back().base;
+            time->min = std::min(time->min, value);
+            time->max = std::max(time->max, value);
+        }
+        lastLine_ = lineInRun + i;
+        ++samples_;
+    }
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (static_cast<int>(c) == timeColumn_)
+            continue;
+        const int field = columnFields_[c];
+        ChunkedValues<float>& column = values_[c];
+        if (field < 0) {
+            column.Fill(kNotLogged, count);
+            continue;
+        }
+        float lo = static_cast<float>(columns_[c].min);
+        float hi = static_cast<float>(columns_[c].max);
+        const double* value = values + field;
+        for (std::int64_t i = 0; i < count; ++i, value += stride) {
+            const auto f = static_cast<float>(*value);
+            lo = std::min(lo, f);
+            hi = std::max(hi, f);
+            column.Append(f);
+        }
+        columns_[c].min = std::min(columns_[c].min, static_cast<double>(lo));
+        columns_[c].max = std::max(columns_[c].max, static_cast<double>(hi));
+    }
+}
+
 double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {
     const double counted = lastLine_ < 0
                                ? static_cast<double>(lineInRun) * period_

@@ -93,6 +93,10 @@ public:
     // `lineInRun` counts the run's data lines from 0, skipped ones included.
     // Returns its time, as Time() gives it.
     double AppendSample(const double* values, std::int64_t lineInRun);
+    // `count` data lines of `stride` values each, the same as appending them
+    // one by one, for lines that follow one another.
+    void AppendSamples(const double* values, std::size_t stride, std::int64_t count,
+                       std::int64_t lineInRun);
     void SetStopTime(const QDateTime& time) { stopTime_ = time; }
     void Finish();
 

@@ -14,3 +14,10 @@ public:
     // would give it.
     virtual void TakeSample(std::size_t runIndex, const CLogRun& run, double seconds) = 0;
 };
+
+// Takes the samples and keeps nothing: for a reading that needs only the
+// runs' columns, counts and ranges.
+class DroppedSamples final : public LogSampleSink {
+public:
+    void TakeSample(std::size_t, const CLogRun&, double) override {}
+};

@@ -20,10 +20,11 @@ class OrderedWork {
 public:
     using Task = std::function<Result()>;
 
-    // As many workers as the machine runs threads at once, when `workers` is 0.
-    explicit OrderedWork(unsigned workers = 0) {
+    // With `workers` 0: as many as the machine runs threads at once, but no
+    // more than `most`.
+    explicit OrderedWork(unsigned workers = 0, unsigned most = 64) {
         if (workers == 0)
-            workers = std::max(1u, std::thread::hardware_concurrency());
+            workers = std::clamp(std::thread::hardware_concurrency(), 1u, std::max(most, 1u));
         for (unsigned i = 0; i < workers; ++i)
             threads_.emplace_back([this] { Work(); });
     }

@@ -124,16 +124,18 @@ void AppendNumber(std::string& text, double value) {
 
 }  // namespace
 
-LogCsvWriter::LogCsvWriter(const QStringList& names, QIODevice& out, unsigned threads)
+LogCsvWriter::LogCsvWriter(const QStringList& names, QIODevice& out, const Plan& plan)
     : names_(names),
       out_(out),
-      work_(threads, kMostWorkers),
-      rowsPerBatch_(
-          std::max<std::size_t>(1, kBatchValues / (static_cast<std::size_t>(names.size()) + 1))) {}
+      work_(plan.threads, kMostWorkers),
+      rowsPerBatch_(plan.batchRows > 0
+                        ? plan.batchRows
+                        : std::max<std::size_t>(
+                              1, kBatchValues / (static_cast<std::size_t>(names.size()) + 1))) {}
 
 LogCsvWriter::Result LogCsvWriter::Export(CDataLogReader& reader, const DataLogContents& first,
-                                          QIODevice& out, QString& error, unsigned threads) {
-    LogCsvWriter writer(log_csv::Names(first), out, threads);
+                                          QIODevice& out, QString& error, const Plan& plan) {
+    LogCsvWriter writer(log_csv::Names(first), out, plan);
     if (!writer.WriteHeader())
         return Result::DeviceFailed;
     reader.SetSampleSink(&writer);

@@ -21,8 +21,13 @@ class QIODevice;
 // write the rows.
 class LogCsvWriter : public LogSampleSink {
 public:
+    struct Plan {
+        unsigned threads = 0;       // 0: as many as the machine runs at once, up to 8
+        std::size_t batchRows = 0;  // rows a worker writes at a time; 0: as suits the names
+    };
+
     // `names`: the header row's names (log_csv::Names of the first reading).
-    LogCsvWriter(const QStringList& names, QIODevice& out, unsigned threads = 0);
+    LogCsvWriter(const QStringList& names, QIODevice& out, const Plan& plan);
 
     enum class Result { Written, DeviceFailed, LogFailed };
     // Writes the CSV of `first.path` to `out`: `first` is the log read once,
@@ -31,7 +36,11 @@ public:
     // `error` says why: the reader's words, or that the log changed (the
     // second reading did not give the first one's runs).
     static Result Export(CDataLogReader& reader, const DataLogContents& first, QIODevice& out,
-                         QString& error, unsigned threads = 0);
+                         QString& error, const Plan& plan);
+    static Result Export(CDataLogReader& reader, const DataLogContents& first, QIODevice& out,
+                         QString& error) {
+        return Export(reader, first, out, error, Plan());
+    }
 
     bool WriteHeader();
     void TakeSample(std::size_t runIndex, const CLogRun& run, double seconds) override;

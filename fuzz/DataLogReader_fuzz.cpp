@@ -1,10 +1,15 @@
-// Reads the fuzzer's bytes as a data log and writes what was read as CSV.
-// Checks that a log that is taken holds only what its lines can say: every
+// Reads the fuzzer's bytes as a data log, block after block on one thread and
+// in small blocks on several, and writes it as CSV by the streaming export.
+// Checks that a log that is taken holds only what its lines can say (every
 // value within its column's range or NaN, times finite, the kept skipped-line
-// numbers rising and within the file.
+// numbers rising and within the file), that both readings give the same
+// contents or the same refusal with the same words, and that the export is
+// byte for byte what the simple reference writer makes of the contents.
 #include "files/DataLogReader.h"
-#include "files/LogCsv.h"
+#include "files/LogCsvWriter.h"
 #include "parameters/ParamTable.h"
+#include "tests/support/ReferenceLogCsv.h"
+#include "tests/support/SameLogContents.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -35,6 +41,21 @@ void CheckRun(const CLogRun& run) {
     }
 }
 
+// Blocks of a few bytes, so that their ends fall anywhere in the lines.
+CDataLogReader::Plan SmallBlocks(std::size_t size) {
+    CDataLogReader::Plan plan;
+    plan.blockSize = size;
+    plan.parallelFrom = 0;
+    plan.threads = 3;
+    return plan;
+}
+
+CDataLogReader::Plan InTurn() {
+    CDataLogReader::Plan plan;
+    plan.parallelFrom = std::numeric_limits<std::int64_t>::max();
+    return plan;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,13 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
               static_cast<qint64>(size));
     }
+    const std::size_t blockSize = size == 0 ? 1 : 1 + data[size - 1] % 61;
     CDataLogReader reader(ParamTable::Defaults(), 3);
-    if (!reader.Read(path)) {
+    reader.SetPlan(InTurn());
+    CDataLogReader parallel(ParamTable::Defaults(), 3);
+    parallel.SetPlan(SmallBlocks(blockSize));
+    const bool read = reader.Read(path);
+    Check(parallel.Read(path) == read);
+    Check(parallel.LastFailure() == reader.LastFailure());
+    Check(parallel.LastError() == reader.LastError());
+    if (!read) {
         Check(reader.LastFailure() == CDataLogReader::Failure::NotALog);
         Check(reader.Contents().runs.empty());
         return 0;
     }
     const DataLogContents& contents = reader.Contents();
+    Check(same_log::Difference(contents, parallel.Contents()).empty());
     Check(!contents.runs.empty());
     Check(contents.skippedLines.size() <= DataLogContents::kKeptSkippedLines);
     Check(contents.skippedCount >= static_cast<std::int64_t>(contents.skippedLines.size()));
@@ -63,8 +93,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const CLogRun& run : contents.runs)
         CheckRun(run);
+
+    CDataLogReader first(ParamTable::Defaults(), 3);
+    first.SetPlan(SmallBlocks(blockSize));
+    DroppedSamples dropped;
+    first.SetSampleSink(&dropped);
+    Check(first.Read(path));
+    Check(first.Contents().skippedLines == contents.skippedLines);
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
-    Check(log_csv::Write(contents, csv));
+    CDataLogReader again(ParamTable::Defaults(), 3);
+    again.SetPlan(SmallBlocks(blockSize));
+    QString error;
+    const LogCsvWriter::Plan rows{2, 1 + blockSize % 5};
+    Check(LogCsvWriter::Export(again, first.Contents(), csv, error, rows) ==
+          LogCsvWriter::Result::Written);
+    Check(csv.data() == reference_csv::Csv(contents));
     return 0;
 }

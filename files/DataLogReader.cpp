@@ -1,6 +1,7 @@
 #include "files/DataLogReader.h"
 
 #include "files/DataLog.h"
+#include "files/LogNumber.h"
 #include "files/OrderedWork.h"
 #include "platform/Cp1251.h"
 #include "platform/RegularFile.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,14 +49,8 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// A value as the log writes it: blanks, an optional minus, digits and a dot.
 bool ParseNumber(std::string_view field, double& value) {
-    field = Trimmed(field);
-    if (field.empty())
-        return false;
-    const char* end = field.data() + field.size();
-    const auto [ptr, ec] = std::from_chars(field.data(), end, value, std::chars_format::fixed);
-    return ec == std::errc() && ptr == end && std::isfinite(value);
+    return ParseLogNumber(field, value);
 }
 
 // The time after `prefix` when `line` is such a start or stop line.
@@ -419,6 +415,7 @@ struct BlockLine {
 // follow, and the bytes after its last line end begin the next (the tail).
 struct BlockLines {
     std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
     std::size_t size = 0;
     int error = 0;                                 // errno of a failed read
     bool shortRead = false;                        // the file ended before the block did
@@ -457,12 +454,43 @@ void SplitBlock(BlockLines& block) {
     }
 }
 
-BlockLines ReadBlock(int fd, std::int64_t offset, std::size_t size) {
-    BlockLines block;
-    block.bytes.reset(new char[size]);
+// Blocks whose lines were taken, kept for the next ones: their memory is
+// in use already, so reading into it again costs no fresh pages.
+class SpareBlocks {
+public:
+    BlockLines Get() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (spare_.empty())
+            return BlockLines();
+        BlockLines block = std::move(spare_.back());
+        spare_.pop_back();
+        return block;
+    }
+    void Put(BlockLines block) {
+        block.lines.clear();
+        block.values.clear();
+        block.error = 0;
+        block.headEnd = std::string_view::npos;
+        block.tailBegin = 0;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        spare_.push_back(std::move(block));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<BlockLines> spare_;
+};
+
+BlockLines ReadBlock(int fd, std::int64_t offset, std::size_t size, SpareBlocks& spare) {
+    BlockLines block = spare.Get();
+    if (block.capacity < size) {
+        block.bytes.reset(new char[size]);
+        block.capacity = size;
+    }
     const ssize_t got = ReadAt(fd, block.bytes.get(), size, offset);
     if (got < 0) {
         block.error = errno;
+        block.size = 0;
         return block;
     }
     block.size = static_cast<std::size_t>(got);
@@ -539,6 +567,7 @@ Outcome ReadInTurn(int fd, std::size_t blockSize, std::int64_t limit, LineSplitt
 // The first `total` bytes in blocks read and split by workers, taken in order.
 Outcome ReadInParallel(int fd, std::int64_t total, const CDataLogReader::Plan& plan,
                        LineSplitter& lines, const Report& report, int& error) {
+    SpareBlocks spare;  // outlives the workers
     OrderedWork<BlockLines> work(plan.threads, kMostWorkers);
     // Enough blocks in hand to keep every worker busy while the lines of
     // the oldest are taken.
@@ -548,14 +577,14 @@ Outcome ReadInParallel(int fd, std::int64_t total, const CDataLogReader::Plan& p
         while (next < total && work.Pending() < inHand) {
             const std::size_t size = static_cast<std::size_t>(
                 std::min<std::int64_t>(static_cast<std::int64_t>(plan.blockSize), total - next));
-            work.Add([fd, next, size] { return ReadBlock(fd, next, size); });
+            work.Add([fd, next, size, &spare] { return ReadBlock(fd, next, size, spare); });
             next += static_cast<std::int64_t>(size);
         }
     };
     addBlocks();
     std::int64_t done = 0;
     while (work.Pending() > 0) {
-        const BlockLines block = work.Take();
+        BlockLines block = work.Take();
         if (block.error != 0) {
             error = block.error;
             return Outcome::ReadFailed;
@@ -567,6 +596,7 @@ Outcome ReadInParallel(int fd, std::int64_t total, const CDataLogReader::Plan& p
             return Outcome::Cancelled;
         if (block.shortRead)
             break;  // the file was cut while being read
+        spare.Put(std::move(block));
         addBlocks();
     }
     return Outcome::Done;

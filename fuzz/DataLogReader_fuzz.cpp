@@ -7,6 +7,7 @@
 // byte for byte what the simple reference writer makes of the contents.
 #include "files/DataLogReader.h"
 #include "files/LogCsvWriter.h"
+#include "files/LogNumber.h"
 #include "parameters/ParamTable.h"
 #include "tests/support/ReferenceLogCsv.h"
 #include "tests/support/SameLogContents.h"
@@ -16,10 +17,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -56,6 +61,28 @@ CDataLogReader::Plan InTurn() {
     return plan;
 }
 
+// The short way of reading a number gives what from_chars gives, bit for bit.
+void CheckNumbers(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\t\n"), text.size());
+        std::string_view field = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        double mine = 0.0;
+        const bool taken = ParseLogNumber(field, mine);
+        while (!field.empty() && field.front() == ' ')
+            field.remove_prefix(1);
+        while (!field.empty() && field.back() == ' ')
+            field.remove_suffix(1);
+        double theirs = 0.0;
+        const auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), theirs,
+                                               std::chars_format::fixed);
+        const bool whole = !field.empty() && ec == std::errc() &&
+                           ptr == field.data() + field.size() && std::isfinite(theirs);
+        Check(taken == whole);
+        Check(!taken || std::memcmp(&mine, &theirs, sizeof mine) == 0);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
               static_cast<qint64>(size));
     }
+    CheckNumbers(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::size_t blockSize = size == 0 ? 1 : 1 + data[size - 1] % 61;
     CDataLogReader reader(ParamTable::Defaults(), 3);
     reader.SetPlan(InTurn());

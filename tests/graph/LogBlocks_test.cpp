@@ -188,11 +188,12 @@ TEST_F(LogBlocksTest, ExportedTimesAreTheLocalClocksAcrossItsChanges) {
     const struct {
         const char* zone;
         const char* start;
+        const char* shows;  // a row that only this zone's clock gives
     } cases[] = {
-        {"Europe/Berlin", "Sunday, March 31, 2024 1:58:30"},
-        {"Europe/Berlin", "Sunday, October 27, 2024 2:58:30"},
-        {"Asia/Kathmandu", "Tuesday, March 05, 2024 9:07:03"},
-        {"UTC", "Tuesday, March 05, 2024 23:59:58"},
+        {"Europe/Berlin", "Sunday, March 31, 2024 1:58:30", "\n2024-03-31T03:00:"},
+        {"Europe/Berlin", "Sunday, October 27, 2024 2:58:30", "\n2024-10-27T02:00:"},
+        {"Asia/Kathmandu", "Tuesday, March 05, 2024 9:07:03", "\n2024-03-05T09:07:17,"},
+        {"UTC", "Tuesday, March 05, 2024 23:59:58", "\n2024-03-06T00:00:12,"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + c.start);
@@ -203,7 +204,9 @@ TEST_F(LogBlocksTest, ExportedTimesAreTheLocalClocksAcrossItsChanges) {
             log += QByteArray::number(i * 7 + (i % 4 == 1 ? 0.5 : 0.0)) + "\t 10.00\n";
         WriteFileBytes(path_, log);
         const DataLogContents contents = Read(Blocks(std::size_t{1} << 20, false));
-        EXPECT_EQ(Export(Blocks(61, true), 50), reference_csv::Csv(contents));
+        const QByteArray csv = Export(Blocks(61, true), 50);
+        EXPECT_EQ(csv, reference_csv::Csv(contents));
+        EXPECT_TRUE(csv.contains(c.shows)) << csv.left(400).toStdString();
     }
     if (hadZone)
         qputenv("TZ", zone);

@@ -38,7 +38,7 @@ LogTraces::LogTraces(const CLogRun& run)
         return;
     }
     // The columns share nothing: each is summed up by a worker of its own.
-    OrderedWork<bool> work;
+    OrderedWork<bool> work(0, static_cast<unsigned>(columns));
     for (int c = 0; c < columns; ++c) {
         work.Add([this, c] {
             Summarize(run_, c, summaries_[static_cast<std::size_t>(c)]);

@@ -180,6 +180,47 @@ TEST_F(LogBlocksTest, RefusalsAreTheSameOnThreads) {
     }
 }
 
+// The export reads the log twice: lines added to it in between are left out,
+// a log changed otherwise is refused with a message.
+TEST_F(LogBlocksTest, ALogChangedBetweenTheTwoReadingsIsToldApart) {
+    const QByteArray renamed = QByteArray(kLog).replace(PRESS_NAME, "X" TANK_NAME);
+    ASSERT_NE(renamed, kLog);
+    const struct {
+        const char* name;
+        QByteArray changed;
+        bool written;
+    } cases[] = {
+        {"lines added at the end", kLog + "\n     4\t 12.00\n     5\t 13.00\n", true},
+        {"a column renamed", renamed, false},
+        {"cut short", kLog.left(kLog.indexOf("Stop: ")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(path_, kLog);
+        const DataLogContents expected = Read(Blocks(std::size_t{1} << 20, false));
+        CDataLogReader first(table_);
+        first.SetPlan(Blocks(13, true));
+        DroppedSamples dropped;
+        first.SetSampleSink(&dropped);
+        ASSERT_TRUE(first.Read(path_));
+        WriteFileBytes(path_, c.changed);
+        QBuffer csv;
+        csv.open(QIODevice::WriteOnly);
+        CDataLogReader again(table_);
+        again.SetPlan(Blocks(13, true));
+        QString error;
+        const LogCsvWriter::Result result =
+            LogCsvWriter::Export(again, first.Contents(), csv, error, {2, 3});
+        if (c.written) {
+            EXPECT_EQ(result, LogCsvWriter::Result::Written) << error.toStdString();
+            EXPECT_EQ(csv.data(), reference_csv::Csv(expected));
+        } else {
+            EXPECT_EQ(result, LogCsvWriter::Result::LogFailed);
+            EXPECT_EQ(error, path_ + " changed while it was exported");
+        }
+    }
+}
+
 // The rows' local times as the framework gives them, also across the clock's
 // changes in spring and autumn and on a zone whose offset is not whole hours.
 TEST_F(LogBlocksTest, ExportedTimesAreTheLocalClocksAcrossItsChanges) {

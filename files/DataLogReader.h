@@ -43,8 +43,8 @@ public:
         ReadFailed,  // a read error part way
         Cancelled,   // the progress callback asked to stop
     };
-    // Called after each block read with the bytes read so far and the file's
-    // size; returning false cancels the reading.
+    // Called after the lines of each block are taken, with the bytes taken so
+    // far and the file's size; returning false cancels the reading.
     using Progress = std::function<bool(std::int64_t bytesRead, std::int64_t bytesTotal)>;
 
     explicit CDataLogReader(const ParamTable& table, int periodSeconds = 1);

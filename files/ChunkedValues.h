@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,10 +14,13 @@ public:
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
 
     void Append(T value) {
-        // A chunk grows by doubling up to kChunkSize, so that a short column
-        // takes little.
-        if (chunks_.empty() || chunks_.back().size() == kChunkSize)
+        // The first chunk grows by doubling up to kChunkSize, so that a short
+        // column takes little; the others are whole at once.
+        if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
             chunks_.emplace_back();
+            if (chunks_.size() > 1)
+                chunks_.back().reserve(kChunkSize);
+        }
         chunks_.back().push_back(value);
         ++size_;
     }
@@ -31,6 +35,20 @@ public:
         return chunks_[i >> kChunkShift][i & (kChunkSize - 1)];
     }
     std::int64_t Size() const { return size_; }
+    // Values first .. first + count - 1, converted to `Out`, into `out`.
+    template <typename Out>
+    void Copy(std::int64_t first, std::int64_t count, Out* out) const {
+        auto i = static_cast<std::size_t>(first);
+        const std::size_t end = i + static_cast<std::size_t>(count);
+        while (i < end) {
+            const std::vector<T>& chunk = chunks_[i >> kChunkShift];
+            const std::size_t from = i & (kChunkSize - 1);
+            const std::size_t n = std::min(end - i, chunk.size() - from);
+            for (std::size_t k = 0; k < n; ++k)
+                *out++ = static_cast<Out>(chunk[from + k]);
+            i += n;
+        }
+    }
 
     // Gives back the unused part of the last chunk, once nothing more is appended.
     void ShrinkToFit() {

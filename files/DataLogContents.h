@@ -16,6 +16,7 @@ struct DataLogContents {
     QString path;
     std::vector<CLogRun> runs;
     std::int64_t lines = 0;         // lines in the file
+    std::int64_t bytes = 0;         // bytes read
     std::int64_t skippedCount = 0;  // data lines left out: wrong number of fields, not numbers
     std::vector<std::int64_t> skippedLines;  // the first kKeptSkippedLines of them, numbered from 1
     // Header lines the reader could not take (more names than a run takes):

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "files/DataLogContents.h"
+#include "files/LogSampleSink.h"
 #include "parameters/ParamTable.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -17,10 +19,23 @@
 // write cut short) counts as skipped too. A file that does not begin with a
 // start line, or that holds binary data, is refused.
 //
+// A large file is read in blocks on several threads, which find the lines of
+// their blocks and the numbers on them; the lines are then taken in file
+// order on the reading thread, so that what is read is the same as when the
+// file is read block after block on one thread, as a small file is.
+//
 // Read() may run on a thread of its own: the reader keeps a copy of the
 // table, and the progress callback is called on the reading thread.
 class CDataLogReader {
 public:
+    // How the file is read.
+    struct Plan {
+        std::size_t blockSize = std::size_t{1} << 20;  // bytes read at a time
+        // Files of this size and larger are read on several threads.
+        std::int64_t parallelFrom = std::int64_t{2} << 20;
+        unsigned threads = 0;  // 0: as many as the machine runs at once, up to 8
+    };
+
     enum class Failure {
         None,
         CannotOpen,  // missing, unreadable, not a regular file
@@ -29,13 +44,19 @@ public:
         ReadFailed,  // a read error part way
         Cancelled,   // the progress callback asked to stop
     };
-    // Called after each block read with the bytes read so far and the file's
-    // size; returning false cancels the reading.
+    // Called after the lines of each block are taken, with the bytes taken so
+    // far and the file's size; returning false cancels the reading.
     using Progress = std::function<bool(std::int64_t bytesRead, std::int64_t bytesTotal)>;
 
     explicit CDataLogReader(const ParamTable& table, int periodSeconds = 1);
 
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
+    void SetPlan(const Plan& plan);
+    // With a sink, the runs keep no samples (see CLogRun::Keep::Last): each
+    // sample goes to `sink` as it is read. Null: the runs keep them.
+    void SetSampleSink(LogSampleSink* sink) { sink_ = sink; }
+    // Reads no more than the first `bytes` of the file (-1: all of it).
+    void SetLimit(std::int64_t bytes) { limit_ = bytes; }
 
     // Reads `path` into Contents(). On failure Contents() is empty and
     // LastFailure() and LastError() say why.
@@ -51,6 +72,9 @@ private:
 
     ParamTable table_;
     int period_;
+    Plan plan_;
+    LogSampleSink* sink_ = nullptr;
+    std::int64_t limit_ = -1;
     Progress progress_;
     DataLogContents contents_;
     Failure failure_ = Failure::None;

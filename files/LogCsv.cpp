@@ -2,20 +2,9 @@
 
 #include "files/DataLogContents.h"
 
-#include <QIODevice>
-
-#include <charconv>
-#include <cmath>
-#include <vector>
-
 namespace log_csv {
-namespace {
 
-constexpr qsizetype kFlushAt = 1 << 16;
-
-// The column names of all runs, first appearance first; a name that one
-// header carries twice is two columns.
-QStringList AllNames(const DataLogContents& contents) {
+QStringList Names(const DataLogContents& contents) {
     QStringList names;
     for (const CLogRun& run : contents.runs) {
         QStringList seen;
@@ -29,7 +18,6 @@ QStringList AllNames(const DataLogContents& contents) {
     return names;
 }
 
-// For each column of `run`, its place among `names`.
 std::vector<int> PlacesOf(const CLogRun& run, const QStringList& names) {
     std::vector<int> places;
     QStringList seen;
@@ -37,56 +25,22 @@ std::vector<int> PlacesOf(const CLogRun& run, const QStringList& names) {
         const qsizetype occurrence = seen.count(column.name);
         seen << column.name;
         qsizetype at = -1;
-        for (qsizetype i = 0; i <= occurrence; ++i)
+        for (qsizetype i = 0; i <= occurrence; ++i) {
             at = names.indexOf(column.name, at + 1);
+            if (at < 0)
+                break;
+        }
         places.push_back(static_cast<int>(at));
     }
     return places;
 }
 
-// Whole numbers as such; others as the shortest text that gives the stored
-// float back.
-void AppendNumber(QByteArray& line, double value) {
-    char text[32];
-    std::to_chars_result result;
-    if (std::trunc(value) == value && std::fabs(value) < 9.0e15)
-        result = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
-    else
-        result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
-    line.append(text, static_cast<qsizetype>(result.ptr - text));
+QByteArray HeaderRow(const QStringList& names) {
+    QStringList header{QString::fromUtf16(kTimeColumn)};
+    for (const QString& name : names)
+        header << Field(name);
+    return header.join(QLatin1Char(',')).toUtf8() + '\n';
 }
-
-QByteArray TimeText(const QDateTime& time) {
-    const QString format = time.time().msec() == 0 ? QStringLiteral("yyyy-MM-ddTHH:mm:ss")
-                                                   : QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
-    return time.toString(format).toLatin1();
-}
-
-bool WriteRun(const CLogRun& run, const QStringList& names, QIODevice& out) {
-    const std::vector<int> places = PlacesOf(run, names);
-    std::vector<int> columnAt(static_cast<std::size_t>(names.size()), -1);
-    for (std::size_t c = 0; c < places.size(); ++c)
-        columnAt[static_cast<std::size_t>(places[c])] = static_cast<int>(c);
-    QByteArray text;
-    for (std::int64_t s = 0; s < run.Samples(); ++s) {
-        text += TimeText(run.DateTime(s));
-        for (const int column : columnAt) {
-            text += ',';
-            const double value = column < 0 ? std::nan("") : run.Value(column, s);
-            if (!std::isnan(value))
-                AppendNumber(text, value);
-        }
-        text += '\n';
-        if (text.size() >= kFlushAt) {
-            if (out.write(text) != text.size())
-                return false;
-            text.clear();
-        }
-    }
-    return out.write(text) == text.size();
-}
-
-}  // namespace
 
 QString Field(const QString& text) {
     if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
@@ -95,21 +49,6 @@ QString Field(const QString& text) {
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-bool Write(const DataLogContents& contents, QIODevice& out) {
-    const QStringList names = AllNames(contents);
-    QStringList header{QString::fromUtf16(kTimeColumn)};
-    for (const QString& name : names)
-        header << Field(name);
-    const QByteArray headerLine = header.join(QLatin1Char(',')).toUtf8() + '\n';
-    if (out.write(headerLine) != headerLine.size())
-        return false;
-    for (const CLogRun& run : contents.runs) {
-        if (!WriteRun(run, names, out))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace log_csv

@@ -11,8 +11,11 @@ constexpr float kNotLogged = std::numeric_limits<float>::quiet_NaN();
 constexpr int kTimeParam = 0;
 }  // namespace
 
-CLogRun::CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds)
-    : startTime_(startTime), startLine_(startLine), period_(std::max(periodSeconds, 1)) {}
+CLogRun::CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds, Keep keep)
+    : startTime_(startTime),
+      startLine_(startLine),
+      period_(std::max(periodSeconds, 1)),
+      keep_(keep) {}
 
 int CLogRun::ColumnOfParam(int param) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) {
@@ -53,6 +56,28 @@ double CLogRun::Value(int column, std::int64_t sample) const {
     if (std::find(logged.begin(), logged.end(), column) == logged.end())
         return std::numeric_limits<double>::quiet_NaN();
     return Time(sample) + TimeBaseOf(sample);
+}
+
+void CLogRun::CopyValues(int column, std::int64_t first, std::int64_t count, double* out) const {
+    if (column != timeColumn_) {
+        values_[static_cast<std::size_t>(column)].Copy(first, count, out);
+        return;
+    }
+    // The time column, segment by segment: its values where a segment logs it.
+    std::int64_t s = first;
+    const std::int64_t end = first + count;
+    auto segment = std::prev(std::upper_bound(
+        segments_.begin(), segments_.end(), s,
+        [](std::int64_t t, const LogSegment& seg) { return t < seg.firstSample; }));
+    while (s < end) {
+        const auto next = std::next(segment);
+        const std::int64_t stop = next == segments_.end() ? end : std::min(end, next->firstSample);
+        const bool logged = std::find(segment->columns.begin(), segment->columns.end(), column) !=
+                            segment->columns.end();
+        for (; s < stop; ++s)
+            *out++ = logged ? Time(s) + TimeBaseOf(s) : std::numeric_limits<double>::quiet_NaN();
+        segment = next;
+    }
 }
 
 double CLogRun::TimeBaseOf(std::int64_t sample) const {
@@ -142,32 +167,84 @@ int CLogRun::AddColumn(const QString& name, const ParamTable& table) {
     const int index = static_cast<int>(columns_.size());
     columns_.push_back(column);
     values_.emplace_back();
+    lastValues_.push_back(kNotLogged);
     if (column.param == kTimeParam && timeColumn_ < 0)
         timeColumn_ = index;
-    else
+    else if (keep_ == Keep::Samples)
         values_.back().Fill(kNotLogged, samples_);
     return index;
 }
 
-void CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
+double CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
     const double time = NextTime(values, lineInRun);
-    StoreTime(time);
+    const bool keep = keep_ == Keep::Samples;
+    if (keep)
+        StoreTime(time);
+    else
+        lastTime_ = time;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const int field = columnFields_[c];
         const bool isTime = static_cast<int>(c) == timeColumn_;
+        // As Value() gives it back: the stored float, or the time plus its base.
+        double value = kNotLogged;
         if (field >= 0) {
-            // As Value() gives it back: the stored float, or the time plus its base.
-            const double value =
-                isTime ? time + timeBases_.back().base : static_cast<float>(values[field]);
+            value = isTime ? time + timeBases_.back().base : static_cast<float>(values[field]);
             LogColumn& column = columns_[c];
             column.min = std::min(column.min, value);
             column.max = std::max(column.max, value);
         }
-        if (!isTime)
-            values_[c].Append(field < 0 ? kNotLogged : static_cast<float>(values[field]));
+        if (!keep)
+            lastValues_[c] = value;
+        else if (!isTime)
+            values_[c].Append(static_cast<float>(value));
     }
     lastLine_ = lineInRun;
     ++samples_;
+    return time;
+}
+
+void CLogRun::AppendSamples(const double* values, std::size_t stride, std::int64_t count,
+                            std::int64_t lineInRun) {
+    if (keep_ != Keep::Samples) {
+        for (std::int64_t i = 0; i < count; ++i)
+            AppendSample(values + static_cast<std::size_t>(i) * stride, lineInRun + i);
+        return;
+    }
+    // The times first, then column by column.
+    LogColumn* time = timeField_ >= 0 ? &columns_[static_cast<std::size_t>(timeColumn_)] : nullptr;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const double seconds =
+            NextTime(values + static_cast<std::size_t>(i) * stride, lineInRun + i);
+        StoreTime(seconds);
+        if (time) {
+            const double value = seconds + timeBases_.back().base;
+            time->min = std::min(time->min, value);
+            time->max = std::max(time->max, value);
+        }
+        lastLine_ = lineInRun + i;
+        ++samples_;
+    }
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (static_cast<int>(c) == timeColumn_)
+            continue;
+        const int field = columnFields_[c];
+        ChunkedValues<float>& column = values_[c];
+        if (field < 0) {
+            column.Fill(kNotLogged, count);
+            continue;
+        }
+        float lo = static_cast<float>(columns_[c].min);
+        float hi = static_cast<float>(columns_[c].max);
+        const double* value = values + field;
+        for (std::int64_t i = 0; i < count; ++i, value += stride) {
+            const auto f = static_cast<float>(*value);
+            lo = std::min(lo, f);
+            hi = std::max(hi, f);
+            column.Append(f);
+        }
+        columns_[c].min = std::min(columns_[c].min, static_cast<double>(lo));
+        columns_[c].max = std::max(columns_[c].max, static_cast<double>(hi));
+    }
 }
 
 double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {

@@ -37,13 +37,20 @@ struct LogSegment {
 // segment reads NaN there. Values are kept column by column as floats, in
 // chunks; the times are kept only when they are not the sample number times
 // the period.
+//
+// A run built without keeping its samples (Keep::Last) counts them and keeps
+// its columns, segments and ranges, but only the last sample's values
+// (LastValue()); Time() and Value() are then not to be asked.
 class CLogRun {
 public:
     // More columns than any table can log, with room for renamed ones; a
     // header that would bring the run past it is not taken.
     static constexpr std::size_t kMaxColumns = 64;
 
-    CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds);
+    enum class Keep { Samples, Last };
+
+    CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds,
+            Keep keep = Keep::Samples);
 
     QDateTime StartTime() const { return startTime_; }
     QDateTime StopTime() const { return stopTime_; }  // invalid: the run has no stop line
@@ -67,6 +74,11 @@ public:
     QDateTime DateTime(std::int64_t sample) const;
     // NaN where the column is not logged.
     double Value(int column, std::int64_t sample) const;
+    // Value(column, s) for `count` samples from `first` on, into `out`.
+    void CopyValues(int column, std::int64_t first, std::int64_t count, double* out) const;
+    // The value of the last sample appended, as Value() gives it; for a run
+    // that keeps only the last sample.
+    double LastValue(int column) const { return lastValues_[static_cast<std::size_t>(column)]; }
 
     std::size_t MemoryBytes() const;
 
@@ -81,7 +93,12 @@ public:
     int TimeField() const { return timeField_; }
     // One data line of the current segment, `values` in the header's order.
     // `lineInRun` counts the run's data lines from 0, skipped ones included.
-    void AppendSample(const double* values, std::int64_t lineInRun);
+    // Returns its time, as Time() gives it.
+    double AppendSample(const double* values, std::int64_t lineInRun);
+    // `count` data lines of `stride` values each, the same as appending them
+    // one by one, for lines that follow one another.
+    void AppendSamples(const double* values, std::size_t stride, std::int64_t count,
+                       std::int64_t lineInRun);
     void SetStopTime(const QDateTime& time) { stopTime_ = time; }
     void Finish();
 
@@ -104,6 +121,8 @@ private:
     QDateTime stopTime_;
     std::int64_t startLine_ = 0;
     int period_ = 1;
+    Keep keep_ = Keep::Samples;
+    std::vector<double> lastValues_;  // per column, with Keep::Last
 
     std::vector<LogColumn> columns_;
     std::vector<ChunkedValues<float>> values_;  // per column; none for the time column

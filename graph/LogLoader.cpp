@@ -42,10 +42,12 @@ int LogLoader::ShownRun(const DataLogContents& contents) {
 }
 
 LogLoader::Result LogLoader::Load(const QString& path, const ParamTable& table, int periodSeconds,
-                                  CDataLogReader::Progress progress) {
+                                  CDataLogReader::Progress progress,
+                                  const CDataLogReader::Plan& plan) {
     Result result;
     CDataLogReader reader(table, periodSeconds);
     reader.SetProgress(progress);
+    reader.SetPlan(plan);
     if (!reader.Read(path)) {
         result.failure = reader.LastFailure();
         result.error = reader.LastError();

@@ -47,7 +47,8 @@ public:
     static int ShownRun(const DataLogContents& contents);
     // Reads and prepares `path` on the calling thread.
     static Result Load(const QString& path, const ParamTable& table, int periodSeconds,
-                       CDataLogReader::Progress progress = {});
+                       CDataLogReader::Progress progress = {},
+                       const CDataLogReader::Plan& plan = {});
 
 private:
     ParamTable table_;

@@ -1,17 +1,52 @@
 #include "graph/LogTraces.h"
 
+#include "files/OrderedWork.h"
 #include "parameters/ParamValue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
+
+namespace {
+
+// Samples a summary takes at a time.
+constexpr std::int64_t kStretch = 4096;
+// Below this many samples the summaries are built on the calling thread.
+constexpr std::int64_t kParallelFrom = 1 << 18;
+
+void Summarize(const CLogRun& run, int column, SeriesSummary& summary) {
+    std::vector<double> values(static_cast<std::size_t>(kStretch));
+    for (std::int64_t t = 0; t < run.Samples(); t += kStretch) {
+        const std::int64_t n = std::min(kStretch, run.Samples() - t);
+        run.CopyValues(column, t, n, values.data());
+        // As LogColumnValues plots them: a value not logged as 0.
+        for (std::int64_t i = 0; i < n; ++i) {
+            const double v = values[static_cast<std::size_t>(i)];
+            summary.Append(v == v ? v : 0.0);
+        }
+    }
+}
+
+}  // namespace
 
 LogTraces::LogTraces(const CLogRun& run)
     : run_(run), summaries_(run.Columns().size()), cache_(static_cast<int>(run.Columns().size())) {
-    for (std::size_t c = 0; c < summaries_.size(); ++c) {
-        const LogColumnValues values{&run_, static_cast<int>(c)};
-        SeriesSummary& summary = summaries_[c];
-        for (std::int64_t t = 0; t < run_.Samples(); ++t)
-            summary.Append(values(t));
+    const int columns = static_cast<int>(summaries_.size());
+    if (run_.Samples() < kParallelFrom) {
+        for (int c = 0; c < columns; ++c)
+            Summarize(run_, c, summaries_[static_cast<std::size_t>(c)]);
+        return;
     }
+    // The columns share nothing: each is summed up by a worker of its own.
+    OrderedWork<bool> work(0, static_cast<unsigned>(columns));
+    for (int c = 0; c < columns; ++c) {
+        work.Add([this, c] {
+            Summarize(run_, c, summaries_[static_cast<std::size_t>(c)]);
+            return true;
+        });
+    }
+    while (work.Pending() > 0)
+        work.Take();
 }
 
 ColumnStrip LogTraces::Draw(int column, const PixelBuffer& buffer, const TraceWindow& window,

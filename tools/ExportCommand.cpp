@@ -1,7 +1,7 @@
 #include "tools/ExportCommand.h"
 
 #include "files/DataLogReader.h"
-#include "files/LogCsv.h"
+#include "files/LogCsvWriter.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
@@ -28,22 +28,38 @@ bool IsSameFile(const QString& log, const QString& out) {
            a.st_ino == b.st_ino;
 }
 
-int WriteToStdout(const DataLogContents& contents) {
+// Reads the log again and writes its CSV; `problem` gets the log's failure.
+bool WriteCsv(const StoredView& stored, const DataLogContents& first, QIODevice& out,
+              QString& problem) {
+    CDataLogReader reader(stored.table, stored.period);
+    return LogCsvWriter::Export(reader, first, out, problem) == LogCsvWriter::Result::Written;
+}
+
+int WriteToStdout(const StoredView& stored, const DataLogContents& first) {
     // A reader that goes away ends the export with a failure, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
     QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !log_csv::Write(contents, out) || !out.flush()) {
-        console::Err(QCoreApplication::translate("korvelctl", "стандартный вывод: ошибка записи"));
+    QString problem;
+    if (!out.open(stdout, QIODevice::WriteOnly) || !WriteCsv(stored, first, out, problem) ||
+        !out.flush()) {
+        console::Err(problem.isEmpty() ? QCoreApplication::translate(
+                                             "korvelctl", "стандартный вывод: ошибка записи")
+                                       : problem);
         return kFailed;
     }
     return kOk;
 }
 
-int WriteToFile(const DataLogContents& contents, const QString& path) {
+int WriteToFile(const StoredView& stored, const DataLogContents& first, const QString& path) {
+    QString problem;
     const OutputFailure failed = WriteOutputFile(
-        path, [&contents](QIODevice& out) { return log_csv::Write(contents, out); });
+        path, [&](QIODevice& out) { return WriteCsv(stored, first, out, problem); });
     if (!failed)
         return kOk;
+    if (!problem.isEmpty()) {
+        console::Err(problem);
+        return kFailed;
+    }
     const QString words = failed.stage == OutputFailure::Stage::Open
                               ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
                               : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
@@ -63,17 +79,21 @@ int RunExport(const CtlArguments& arguments) {
         return kFailed;
     }
     const StoredView stored = StoredView::Read();
+    // The first reading keeps no samples: it finds the column names, the
+    // lines to report and whether the file is a data log at all.
     CDataLogReader reader(stored.table, stored.period);
+    DroppedSamples dropped;
+    reader.SetSampleSink(&dropped);
     if (!reader.Read(log)) {
         console::Err(reader.LastError());
         return kFailed;
     }
-    const DataLogContents contents = reader.TakeContents();
-    ReportSkippedLines(contents);
-    if (contents.Samples() == 0) {
+    const DataLogContents first = reader.TakeContents();
+    ReportSkippedLines(first);
+    if (dropped.Count() == 0) {
         console::Complain(
             log, QCoreApplication::translate("korvelctl", "из него не взято ни одного отсчёта"));
         return kFailed;
     }
-    return toStdout ? WriteToStdout(contents) : WriteToFile(contents, csv);
+    return toStdout ? WriteToStdout(stored, first) : WriteToFile(stored, first, csv);
 }

@@ -1,0 +1,151 @@
+// korvelctl export and plot of a data log without the process around them:
+// the CSV written to a file beside the log, the picture painted and encoded
+// as PNG in memory.
+
+#include "bench/BenchLogs.h"
+#include "files/DataLogReader.h"
+#include "files/LogCsvWriter.h"
+#include "graph/ColorTable.h"
+#include "graph/GraphTable.h"
+#include "graph/LogGraphs.h"
+#include "graph/LogLoader.h"
+#include "graph/LogPicture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 600;
+
+void SetCounters(benchmark::State& state, std::int64_t lines, std::size_t heap) {
+    using benchmark::Counter;
+    state.counters["lines_per_second"] =
+        Counter(static_cast<double>(lines), Counter::kIsIterationInvariantRate);
+    state.counters["bytes_per_sample"] = static_cast<double>(heap) / static_cast<double>(lines);
+}
+
+// The most memory resident since the last call, after the one before was forgotten.
+std::size_t PeakResident() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    std::size_t kb = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kb;
+            break;
+        }
+    }
+    return kb * 1024;
+}
+void ForgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+std::size_t Resident() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Both readings of the log and the CSV written. Counter bytes_per_sample: the
+// most memory resident during the export above what was before, over the
+// samples: what does not grow with the log costs less a sample the longer it is.
+void BM_ExportCsv(benchmark::State& state) {
+    const std::int64_t lines = state.range(0);
+    const QString path = BenchLogs::Instance().LogOf(lines);
+    if (path.isEmpty()) {
+        state.SkipWithError("cannot write the log");
+        return;
+    }
+    const ParamTable table;
+    const QString csvPath = path + QStringLiteral(".csv");
+    std::size_t heap = 0;
+    for (auto _ : state) {
+        ForgetPeak();
+        const std::size_t before = Resident();
+        CDataLogReader first(table);
+        DroppedSamples dropped;
+        first.SetSampleSink(&dropped);
+        if (!first.Read(path)) {
+            state.SkipWithError(first.LastError().toStdString().c_str());
+            return;
+        }
+        const DataLogContents contents = first.TakeContents();
+        QFile csv(csvPath);
+        if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            state.SkipWithError("cannot write the CSV");
+            return;
+        }
+        CDataLogReader again(table);
+        QString error;
+        if (LogCsvWriter::Export(again, contents, csv, error) != LogCsvWriter::Result::Written) {
+            state.SkipWithError(("export failed: " + error).toStdString().c_str());
+            return;
+        }
+        const std::size_t most = PeakResident();
+        heap = most > before ? most - before : 0;
+    }
+    QFile::remove(csvPath);
+    SetCounters(state, lines, heap);
+}
+BENCHMARK(BM_ExportCsv)->Arg(86400)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reading the last run with its summaries, the default graphs painted into
+// the default picture and encoded. Counter bytes_per_sample: the heap the
+// log and its summaries hold per sample.
+void BM_PlotLog(benchmark::State& state) {
+    const std::int64_t lines = state.range(0);
+    const QString path = BenchLogs::Instance().LogOf(lines);
+    if (path.isEmpty()) {
+        state.SkipWithError("cannot write the log");
+        return;
+    }
+    const ParamTable table;
+    const GraphTable graphs;
+    const ColorTable colours;
+    std::size_t heap = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapInUse();
+        LogLoader::Result log = LogLoader::Load(path, table, 1);
+        if (!log.ok) {
+            state.SkipWithError(log.error.toStdString().c_str());
+            return;
+        }
+        state.PauseTiming();
+        heap = HeapInUse() - before;
+        state.ResumeTiming();
+        const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
+        const LogGraphs shown = LogGraphs::Of(run, graphs, table);
+        const QImage picture = PaintGraphPicture(
+            shown.Scene(colours, shown.TimeBar(), kWidth, kHeight, true), *log.traces);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        picture.save(&png, "PNG");
+        benchmark::DoNotOptimize(png.size());
+    }
+    SetCounters(state, lines, heap);
+}
+BENCHMARK(BM_PlotLog)->Arg(86400)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

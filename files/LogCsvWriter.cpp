@@ -1,0 +1,254 @@
+#include "files/LogCsvWriter.h"
+
+#include "files/DataLogContents.h"
+#include "files/LogCsv.h"
+
+#include <QIODevice>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// More workers than this write rows faster than the reading thread gives them.
+constexpr unsigned kMostWorkers = 8;
+// Values in a batch: enough rows that a worker's share is worth handing over.
+constexpr std::size_t kBatchValues = std::size_t{1} << 15;
+// Times this far from 1970 are written by the framework alone, row by row.
+constexpr std::int64_t kPlainRange = std::int64_t{10'000'000'000'000};
+constexpr std::int64_t kMinute = 60'000;
+
+QByteArray QtTimeText(const QDateTime& time) {
+    const QString format = time.time().msec() == 0 ? QStringLiteral("yyyy-MM-ddTHH:mm:ss")
+                                                   : QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+    return time.toString(format).toLatin1();
+}
+
+void AppendDigits(std::string& text, int value, int digits) {
+    char buffer[3];
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        buffer[i] = static_cast<char>('0' + value % 10);
+    text.append(buffer, static_cast<std::size_t>(digits));
+}
+
+// The local date and time of a run's start plus some milliseconds, as the
+// framework writes it, without asking it for every row. The offset from UTC
+// is asked at both ends of each hour of UTC; where it is the same and the
+// hour begins on a whole local second, the hour's local times are the local
+// time of its beginning plus the milliseconds into it, counted without the
+// time zone, and only each minute's text is asked for.
+class TimeTexts {
+public:
+    explicit TimeTexts(const QDateTime& start)
+        : start_(start), startMs_(start.toMSecsSinceEpoch()), startText_(QtTimeText(start)) {}
+
+    void Append(std::string& text, std::int64_t ms) {
+        std::int64_t utc = 0;
+        if (ms == 0 || !start_.isValid() || ms > kPlainRange || ms < -kPlainRange ||
+            __builtin_add_overflow(startMs_, ms, &utc) || utc > kPlainRange || utc < -kPlainRange) {
+            AppendPlain(text, ms);
+            return;
+        }
+        const std::int64_t hour = FloorDiv(utc, kHour);
+        if (hour != hour_)
+            LearnHour(hour);
+        if (!steady_) {
+            AppendPlain(text, ms);
+            return;
+        }
+        const std::int64_t local = utc + offset_;
+        const std::int64_t minute = FloorDiv(local, kMinute);
+        if (minute != minute_) {
+            minute_ = minute;
+            prefix_ = QDateTime::fromMSecsSinceEpoch(minute * kMinute, Qt::UTC)
+                          .toString(QStringLiteral("yyyy-MM-ddTHH:mm:"))
+                          .toLatin1()
+                          .toStdString();
+        }
+        const auto within = static_cast<int>(local - minute * kMinute);
+        text += prefix_;
+        AppendDigits(text, within / 1000, 2);
+        if (within % 1000 != 0) {
+            text += '.';
+            AppendDigits(text, within % 1000, 3);
+        }
+    }
+
+private:
+    static constexpr std::int64_t kHour = 60 * kMinute;
+
+    static std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    }
+    void AppendPlain(std::string& text, std::int64_t ms) const {
+        const QByteArray plain = ms == 0 ? startText_ : QtTimeText(start_.addMSecs(ms));
+        text.append(plain.constData(), static_cast<std::size_t>(plain.size()));
+    }
+    void LearnHour(std::int64_t hour) {
+        hour_ = hour;
+        const QDateTime first = start_.addMSecs(hour * kHour - startMs_);
+        const QDateTime last = start_.addMSecs(hour * kHour + kHour - 1 - startMs_);
+        steady_ = first.isValid() && last.isValid() &&
+                  first.offsetFromUtc() == last.offsetFromUtc() && first.time().msec() == 0;
+        offset_ = std::int64_t{first.offsetFromUtc()} * 1000;
+        minute_ = std::numeric_limits<std::int64_t>::min();
+        // The local time must be what the offset says, to the millisecond.
+        if (steady_) {
+            const QDateTime local(first.date(), first.time(), Qt::UTC);
+            steady_ = local.toMSecsSinceEpoch() == hour * kHour + offset_;
+        }
+    }
+
+    QDateTime start_;
+    std::int64_t startMs_;
+    QByteArray startText_;
+    std::int64_t hour_ = std::numeric_limits<std::int64_t>::min();
+    bool steady_ = false;
+    std::int64_t offset_ = 0;  // local minus UTC, in milliseconds
+    std::int64_t minute_ = std::numeric_limits<std::int64_t>::min();  // of local time
+    std::string prefix_;
+};
+
+// Whole numbers as such; others as the shortest text that gives the stored
+// float back.
+void AppendNumber(std::string& text, double value) {
+    char buffer[32];
+    std::to_chars_result result;
+    if (std::trunc(value) == value && std::fabs(value) < 9.0e15)
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+    else
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+    text.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+}
+
+}  // namespace
+
+LogCsvWriter::LogCsvWriter(const QStringList& names, QIODevice& out, const Plan& plan)
+    : names_(names),
+      out_(out),
+      work_(plan.threads, kMostWorkers),
+      rowsPerBatch_(plan.batchRows > 0
+                        ? plan.batchRows
+                        : std::max<std::size_t>(
+                              1, kBatchValues / (static_cast<std::size_t>(names.size()) + 1))) {}
+
+LogCsvWriter::Result LogCsvWriter::Export(CDataLogReader& reader, const DataLogContents& first,
+                                          QIODevice& out, QString& error, const Plan& plan) {
+    LogCsvWriter writer(log_csv::Names(first), out, plan);
+    if (!writer.WriteHeader())
+        return Result::DeviceFailed;
+    reader.SetSampleSink(&writer);
+    reader.SetLimit(first.bytes);
+    reader.SetProgress([&writer](std::int64_t, std::int64_t) { return !writer.Failed(); });
+    const bool read = reader.Read(first.path);
+    const bool written = writer.Finish();
+    const QString changed = QStringLiteral("%1 changed while it was exported").arg(first.path);
+    if (writer.NamesDiffer()) {
+        error = changed;
+        return Result::LogFailed;
+    }
+    if (!written)
+        return Result::DeviceFailed;
+    if (!read) {
+        error = reader.LastError();
+        return Result::LogFailed;
+    }
+    const DataLogContents& again = reader.Contents();
+    if (again.lines != first.lines || again.Samples() != first.Samples() ||
+        again.skippedCount != first.skippedCount || again.runs.size() != first.runs.size()) {
+        error = changed;
+        return Result::LogFailed;
+    }
+    return Result::Written;
+}
+
+bool LogCsvWriter::WriteHeader() {
+    const QByteArray header = log_csv::HeaderRow(names_);
+    failed_ = out_.write(header) != header.size();
+    return !failed_;
+}
+
+void LogCsvWriter::TakeSample(std::size_t runIndex, const CLogRun& run, double seconds) {
+    if (runIndex != runIndex_) {
+        Send();
+        runIndex_ = runIndex;
+        runColumns_ = 0;
+        batch_.start = run.StartTime();
+    }
+    if (run.Columns().size() != runColumns_)
+        TakeColumns(run);
+    batch_.ms.push_back(static_cast<std::int64_t>(std::llround(seconds * 1000.0)));
+    for (const int column : columnAt_)
+        batch_.values.push_back(column < 0 ? std::numeric_limits<double>::quiet_NaN()
+                                           : run.LastValue(column));
+    if (batch_.ms.size() >= rowsPerBatch_)
+        Send();
+}
+
+// The run's columns by the header's names; a header in the middle of a run
+// may have brought new ones.
+void LogCsvWriter::TakeColumns(const CLogRun& run) {
+    runColumns_ = run.Columns().size();
+    columnAt_.assign(static_cast<std::size_t>(names_.size()), -1);
+    const std::vector<int> places = log_csv::PlacesOf(run, names_);
+    for (std::size_t c = 0; c < places.size(); ++c) {
+        const int place = places[c];
+        if (place < 0 || columnAt_[static_cast<std::size_t>(place)] >= 0) {
+            strange_ = true;
+            continue;
+        }
+        columnAt_[static_cast<std::size_t>(place)] = static_cast<int>(c);
+    }
+}
+
+void LogCsvWriter::Send() {
+    if (batch_.ms.empty())
+        return;
+    if (Failed()) {
+        batch_.ms.clear();
+        batch_.values.clear();
+        return;
+    }
+    Batch batch{batch_.start, {}, {}};
+    std::swap(batch.ms, batch_.ms);
+    std::swap(batch.values, batch_.values);
+    batch_.ms.reserve(rowsPerBatch_);
+    batch_.values.reserve(rowsPerBatch_ * static_cast<std::size_t>(names_.size()));
+    const std::size_t places = static_cast<std::size_t>(names_.size());
+    work_.Add([batch = std::move(batch), places] { return Format(batch, places); });
+    // Enough batches in hand to keep every worker busy.
+    while (work_.Pending() > work_.Workers() + 1)
+        WriteText(work_.Take());
+}
+
+void LogCsvWriter::WriteText(const std::string& text) {
+    if (failed_)
+        return;
+    const auto size = static_cast<qint64>(text.size());
+    failed_ = out_.write(text.data(), size) != size;
+}
+
+bool LogCsvWriter::Finish() {
+    Send();
+    while (work_.Pending() > 0)
+        WriteText(work_.Take());
+    return !Failed();
+}
+
+std::string LogCsvWriter::Format(const Batch& batch, std::size_t places) {
+    std::string text;
+    text.reserve(batch.ms.size() * (24 + 8 * places));
+    TimeTexts times(batch.start);
+    const double* value = batch.values.data();
+    for (const std::int64_t ms : batch.ms) {
+        times.Append(text, ms);
+        for (std::size_t p = 0; p < places; ++p, ++value) {
+            text += ',';
+            if (!std::isnan(*value))
+                AppendNumber(text, *value);
+        }
+        text += '\n';
+    }
+    return text;
+}

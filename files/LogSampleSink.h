@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+
+class CLogRun;
+
+// Takes the samples of a data log as they are read, in file order, when the
+// runs are not to keep them (see CDataLogReader::SetSampleSink).
+class LogSampleSink {
+public:
+    virtual ~LogSampleSink() = default;
+    // The last sample of `run`, the `runIndex`-th run of the file (from 0):
+    // run.LastValue() holds its values, `seconds` is its time as run.Time()
+    // would give it.
+    virtual void TakeSample(std::size_t runIndex, const CLogRun& run, double seconds) = 0;
+};
+
+// Takes the samples and keeps nothing but their number: for a reading that
+// needs only the runs' columns, counts and ranges.
+class DroppedSamples final : public LogSampleSink {
+public:
+    void TakeSample(std::size_t, const CLogRun&, double) override { ++count_; }
+    std::size_t Count() const { return count_; }
+
+private:
+    std::size_t count_ = 0;
+};

@@ -1620,12 +1620,12 @@ for a pulse valve 4-start, 3-stop</translation>
 <context>
     <name>device_hint</name>
     <message>
-        <source>Последовательный порт не выбран: выберите его в «Установки» → «ComPort» или запустите демо (korvel --demo)</source>
-        <translation>No serial port chosen: choose one in &quot;Settings&quot; → &quot;ComPort&quot;, or start the demo (korvel --demo)</translation>
+        <source>Порт не выбран: «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
+        <translation>No port chosen: &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
     </message>
     <message>
-        <source>Порт %1 не найден: подключите его или выберите другой в «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
-        <translation>Port %1 not found: plug it in or choose another in &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
+        <source>Порт %1 не найден: «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
+        <translation>Port %1 not found: &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
     </message>
 </context>
 <context>

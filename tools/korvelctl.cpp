@@ -212,8 +212,12 @@ int main(int argc, char** argv) {
     InstallLanguage(*app);
 
     const CtlArguments::Parsed parsed = CtlArguments::Parse(arguments);
-    if (!parsed.ok)
-        return CommandLine::PrintUsageError(CtlArguments::Program(), parsed.error);
+    if (!parsed.ok) {
+        console::Err(parsed.error);
+        console::Err(QCoreApplication::translate(
+            "korvelctl", "подробнее: korvelctl --help или korvelctl КОМАНДА --help"));
+        return CommandLine::kUsageErrorExit;
+    }
     const CtlArguments& a = parsed.arguments;
     if (a.command == Command::Help)
         return CommandLine::PrintHelp(a.helpOf ? CtlArguments::HelpText(*a.helpOf)

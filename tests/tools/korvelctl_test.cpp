@@ -476,6 +476,20 @@ TEST_F(KorvelctlTest, ADeadUnitIsNamedWithTheReasonInTheLocalesLanguage) {
     EXPECT_FALSE(QFileInfo::exists(Path("read.bin")));
 }
 
+// Usage errors speak the locale's language too.
+TEST_F(KorvelctlTest, AUsageErrorIsInTheLocalesLanguage) {
+    const CtlRun english = RunCtl({"monitor", "--count", "0"});
+    EXPECT_EQ(english.exitCode, 2);
+    EXPECT_EQ(Lines(english.err),
+              (QStringList{"korvelctl: --count must be a whole number of at least 1",
+                           "korvelctl: more: korvelctl --help or korvelctl COMMAND --help"}));
+    const CtlRun russian = RunCtl({"frobnicate"}, 20000, "ru_RU.UTF-8");
+    EXPECT_EQ(russian.exitCode, 2);
+    EXPECT_EQ(Lines(russian.err),
+              (QStringList{"korvelctl: неизвестная команда frobnicate",
+                           "korvelctl: подробнее: korvelctl --help или korvelctl КОМАНДА --help"}));
+}
+
 // A device that is not there is told as such before anything else.
 TEST_F(KorvelctlTest, AMissingDeviceSaysSoFirst) {
     const QString missing = Path("ttyUSB7");
@@ -571,8 +585,10 @@ TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.startsWith("korvelctl: ")) << run.err.toStdString();
-        EXPECT_TRUE(run.err.endsWith("\nTry 'korvelctl --help' for more information.\n"))
+        EXPECT_TRUE(
+            run.err.endsWith("\nkorvelctl: more: korvelctl --help or korvelctl COMMAND --help\n"))
             << run.err.toStdString();
+        EXPECT_EQ(Lines(run.err).size(), 2);
     }
 }
 

@@ -61,6 +61,12 @@ int ReportUnit(const CommandResult& result, const CRs232Port& port) {
         console::Err(reason.startsWith(device + QStringLiteral(": "))
                          ? reason
                          : device + QStringLiteral(": ") + reason);
+    // The device tried was nobody's choice: the settings name none.
+    if (port.DeviceOverride.isEmpty() && port.DeviceName.isEmpty())
+        console::Complain(device,
+                          QCoreApplication::translate("korvelctl",
+                                                      "в настройках не выбран порт: укажите --port "
+                                                      "DEVICE или выберите порт в программе"));
     for (const QString& message : result.messages)
         console::Complain(device, message.trimmed());
     return kFailed;

@@ -1820,6 +1820,10 @@ for a pulse valve 4-start, 3-stop</translation>
         <source>подробнее: korvelctl --help или korvelctl КОМАНДА --help</source>
         <translation>more: korvelctl --help or korvelctl COMMAND --help</translation>
     </message>
+    <message>
+        <source>в настройках не выбран порт: укажите --port DEVICE или выберите порт в программе</source>
+        <translation>the settings choose no port: give --port DEVICE or choose one in the program</translation>
+    </message>
 </context>
 <context>
     <name>live_status</name>

@@ -498,6 +498,14 @@ TEST_F(KorvelctlTest, AMissingDeviceSaysSoFirst) {
     EXPECT_EQ(Lines(run.err),
               (QStringList{"korvelctl: " + missing + ": no such device",
                            "korvelctl: " + missing + ": Error reading data from the unit"}));
+
+    // With no device in the settings and none given, the line says that too.
+    const CtlRun unchosen = RunCtl({"version"});
+    EXPECT_EQ(unchosen.exitCode, 1);
+    EXPECT_EQ(Lines(unchosen.err).size(), 3) << unchosen.err.toStdString();
+    EXPECT_TRUE(unchosen.err.contains(
+        ": the settings choose no port: give --port DEVICE or choose one in the program\n"))
+        << unchosen.err.toStdString();
 }
 
 TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {

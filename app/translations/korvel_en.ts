@@ -1824,6 +1824,10 @@ for a pulse valve 4-start, 3-stop</translation>
         <source>в настройках не выбран порт: укажите --port DEVICE или выберите порт в программе</source>
         <translation>the settings choose no port: give --port DEVICE or choose one in the program</translation>
     </message>
+    <message>
+        <source>TimerPeriod=%1 вне пределов %2…%3; взят период 1</source>
+        <translation>TimerPeriod=%1 is outside %2…%3; a period of 1 is used</translation>
+    </message>
 </context>
 <context>
     <name>live_status</name>

@@ -382,6 +382,23 @@ TEST_F(KorvelctlTest, ABadStoredValueIsWarnedOfAndLeftInTheFile) {
         << run.err.toStdString();
     EXPECT_EQ(Lines(run.err).size(), 1);
     EXPECT_EQ(FileBytes(SettingsStore::DefaultFilePath()), bytes);
+
+    // The commands on logs read the same settings and say the same.
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.WriteBinary(keys::settings::kSection, keys::settings::kGraphs,
+                                      QByteArray(551, '\x01')));
+    }
+    const QByteArray withGraphs = FileBytes(SettingsStore::DefaultFilePath());
+    WriteFileBytes(Path("run.txt"),
+                   "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\n7\n");
+    const CtlRun exported = RunCtl({"export", Path("run.txt"), "--csv", "-"});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const QString prefix = "korvelctl: " + SettingsStore::DefaultFilePath() + ": warning: ";
+    EXPECT_EQ(Lines(exported.err),
+              (QStringList{prefix + "Sizeof GrafStr in registry not equal current size",
+                           prefix + "TimerPeriod=0 is outside 1…256; a period of 1 is used"}));
+    EXPECT_EQ(FileBytes(SettingsStore::DefaultFilePath()), withGraphs);
 }
 
 TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {

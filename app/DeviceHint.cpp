@@ -13,13 +13,11 @@ QString For(const CRs232Port& port) {
     if (port.DeviceName.isEmpty())
         return QCoreApplication::translate(
             "device_hint",
-            "Последовательный порт не выбран: выберите его в «Установки» → «ComPort» или "
-            "запустите демо (korvel --demo)");
+            "Порт не выбран: «Установки» → «ComPort»; без блока — демо (korvel --demo)");
     if (!QFileInfo::exists(port.DeviceName))
         return QCoreApplication::translate(
                    "device_hint",
-                   "Порт %1 не найден: подключите его или выберите другой в «Установки» → "
-                   "«ComPort»; без блока — демо (korvel --demo)")
+                   "Порт %1 не найден: «Установки» → «ComPort»; без блока — демо (korvel --demo)")
             .arg(port.DeviceName);
     return {};
 }

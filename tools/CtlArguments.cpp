@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QHostAddress>
+#include <QCoreApplication>
 
 #include <climits>
 #include <cmath>
@@ -206,7 +207,7 @@ QString MisplacedOption(const CommandLine& line, const Options& options,
             continue;
         for (const QCommandLineOption& option : group.options) {
             if (line.IsSet(option))
-                return QStringLiteral("--%1 belongs to the %2 command")
+                return QCoreApplication::translate("korvelctl", "--%1 относится к команде %2")
                     .arg(option.names().constFirst(), QLatin1String(group.name));
         }
     }
@@ -218,12 +219,13 @@ QString TakeGlobal(const CommandLine& line, const Options& options, CtlArguments
     if (line.IsSet(options.port)) {
         a.port = line.Value(options.port);
         if (a.port.isEmpty())
-            return QStringLiteral("--port needs a device name");
+            return QCoreApplication::translate("korvelctl", "--port требует имя устройства");
     }
     if (line.IsSet(options.baud)) {
         const auto baud = WholeNumber(line.Value(options.baud), kMinBaud, kMaxBaud);
         if (!baud) {
-            return QStringLiteral("--baud must be a whole number from %1 to %2")
+            return QCoreApplication::translate("korvelctl",
+                                               "--baud должно быть целым числом от %1 до %2")
                 .arg(kMinBaud)
                 .arg(kMaxBaud);
         }
@@ -246,28 +248,32 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
     if (line.IsSet(options.count)) {
         a.count = WholeNumber(line.Value(options.count), 1, LLONG_MAX);
         if (!a.count)
-            return QStringLiteral("--count must be a whole number of at least 1");
+            return QCoreApplication::translate("korvelctl",
+                                               "--count должно быть целым числом не меньше 1");
     }
     if (line.IsSet(options.seconds)) {
         const std::optional<double> seconds = Seconds(line.Value(options.seconds));
         if (!seconds || *seconds <= 0)
-            return QStringLiteral("--seconds must be a number above 0");
+            return QCoreApplication::translate("korvelctl",
+                                               "--seconds должно быть числом больше 0");
         a.seconds = *seconds;
     }
     if (line.IsSet(options.log)) {
         a.logFile = line.Value(options.log);
         if (a.logFile.isEmpty())
-            return QStringLiteral("--log needs a file name");
+            return QCoreApplication::translate("korvelctl", "--log требует имя файла");
     }
     a.logAppend = line.IsSet(options.append);
     a.logForce = line.IsSet(options.force);
     if ((a.logAppend || a.logForce) && a.logFile.isEmpty())
-        return QStringLiteral("--append and --force need --log");
+        return QCoreApplication::translate("korvelctl", "--append и --force требуют --log");
     a.testData = line.IsSet(options.testData);
     if (line.IsSet(options.tickMs)) {
         const auto ms = WholeNumber(line.Value(options.tickMs), 1, kMaxTickMs);
         if (!ms)
-            return QStringLiteral("--tick-ms must be a whole number from 1 to %1").arg(kMaxTickMs);
+            return QCoreApplication::translate("korvelctl",
+                                               "--tick-ms должно быть целым числом от 1 до %1")
+                .arg(kMaxTickMs);
         a.tickMs = static_cast<int>(*ms);
     }
     return {};
@@ -339,25 +345,28 @@ QString TakePlotOverlay(const CommandLine& line, const Options& options, CtlArgu
 QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& a) {
     a.pngFile = line.Value(options.png);
     if (a.pngFile.isEmpty())
-        return QStringLiteral("plot needs --png OUT");
+        return QCoreApplication::translate("korvelctl", "plot требует --png OUT");
     if (line.IsSet(options.from)) {
         a.fromSeconds = Seconds(line.Value(options.from));
         if (!a.fromSeconds)
-            return QStringLiteral("--from must be a number of seconds of at least 0");
+            return QCoreApplication::translate("korvelctl",
+                                               "--from должно быть числом секунд не меньше 0");
     }
     if (line.IsSet(options.to)) {
         a.toSeconds = Seconds(line.Value(options.to));
         if (!a.toSeconds)
-            return QStringLiteral("--to must be a number of seconds of at least 0");
+            return QCoreApplication::translate("korvelctl",
+                                               "--to должно быть числом секунд не меньше 0");
     }
     if (a.fromSeconds && a.toSeconds && *a.toSeconds <= *a.fromSeconds)
-        return QStringLiteral("--to must come after --from");
+        return QCoreApplication::translate("korvelctl", "--to должно быть больше --from");
     if (line.IsSet(options.size)) {
         const QStringList parts = line.Value(options.size).split(QLatin1Char('x'));
         const auto w = parts.size() == 2 ? WholeNumber(parts[0], kMinSide, kMaxSide) : std::nullopt;
         const auto h = parts.size() == 2 ? WholeNumber(parts[1], kMinSide, kMaxSide) : std::nullopt;
         if (!w || !h)
-            return QStringLiteral("--size must be WxH, each from %1 to %2")
+            return QCoreApplication::translate("korvelctl",
+                                               "--size должно быть WxH, каждое от %1 до %2")
                 .arg(kMinSide)
                 .arg(kMaxSide);
         a.width = static_cast<int>(*w);
@@ -367,7 +376,8 @@ QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& 
         for (const QString& word : line.Value(options.graphs).split(QLatin1Char(','))) {
             const auto graph = WholeNumber(word.trimmed(), 0, GraphTable::kGraphCount - 1);
             if (!graph)
-                return QStringLiteral("--graphs must list graph numbers from 0 to %1")
+                return QCoreApplication::translate(
+                           "korvelctl", "--graphs должно перечислять номера графиков от 0 до %1")
                     .arg(GraphTable::kGraphCount - 1);
             a.graphs << static_cast<int>(*graph);
         }
@@ -375,11 +385,13 @@ QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& 
     if (line.IsSet(options.current)) {
         const auto graph = WholeNumber(line.Value(options.current), 0, GraphTable::kGraphCount - 1);
         if (!graph)
-            return QStringLiteral("--current must be a graph number from 0 to %1")
+            return QCoreApplication::translate("korvelctl",
+                                               "--current должно быть номером графика от 0 до %1")
                 .arg(GraphTable::kGraphCount - 1);
         a.current = static_cast<int>(*graph);
         if (!a.graphs.isEmpty() && !a.graphs.contains(*a.current))
-            return QStringLiteral("--current must be one of the --graphs");
+            return QCoreApplication::translate("korvelctl",
+                                               "--current должен быть одним из --graphs");
     }
     return TakePlotOverlay(line, options, a);
 }
@@ -429,10 +441,11 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
         return Failure(error);
     const QStringList rest = head.Positional();
     if (rest.isEmpty())
-        return Failure(QStringLiteral("no command given"));
+        return Failure(QCoreApplication::translate("korvelctl", "не задана команда"));
     const CommandName* command = FindCommand(rest.front());
     if (!command)
-        return Failure(QStringLiteral("unknown command ") + rest.front());
+        return Failure(
+            QCoreApplication::translate("korvelctl", "неизвестная команда %1").arg(rest.front()));
     a.command = command->command;
 
     CommandLine tail;
@@ -461,7 +474,7 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
     if (a.command == Command::Export) {
         a.csvFile = tail.Value(options.csv);
         if (a.csvFile.isEmpty())
-            return Failure(QStringLiteral("export needs --csv OUT"));
+            return Failure(QCoreApplication::translate("korvelctl", "export требует --csv OUT"));
     }
 
     if (a.command == Command::Plot) {
@@ -472,10 +485,11 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
     const QStringList positional = tail.Positional();
     if (command->takesFile) {
         if (positional.size() != 1)
-            return Failure(QStringLiteral("the command needs one FILE"));
+            return Failure(QCoreApplication::translate("korvelctl", "команде нужен один FILE"));
         a.file = positional.front();
     } else if (!positional.isEmpty()) {
-        return Failure(QStringLiteral("unexpected argument ") + positional.front());
+        return Failure(
+            QCoreApplication::translate("korvelctl", "лишний аргумент %1").arg(positional.front()));
     }
     parsed.ok = true;
     return parsed;

@@ -7,25 +7,41 @@
 #include "tools/ConsoleText.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
 StoredView StoredView::Read() {
     namespace k = keys::settings;
     const SettingsStore store;
+    // A stored table of another size gives way to the defaults, and is told.
+    const auto warn = [&store](const char* message) {
+        console::Warn(QDir::toNativeSeparators(store.FilePath()), QString::fromLatin1(message));
+    };
     StoredView view;
     if (const auto bytes = store.ReadBinary(k::kSection, k::kParams)) {
         if (const auto table = ParamTable::Load(*bytes))
             view.table = *table;
+        else
+            warn(kParamsWrongSizeMessage);
     }
     if (const auto bytes = store.ReadBinary(k::kSection, k::kGraphs)) {
         if (const auto graphs = GraphTable::Load(*bytes))
             view.graphs = *graphs;
+        else
+            warn(kGraphsWrongSizeMessage);
     }
     view.colours = ReadColors(store);
     const int period = store.ReadInt(k::kSection, k::kTimerPeriod);
     if (period >= CKorDoc::kMinTimerPeriod && period <= CKorDoc::kMaxTimerPeriod)
         view.period = period;
+    else if (period != -1)
+        console::Warn(QDir::toNativeSeparators(store.FilePath()),
+                      QCoreApplication::translate(
+                          "korvelctl", "TimerPeriod=%1 вне пределов %2…%3; взят период 1")
+                          .arg(period)
+                          .arg(CKorDoc::kMinTimerPeriod)
+                          .arg(CKorDoc::kMaxTimerPeriod));
     return view;
 }
 

@@ -70,6 +70,12 @@ int ReportUnit(const CommandResult& result, const UnitLine& unit) {
         console::Err(reason.startsWith(device + QStringLiteral(": "))
                          ? reason
                          : device + QStringLiteral(": ") + reason);
+    // The device tried was nobody's choice: the settings name none.
+    if (unit.port.DeviceOverride.isEmpty() && unit.port.DeviceName.isEmpty())
+        console::Complain(device,
+                          QCoreApplication::translate("korvelctl",
+                                                      "в настройках не выбран порт: укажите --port "
+                                                      "DEVICE или выберите порт в программе"));
     for (const QString& message : result.messages)
         console::Complain(device, message.trimmed());
     return kFailed;
@@ -230,8 +236,12 @@ int main(int argc, char** argv) {
     InstallLanguage(*app);
 
     const CtlArguments::Parsed parsed = CtlArguments::Parse(arguments);
-    if (!parsed.ok)
-        return CommandLine::PrintUsageError(CtlArguments::Program(), parsed.error);
+    if (!parsed.ok) {
+        console::Err(parsed.error);
+        console::Err(QCoreApplication::translate(
+            "korvelctl", "подробнее: korvelctl --help или korvelctl КОМАНДА --help"));
+        return CommandLine::kUsageErrorExit;
+    }
     const CtlArguments& a = parsed.arguments;
     if (a.command == Command::Help)
         return CommandLine::PrintHelp(a.helpOf ? CtlArguments::HelpText(*a.helpOf)

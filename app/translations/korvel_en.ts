@@ -1967,12 +1967,12 @@ for a pulse valve 4-start, 3-stop</translation>
 <context>
     <name>device_hint</name>
     <message>
-        <source>Последовательный порт не выбран: выберите его в «Установки» → «ComPort» или запустите демо (korvel --demo)</source>
-        <translation>No serial port chosen: choose one in &quot;Settings&quot; → &quot;ComPort&quot;, or start the demo (korvel --demo)</translation>
+        <source>Порт не выбран: «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
+        <translation>No port chosen: "Settings" → "ComPort"; without a unit, the demo (korvel --demo)</translation>
     </message>
     <message>
-        <source>Порт %1 не найден: подключите его или выберите другой в «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
-        <translation>Port %1 not found: plug it in or choose another in &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
+        <source>Порт %1 не найден: «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
+        <translation>Port %1 not found: "Settings" → "ComPort"; without a unit, the demo (korvel --demo)</translation>
     </message>
 </context>
 <context>
@@ -2082,6 +2082,102 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>картинку не удалось нарисовать</source>
         <translation>the picture could not be drawn</translation>
+    </message>
+    <message>
+        <source>--%1 относится к команде %2</source>
+        <translation>--%1 belongs to the %2 command</translation>
+    </message>
+    <message>
+        <source>--port требует имя устройства</source>
+        <translation>--port needs a device name</translation>
+    </message>
+    <message>
+        <source>--baud должно быть целым числом от %1 до %2</source>
+        <translation>--baud must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>--count должно быть целым числом не меньше 1</source>
+        <translation>--count must be a whole number of at least 1</translation>
+    </message>
+    <message>
+        <source>--seconds должно быть числом больше 0</source>
+        <translation>--seconds must be a number above 0</translation>
+    </message>
+    <message>
+        <source>--log требует имя файла</source>
+        <translation>--log needs a file name</translation>
+    </message>
+    <message>
+        <source>--append и --force требуют --log</source>
+        <translation>--append and --force need --log</translation>
+    </message>
+    <message>
+        <source>--tick-ms должно быть целым числом от 1 до %1</source>
+        <translation>--tick-ms must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>plot требует --png OUT</source>
+        <translation>plot needs --png OUT</translation>
+    </message>
+    <message>
+        <source>--from должно быть числом секунд не меньше 0</source>
+        <translation>--from must be a number of seconds of at least 0</translation>
+    </message>
+    <message>
+        <source>--to должно быть числом секунд не меньше 0</source>
+        <translation>--to must be a number of seconds of at least 0</translation>
+    </message>
+    <message>
+        <source>--to должно быть больше --from</source>
+        <translation>--to must come after --from</translation>
+    </message>
+    <message>
+        <source>--size должно быть WxH, каждое от %1 до %2</source>
+        <translation>--size must be WxH, each from %1 to %2</translation>
+    </message>
+    <message>
+        <source>--graphs должно перечислять номера графиков от 0 до %1</source>
+        <translation>--graphs must list graph numbers from 0 to %1</translation>
+    </message>
+    <message>
+        <source>--current должно быть номером графика от 0 до %1</source>
+        <translation>--current must be a graph number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>--current должен быть одним из --graphs</source>
+        <translation>--current must be one of the --graphs</translation>
+    </message>
+    <message>
+        <source>не задана команда</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>неизвестная команда %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>export требует --csv OUT</source>
+        <translation>export needs --csv OUT</translation>
+    </message>
+    <message>
+        <source>команде нужен один FILE</source>
+        <translation>the command needs one FILE</translation>
+    </message>
+    <message>
+        <source>лишний аргумент %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>TimerPeriod=%1 вне пределов %2…%3; взят период 1</source>
+        <translation>TimerPeriod=%1 is outside %2…%3; a period of 1 is used</translation>
+    </message>
+    <message>
+        <source>в настройках не выбран порт: укажите --port DEVICE или выберите порт в программе</source>
+        <translation>the settings choose no port: give --port DEVICE or choose one in the program</translation>
+    </message>
+    <message>
+        <source>подробнее: korvelctl --help или korvelctl КОМАНДА --help</source>
+        <translation>more: korvelctl --help or korvelctl COMMAND --help</translation>
     </message>
 </context>
 <context>

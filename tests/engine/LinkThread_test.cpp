@@ -210,8 +210,8 @@ TEST_F(ThreadedCycle, ASilentUnitLeavesTheEventLoopFree) {
     // The read waits 500 ms + 50 ms per byte before it fails.
     EXPECT_GT(firedDuringPoll, 20);
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0], "Ошибка связи с контроллером: " + pty.Path().toStdString() +
-                                    ": блок не отвечает");
+    EXPECT_EQ(sink.messages[0],
+              "Ошибка связи с контроллером: " + pty.Path().toStdString() + ": блок не отвечает");
     EXPECT_EQ(doc.bLinkOk, 0);
     EXPECT_TRUE(doc.Samples.empty());
 }

@@ -591,8 +591,8 @@ TEST_F(KorAppTest, WithoutAUnitTheStatusBarSaysWhereToChooseOne) {
     const Case cases[] = {
         {"none chosen",
          {},
-         QStringLiteral("Последовательный порт не выбран: выберите его в «Установки» → «ComPort» "
-                        "или запустите демо (korvel --demo)")},
+         QStringLiteral(
+             "Порт не выбран: «Установки» → «ComPort»; без блока — демо (korvel --demo)")},
         {"gone", "/nonexistent/ttyUSB4", QStringLiteral("Порт /nonexistent/ttyUSB4 не найден: ")},
         {"there", pty.Path(), QStringLiteral("Неизвестно")},
     };

@@ -432,6 +432,23 @@ TEST_F(KorvelctlTest, ABadStoredValueIsWarnedOfAndLeftInTheFile) {
         << run.err.toStdString();
     EXPECT_EQ(Lines(run.err).size(), 1);
     EXPECT_EQ(FileBytes(SettingsStore::DefaultFilePath()), bytes);
+
+    // The commands on logs read the same settings and say the same.
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.WriteBinary(keys::settings::kSection, keys::settings::kGraphs,
+                                      QByteArray(551, '\x01')));
+    }
+    const QByteArray withGraphs = FileBytes(SettingsStore::DefaultFilePath());
+    WriteFileBytes(Path("run.txt"),
+                   "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\n7\n");
+    const CtlRun exported = RunCtl({"export", Path("run.txt"), "--csv", "-"});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const QString prefix = "korvelctl: " + SettingsStore::DefaultFilePath() + ": warning: ";
+    EXPECT_EQ(Lines(exported.err),
+              (QStringList{prefix + "Sizeof GrafStr in registry not equal current size",
+                           prefix + "TimerPeriod=0 is outside 1…256; a period of 1 is used"}));
+    EXPECT_EQ(FileBytes(SettingsStore::DefaultFilePath()), withGraphs);
 }
 
 TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {
@@ -545,6 +562,20 @@ TEST_F(KorvelctlTest, ADeadUnitIsNamedWithTheReasonInTheLocalesLanguage) {
     EXPECT_FALSE(QFileInfo::exists(Path("read.bin")));
 }
 
+// Usage errors speak the locale's language too.
+TEST_F(KorvelctlTest, AUsageErrorIsInTheLocalesLanguage) {
+    const CtlRun english = RunCtl({"monitor", "--count", "0"});
+    EXPECT_EQ(english.exitCode, 2);
+    EXPECT_EQ(Lines(english.err),
+              (QStringList{"korvelctl: --count must be a whole number of at least 1",
+                           "korvelctl: more: korvelctl --help or korvelctl COMMAND --help"}));
+    const CtlRun russian = RunCtl({"frobnicate"}, 20000, "ru_RU.UTF-8");
+    EXPECT_EQ(russian.exitCode, 2);
+    EXPECT_EQ(Lines(russian.err),
+              (QStringList{"korvelctl: неизвестная команда frobnicate",
+                           "korvelctl: подробнее: korvelctl --help или korvelctl КОМАНДА --help"}));
+}
+
 // A device that is not there is told as such before anything else.
 TEST_F(KorvelctlTest, AMissingDeviceSaysSoFirst) {
     const QString missing = Path("ttyUSB7");
@@ -553,6 +584,14 @@ TEST_F(KorvelctlTest, AMissingDeviceSaysSoFirst) {
     EXPECT_EQ(Lines(run.err),
               (QStringList{"korvelctl: " + missing + ": no such device",
                            "korvelctl: " + missing + ": Error reading data from the unit"}));
+
+    // With no device in the settings and none given, the line says that too.
+    const CtlRun unchosen = RunCtl({"version"});
+    EXPECT_EQ(unchosen.exitCode, 1);
+    EXPECT_EQ(Lines(unchosen.err).size(), 3) << unchosen.err.toStdString();
+    EXPECT_TRUE(unchosen.err.contains(
+        ": the settings choose no port: give --port DEVICE or choose one in the program\n"))
+        << unchosen.err.toStdString();
 }
 
 TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
@@ -651,8 +690,10 @@ TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.startsWith("korvelctl: ")) << run.err.toStdString();
-        EXPECT_TRUE(run.err.endsWith("\nTry 'korvelctl --help' for more information.\n"))
+        EXPECT_TRUE(
+            run.err.endsWith("\nkorvelctl: more: korvelctl --help or korvelctl COMMAND --help\n"))
             << run.err.toStdString();
+        EXPECT_EQ(Lines(run.err).size(), 2);
     }
 }
 

@@ -17,10 +17,6 @@
 </context>
 <context>
     <name>CKorDoc</name>
-    <message>
-        <source>В настройках %1=%2 вне пределов %3…%4; взято значение по умолчанию %5.</source>
-        <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
-    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -1958,6 +1954,13 @@ and %1 more bytes</translation>
 %1</source>
         <translation>The settings were not written to the controller: values out of their ranges:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>stored_range</name>
+    <message>
+        <source>В настройках %1=%2 вне пределов %3…%4; взято значение по умолчанию %5.</source>
+        <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
     </message>
 </context>
 </TS>

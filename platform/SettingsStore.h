@@ -68,4 +68,5 @@ private:
     QString openProblem_;
     std::function<void(const QString&)> writeFailed_;
     bool writeFailureTold_ = false;
+    QString untoldFailure_;  // the first failed write's message, while no handler listens
 };

@@ -67,7 +67,7 @@ bool CKorApp::InitInstance() {
     doc_ = std::make_unique<CKorDoc>(*store_);
     frame_ = std::make_unique<CMainFrame>(*this, *store_, *doc_, *port_, *link_);
     // Every stored number that was replaced, in one message.
-    const QStringList problems = doc_->LoadProblems() + frame_->Sizes().LoadProblems();
+    const QStringList problems = doc_->LoadProblems() + frame_->LoadProblems();
     if (!problems.isEmpty())
         ShowMessage(nullptr, problems.join(QLatin1Char('\n')));
     if (!options_.fileName.isEmpty())

@@ -126,11 +126,11 @@ void CMainFrame::PlaceOnScreen() {
 }
 
 void CMainFrame::LoadTables() {
-    if (LoadColumns(store_, columnTable) == ColumnsLoad::WrongSize)
+    if (LoadColumns(store_, columnTable, &loadProblems_) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
     if (LoadGraphs(store_, graphTable) == GraphsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
-    LoadColors(store_, colorTable);
+    LoadColors(store_, colorTable, &loadProblems_);
     if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }

@@ -7,6 +7,7 @@
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
 
+#include <QBuffer>
 #include <QImage>
 
 #include <algorithm>
@@ -73,8 +74,17 @@ int RunPlot(const CtlArguments& a) {
             QStringLiteral("Error write %1: the picture could not be drawn").arg(a.pngFile));
         return kFailed;
     }
-    const OutputFailure failed = WriteOutputFile(
-        a.pngFile, [&picture](QIODevice& out) { return picture.save(&out, "PNG"); });
+    // Encoded first, so that the encoder never meets a failed write.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        console::Err(
+            QStringLiteral("Error write %1: the picture could not be encoded").arg(a.pngFile));
+        return kFailed;
+    }
+    const OutputFailure failed =
+        WriteOutputFile(a.pngFile, [&png](QIODevice& out) { return out.write(png) == png.size(); });
     if (failed) {
         const QString words = failed.stage == OutputFailure::Stage::Open
                                   ? QStringLiteral("Error open %1: %2")

@@ -131,7 +131,7 @@ void CMainFrame::LoadTables() {
     if (LoadGraphs(store_, graphTable) == GraphsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
     LoadColors(store_, colorTable, &loadProblems_);
-    if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
+    if (LoadParams(store_, paramTable, &loadProblems_) == ParamsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }
 

@@ -151,7 +151,7 @@ private:
     CRs232Port* port_;
     CBlockLink* link_;
     WindowSizes sizes_;
-    QStringList loadProblems_;  // of the tables: column widths, colours
+    QStringList loadProblems_;  // of the tables: column widths, colours, graph ranges
     int bLayoutReady = 0;
     bool destroyed_ = false;
     bool inTick_ = false;

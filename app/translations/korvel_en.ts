@@ -1963,4 +1963,11 @@ and %1 more bytes</translation>
         <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
     </message>
 </context>
+<context>
+    <name>ParamTable</name>
+    <message>
+        <source>В настройках Params[%1] диапазон %2…%3 не годится для графика; взят диапазон по умолчанию %4…%5.</source>
+        <translation>In the settings the range %2…%3 of Params[%1] does not suit a graph; the default range %4…%5 is used.</translation>
+    </message>
+</context>
 </TS>

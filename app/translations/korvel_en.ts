@@ -1128,6 +1128,10 @@ value (Ymin)</translation>
         <source>Korvel — %1: %2 — без строки окончания записи, последний отсчёт %3</source>
         <translation>Korvel — %1: %2 — no stop line, last sample %3</translation>
     </message>
+    <message>
+        <source>Строка %1 файла %2 — заголовок из %3 названий, больше, чем берёт запись (%4); строки данных под ним пропущены.</source>
+        <translation>Line %1 of %2 is a header of %3 names, more than a run takes (%4); the data lines under it are skipped.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsMenuController</name>

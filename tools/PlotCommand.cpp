@@ -3,6 +3,7 @@
 #include "graph/LogGraphs.h"
 #include "graph/LogLoader.h"
 #include "graph/LogPicture.h"
+#include "platform/OutputFile.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"

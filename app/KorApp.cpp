@@ -65,9 +65,11 @@ bool CKorApp::InitInstance() {
     link_ = new CBlockLink(*port_);
 
     doc_ = std::make_unique<CKorDoc>(*store_);
-    for (const QString& problem : doc_->LoadProblems())
-        ShowMessage(nullptr, problem);
     frame_ = std::make_unique<CMainFrame>(*this, *store_, *doc_, *port_, *link_);
+    // Every stored number that was replaced, in one message.
+    const QStringList problems = doc_->LoadProblems() + frame_->LoadProblems();
+    if (!problems.isEmpty())
+        ShowMessage(nullptr, problems.join(QLatin1Char('\n')));
     if (!options_.fileName.isEmpty())
         docTitle_ = QFileInfo(options_.fileName).fileName();
     frame_->setWindowTitle(WindowTitle());

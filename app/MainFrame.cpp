@@ -133,7 +133,7 @@ void CMainFrame::PlaceOnScreen() {
 }
 
 void CMainFrame::LoadTables() {
-    if (LoadColumns(store_, columnTable) == ColumnsLoad::WrongSize)
+    if (LoadColumns(store_, columnTable, &loadProblems_) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
     const GraphsLoad graphs = LoadGraphs(store_, graphTable);
     if (graphs == GraphsLoad::WrongSize)
@@ -147,8 +147,8 @@ void CMainFrame::LoadTables() {
         doc_.bAutoScaleX = 1;
         doc_.bKeepWidth = 1;
     }
-    LoadColors(store_, colorTable);
-    if (LoadParams(store_, paramTable) == ParamsLoad::WrongSize)
+    LoadColors(store_, colorTable, &loadProblems_);
+    if (LoadParams(store_, paramTable, &loadProblems_) == ParamsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }
 

@@ -100,6 +100,8 @@ public:
     QSplitter* Rows() const { return rows_; }
     const QTimer& Timer() const { return *timer_; }
     WindowSizes& Sizes() { return sizes_; }
+    // The stored numbers of the window's own settings that were replaced.
+    QStringList LoadProblems() const { return sizes_.LoadProblems() + loadProblems_; }
     bool LayoutReady() const { return bLayoutReady != 0; }
 
     // The document and the tables, for the sheets and windows that show or edit them.
@@ -155,6 +157,7 @@ private:
     CRs232Port* port_;
     CBlockLink* link_;
     WindowSizes sizes_;
+    QStringList loadProblems_;  // of the tables: column widths, colours, graph ranges
     int bLayoutReady = 0;
     bool destroyed_ = false;
     bool inTick_ = false;

@@ -331,9 +331,27 @@ QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {
         .arg(name, start, run.DateTime(run.Samples() - 1).toString(kTimeFormat));
 }
 
+QString ReviewWindow::RefusedHeadersMessage(const DataLogContents& contents) {
+    QStringList lines;
+    for (const DataLogContents::RefusedHeader& header : contents.refusedHeaders)
+        lines << tr("Строка %1 файла %2 — заголовок из %3 названий, больше, чем берёт запись "
+                    "(%4); строки данных под ним пропущены.")
+                     .arg(header.line)
+                     .arg(QFileInfo(contents.path).fileName())
+                     .arg(header.names)
+                     .arg(CLogRun::kMaxColumns);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString ReviewWindow::SkippedMessage(const DataLogContents& contents) {
+    const QString headers = RefusedHeadersMessage(contents);
     if (contents.skippedCount == 0)
-        return {};
+        return headers;
+    const QString lines = SkippedLinesMessage(contents);
+    return headers.isEmpty() ? lines : headers + QLatin1Char('\n') + lines;
+}
+
+QString ReviewWindow::SkippedLinesMessage(const DataLogContents& contents) {
     QStringList numbers;
     for (const std::int64_t line : contents.skippedLines)
         numbers << QString::number(line);

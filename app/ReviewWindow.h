@@ -83,6 +83,8 @@ public:
     static QString TitleOf(const QString& path, const CLogRun& run);
     // The message after reading: the number of skipped lines and the first
     // ones; empty when none was skipped.
+    // The headers the reader could not take, then the lines it skipped; empty
+    // when there are none.
     static QString SkippedMessage(const DataLogContents& contents);
     // The message for a log that could not be read; empty for a cancel.
     static QString FailureMessage(const QString& path, CDataLogReader::Failure failure,
@@ -93,6 +95,9 @@ signals:
     void loaded(bool ok);
 
 private:
+    static QString RefusedHeadersMessage(const DataLogContents& contents);
+    static QString SkippedLinesMessage(const DataLogContents& contents);
+
     void PollLoader();
     void Finish(LogLoader::Result result);
     void BuildStatus();

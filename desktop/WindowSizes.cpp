@@ -2,17 +2,31 @@
 
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "platform/StoredRange.h"
 
 #include <algorithm>
 
 namespace ks = keys::settings;
 
+int WindowSizes::WidestForm(int windowWidth) {
+    const long long room = static_cast<long long>(windowWidth) - kSplitterAllowance - kLeftMinimum;
+    return static_cast<int>(std::max<long long>(kFormMinimum, room));
+}
+
 void WindowSizes::Load(SettingsStore& store) {
+    loadProblems_.clear();
+    const auto read = [&](const char* name, int def, int min, int max) {
+        return stored_range::Read(store, ks::kSection, name, def, min, max, loadProblems_);
+    };
+    // The window's size is fitted to the screen when it is shown (FitToScreen).
     iStrtWndWidth = store.ReadIntOrDefault(ks::kSection, ks::kStrtWndWidth, kDefaultWidth);
     iStrtWndHeight = store.ReadIntOrDefault(ks::kSection, ks::kStrtWndHeight, kDefaultHeight);
-    iFrmViewWidth = store.ReadIntOrDefault(ks::kSection, ks::kFrmViewWidth, kDefaultFormWidth);
-    bSaveWindowSizes = store.ReadIntOrDefault(ks::kSection, ks::kSaveWindowSizes, 1);
-    bFixFV = store.ReadIntOrDefault(ks::kSection, ks::kFixFV, 1);
+    // The form column leaves the graph and the list their least width; one
+    // narrower than its minimum hides the form.
+    const int widestForm = WidestForm(iStrtWndWidth);
+    iFrmViewWidth = read(ks::kFrmViewWidth, std::min(kDefaultFormWidth, widestForm), 0, widestForm);
+    bSaveWindowSizes = read(ks::kSaveWindowSizes, 1, 0, 1);
+    bFixFV = read(ks::kFixFV, 1, 0, 1);
 }
 
 bool WindowSizes::FitToScreen(int availableWidth, int availableHeight) {
@@ -21,7 +35,7 @@ bool WindowSizes::FitToScreen(int availableWidth, int availableHeight) {
     const bool tooLarge = iStrtWndWidth > maxWidth || iStrtWndHeight > maxHeight;
     iStrtWndWidth = std::clamp(iStrtWndWidth, kMinimumWidth, maxWidth);
     iStrtWndHeight = std::clamp(iStrtWndHeight, kMinimumHeight, maxHeight);
-    iFrmViewWidth = std::min(iFrmViewWidth, maxWidth);
+    iFrmViewWidth = std::min(iFrmViewWidth, WidestForm(iStrtWndWidth));
     return tooLarge;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class SettingsStore;
 
 // One column (or row) of a splitter: the size it asks for and the least it may have.
@@ -38,8 +40,16 @@ public:
     int bSaveWindowSizes = 1;
     int bFixFV = 1;
 
-    // Reads the five values in order; each missing one is written back with its default.
+    // The widest form column a window of `windowWidth` takes: the graph and
+    // the list keep their least width beside it.
+    static int WidestForm(int windowWidth);
+
+    // Reads the five values in order; each missing one is written back with its
+    // default, and so is one the window cannot show (a form column that leaves
+    // the graph and the list no room, a flag other than 0 or 1), which is also
+    // named in LoadProblems(). The window's size is fitted by FitToScreen.
     void Load(SettingsStore& store);
+    const QStringList& LoadProblems() const { return loadProblems_; }
     // On exit: the two flags always, the size only while bSaveWindowSizes is 1.
     void Store(SettingsStore& store) const;
 
@@ -73,4 +83,7 @@ public:
     // when that is below its minimum), the last one what remains (hidden when that is
     // below its minimum, its space then going to the first).
     static SplitterSizes LayOut(int total, SplitterPane first, SplitterPane last);
+
+private:
+    QStringList loadProblems_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "platform/StoredRange.h"
 
 #include <QByteArray>
 
@@ -76,9 +77,22 @@ std::optional<ColorTable> ReadStored(const SettingsStore& store) {
 }
 }  // namespace
 
-bool LoadColors(SettingsStore& store, ColorTable& table) {
+bool LoadColors(SettingsStore& store, ColorTable& table, QStringList* problems) {
     if (const std::optional<ColorTable> stored = ReadStored(store)) {
         table = *stored;
+        const ColorTable defaults = ColorTable::Defaults();
+        constexpr std::uint32_t kLargestColor = 0xFFFFFF;
+        for (int i = 0; i < ColorTable::kCount; ++i) {
+            if (table[i] <= kLargestColor)
+                continue;
+            if (problems)
+                *problems << stored_range::OutOfRangeText(
+                    ColorName(i).constData(), static_cast<int>(table[i]), 0,
+                    static_cast<int>(kLargestColor), static_cast<int>(defaults[i]));
+            table[i] = defaults[i];
+            store.WriteInt(keys::settings::kSection, ColorName(i).constData(),
+                           static_cast<int>(table[i]));
+        }
         return true;
     }
     table = ColorTable::Defaults();

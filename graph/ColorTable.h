@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 
@@ -38,7 +40,9 @@ private:
 // Fills `table` from Color00 ... Color16. True when all seventeen were stored;
 // when any is missing or has all 32 bits set, every entry takes its default
 // (the values read are dropped), all seventeen are written and the result is false.
-bool LoadColors(SettingsStore& store, ColorTable& table);
+// A stored value that is no colour (bits above the 24 of red, green and blue)
+// takes its entry's default, is written back and is named in `problems`.
+bool LoadColors(SettingsStore& store, ColorTable& table, QStringList* problems = nullptr);
 // The colours as LoadColors would find them, without writing anything: the
 // defaults when any is missing.
 ColorTable ReadColors(const SettingsStore& store);

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "platform/StoredRange.h"
 
 #include <QCoreApplication>
 
@@ -35,7 +36,7 @@ int TimePage(const ScrollState& bar, int minTime, int maxTime) {
 
 CKorDoc::CKorDoc(SettingsStore& store) {
     using namespace keys::settings;
-    iMaxTime = store.ReadIntOrDefault(kSection, kMaxTime, kDefaultMaxTime);
+    iMaxTime = ReadInRange(store, kMaxTime, kDefaultMaxTime, kMinMaxTime, kMaxMaxTime);
     TimerPeriod =
         ReadInRange(store, kTimerPeriod, kDefaultTimerPeriod, kMinTimerPeriod, kMaxTimerPeriod);
     MonRetryNum = ReadInRange(store, kMonRetryNum, kDefaultMonRetryNum, kMinRetryNum, kMaxRetryNum);
@@ -56,21 +57,7 @@ CKorDoc::CKorDoc(SettingsStore& store) {
 CKorDoc::~CKorDoc() = default;
 
 int CKorDoc::ReadInRange(SettingsStore& store, const char* name, int def, int min, int max) {
-    using keys::settings::kSection;
-    const int value = store.ReadIntOrDefault(kSection, name, def);
-    if (value >= min && value <= max)
-        return value;
-    loadProblems_ << QCoreApplication::translate(
-                         "CKorDoc",
-                         "В настройках %1=%2 вне пределов %3…%4; взято значение по "
-                         "умолчанию %5.")
-                         .arg(QString::fromLatin1(name))
-                         .arg(value)
-                         .arg(min)
-                         .arg(max)
-                         .arg(def);
-    store.WriteInt(kSection, name, def);
-    return def;
+    return stored_range::Read(store, keys::settings::kSection, name, def, min, max, loadProblems_);
 }
 
 void CKorDoc::AddObserver(DocumentObserver* observer) {

@@ -29,6 +29,9 @@ public:
     static constexpr bool IsGraph(int j) { return j >= 0 && j < kGraphCount; }
     // "iMaxTime" when the store has none.
     static constexpr int kDefaultMaxTime = 50000;
+    // What "iMaxTime" may be: a time axis of up to a year (0: the view copes).
+    static constexpr int kMinMaxTime = 0;
+    static constexpr int kMaxMaxTime = 365 * 24 * 3600;
 
     // What the monitoring settings may be; a stored value outside is replaced
     // by its default.
@@ -59,8 +62,8 @@ public:
     void AddObserver(DocumentObserver* observer);
     void RemoveObserver(DocumentObserver* observer);
 
-    // One message for each stored monitoring value that was outside its
-    // range, naming the value name and what was found.
+    // One message for each stored value ("iMaxTime" and the monitoring
+    // values) that was outside its range, naming the value and what was found.
     const QStringList& LoadProblems() const { return loadProblems_; }
 
     bool IsModified() const { return modified_; }

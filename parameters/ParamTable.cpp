@@ -5,7 +5,10 @@
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
+
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -98,12 +101,47 @@ std::optional<ParamTable> ParamTable::Load(const QByteArray& bytes) {
     return table;
 }
 
-ParamsLoad LoadParams(SettingsStore& store, ParamTable& table) {
+namespace {
+
+bool ScalesCanTake(const ParamStr& param) {
+    return std::isfinite(param.Min) && std::isfinite(param.Max) && param.Min < param.Max;
+}
+
+// Gives every range the scales cannot take its default; true when any changed.
+bool FitRanges(ParamTable& table, QStringList* problems) {
+    const ParamTable defaults = ParamTable::Defaults();
+    bool fitted = false;
+    for (int i = 0; i < ParamTable::kCount; ++i) {
+        ParamStr& param = table[i];
+        if (ScalesCanTake(param))
+            continue;
+        if (problems)
+            *problems << QCoreApplication::translate(
+                             "ParamTable",
+                             "В настройках Params[%1] диапазон %2…%3 не годится для графика; "
+                             "взят диапазон по умолчанию %4…%5.")
+                             .arg(i)
+                             .arg(param.Min)
+                             .arg(param.Max)
+                             .arg(defaults[i].Min)
+                             .arg(defaults[i].Max);
+        param.Min = defaults[i].Min;
+        param.Max = defaults[i].Max;
+        fitted = true;
+    }
+    return fitted;
+}
+
+}  // namespace
+
+ParamsLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems) {
     namespace k = keys::settings;
     const std::optional<QByteArray> stored = store.ReadBinary(k::kSection, k::kParams);
     if (stored) {
         if (std::optional<ParamTable> loaded = ParamTable::Load(*stored)) {
             table = *loaded;
+            if (FitRanges(table, problems))
+                SaveParams(store, table);
             return ParamsLoad::Stored;
         }
     }

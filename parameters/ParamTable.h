@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -65,6 +66,9 @@ inline constexpr char kParamsWrongSizeMessage[] =
     "Sizeof ParamStr in registry not equal current size";
 
 // Fills `table` from "Params" or with the defaults, which are then written back.
-ParamsLoad LoadParams(SettingsStore& store, ParamTable& table);
+// A stored value range the graph scales cannot take (not finite numbers, or
+// a minimum not below the maximum) takes its parameter's default range, is
+// written back and is named in `problems`.
+ParamsLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems = nullptr);
 // Writes the 800-byte "Params" value; false when the store could not be written.
 bool SaveParams(SettingsStore& store, const ParamTable& table);

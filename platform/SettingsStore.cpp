@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <climits>
+#include <utility>
 
 namespace {
 // A format that reads nothing and never writes: the store of a file that must
@@ -41,6 +42,32 @@ SettingsStore::SettingsStore(const QString& filePath) {
     Open(filePath);
 }
 
+namespace {
+
+// The framework's parser takes almost any bytes as settings, and its next
+// write would keep them. A settings file is text: lines of "[section]",
+// "name=value", comments or nothing, without control characters.
+bool LooksLikeIniText(const QString& filePath) {
+    QFile file(filePath);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return true;  // nothing to set aside; the store reports what it cannot read
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
+        for (const char c : line) {
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+                return false;
+        }
+        const QByteArray text = line.trimmed();
+        const bool known = text.isEmpty() || text.startsWith(';') || text.startsWith('#') ||
+                           (text.startsWith('[') && text.endsWith(']')) || text.contains('=');
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void SettingsStore::Open(const QString& filePath) {
     const QFileInfo info(filePath);
     // A device or a FIFO in the file's place is never read nor replaced: the
@@ -61,7 +88,7 @@ void SettingsStore::Open(const QString& filePath) {
         return;
     }
     settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
-    if (settings_->status() == QSettings::FormatError)
+    if (settings_->status() == QSettings::FormatError || !LooksLikeIniText(filePath))
         SetAside(filePath);
 }
 
@@ -91,6 +118,9 @@ void SettingsStore::SetAside(const QString& filePath) {
 
 void SettingsStore::SetWriteFailureHandler(std::function<void(const QString&)> handler) {
     writeFailed_ = std::move(handler);
+    // A write that failed before anyone listened is told now.
+    if (writeFailed_ && !untoldFailure_.isEmpty())
+        writeFailed_(std::exchange(untoldFailure_, QString()));
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -105,12 +135,15 @@ bool SettingsStore::Sync() {
         return true;
     if (!writeFailureTold_) {
         writeFailureTold_ = true;
+        const QString message =
+            QCoreApplication::translate("SettingsStore",
+                                        "Не удаётся записать файл настроек %1. Изменённые "
+                                        "настройки не будут сохранены.")
+                .arg(FilePath());
         if (writeFailed_)
-            writeFailed_(
-                QCoreApplication::translate("SettingsStore",
-                                            "Не удаётся записать файл настроек %1. Изменённые "
-                                            "настройки не будут сохранены.")
-                    .arg(FilePath()));
+            writeFailed_(message);
+        else
+            untoldFailure_ = message;
     }
     return false;
 }

@@ -77,4 +77,5 @@ private:
     bool writeFailureTold_ = false;
     bool fileUnchanged_ = false;
     QHash<QString, QVariant> held_;
+    QString untoldFailure_;  // the first failed write's message, while no handler listens
 };

@@ -4,6 +4,7 @@
 #include "parameters/DefaultNames.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "platform/StoredRange.h"
 
 #include <span>
 
@@ -69,12 +70,28 @@ std::optional<ColumnTable> ColumnTable::Load(const QByteArray& bytes) {
     return table;
 }
 
-ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table) {
+ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems) {
     namespace k = keys::settings;
     const std::optional<QByteArray> stored = store.ReadBinary(k::kSection, k::kColumns);
     if (stored) {
         if (std::optional<ColumnTable> loaded = ColumnTable::Load(*stored)) {
             table = *loaded;
+            bool fitted = false;
+            for (int slot = 0; slot < ColumnTable::kSlotCount; ++slot) {
+                ColStr& column = table[slot];
+                if (column.Width <= kWidestStoredColumn)
+                    continue;
+                if (problems) {
+                    const QByteArray name = QByteArrayLiteral("Columns[") +
+                                            QByteArray::number(slot) + QByteArrayLiteral("].Width");
+                    *problems << stored_range::OutOfRangeText(name.constData(), column.Width, 0,
+                                                              kWidestStoredColumn, kDefaultWidth);
+                }
+                column.Width = kDefaultWidth;
+                fitted = true;
+            }
+            if (fitted)
+                SaveColumns(store, table);
             return ColumnsLoad::Stored;
         }
     }

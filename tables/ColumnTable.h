@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <QByteArray>
 #include <QString>
 
@@ -63,7 +65,12 @@ enum class ColumnsLoad {
 inline constexpr char kColumnsWrongSizeMessage[] =
     "Sizeof ColStr in registry not equal current size";
 
+// The widest column the list takes from the store.
+inline constexpr int kWidestStoredColumn = 2000;
+
 // Fills `table` from "Columns" or with the defaults, which are then written back.
-ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table);
+// A stored column wider than kWidestStoredColumn takes the default width, is
+// written back and is named in `problems`.
+ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems = nullptr);
 // Writes the 816-byte "Columns" value; false when the store could not be written.
 bool SaveColumns(SettingsStore& store, const ColumnTable& table);

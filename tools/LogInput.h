@@ -3,13 +3,9 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
 #include "parameters/ParamTable.h"
-#include "platform/OutputFile.h"
 
 #include <QString>
 
-#include <functional>
-
-class QIODevice;
 struct DataLogContents;
 
 // What the commands on data logs (export, plot) take from the program's

@@ -4,11 +4,13 @@
 #include "graph/LogLoader.h"
 #include "graph/LogPicture.h"
 #include "graph/OverlayModel.h"
+#include "platform/OutputFile.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QImage>
 
 #include <algorithm>
@@ -122,8 +124,17 @@ int RunPlot(const CtlArguments& a) {
             a.pngFile, QCoreApplication::translate("korvelctl", "картинку не удалось нарисовать"));
         return kFailed;
     }
-    const OutputFailure failed = WriteOutputFile(
-        a.pngFile, [&picture](QIODevice& out) { return picture.save(&out, "PNG"); });
+    // Encoded first, so that the encoder never meets a failed write.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        console::Err(
+            QStringLiteral("Error write %1: the picture could not be encoded").arg(a.pngFile));
+        return kFailed;
+    }
+    const OutputFailure failed =
+        WriteOutputFile(a.pngFile, [&png](QIODevice& out) { return out.write(png) == png.size(); });
     if (failed) {
         const QString words =
             failed.stage == OutputFailure::Stage::Open

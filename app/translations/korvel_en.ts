@@ -43,13 +43,6 @@
     </message>
 </context>
 <context>
-    <name>CKorDoc</name>
-    <message>
-        <source>В настройках %1=%2 вне пределов %3…%4; взято значение по умолчанию %5.</source>
-        <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
-    </message>
-</context>
-<context>
     <name>CMainFrame</name>
     <message>
         <source>Сбросить %1 отсчётов?</source>
@@ -1235,6 +1228,13 @@ Open a comments file?</translation>
     </message>
 </context>
 <context>
+    <name>ParamTable</name>
+    <message>
+        <source>В настройках Params[%1] диапазон %2…%3 не годится для графика; взят диапазон по умолчанию %4…%5.</source>
+        <translation>In the settings the range %2…%3 of Params[%1] does not suit a graph; the default range %4…%5 is used.</translation>
+    </message>
+</context>
+<context>
     <name>PortDialog</name>
     <message>
         <source>Установка параметров</source>
@@ -1557,6 +1557,10 @@ Open a comments file?</translation>
     <message>
         <source>Все файлы (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Строка %1 файла %2 — заголовок из %3 названий, больше, чем берёт запись (%4); строки данных под ним пропущены.</source>
+        <translation>Line %1 of %2 is a header of %3 names, more than a run takes (%4); the data lines under it are skipped.</translation>
     </message>
 </context>
 <context>
@@ -1968,11 +1972,11 @@ for a pulse valve 4-start, 3-stop</translation>
     <name>device_hint</name>
     <message>
         <source>Порт не выбран: «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
-        <translation>No port chosen: "Settings" → "ComPort"; without a unit, the demo (korvel --demo)</translation>
+        <translation>No port chosen: &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
     </message>
     <message>
         <source>Порт %1 не найден: «Установки» → «ComPort»; без блока — демо (korvel --demo)</source>
-        <translation>Port %1 not found: "Settings" → "ComPort"; without a unit, the demo (korvel --demo)</translation>
+        <translation>Port %1 not found: &quot;Settings&quot; → &quot;ComPort&quot;; without a unit, the demo (korvel --demo)</translation>
     </message>
 </context>
 <context>
@@ -2572,6 +2576,13 @@ Write the stored settings to the controller?</translation>
         <translation>
 
 The stored settings hold values that are not allowed and will not be written to the controller. The controller&apos;s settings are in effect.</translation>
+    </message>
+</context>
+<context>
+    <name>stored_range</name>
+    <message>
+        <source>В настройках %1=%2 вне пределов %3…%4; взято значение по умолчанию %5.</source>
+        <translation>In the settings %1=%2 is outside %3…%4; the default %5 is used.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,36 @@ TEST(WindowSizesStore, StoredValuesAreUsedAndMinusOneCountsAsMissing) {
     EXPECT_EQ(sizes.bFixFV, 0);
 }
 
+// A stored number the window cannot show is replaced by its default, written
+// back, and named: a form column of 2147483647 would hide the graph and the list.
+TEST(WindowSizesStore, NumbersTheWindowCannotShowTakeTheirDefaultsAndAreNamed) {
+    const struct {
+        const char* name;
+        int stored;
+        int WindowSizes::*member;
+        int taken;
+    } cases[] = {
+        {ks::kFrmViewWidth, 2147483647, &WindowSizes::iFrmViewWidth, 210},
+        {ks::kFrmViewWidth, 580, &WindowSizes::iFrmViewWidth, 210},  // no room left of it
+        {ks::kFrmViewWidth, -5, &WindowSizes::iFrmViewWidth, 210},
+        {ks::kSaveWindowSizes, 5, &WindowSizes::bSaveWindowSizes, 1},
+        {ks::kFixFV, -3, &WindowSizes::bFixFV, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + std::to_string(c.stored));
+        SettingsStore store;
+        store.WriteInt(ks::kSection, c.name, c.stored);
+        WindowSizes sizes;
+        sizes.Load(store);
+        EXPECT_EQ(sizes.*c.member, c.taken);
+        EXPECT_EQ(store.ReadInt(ks::kSection, c.name), c.taken);
+        ASSERT_EQ(sizes.LoadProblems().size(), 1);
+        EXPECT_TRUE(sizes.LoadProblems()[0].startsWith(
+            QStringLiteral("В настройках %1=%2 вне пределов").arg(c.name).arg(c.stored)))
+            << sizes.LoadProblems()[0].toStdString();
+    }
+}
+
 TEST(WindowSizesStore, SizeIsWrittenOnlyWhileSavingIsOnButFlagsAlways) {
     for (int save : {0, 1}) {
         SettingsStore store;
@@ -168,7 +198,7 @@ TEST(WindowSizesFit, StoredSizesAreFittedToTheScreen) {
         {590, 510, 210, 590, 510, 210, false},     // fits as it is
         {100000, 510, 210, 1280, 510, 210, true},  // too wide
         {590, 100000, 210, 590, 800, 210, true},   // too high
-        {-40, 0, 100000, 200, 150, 1280, false},   // too small, form too wide
+        {-40, 0, 100000, 200, 150, 165, false},    // too small; the form leaves the graph room
         {1280, 800, 210, 1280, 800, 210, false},   // exactly the screen
     };
     for (const Case& c : cases) {

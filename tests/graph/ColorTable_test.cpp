@@ -53,6 +53,26 @@ TEST(ColorTable, FirstStartStoresAllSeventeen) {
     ExpectStoredDefaults(store);
 }
 
+// A stored value with bits above red, green and blue is no colour: that
+// entry takes its default, written back, and is named.
+TEST(ColorTable, AValueThatIsNoColourTakesItsDefaultAndIsNamed) {
+    SettingsStore store;
+    EXPECT_TRUE(SaveColors(store, Custom()));
+    store.WriteInt(keys::settings::kSection, "Color03", 0x12345678);
+    ColorTable table;
+    QStringList problems;
+    EXPECT_TRUE(LoadColors(store, table, &problems));
+    ColorTable expected = Custom();
+    expected[3] = ColorTable::Defaults()[3];
+    EXPECT_EQ(table, expected);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(
+        problems[0].startsWith(QStringLiteral("В настройках Color03=305419896 вне пределов")))
+        << problems[0].toStdString();
+    EXPECT_EQ(store.ReadInt(keys::settings::kSection, "Color03"),
+              static_cast<int>(ColorTable::Defaults()[3]));
+}
+
 TEST(ColorTable, AllStoredAreUsed) {
     SettingsStore store;
     EXPECT_TRUE(SaveColors(store, Custom()));

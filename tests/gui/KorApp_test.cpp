@@ -808,6 +808,22 @@ TEST_F(KorAppTest, AMonitoringPeriodOutOfRangeIsReplacedWithOneMessage) {
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kTimerPeriod), 1);
 }
 
+// Every stored number the window cannot show is replaced and named, all in
+// one message with the monitoring's.
+TEST_F(KorAppTest, StoredSizesTheWindowCannotShowAreReplacedInTheOneMessage) {
+    Disk().WriteInt(ks::kSection, ks::kFrmViewWidth, 2147483647);
+    Disk().WriteInt(ks::kSection, ks::kMaxTime, -4);
+    Disk().WriteInt(ks::kSection, ks::kTimerPeriod, 0);
+    Start();
+    const QStringList named = startTexts_.filter(QStringLiteral("iFrmViewWidth=2147483647"));
+    ASSERT_EQ(named.size(), 1) << startTexts_.join(" | ").toStdString();
+    EXPECT_TRUE(named[0].contains(QStringLiteral("iMaxTime=-4")));
+    EXPECT_TRUE(named[0].contains(QStringLiteral("TimerPeriod=0")));
+    EXPECT_EQ(Frame().Sizes().iFrmViewWidth, 210);
+    ASSERT_TRUE(Resized(640, 520));
+    EXPECT_TRUE(WaitFor([&] { return Frame().Columns()->sizes().value(0) > 100; }));
+}
+
 TEST_F(KorAppTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
     const QString path = SettingsStore::DefaultFilePath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));

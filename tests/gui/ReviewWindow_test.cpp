@@ -231,6 +231,22 @@ TEST_F(ReviewWindowTest, TellsOnceHowManyLinesWereSkippedAndWhich) {
     EXPECT_EQ(FileBytes(path), bytes);
 }
 
+// A header of more names than a run takes is told as a header, not as a bad line.
+TEST_F(ReviewWindowTest, AHeaderTooWideIsToldAsSuch) {
+    QByteArrayList names{"\xC2\xF0\xE5\xEC\xFF"};  // Время, then 299 more
+    for (int i = 1; i < 300; ++i)
+        names << "n" + QByteArray::number(i);
+    const QByteArray bytes =
+        kStartLine + kTimeAndTank + "0\t20\n" + names.join('\t') + "\n" + "1\t21\n";
+    const QString path = PathOf("wide.txt");
+    WriteFileBytes(path, bytes);
+    ASSERT_TRUE(Open(path));
+    ASSERT_EQ(dialogs.notices.size(), 1);
+    EXPECT_EQ(dialogs.notices.front().toStdString(),
+              "Строка 4 файла wide.txt — заголовок из 300 названий, больше, чем берёт запись "
+              "(64); строки данных под ним пропущены.");
+}
+
 TEST_F(ReviewWindowTest, ALogOfAppendedRunsShowsTheLastAndAnyOtherChosen) {
     QByteArray bytes = kStartLine + kTimeAndTank + "0\t20\n1\t21\n2\t22\n" +
                        "Stop: Tuesday, March 05, 2024 9:07:06\n\n" +

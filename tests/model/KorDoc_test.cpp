@@ -26,7 +26,7 @@ struct StoredKey {
 };
 
 const StoredKey kStoredKeys[] = {
-    {kMaxTime, &CKorDoc::iMaxTime, 50000, INT_MIN, INT_MAX},
+    {kMaxTime, &CKorDoc::iMaxTime, 50000, 0, 365 * 24 * 3600},
     {kTimerPeriod, &CKorDoc::TimerPeriod, 1, 1, 256},
     {kMonRetryNum, &CKorDoc::MonRetryNum, 3, 1, 100},
     {kMonRetryPauseNum, &CKorDoc::MonRetryPauseNum, 10, 1, 256},
@@ -78,8 +78,9 @@ TEST(KorDocConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
     EXPECT_EQ(doc.Settings, BlockSettings{});
 }
 
-// Values within their ranges are used; -1 counts as missing; a monitoring
-// value outside its range takes its default with one message naming it.
+// Values within their ranges are used; -1 counts as missing; a value outside
+// its range (an "iMaxTime" of INT_MAX included) takes its default with one
+// message naming it.
 TEST(KorDocConstruction, StoredValuesAreUsedWithinTheirRanges) {
     const int stored[] = {-1, 0, 1, 7, 100, 256, -5, 123456, INT_MAX};
     for (const int value : stored) {

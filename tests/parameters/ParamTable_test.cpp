@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 namespace k = keys::settings;
@@ -67,6 +69,34 @@ TEST(ParamTable, RoundTripThroughTheStore) {
     ParamTable loaded;
     EXPECT_EQ(LoadParams(store, loaded), ParamsLoad::Stored);
     EXPECT_EQ(loaded, edited);
+}
+
+// A stored range the graph scales cannot take gets its default back, named.
+TEST(ParamTable, RangesTheScalesCannotTakeGetTheirDefaults) {
+    ParamTable stored;
+    stored[1].Min = std::numeric_limits<double>::quiet_NaN();
+    stored[2].Max = std::numeric_limits<double>::infinity();
+    stored[3].Min = stored[3].Max = 5.0;
+    stored[4].Min = -3.0;  // a range of its own, kept
+    {
+        SettingsStore store;
+        ASSERT_TRUE(SaveParams(store, stored));
+    }
+    SettingsStore store;
+    ParamTable loaded;
+    QStringList problems;
+    EXPECT_EQ(LoadParams(store, loaded, &problems), ParamsLoad::Stored);
+    const ParamTable defaults;
+    for (int i : {1, 2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loaded[i].Min, defaults[i].Min);
+        EXPECT_EQ(loaded[i].Max, defaults[i].Max);
+    }
+    EXPECT_EQ(loaded[4].Min, -3.0);
+    ASSERT_EQ(problems.size(), 3);
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("В настройках Params[1] диапазон nan…")))
+        << problems[0].toStdString();
+    EXPECT_EQ(*StoredParams(), loaded.Store());
 }
 
 TEST(ParamTable, WrongSizeIsReportedAndReplacedByTheDefaults) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <climits>
 #include <optional>
 
@@ -245,6 +247,34 @@ TEST(SettingsStore, AFileThatCannotBeParsedIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_FALSE(FileText(path).contains("not settings"));
 }
 
+// The framework's parser takes almost any bytes; random bytes or plain notes
+// are no settings, and a write must not keep them.
+TEST(SettingsStore, RandomBytesOrTextThatIsNoSettingsIsSetAside) {
+    std::mt19937 random(20);
+    QByteArray noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random() & 0xFF);
+    const QByteArray cases[] = {noise, "just some notes\nabout the column\n"};
+    int number = 110;
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(number);
+        const QString path = CaseFile(number++);
+        WriteFileText(path, bytes);
+        SettingsStore store(path);
+        EXPECT_TRUE(store.OpenProblem().contains(QStringLiteral("повреждён")))
+            << store.OpenProblem().toStdString();
+        ASSERT_TRUE(store.WriteInt(kSection, kName, 5));
+        EXPECT_FALSE(FileBytes(path).contains(bytes.left(8)));
+    }
+
+    // A file as the program writes it, with a comment and blank lines, is kept.
+    const QString good = CaseFile(number);
+    WriteFileText(good, "; written by hand\n\n[Settings]\nTimerPeriod=3\n\n");
+    SettingsStore store(good);
+    EXPECT_TRUE(store.OpenProblem().isEmpty()) << store.OpenProblem().toStdString();
+    EXPECT_EQ(store.ReadInt("Settings", "TimerPeriod"), 3);
+}
+
 TEST(SettingsStore, ADirectoryInThePlaceOfTheFileIsReportedAndNeverWritten) {
     const QString path = CaseFile(102);
     ASSERT_TRUE(QDir().mkpath(path));
@@ -284,6 +314,18 @@ TEST(SettingsStore, TheFirstFailedWriteIsToldOnce) {
     EXPECT_FALSE(store.WriteInt(kSection, kOther, 2));
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains(blocker));
+}
+
+// A write that failed before the handler was installed is told when it is.
+TEST(SettingsStore, AFailureBeforeTheHandlerIsToldWhenItComes) {
+    const QString blocker = CaseFile(105);
+    WriteFileText(blocker, "a plain file where a folder should be");
+    SettingsStore store(blocker + QStringLiteral("/Korvel.conf"));
+    EXPECT_FALSE(store.WriteInt(kSection, kName, 1));
+    QStringList told;
+    store.SetWriteFailureHandler([&](const QString& message) { told << message; });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Не удаётся записать файл настроек")));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(ColumnTable, RoundTripThroughTheStore) {
     table[3].Name = QString(31, QLatin1Char('x'));  // longest that keeps its terminator
     table[4].Format = QStringLiteral("t=%6.3f");
     table[5].Format = QString();
-    table[6].Width = 65535;
+    table[6].Width = 2000;  // the widest taken
     table[7].Width = 0;
     {
         SettingsStore store;
@@ -101,6 +101,29 @@ TEST(ColumnTable, RoundTripThroughTheStore) {
     ColumnTable loaded;
     EXPECT_EQ(LoadColumns(store, loaded), ColumnsLoad::Stored);
     EXPECT_EQ(loaded, table);
+}
+
+// A column wider than any window would push the others out of sight: it
+// takes the default width, written back, and is named.
+TEST(ColumnTable, AColumnTooWideTakesTheDefaultWidthAndIsNamed) {
+    ColumnTable custom;
+    custom[2].Width = 65535;
+    custom[4].Width = 2000;
+    {
+        SettingsStore store;
+        ASSERT_TRUE(SaveColumns(store, custom));
+    }
+    SettingsStore store;
+    ColumnTable table;
+    QStringList problems;
+    EXPECT_EQ(LoadColumns(store, table, &problems), ColumnsLoad::Stored);
+    EXPECT_EQ(table[2].Width, ColumnTable::Defaults()[2].Width);
+    EXPECT_EQ(table[4].Width, 2000);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(
+        problems[0].startsWith(QStringLiteral("В настройках Columns[2].Width=65535 вне пределов")))
+        << problems[0].toStdString();
+    EXPECT_EQ(StoredColumns(store), table.Store());
 }
 
 TEST(ColumnTable, WrongSizeGivesDefaultsAndReplacesTheValueOnce) {
@@ -143,7 +166,7 @@ TEST(ColumnTable, TextFieldsAreReadWithinTheirBytes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QByteArray bytes = ColumnTable().Store();
-        bytes.replace(0, 68, ColumnBytes(1, 7, c.name, c.format, 0xBEEF));
+        bytes.replace(0, 68, ColumnBytes(1, 7, c.name, c.format, 0x07BE));
         SettingsStore store;
         store.WriteBinary(k::kSection, k::kColumns, bytes);
 
@@ -153,7 +176,7 @@ TEST(ColumnTable, TextFieldsAreReadWithinTheirBytes) {
         EXPECT_EQ(table[0].Param, 7);
         EXPECT_EQ(table[0].Name, c.expectName);
         EXPECT_EQ(table[0].Format, c.expectFormat);
-        EXPECT_EQ(table[0].Width, 0xBEEF);
+        EXPECT_EQ(table[0].Width, 0x07BE);
         EXPECT_EQ(table[1], ColumnTable::Defaults()[1]);
     }
 }

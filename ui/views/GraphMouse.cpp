@@ -15,6 +15,7 @@
 #include "ui/views/GraphReadoutTip.h"
 #include "ui/views/GraphSurface.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -59,18 +60,17 @@ FileDialogSpec ImageDialog() {
 
 // Writes `image` as PNG, every step checked up to the commit: a failed write
 // leaves whatever was at `path` untouched. Empty on success, else the reason.
+// The picture is encoded first, so that the encoder never meets a failed write.
 QString WritePng(const QImage& image, const QString& path) {
-    QString writerError;
-    const OutputFailure failed = WriteOutputFile(path, [&image, &writerError](QIODevice& out) {
-        QImageWriter writer(&out, "png");
-        if (writer.write(image))
-            return true;
-        writerError = writer.errorString();
-        return false;
-    });
-    if (!failed)
-        return {};
-    return failed.reason.isEmpty() ? writerError : failed.reason;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return writer.errorString();
+    const OutputFailure failed =
+        WriteOutputFile(path, [&png](QIODevice& out) { return out.write(png) == png.size(); });
+    return failed ? failed.reason : QString();
 }
 
 }  // namespace

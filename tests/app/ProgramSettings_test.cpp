@@ -9,7 +9,7 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/settings/ColorSwatch.h"
 #include "ui/settings/ProgramSheet.h"

@@ -6,7 +6,7 @@
 #include "platform/Rs232Section.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/settings/SerialDeviceList.h"
 

@@ -7,7 +7,7 @@
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
-#include "tests/gui/ModalWatcher.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/common/JobGate.h"
 #include "ui/form/ControlForm.h"

@@ -1,4 +1,4 @@
-#include "tests/gui/ModalWatcher.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/views/GraphMouse.h"
 
-#include "RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphAxis.h"
 #include "graph/GraphGestures.h"

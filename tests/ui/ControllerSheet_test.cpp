@@ -8,7 +8,7 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/Wait.h"
 #include "ui/form/ApplyFrame.h"

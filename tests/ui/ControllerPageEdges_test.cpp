@@ -6,7 +6,7 @@
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/RecordingLine.h"

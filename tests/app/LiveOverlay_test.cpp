@@ -14,7 +14,7 @@
 #include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "ui/settings/MarksPage.h"
 #include "ui/views/GraphMouse.h"

@@ -4,8 +4,8 @@
 #include "model/KorDoc.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
-#include "tests/gui/NamedControl.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/NamedControl.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 

@@ -18,7 +18,7 @@
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "tables/ColumnTable.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 #include "ui/form/ControlForm.h"
 #include "ui/views/GraphSelector.h"
 

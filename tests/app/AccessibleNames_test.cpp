@@ -1,12 +1,12 @@
 // Every control of the main window and of the COM port dialog has a name for
 // screen readers and for the tests that find controls by it.
-#include "tests/gui/AccessibleNames.h"
+#include "tests/support/AccessibleNames.h"
 #include "app/KorApp.h"
 #include "app/MainFrame.h"
 #include "app/SimDemoUnit.h"
 #include "link/Rs232Port.h"
 #include "platform/SettingsStore.h"
-#include "tests/gui/ModalWatcher.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/form/ControlForm.h"
 #include "ui/settings/PortDialog.h"

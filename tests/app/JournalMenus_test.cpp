@@ -9,7 +9,7 @@
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/RecordingDialogs.h"
 
 #include <QAction>
 #include <QApplication>

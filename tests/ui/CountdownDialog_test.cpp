@@ -4,8 +4,8 @@
 #include "engine/UnitJob.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
-#include "tests/gui/NamedControl.h"
-#include "tests/gui/RecordingDialogs.h"
+#include "tests/support/NamedControl.h"
+#include "tests/support/RecordingDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tests/gui/AccessibleNames.h"
+#include "tests/support/AccessibleNames.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -99,7 +99,7 @@ bool MakeSslConfiguration(const RemoteConfig& config, QSslConfiguration& ssl, QS
 
 }  // namespace
 
-RemoteHttp::RemoteHttp(const RemoteConfig& config, RemoteServer::StopHandler onStop,
+RemoteHttp::RemoteHttp(const RemoteConfig& config, RemoteStopHandler onStop,
                        std::atomic<int>& viewers)
     : config_(config), onStop_(std::move(onStop)), viewers_(viewers), heartbeat_(this) {
     heartbeat_.setInterval(kHeartbeatMs);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "remote/RemoteConfig.h"
 #include "remote/RemoteHistory.h"
 #include "remote/RemoteMetrics.h"
 #include "remote/RemoteRequest.h"
-#include "remote/RemoteServer.h"
 #include "remote/RemoteState.h"
 
 #include <QAbstractHttpServer>
@@ -30,8 +30,7 @@ public:
     // Open connections of any kind; one more is closed at once.
     static constexpr int kMaxConnections = 256;
 
-    RemoteHttp(const RemoteConfig& config, RemoteServer::StopHandler onStop,
-               std::atomic<int>& viewers);
+    RemoteHttp(const RemoteConfig& config, RemoteStopHandler onStop, std::atomic<int>& viewers);
     ~RemoteHttp() override;
 
     bool Listen(QString& error);
@@ -72,7 +71,7 @@ private:
     QByteArray CookieHeader() const;
 
     RemoteConfig config_;
-    RemoteServer::StopHandler onStop_;
+    RemoteStopHandler onStop_;
     std::atomic<int>& viewers_;
     RemoteState latest_;
     RemoteHistory history_;

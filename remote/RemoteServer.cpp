@@ -7,15 +7,6 @@
 #include <pthread.h>
 #include <signal.h>
 
-QString RemoteConfigProblem(const RemoteConfig& config) {
-    if (!config.address.isLoopback() && config.token.isEmpty())
-        return QStringLiteral("listening on %1 needs an access token (--token-file)")
-            .arg(config.address.toString());
-    if (config.tlsCert.isEmpty() != config.tlsKey.isEmpty())
-        return QStringLiteral("HTTPS needs both the certificate and the key");
-    return {};
-}
-
 RemoteServer::RemoteServer(RemoteConfig config, StopHandler onStop)
     : config_(std::move(config)), onStop_(std::move(onStop)) {
     thread_.setObjectName(QStringLiteral("remote view"));

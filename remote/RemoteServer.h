@@ -1,5 +1,6 @@
 #pragma once
 
+#include "remote/RemoteConfig.h"
 #include "remote/RemoteState.h"
 
 #include <QByteArray>
@@ -12,29 +13,12 @@
 
 class RemoteHttp;
 
-// Where and how the remote view listens.
-struct RemoteConfig {
-    QHostAddress address = QHostAddress(QHostAddress::LocalHost);
-    quint16 port = 0;  // 0: any free port
-    QByteArray token;  // empty: none, allowed on a loopback address only
-    QString tlsCert;   // both set: HTTPS only
-    QString tlsKey;
-    int idleTimeoutMs = 30000;
-    int maxStreams = 64;
-};
-
-// Why `config` may not be served, or empty: another address than loopback
-// needs a token, TLS needs both files.
-QString RemoteConfigProblem(const RemoteConfig& config);
-
 // The remote view: the live page, the JSON API, the stream of samples and the
 // metrics, served on a thread of its own. The monitoring hands it a copy of
 // each period's state; no client, slow or many, delays the caller.
 class RemoteServer {
 public:
-    // Called on the server's thread when a stop was asked for, with the
-    // address it came from; the handler passes it on to the monitoring.
-    using StopHandler = std::function<void(const QString& address)>;
+    using StopHandler = RemoteStopHandler;
 
     explicit RemoteServer(RemoteConfig config, StopHandler onStop = {});
     ~RemoteServer();

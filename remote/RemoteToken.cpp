@@ -1,19 +1,13 @@
 #include "remote/RemoteToken.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
+#include "platform/SecretFile.h"
 
-#include <sys/stat.h>
+#include <QRandomGenerator>
 
 #include <array>
 
 namespace remote_token {
 namespace {
-
-constexpr qint64 kMaxFileBytes = 4096;
 
 bool IsHexDigits(const QByteArray& text) {
     for (char c : text) {
@@ -36,25 +30,10 @@ QByteArray Generate() {
 }
 
 bool Load(const QString& path, QByteArray& token, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    QByteArray line;
+    if (!secret_file::ReadFirstLine(path, line, error))
         return false;
-    }
-    struct stat status {};
-    if (::fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = QStringLiteral("%1: not a regular file").arg(path);
-        return false;
-    }
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
-        error = QStringLiteral(
-                    "%1: others than its owner may read it; make it owner-only "
-                    "(chmod 600)")
-                    .arg(path);
-        return false;
-    }
-    const QByteArray text = file.read(kMaxFileBytes);
-    const QByteArray line = text.left(text.indexOf('\n')).trimmed();
+    line = line.trimmed();
     if (line.size() < kMinDigits || !IsHexDigits(line)) {
         error = QStringLiteral(
                     "%1: the first line must hold a token of at least %2 hexadecimal "
@@ -68,16 +47,7 @@ bool Load(const QString& path, QByteArray& token, QString& error) {
 }
 
 bool Save(const QString& path, const QByteArray& token, QString& error) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(token + '\n') != token.size() + 1 || !file.commit()) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return secret_file::WriteLine(path, token, error);
 }
 
 bool Equal(const QByteArray& a, const QByteArray& b) {

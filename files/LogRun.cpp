@@ -264,6 +264,14 @@ double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {
     return counted;
 }
 
+std::vector<std::int64_t> CLogRun::Restarts() const {
+    std::vector<std::int64_t> restarts;
+    // The first base is the run's own first "Время".
+    for (std::size_t i = 1; i < timeBases_.size(); ++i)
+        restarts.push_back(timeBases_[i].firstSample);
+    return restarts;
+}
+
 void CLogRun::StoreTime(double time) {
     lastTime_ = time;
     constexpr double kMaxWhole = std::numeric_limits<std::uint32_t>::max();

@@ -72,6 +72,9 @@ public:
     double Time(std::int64_t sample) const;
     // The start time plus Time(sample).
     QDateTime DateTime(std::int64_t sample) const;
+    // The samples at which "Время" went back (the history was reset while the
+    // log was open), in order: the times go on from there, never back.
+    std::vector<std::int64_t> Restarts() const;
     // NaN where the column is not logged.
     double Value(int column, std::int64_t sample) const;
     // Value(column, s) for `count` samples from `first` on, into `out`.

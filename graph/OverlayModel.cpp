@@ -7,6 +7,8 @@
 #include "graph/MarkPlacement.h"
 #include "parameters/ParamTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::unique_ptr<RateInput> RunRates(const CLogRun& run) {
@@ -96,10 +98,14 @@ void OverlayModel::SetMarks(std::vector<CommentMark> marks) {
 }
 
 void OverlayModel::PlaceMarks(const QDateTime& firstSampleTime) {
-    if (run_)
+    if (run_) {
         painter_.marks = mark_placement::OnRun(marks_, *run_);
-    else
+        for (const std::int64_t sample : run_->Restarts())
+            painter_.marks.push_back(
+                {sample, QCoreApplication::translate("OverlayModel", "Сброс данных")});
+    } else {
         painter_.marks = mark_placement::OnHistory(marks_, *history_, firstSampleTime, period_);
+    }
 }
 
 void OverlayModel::HistoryCleared() {

@@ -9,8 +9,8 @@
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -68,8 +68,9 @@ bool AddOverlay(const CtlArguments& a, const StoredView& stored, OverlayModel& o
             return false;
         }
         overlay.SetMarks(std::move(marks));
-        overlay.PlaceMarks();
     }
+    // The journal's marks, and where the log's "Время" went back.
+    overlay.PlaceMarks();
     if (a.rate) {
         overlay.SetRateWindow(a.rateWindow);
         overlay.ShowRates(true);

@@ -1221,6 +1221,13 @@ Open a comments file?</translation>
     </message>
 </context>
 <context>
+    <name>OverlayModel</name>
+    <message>
+        <source>Сброс данных</source>
+        <translation>History reset</translation>
+    </message>
+</context>
+<context>
     <name>OverlayPainter</name>
     <message>
         <source>°C/мин</source>

@@ -161,4 +161,27 @@ TEST_F(GraphOverlayTest, AMarkLiesAtTheColumnOfItsTimeAndOnlyMarksInsideTheRunSh
     }
 }
 
+// After "СбросДанных" with the log open, "Время" starts again: the times go on
+// from the last sample and never back, and the picture marks where it restarted.
+TEST(RestartMarks, AResetOfTheHistoryIsMarkedWhereTheTimesWentOn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("reset.txt");
+    WriteFileBytes(path,
+                   "Start: Thursday, December 31, 2026 10:00:00\n\xC2\xF0\xE5\xEC\xFF\n"
+                   "0\n1\n2\n3\n0\n1\n2\n");
+    CDataLogReader reader{ParamTable()};
+    ASSERT_TRUE(reader.Read(path));
+    const DataLogContents contents = reader.TakeContents();
+    ASSERT_EQ(contents.runs.size(), 1u);
+    const CLogRun& run = contents.runs.front();
+    EXPECT_EQ(run.Restarts(), (std::vector<std::int64_t>{4}));
+    for (std::int64_t s = 1; s < run.Samples(); ++s)
+        EXPECT_GT(run.Time(s), run.Time(s - 1)) << s;
+    OverlayModel overlay(run);
+    overlay.PlaceMarks();
+    ASSERT_EQ(overlay.Painter().marks.size(), 1u);
+    EXPECT_EQ(overlay.Painter().marks[0].sample, 4);
+    EXPECT_EQ(overlay.Painter().marks[0].text.toStdString(), "Сброс данных");
+}
+
 }  // namespace

@@ -98,6 +98,7 @@ TEST_F(ProgramSettings, TheMenuItemOpensTheSheetOnItsFirstPageWithCloseAsItsOnly
     int current = -1;
     QString caption;
     bool seen = false;
+    bool tabsFit = false;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(WaitFor(
             [] { return qobject_cast<SettingsSheet*>(QApplication::activeModalWidget()); }));
@@ -106,6 +107,8 @@ TEST_F(ProgramSettings, TheMenuItemOpensTheSheetOnItsFirstPageWithCloseAsItsOnly
         caption = sheet->windowTitle();
         tabs = TabTexts(*sheet);
         current = sheet->Tabs()->currentIndex();
+        // Every tab in sight, none behind the tab bar's scroll arrows.
+        tabsFit = sheet->Tabs()->tabBar()->width() >= sheet->Tabs()->tabBar()->sizeHint().width();
         // The sheet's own buttons: those outside its pages.
         for (QPushButton* b : sheet->findChildren<QPushButton*>()) {
             if (!qobject_cast<SettingsPage*>(b->parentWidget()) &&
@@ -118,6 +121,7 @@ TEST_F(ProgramSettings, TheMenuItemOpensTheSheetOnItsFirstPageWithCloseAsItsOnly
     item->trigger();
     ASSERT_TRUE(seen);
     EXPECT_EQ(caption, "Установки программы");
+    EXPECT_TRUE(tabsFit);
     EXPECT_EQ(tabs, (QStringList{"Общие параметры", "Колонки", "Графики", "ЛогФайл", "Отметки",
                                  "Удалённый доступ"}));
     EXPECT_EQ(current, 0);

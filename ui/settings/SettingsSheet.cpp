@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -31,6 +32,9 @@ void SettingsSheet::AddPage(SettingsPage* page) {
     page->setAccessibleName(page->Title());
     tabs_->tabBar()->setAccessibleName(QStringLiteral("Pages"));
     tabs_->setTabToolTip(index, page->Title());
+    // Every tab stays in sight: the sheet is at least as wide as its tabs.
+    const int frame = 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    tabs_->setMinimumWidth(tabs_->tabBar()->sizeHint().width() + frame);
     if (index == tabs_->currentIndex())
         UpdateDefaultButton();
 }

@@ -109,13 +109,17 @@ TEST_F(MqttServeTest, RetainedDiscoveryStatesOfTheUnitAndOfflineWhenKilled) {
     EXPECT_TRUE(config->retained);
     EXPECT_EQ(JsonOf(config->payload)["state_topic"].toString(),
               QStringLiteral("korvel/col1/state"));
+    // Each subscription's retained messages come on their own: wait for this one's.
+    ASSERT_TRUE(WaitFor([&] { return late.Latest("korvel/col1/availability").has_value(); }));
     const auto online = late.Latest("korvel/col1/availability");
     ASSERT_TRUE(online);
     EXPECT_EQ(online->payload, "online");
     EXPECT_TRUE(online->retained);
     for (const char* entity : {"binary_sensor/korvel_col1_alarm_tank",
                                "binary_sensor/korvel_col1_link", "sensor/korvel_col1_time"}) {
-        const auto m = late.Latest(QByteArray("homeassistant/") + entity + "/config");
+        const QByteArray topic = QByteArray("homeassistant/") + entity + "/config";
+        EXPECT_TRUE(WaitFor([&] { return late.Latest(topic).has_value(); })) << entity;
+        const auto m = late.Latest(topic);
         EXPECT_TRUE(m && m->retained && !m->payload.isEmpty()) << entity;
     }
     // Not logged by default: no sensor.
@@ -171,8 +175,10 @@ TEST_F(MqttServeTest, AStoppedBrokerCountsTheDroppedSamplesAndTheRestartedOneGet
         const auto state = subscriber.Latest("korvel/col1/state");
         return state && JsonOf(state->payload)["sample"].toInt() > sampleBefore;
     })) << serve.ErrorText().toStdString();
-    const auto online = subscriber.Latest("korvel/col1/availability");
-    EXPECT_TRUE(online && online->payload == "online");
+    EXPECT_TRUE(WaitFor([&] {
+        const auto online = subscriber.Latest("korvel/col1/availability");
+        return online && online->payload == "online";
+    }));
     // The samples queued while it was away come first, in order.
     int previous = 0;
     for (const MqttReceived& m : subscriber.Messages()) {

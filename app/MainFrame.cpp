@@ -330,6 +330,7 @@ void CMainFrame::ConnectCommands() {
     mqtt_ = new MqttController({doc_, *cycle_, *countdownMenu_, paramTable, graphTable, colorTable},
                                *status_, port_ ? port_->DevicePath() : QString(), this);
     mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
+    remote_->SetMqttStatus([this] { return mqtt_ ? mqtt_->Status() : std::nullopt; });
     overlay_ = new OverlayController(doc_, store_, *pGraphView, paramTable, *commentsMenu_, this);
     overlay_->Connect(*menu_);
     const ProgramSheetContext sheet{

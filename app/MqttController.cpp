@@ -43,6 +43,13 @@ void MqttController::Follow(const MqttSettings& settings, const QByteArray& pass
     Publish();
 }
 
+std::optional<RemoteMqtt> MqttController::Status() const {
+    if (!publisher_)
+        return std::nullopt;
+    const MqttStatus status = publisher_->Status();
+    return RemoteMqtt{status.connected, status.dropped};
+}
+
 QString MqttController::UnitId() const {
     return publisher_ ? publisher_->Config().unitId : QString();
 }

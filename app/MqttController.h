@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CKorDoc;
 class CMonitorCycle;
@@ -44,6 +45,9 @@ public:
     bool Publishing() const { return publisher_ != nullptr; }
     // The unit id in use, while publishing.
     QString UnitId() const;
+    // The broker connection and the samples dropped, while publishing, for the
+    // remote view's state and metrics.
+    std::optional<RemoteMqtt> Status() const;
 
     // After each tick of the window's timer.
     void OnTick();

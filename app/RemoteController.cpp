@@ -74,9 +74,11 @@ void RemoteController::OnSampleAppended(const DataSample&) {
 
 void RemoteController::Publish(bool always) {
     const CCountdown& countdown = sources_.countdown.Countdown();
-    const RemoteState state = BuildRemoteState(
+    RemoteState state = BuildRemoteState(
         sources_.doc, RemoteParameters(sources_.params, sources_.graphs, sources_.colours),
         countdown.Running() ? countdown.RemainingText() : QString(), sources_.cycle.FailedPolls());
+    if (mqttStatus_)
+        state.mqtt = mqttStatus_();
     // Each new sample, and each change of the link or the status between them.
     if (!always && state.sample == last_.sample && state.link == last_.link &&
         state.state == last_.state && state.logOpen == last_.logOpen)

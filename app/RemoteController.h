@@ -7,7 +7,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class CKorDoc;
 class CMonitorCycle;
@@ -45,12 +47,19 @@ public:
     bool Serving() const { return server_ != nullptr; }
     quint16 Port() const;
 
+    // Where the state learns how the MQTT publisher beside the server does.
+    void SetMqttStatus(std::function<std::optional<RemoteMqtt>()> status) {
+        mqttStatus_ = std::move(status);
+    }
+
     // After each tick of the window's timer.
     void OnTick();
     void OnSampleAppended(const DataSample& sample) override;
 
 private:
     void Publish(bool always);
+
+    std::function<std::optional<RemoteMqtt>()> mqttStatus_;
     void OnRemoteStop(const QString& address);
 
     Sources sources_;

@@ -6,13 +6,15 @@
 #include "app/MainFrame.h"
 #include "app/MainMenu.h"
 #include "app/MqttController.h"
+#include "app/RemoteController.h"
 #include "app/SimDemoUnit.h"
 #include "pagelogic/MqttPageLogic.h"
 #include "platform/SettingsStore.h"
-#include "tests/support/ModalWatcher.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/mqtt/MqttBroker.h"
 #include "tests/mqtt/MqttSubscriber.h"
+#include "tests/remote/HttpClient.h"
+#include "tests/support/ModalWatcher.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/form/ControlForm.h"
 #include "ui/settings/RemotePage.h"
@@ -22,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,23 @@ TEST(MqttWindowTest, OffUntilTurnedOnThenPublishesTheWindowsMonitoring) {
     ASSERT_TRUE(state);
     EXPECT_EQ(QJsonDocument::fromJson(state->payload)["link"].toString(), QStringLiteral("ok"));
     EXPECT_EQ(subscriber.Latest("korvel/window/availability")->payload, "online");
+
+    // The window's remote view tells how the publisher beside it does.
+    RemoteSettings remote;
+    remote.enabled = true;
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    remote.port = probe.serverPort();
+    probe.close();
+    frame.Remote().Follow(remote, {});
+    ASSERT_TRUE(frame.Remote().Serving());
+    EXPECT_TRUE(WaitFor([&] {
+        const HttpReply metrics = Exchange(frame.Remote().Port(), RequestText("GET", "/metrics"));
+        return metrics.body.contains("korvel_mqtt_connected 1") &&
+               metrics.body.contains("korvel_mqtt_dropped_samples_total 0");
+    }));
+    remote.enabled = false;
+    frame.Remote().Follow(remote, {});
 
     // Turned off: it says so before it goes.
     settings.enabled = false;

@@ -3,9 +3,9 @@
 #include "engine/UnitCommands.h"
 #include "files/ParamFile.h"
 #include "model/KorDoc.h"
+#include "model/SettingsRecord.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
-#include "model/SettingsRecord.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -50,7 +50,6 @@ public:
     static CommandResult SaveToFile(const CKorDoc& doc, const QString& path);
     static CommandResult LoadFromFile(CKorDoc& doc, const QString& path);
 
-
 private:
     CKorDoc& doc_;
     CBlockLink& link_;

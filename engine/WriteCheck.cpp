@@ -1,7 +1,7 @@
 #include "engine/WriteCheck.h"
 
-#include "engine/SettingLabels.h"
 #include "engine/JobSteps.h"
+#include "engine/SettingLabels.h"
 #include "engine/UnitJob.h"
 #include "link/BlockCodes.h"
 #include "link/ParamImageLayout.h"

@@ -1,7 +1,7 @@
 #include "files/ParamFile.h"
 
-#include "platform/RegularFile.h"
 #include "model/SettingsRecord.h"
+#include "platform/RegularFile.h"
 
 #include <QByteArray>
 #include <QFile>

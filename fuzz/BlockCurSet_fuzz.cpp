@@ -8,9 +8,9 @@
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
 #include "model/KorDoc.h"
+#include "model/SettingsRecord.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
-#include "model/SettingsRecord.h"
 
 #include <QByteArray>
 #include <QFile>

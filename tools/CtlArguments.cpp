@@ -5,8 +5,8 @@
 #include "platform/CommandLineHelp.h"
 
 #include <QCommandLineOption>
-#include <QHostAddress>
 #include <QCoreApplication>
+#include <QHostAddress>
 
 #include <climits>
 #include <cmath>

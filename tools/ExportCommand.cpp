@@ -2,7 +2,6 @@
 
 #include "files/DataLogReader.h"
 #include "files/LogCsvWriter.h"
-#include "files/LogCsv.h"
 #include "platform/OutputFile.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"

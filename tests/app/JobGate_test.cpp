@@ -9,8 +9,8 @@
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/support/Pty.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/common/JobProgressDialog.h"
 

@@ -7,8 +7,8 @@
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/views/GraphView.h"
 

@@ -5,6 +5,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/KorDoc.h"
+#include "model/SettingsRecord.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/Wait.h"
@@ -13,7 +14,6 @@
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/dialogs/CommentsDialog.h"
 #include "ui/form/LogControls.h"
-#include "model/SettingsRecord.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

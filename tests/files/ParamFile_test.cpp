@@ -1,9 +1,9 @@
 #include "files/ParamFile.h"
 
+#include "model/SettingsRecord.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/RecordBytes.h"
-#include "model/SettingsRecord.h"
 
 #include <QDir>
 #include <QFile>

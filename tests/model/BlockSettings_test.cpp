@@ -1,6 +1,6 @@
 #include "model/BlockSettings.h"
-#include "tests/support/Hex.h"
 #include "model/SettingsRecord.h"
+#include "tests/support/Hex.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "model/KorDoc.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
-#include "tests/support/NamedControl.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/NamedControl.h"
+#include "tests/support/RecordingDialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,9 +6,9 @@
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "platform/SettingsStore.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/RecordBytes.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingLine.h"
 #include "ui/settings/ControllerSheet.h"
 

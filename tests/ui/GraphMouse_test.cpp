@@ -1,6 +1,5 @@
 #include "ui/views/GraphMouse.h"
 
-#include "tests/support/RecordingDialogs.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphAxis.h"
 #include "graph/GraphGestures.h"
@@ -9,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RecordingDialogs.h"
 #include "ui/views/GraphReadoutTip.h"
 #include "ui/views/GraphView.h"
 

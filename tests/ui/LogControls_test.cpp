@@ -6,8 +6,8 @@
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
-#include "tests/support/RecordingDialogs.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/form/ControlForm.h"
 

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -56,26 +57,49 @@ QString NoStartLineText(const QString& path) {
         .arg(path);
 }
 
+QString CannotOpenText(const QString& path, int openError) {
+    const QString reason = openError != 0
+                               ? QString::fromLocal8Bit(std::strerror(openError))
+                               : QCoreApplication::translate("CDataLogReader", "не обычный файл");
+    return QCoreApplication::translate("CDataLogReader", "%1: не удаётся открыть: %2")
+        .arg(path, reason);
+}
+
+QString ReadFailedText(const QString& path, int error) {
+    return QCoreApplication::translate("CDataLogReader", "%1: ошибка чтения: %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+bool ReadProbe(int fd, std::int64_t limit, std::string& bytes) {
+    const std::size_t want =
+        limit < 0 ? kProbeBytes
+                  : static_cast<std::size_t>(std::min<std::int64_t>(kProbeBytes, limit));
+    bytes.assign(want, '\0');
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, want - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return true;
+}
+
 QString Refusal(const QString& path) {
     const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
-    if (file.fd < 0) {
-        const QString reason =
-            file.openError != 0 ? QString::fromLocal8Bit(std::strerror(file.openError))
-                                : QCoreApplication::translate("CDataLogReader", "не обычный файл");
-        return QCoreApplication::translate("CDataLogReader", "%1: не удаётся открыть: %2")
-            .arg(path, reason);
-    }
-    std::string bytes(kProbeBytes, '\0');
-    ssize_t n;
-    do {
-        n = ::pread(file.fd, bytes.data(), bytes.size(), 0);
-    } while (n < 0 && errno == EINTR);
+    if (file.fd < 0)
+        return CannotOpenText(path, file.openError);
+    std::string bytes;
+    const bool read = ReadProbe(file.fd, -1, bytes);
     const int readError = errno;
     ::close(file.fd);
-    if (n < 0)
-        return QCoreApplication::translate("CDataLogReader", "%1: ошибка чтения: %2")
-            .arg(path, QString::fromLocal8Bit(std::strerror(readError)));
-    bytes.resize(static_cast<std::size_t>(n));
+    if (!read)
+        return ReadFailedText(path, readError);
     if (LooksBinary(bytes))
         return BinaryText(path);
     if (!IsStartLine(std::string_view(bytes).substr(0, bytes.find('\n'))))

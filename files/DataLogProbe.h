@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 // What the beginning of a file tells about it before it is read as a data
@@ -21,6 +23,13 @@ bool IsStartLine(std::string_view line);
 
 QString BinaryText(const QString& path);
 QString NoStartLineText(const QString& path);
+// `path` could not be opened (`openError` 0: it is no regular file), or read.
+QString CannotOpenText(const QString& path, int openError);
+QString ReadFailedText(const QString& path, int error);
+
+// The first kProbeBytes of `fd` (fewer at its end, or at `limit` when that is
+// not negative) into `bytes`; false, with errno, when they cannot be read.
+bool ReadProbe(int fd, std::int64_t limit, std::string& bytes);
 
 // Nothing when `path` begins as a data log; else the message why not (it
 // cannot be opened, it is binary, its first line is not a start line).

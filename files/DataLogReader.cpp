@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -628,21 +627,6 @@ Outcome ReadInParallel(int fd, std::int64_t total, const CDataLogReader::Plan& p
     return Outcome::Done;
 }
 
-// Whether the beginning of the file looks binary; -1 with errno when it
-// cannot be read.
-int BinaryAtStart(int fd, std::int64_t limit) {
-    std::array<char, data_log_probe::kProbeBytes> probe{};
-    const std::size_t want =
-        limit < 0
-            ? probe.size()
-            : static_cast<std::size_t>(std::min<std::int64_t>(data_log_probe::kProbeBytes, limit));
-    const ssize_t got = ReadAt(fd, probe.data(), want, 0);
-    if (got < 0)
-        return -1;
-    return data_log_probe::LooksBinary(
-        std::string_view(probe.data(), static_cast<std::size_t>(got)));
-}
-
 }  // namespace
 
 CDataLogReader::CDataLogReader(const ParamTable& table, int periodSeconds)
@@ -660,31 +644,22 @@ bool CDataLogReader::Read(const QString& path) {
     error_.clear();
 
     const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
-    if (file.fd < 0) {
-        const QString reason =
-            file.openError != 0 ? QString::fromLocal8Bit(std::strerror(file.openError))
-                                : QCoreApplication::translate("CDataLogReader", "не обычный файл");
-        return Fail(Failure::CannotOpen,
-                    QCoreApplication::translate("CDataLogReader", "%1: не удаётся открыть: %2")
-                        .arg(path, reason));
-    }
+    if (file.fd < 0)
+        return Fail(Failure::CannotOpen, data_log_probe::CannotOpenText(path, file.openError));
     const int fd = file.fd;
     FileCloser closer(fd);
     const auto size = static_cast<std::int64_t>(file.st.st_size);
     const std::int64_t total = limit_ < 0 ? size : std::min(size, limit_);
     int error = 0;
     const auto readFailed = [&] {
-        return Fail(Failure::ReadFailed,
-                    QCoreApplication::translate("CDataLogReader", "%1: ошибка чтения: %2")
-                        .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        return Fail(Failure::ReadFailed, data_log_probe::ReadFailedText(path, error));
     };
-    const int binary = BinaryAtStart(fd, limit_);
-    if (binary < 0) {
+    if (std::string probe; !data_log_probe::ReadProbe(fd, limit_, probe)) {
         error = errno;
         return readFailed();
-    }
-    if (binary > 0)
+    } else if (data_log_probe::LooksBinary(probe)) {
         return Fail(Failure::Binary, data_log_probe::BinaryText(path));
+    }
 
     const QString notALog = data_log_probe::NoStartLineText(path);
     LogParser parser(table_, period_, sink_, contents_);

@@ -323,12 +323,12 @@ void CMainFrame::ConnectCommands() {
     commentsMenu_->Connect(*menu_);
     reviews_ = new ReviewController(*this, Tables(), store_);
     reviews_->Connect(*menu_);
-    remote_ =
-        new RemoteController({doc_, *cycle_, *countdownMenu_, paramTable, graphTable, colorTable},
-                             *linkThread_, *status_, this);
+    const WindowStateSources stateSources{doc_,       *cycle_,    *countdownMenu_,
+                                          paramTable, graphTable, colorTable};
+    remote_ = new RemoteController(stateSources, *linkThread_, *status_, this);
     remote_->Follow(RemoteSettings::Load(store_), RemotePageLogic::StoredToken(store_));
-    mqtt_ = new MqttController({doc_, *cycle_, *countdownMenu_, paramTable, graphTable, colorTable},
-                               *status_, port_ ? port_->DevicePath() : QString(), this);
+    mqtt_ =
+        new MqttController(stateSources, *status_, port_ ? port_->DevicePath() : QString(), this);
     mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
     remote_->SetMqttStatus([this] { return mqtt_ ? mqtt_->Status() : std::nullopt; });
     overlay_ = new OverlayController(doc_, store_, *pGraphView, paramTable, *commentsMenu_, this);

@@ -1,13 +1,9 @@
 #include "app/MqttController.h"
 
-#include "app/CountdownController.h"
 #include "app/StatusBar.h"
-#include "engine/Countdown.h"
-#include "engine/MonitorCycle.h"
 #include "model/KorDoc.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttUnitId.h"
-#include "remote/RemoteStateBuilder.h"
 
 #include <QSysInfo>
 
@@ -15,8 +11,8 @@ namespace {
 constexpr int kNoteMs = 10000;
 }  // namespace
 
-MqttController::MqttController(const Sources& sources, MainStatusBar& status, QString devicePath,
-                               QObject* parent)
+MqttController::MqttController(const WindowStateSources& sources, MainStatusBar& status,
+                               QString devicePath, QObject* parent)
     : QObject(parent), sources_(sources), status_(status), devicePath_(std::move(devicePath)) {
     sources_.doc.AddObserver(this);
 }
@@ -71,13 +67,8 @@ void MqttController::Publish() {
     if (unit.FwVersionMajor != 0 || unit.FwVersionMinor != 0)
         publisher_->SetFirmware(
             QStringLiteral("%1.%2").arg(unit.FwVersionMajor).arg(unit.FwVersionMinor));
-    const CCountdown& countdown = sources_.countdown.Countdown();
-    RemoteState state = BuildRemoteState(
-        sources_.doc, RemoteParameters(sources_.params, sources_.graphs, sources_.colours),
-        countdown.Running() ? countdown.RemainingText() : QString(), sources_.cycle.FailedPolls());
-    // Each new sample, and each change of the link or the status between them.
-    if (state.sample == last_.sample && state.link == last_.link && state.state == last_.state &&
-        state.logOpen == last_.logOpen && last_.time.isValid())
+    RemoteState state = BuildWindowState(sources_);
+    if (last_.time.isValid() && !TellsMore(state, last_))
         return;
     const MqttStatus status = publisher_->Status();
     state.mqtt = RemoteMqtt{status.connected, status.dropped};

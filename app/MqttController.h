@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowState.h"
 #include "model/DocumentObserver.h"
 #include "mqtt/MqttSettings.h"
 #include "remote/RemoteState.h"
@@ -10,14 +11,8 @@
 #include <memory>
 #include <optional>
 
-class CKorDoc;
-class CMonitorCycle;
-class ColorTable;
-class CountdownController;
-class GraphTable;
 class MainStatusBar;
 class MqttPublisher;
-class ParamTable;
 
 // The window's MQTT publishing: runs the publisher as the "Удалённый доступ"
 // page says, hands it each sample and each change of the link or the status,
@@ -25,17 +20,8 @@ class ParamTable;
 class MqttController : public QObject, public DocumentObserver {
     Q_OBJECT
 public:
-    struct Sources {
-        CKorDoc& doc;
-        const CMonitorCycle& cycle;
-        CountdownController& countdown;
-        const ParamTable& params;
-        const GraphTable& graphs;
-        const ColorTable& colours;
-    };
-
     // `devicePath` names the unit when the settings give no unit id.
-    MqttController(const Sources& sources, MainStatusBar& status, QString devicePath,
+    MqttController(const WindowStateSources& sources, MainStatusBar& status, QString devicePath,
                    QObject* parent = nullptr);
     ~MqttController() override;
 
@@ -57,7 +43,7 @@ private:
     void Publish();
     void TellChanges();
 
-    Sources sources_;
+    WindowStateSources sources_;
     MainStatusBar& status_;
     QString devicePath_;
     std::unique_ptr<MqttPublisher> publisher_;

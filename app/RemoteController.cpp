@@ -3,13 +3,11 @@
 #include "app/CountdownController.h"
 #include "app/StatusBar.h"
 #include "engine/Countdown.h"
-#include "engine/MonitorCycle.h"
 #include "engine/UnitJob.h"
 #include "files/CommentsFile.h"
 #include "link/BlockLink.h"
 #include "model/KorDoc.h"
 #include "remote/RemoteServer.h"
-#include "remote/RemoteStateBuilder.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -18,7 +16,7 @@ namespace {
 constexpr int kNoteMs = 10000;
 }  // namespace
 
-RemoteController::RemoteController(const Sources& sources, UnitJobRunner& jobs,
+RemoteController::RemoteController(const WindowStateSources& sources, UnitJobRunner& jobs,
                                    MainStatusBar& status, QObject* parent)
     : QObject(parent), sources_(sources), jobs_(jobs), status_(status) {
     sources_.doc.AddObserver(this);
@@ -73,15 +71,10 @@ void RemoteController::OnSampleAppended(const DataSample&) {
 }
 
 void RemoteController::Publish(bool always) {
-    const CCountdown& countdown = sources_.countdown.Countdown();
-    RemoteState state = BuildRemoteState(
-        sources_.doc, RemoteParameters(sources_.params, sources_.graphs, sources_.colours),
-        countdown.Running() ? countdown.RemainingText() : QString(), sources_.cycle.FailedPolls());
+    RemoteState state = BuildWindowState(sources_);
     if (mqttStatus_)
         state.mqtt = mqttStatus_();
-    // Each new sample, and each change of the link or the status between them.
-    if (!always && state.sample == last_.sample && state.link == last_.link &&
-        state.state == last_.state && state.logOpen == last_.logOpen)
+    if (!always && !TellsMore(state, last_))
         return;
     last_ = state;
     server_->Publish(state);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowState.h"
 #include "model/DocumentObserver.h"
 #include "remote/RemoteSettings.h"
 #include "remote/RemoteState.h"
@@ -11,13 +12,7 @@
 #include <memory>
 #include <optional>
 
-class CKorDoc;
-class CMonitorCycle;
-class ColorTable;
-class CountdownController;
-class GraphTable;
 class MainStatusBar;
-class ParamTable;
 class RemoteServer;
 class UnitJobRunner;
 
@@ -28,16 +23,7 @@ class UnitJobRunner;
 class RemoteController : public QObject, public DocumentObserver {
     Q_OBJECT
 public:
-    struct Sources {
-        CKorDoc& doc;
-        const CMonitorCycle& cycle;
-        CountdownController& countdown;
-        const ParamTable& params;
-        const GraphTable& graphs;
-        const ColorTable& colours;
-    };
-
-    RemoteController(const Sources& sources, UnitJobRunner& jobs, MainStatusBar& status,
+    RemoteController(const WindowStateSources& sources, UnitJobRunner& jobs, MainStatusBar& status,
                      QObject* parent = nullptr);
     ~RemoteController() override;
 
@@ -62,7 +48,7 @@ private:
     std::function<std::optional<RemoteMqtt>()> mqttStatus_;
     void OnRemoteStop(const QString& address);
 
-    Sources sources_;
+    WindowStateSources sources_;
     UnitJobRunner& jobs_;
     MainStatusBar& status_;
     std::unique_ptr<RemoteServer> server_;

@@ -70,3 +70,8 @@ QByteArray RemoteStateJson(const RemoteState& state) {
                                   {QStringLiteral("dropped"), state.mqtt->dropped}});
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+bool TellsMore(const RemoteState& next, const RemoteState& last) {
+    return next.sample != last.sample || next.link != last.link || next.state != last.state ||
+           next.logOpen != last.logOpen;
+}

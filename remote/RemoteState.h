@@ -51,5 +51,9 @@ struct RemoteState {
     std::optional<RemoteMqtt> mqtt;
 };
 
+// Whether `next` tells a viewer more than `last` did: a new sample, or a
+// change of the link, of the status or of the log between samples.
+bool TellsMore(const RemoteState& next, const RemoteState& last);
+
 // The JSON of `/api/v1/state` and of each event of the stream, on one line.
 QByteArray RemoteStateJson(const RemoteState& state);

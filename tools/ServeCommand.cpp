@@ -7,6 +7,7 @@
 #include "model/KorDoc.h"
 #include "parameters/ParamTable.h"
 #include "remote/RemoteServer.h"
+#include "remote/RemoteState.h"
 #include "remote/RemoteStateBuilder.h"
 #include "remote/RemoteToken.h"
 #include "tools/ConsoleMonitor.h"
@@ -62,8 +63,7 @@ public:
             Stop(address);
         RemoteState state = BuildRemoteState(doc_, parameters_, QString(), console.FailedPeriods());
         mqtt_.AfterTick(state);
-        // Each new sample, and each change of the link or the status between them.
-        if (state.sample == last_.sample && state.link == last_.link && state.state == last_.state)
+        if (!TellsMore(state, last_))
             return;
         last_ = state;
         server_.Publish(state);

@@ -1,0 +1,13 @@
+#include "app/WindowState.h"
+
+#include "app/CountdownController.h"
+#include "engine/Countdown.h"
+#include "engine/MonitorCycle.h"
+#include "remote/RemoteStateBuilder.h"
+
+RemoteState BuildWindowState(const WindowStateSources& sources) {
+    const CCountdown& countdown = sources.countdown.Countdown();
+    return BuildRemoteState(
+        sources.doc, RemoteParameters(sources.params, sources.graphs, sources.colours),
+        countdown.Running() ? countdown.RemainingText() : QString(), sources.cycle.FailedPolls());
+}

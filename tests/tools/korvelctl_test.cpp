@@ -321,8 +321,8 @@ TEST_F(KorvelctlTest, AnExistingLogIsRefusedKeptOrReplacedAsAsked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option ? c.option : "no option");
         const QString log = Path("earlier.txt");
-        const QByteArray earlier(
-            "Start: Monday, March 04, 2024 9:07:03\nits last line without an end");
+        const QByteArray earlierStart("Start: Monday, March 04, 2024 9:07:03");
+        const QByteArray earlier(earlierStart + "\nits last line without an end");
         WriteFileBytes(log, earlier);
         QStringList arguments{"--port",    Path("no-such-device"),
                               "monitor",   "--test-data",
@@ -335,7 +335,12 @@ TEST_F(KorvelctlTest, AnExistingLogIsRefusedKeptOrReplacedAsAsked) {
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         const QByteArray bytes = FileBytes(log);
         EXPECT_EQ(bytes.startsWith(earlier + (c.newRun ? "\n" : "")), c.oldKept);
-        EXPECT_EQ(bytes.contains("\nStart: ") || bytes.startsWith("Start: T"), c.newRun);
+        const QList<QByteArray> lines = bytes.split('\n');
+        const bool startedAnotherRun =
+            std::any_of(lines.begin(), lines.end(), [&](const QByteArray& line) {
+                return line.startsWith("Start: ") && line != earlierStart;
+            });
+        EXPECT_EQ(startedAnotherRun, c.newRun);
         if (!c.newRun) {
             EXPECT_EQ(bytes, earlier);
             EXPECT_TRUE(run.err.contains("--append")) << run.err.toStdString();

@@ -3,8 +3,8 @@
 #include <QDialog>
 
 // "About Korvel": the program's icon, its version line and an OK button.
-class CAboutDialog : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDialog(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };

@@ -2,12 +2,12 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "ui/dialogs/CommentsDialog.h"
 
 #include <QAction>
 
-CommentsController::CommentsController(CKorDoc& doc, SettingsStore& store, QWidget* window)
+CommentsController::CommentsController(Document& doc, SettingsStore& store, QWidget* window)
     : QObject(window), doc_(doc), store_(store), window_(window) {}
 
 CommentsController::~CommentsController() {
@@ -24,5 +24,5 @@ void CommentsController::OpenCommentDialog() {
     CommentsDialog dialog(doc_, file_, window_);
     dialog.UseRecentFolders(store_);
     dialog.exec();
-    emit journalChanged();
+    emit commentsChanged();
 }

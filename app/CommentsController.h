@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class CKorDoc;
+class Document;
 class SettingsStore;
 class MainMenu;
 class QWidget;
@@ -15,21 +15,21 @@ class CommentsController : public QObject {
     Q_OBJECT
 public:
     // `window` is the parent of the dialog and of this object.
-    CommentsController(CKorDoc& doc, SettingsStore& store, QWidget* window);
+    CommentsController(Document& doc, SettingsStore& store, QWidget* window);
     ~CommentsController() override;
 
     void Connect(const MainMenu& menu);
     void OpenCommentDialog();
 
-    const CCommentsFile& File() const { return file_; }
+    const CommentsFile& File() const { return file_; }
 
 signals:
     // The dialog closed: the file may have been opened, closed or added to.
-    void journalChanged();
+    void commentsChanged();
 
 private:
-    CKorDoc& doc_;
+    Document& doc_;
     SettingsStore& store_;
     QWidget* window_;
-    CCommentsFile file_;
+    CommentsFile file_;
 };

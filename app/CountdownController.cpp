@@ -22,11 +22,11 @@ const QString CountdownController::kStopAcknowledgedStatus = QStringLiteral(
 const QString CountdownController::kStopAbandonedStatus = QStringLiteral(QT_TRANSLATE_NOOP(
     "CountdownController", "Повтор останова по таймеру прекращен: блок его не подтвердил"));
 
-CountdownController::CountdownController(CKorDoc& doc, UnitJobRunner& jobs, MainStatusBar& status,
+CountdownController::CountdownController(Document& doc, UnitJobRunner& jobs, MainStatusBar& status,
                                          QWidget* window)
     : QObject(window), doc_(doc), countdown_(doc, jobs), status_(status), window_(window) {
     countdown_.SetStopReporter(
-        [this](CCountdown::StopReport report, int failures) { OnStopReport(report, failures); });
+        [this](Countdown::StopReport report, int failures) { OnStopReport(report, failures); });
 }
 
 void CountdownController::Connect(const MainMenu& menu) {
@@ -45,8 +45,8 @@ bool CountdownController::OnTick() {
     return countdown_.Expired();
 }
 
-void CountdownController::OnStopReport(CCountdown::StopReport report, int failures) {
-    if (report == CCountdown::StopReport::Acknowledged) {
+void CountdownController::OnStopReport(Countdown::StopReport report, int failures) {
+    if (report == Countdown::StopReport::Acknowledged) {
         if (failures > 0) {
             status_.SetMessageText(tr(qUtf8Printable(kStopAcknowledgedStatus)));
             OperatorDialogs::Current().ReplaceNotice(tr(qUtf8Printable(kStopFailedMessage)),
@@ -54,7 +54,7 @@ void CountdownController::OnStopReport(CCountdown::StopReport report, int failur
         }
         return;
     }
-    if (report == CCountdown::StopReport::Abandoned) {
+    if (report == Countdown::StopReport::Abandoned) {
         status_.SetMessageText(tr(qUtf8Printable(kStopAbandonedStatus)));
         return;
     }

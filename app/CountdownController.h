@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class CKorDoc;
+class Document;
 class MainMenu;
 class MainStatusBar;
 class QWidget;
@@ -25,7 +25,7 @@ public:
     static const QString kStopAbandonedStatus;
 
     // `window` is the parent of the dialog and the boxes, and of this object.
-    CountdownController(CKorDoc& doc, UnitJobRunner& jobs, MainStatusBar& status, QWidget* window);
+    CountdownController(Document& doc, UnitJobRunner& jobs, MainStatusBar& status, QWidget* window);
 
     void Connect(const MainMenu& menu);
     void OpenTimerDialog();
@@ -33,13 +33,13 @@ public:
     // The countdown's part of the tick; true while it beeps.
     bool OnTick();
 
-    CCountdown& Countdown() { return countdown_; }
+    Countdown& State() { return countdown_; }
 
 private:
-    void OnStopReport(CCountdown::StopReport report, int failures);
+    void OnStopReport(Countdown::StopReport report, int failures);
 
-    CKorDoc& doc_;
-    CCountdown countdown_;
+    Document& doc_;
+    Countdown countdown_;
     MainStatusBar& status_;
     QWidget* window_;
 };

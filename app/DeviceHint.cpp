@@ -7,7 +7,7 @@
 
 namespace device_hint {
 
-QString For(const CRs232Port& port) {
+QString For(const Rs232Port& port) {
     if (!port.DeviceOverride.isEmpty())
         return {};
     if (port.DeviceName.isEmpty())
@@ -27,7 +27,7 @@ QString Shown(const QString& text, const QString& hint) {
         return text;
     // The monitoring's failure text, as its cycle words it.
     const QString failure =
-        QCoreApplication::translate("CMonitorCycle", "Ошибка связи с контроллером");
+        QCoreApplication::translate("MonitorCycle", "Ошибка связи с контроллером");
     if (text.startsWith(failure))
         return failure + QStringLiteral(": ") + hint;
     if (text == QCoreApplication::translate("live_status", "Неизвестно"))

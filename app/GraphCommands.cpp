@@ -5,14 +5,14 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphScroll.h"
 #include "graph/GraphTable.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 
 #include <QAction>
 
-GraphCommands::GraphCommands(CKorDoc& doc, GraphView& view, GraphSelector& selector,
+GraphCommands::GraphCommands(Document& doc, GraphView& view, GraphSelector& selector,
                              const GraphTable& graphs, const ColorTable& colours,
                              const ParamTable& params, QObject* parent)
     : QObject(parent),
@@ -34,7 +34,7 @@ void GraphCommands::Connect(MainMenu& menu) {
     on(cmd::kZoomInY, &GraphView::ZoomInY);
     on(cmd::kZoomOutY, &GraphView::ZoomOutY);
 
-    auto flag = [&](int id, int CKorDoc::*member, bool redraw) {
+    auto flag = [&](int id, int Document::*member, bool redraw) {
         QAction* action = menu.Action(id);
         action->setChecked(doc_.*member != 0);
         connect(action, &QAction::toggled, this, [this, member, redraw](bool checked) {
@@ -43,9 +43,9 @@ void GraphCommands::Connect(MainMenu& menu) {
                 view_.Invalidate(true);
         });
     };
-    flag(cmd::kGrid, &CKorDoc::bShowGrid, true);
-    flag(cmd::kAutoScaleX, &CKorDoc::bAutoScaleX, true);
-    flag(cmd::kKeepWidth, &CKorDoc::bKeepWidth, false);
+    flag(cmd::kGrid, &Document::bShowGrid, true);
+    flag(cmd::kAutoScaleX, &Document::bAutoScaleX, true);
+    flag(cmd::kKeepWidth, &Document::bKeepWidth, false);
 }
 
 void GraphCommands::FillGraphSelector() {
@@ -56,13 +56,13 @@ void GraphCommands::FillGraphSelector() {
 void GraphCommands::ResetGraphRange(int j) {
     const ScrollState whole = graph_scroll::WholeRange(view_.ValueScroll());
     view_.SetValueScroll(whole);
-    if (CKorDoc::IsGraph(j))
+    if (Document::IsGraph(j))
         doc_.GraphVScroll[static_cast<std::size_t>(j)] = view_.ValueScroll();
     view_.Invalidate(true);
 }
 
 void GraphCommands::CopyGraphRanges() {
-    for (int j = 0; j < CKorDoc::kGraphCount; ++j) {
+    for (int j = 0; j < Document::kGraphCount; ++j) {
         const int p = graphs_[j].Param;
         if (p < 0 || p >= ParamTable::kCount)
             continue;  // a graph of no parameter draws nothing; its range stays
@@ -72,7 +72,7 @@ void GraphCommands::CopyGraphRanges() {
 }
 
 void GraphCommands::ChooseGraph(int graph) {
-    if (!CKorDoc::IsGraph(graph))
+    if (!Document::IsGraph(graph))
         return;
     if (doc_.HasCurrentGraph())
         doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = view_.ValueScroll();

@@ -3,7 +3,7 @@
 #include <QObject>
 
 class GraphSelector;
-class CKorDoc;
+class Document;
 class GraphView;
 class ColorTable;
 class GraphTable;
@@ -17,7 +17,7 @@ class GraphCommands : public QObject {
     Q_OBJECT
 public:
     // Everything is the main frame's and outlives this.
-    GraphCommands(CKorDoc& doc, GraphView& view, GraphSelector& selector, const GraphTable& graphs,
+    GraphCommands(Document& doc, GraphView& view, GraphSelector& selector, const GraphTable& graphs,
                   const ColorTable& colours, const ParamTable& params, QObject* parent = nullptr);
 
     // The toolbar's zoom, grid and automatic scaling buttons, with their check marks.
@@ -37,7 +37,7 @@ public:
     void ChooseGraph(int graph);
 
 private:
-    CKorDoc& doc_;
+    Document& doc_;
     GraphView& view_;
     GraphSelector& selector_;
     const GraphTable& graphs_;

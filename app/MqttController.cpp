@@ -1,7 +1,7 @@
 #include "app/MqttController.h"
 
 #include "app/StatusBar.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttUnitId.h"
 

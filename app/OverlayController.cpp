@@ -6,7 +6,7 @@
 #include "app/ReferencePicker.h"
 #include "files/CommentMarks.h"
 #include "files/CommentsFile.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/views/GraphMouse.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr double kSecondsPerMinute = 60.0;
 }
 
-OverlayController::OverlayController(CKorDoc& doc, SettingsStore& store, GraphView& view,
+OverlayController::OverlayController(Document& doc, SettingsStore& store, GraphView& view,
                                      const ParamTable& params, CommentsController& comments,
                                      QWidget* window)
     : QObject(window),
@@ -57,7 +57,8 @@ void OverlayController::Connect(const MainMenu& menu) {
     rate_->setChecked(settings_.showRate);
     connect(rate_, &QAction::toggled, this, &OverlayController::ShowRates);
     connect(menu.Action(cmd::kMark), &QAction::triggered, this, &OverlayController::PlaceMark);
-    connect(&comments_, &CommentsController::journalChanged, this, &OverlayController::ReloadMarks);
+    connect(&comments_, &CommentsController::commentsChanged, this,
+            &OverlayController::ReloadMarks);
     view_.Mouse().AddContextActions(
         {menu.Action(cmd::kAddReference), shift_, remove_, rate_, menu.Action(cmd::kMark)});
     view_.Mouse().OnReferenceShifted([this](double seconds) {
@@ -156,7 +157,7 @@ void OverlayController::PlaceMark() {
         window_, tr("Отметка"), tr("Текст отметки"), settings_.markTexts, true);
     if (!text)
         return;
-    CCommentsFile& file = *doc_.CommentsFile;
+    CommentsFile& file = *doc_.CommentsFile;
     if (!file.Append(comment_marks::MarkLine(now, *text))) {
         OperatorDialogs::Current().Message(window_, file.LastError());
         return;
@@ -168,7 +169,7 @@ void OverlayController::ReloadMarks() {
     std::vector<CommentMark> marks;
     if (doc_.CommentsFile != nullptr && doc_.CommentsFile->IsOpen()) {
         QString error;
-        if (!comment_marks::ReadJournal(doc_.CommentsFile->Path(), marks, error))
+        if (!comment_marks::ReadCommentMarks(doc_.CommentsFile->Path(), marks, error))
             marks.clear();
     }
     model_.SetMarks(std::move(marks));

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
-class CKorDoc;
+class Document;
 class CommentsController;
 class MainMenu;
 class ParamTable;
@@ -24,8 +24,8 @@ class OverlayController : public QObject {
 public:
     // All of them must outlive this; `window` is the dialogs' parent and this
     // object's.
-    OverlayController(CKorDoc& doc, SettingsStore& store, GraphView& view, const ParamTable& params,
-                      CommentsController& comments, QWidget* window);
+    OverlayController(Document& doc, SettingsStore& store, GraphView& view,
+                      const ParamTable& params, CommentsController& comments, QWidget* window);
     ~OverlayController() override;
 
     // Connects the commands and brings back what was stored; a stored
@@ -52,7 +52,7 @@ private:
     void UpdateActions();
     void Redraw();
 
-    CKorDoc& doc_;
+    Document& doc_;
     SettingsStore& store_;
     GraphView& view_;
     const ParamTable& params_;

@@ -13,7 +13,7 @@ namespace {
 
 // The run of `contents` the operator chooses; -1 when cancelled.
 int AskRun(QWidget* parent, const DataLogContents& contents, int shown) {
-    const std::vector<CLogRun>& runs = contents.runs;
+    const std::vector<LogRun>& runs = contents.runs;
     if (runs.size() < 2)
         return shown;
     QStringList items;

@@ -6,7 +6,7 @@
 #include "engine/UnitJob.h"
 #include "files/CommentsFile.h"
 #include "link/BlockLink.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "remote/RemoteServer.h"
 
 #include <QMetaObject>
@@ -83,12 +83,12 @@ void RemoteController::Publish(bool always) {
 void RemoteController::OnRemoteStop(const QString& address) {
     const QString note = tr("Остановлено удалённо с %1").arg(address);
     status_.showMessage(note, kNoteMs);
-    if (CCommentsFile* comments = sources_.doc.CommentsFile)
+    if (CommentsFile* comments = sources_.doc.CommentsFile)
         comments->Append(note);
     UnitJob job;
     job.title = note;
-    job.work = [](CBlockLink& link, JobProgress&) {
-        link.WriteState(CCountdown::kStopValue, CCountdown::kStopMask);
+    job.work = [](BlockLink& link, JobProgress&) {
+        link.WriteState(Countdown::kStopValue, Countdown::kStopMask);
     };
     jobs_.Run(std::move(job));
 }

@@ -4,7 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/ReviewWindow.h"
 #include "desktop/RecentFolders.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 
@@ -30,7 +30,7 @@ void ReviewController::OpenDataLog() {
 }
 
 ReviewWindow* ReviewController::Open(const QString& path) {
-    const CKorDoc& doc = tables_.doc;
+    const Document& doc = tables_.doc;
     ReviewWindow::Settings settings;
     settings.graphs = tables_.graphs;
     settings.colours = tables_.colours;

@@ -7,7 +7,7 @@
 #include "desktop/RecentFolders.h"
 #include "files/CommentMarks.h"
 #include "graph/OverlayModel.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "tables/LogTableModel.h"
 #include "ui/common/LabelledComboBox.h"
 #include "ui/common/OperatorDialogs.h"
@@ -134,7 +134,7 @@ void ReviewWindow::Finish(LogLoader::Result result) {
 }
 
 void ReviewWindow::BuildBars() {
-    doc_ = std::make_unique<CKorDoc>(store_);
+    doc_ = std::make_unique<Document>(store_);
     doc_->bShowGrid = settings_.showGrid ? 1 : 0;
     doc_->iHLineDiv = settings_.hLineDiv;
 
@@ -167,7 +167,7 @@ void ReviewWindow::BuildBars() {
     connect(menu_->Action(cmd::kOpenMarks), &QAction::triggered, this, &ReviewWindow::OpenMarks);
     connect(menu_->Action(cmd::kRate), &QAction::toggled, this, &ReviewWindow::ShowRates);
 
-    const std::vector<CLogRun>& runs = result_.contents->runs;
+    const std::vector<LogRun>& runs = result_.contents->runs;
     if (runs.size() < 2)
         return;
     // A log with appended runs: each can be chosen.
@@ -186,7 +186,7 @@ void ReviewWindow::BuildBars() {
 }
 
 void ReviewWindow::ShowRun(int index) {
-    const std::vector<CLogRun>& runs = result_.contents->runs;
+    const std::vector<LogRun>& runs = result_.contents->runs;
     if (index < 0 || index >= static_cast<int>(runs.size()))
         return;
     // The views of the run shown before go first; then its traces.
@@ -197,7 +197,7 @@ void ReviewWindow::ShowRun(int index) {
     delete takeCentralWidget();
     auto* splitter = new QSplitter(Qt::Vertical, this);
     setCentralWidget(splitter);
-    const CLogRun& run = runs[static_cast<std::size_t>(index)];
+    const LogRun& run = runs[static_cast<std::size_t>(index)];
     if (index != result_.run || !result_.traces) {
         const WaitCursor wait;
         result_.traces = std::make_unique<LogTraces>(run);
@@ -227,7 +227,7 @@ void ReviewWindow::ShowRun(int index) {
     state_->setText(tr("Отсчётов: %1").arg(run.Samples()));
 }
 
-void ReviewWindow::RenewOverlay(const CLogRun& run) {
+void ReviewWindow::RenewOverlay(const LogRun& run) {
     auto next = std::make_unique<OverlayModel>(run);
     if (overlay_) {
         next->SetShift(overlay_->Shift());
@@ -300,7 +300,7 @@ bool ReviewWindow::ShowMarksOf(const QString& path) {
         return false;
     std::vector<CommentMark> marks;
     QString error;
-    if (!comment_marks::ReadJournal(path, marks, error)) {
+    if (!comment_marks::ReadCommentMarks(path, marks, error)) {
         OperatorDialogs::Current().Message(this, error);
         return false;
     }
@@ -318,7 +318,7 @@ void ReviewWindow::ShowRates(bool shown) {
     view_->Invalidate(true);
 }
 
-QString ReviewWindow::TitleOf(const QString& path, const CLogRun& run) {
+QString ReviewWindow::TitleOf(const QString& path, const LogRun& run) {
     const QString name = QFileInfo(path).fileName();
     const QString start = run.StartTime().toString(kTimeFormat);
     const QDateTime stop = run.StopTime();
@@ -339,7 +339,7 @@ QString ReviewWindow::RefusedHeadersMessage(const DataLogContents& contents) {
                      .arg(header.line)
                      .arg(QFileInfo(contents.path).fileName())
                      .arg(header.names)
-                     .arg(CLogRun::kMaxColumns);
+                     .arg(LogRun::kMaxColumns);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -365,23 +365,23 @@ QString ReviewWindow::SkippedLinesMessage(const DataLogContents& contents) {
     return text + QLatin1Char('.');
 }
 
-QString ReviewWindow::FailureMessage(const QString& path, CDataLogReader::Failure failure,
+QString ReviewWindow::FailureMessage(const QString& path, DataLogReader::Failure failure,
                                      const QString& detail) {
     const QString name = QFileInfo(path).fileName();
     switch (failure) {
-        case CDataLogReader::Failure::None:
-        case CDataLogReader::Failure::Cancelled:
+        case DataLogReader::Failure::None:
+        case DataLogReader::Failure::Cancelled:
             return {};
-        case CDataLogReader::Failure::NotALog:
+        case DataLogReader::Failure::NotALog:
             return tr("Файл %1 не является журналом данных: он не начинается строкой начала "
                       "записи (\"Start: \" и дата).")
                 .arg(name);
-        case CDataLogReader::Failure::Binary:
+        case DataLogReader::Failure::Binary:
             return tr("Файл %1 не является журналом данных: он содержит двоичные данные.")
                 .arg(name);
-        case CDataLogReader::Failure::CannotOpen:
+        case DataLogReader::Failure::CannotOpen:
             return tr("Не удалось открыть файл %1.\n%2").arg(name, detail);
-        case CDataLogReader::Failure::ReadFailed:
+        case DataLogReader::Failure::ReadFailed:
             return tr("Ошибка чтения файла %1.\n%2").arg(name, detail);
     }
     return detail;

@@ -12,7 +12,7 @@
 #include <memory>
 
 class GraphSelector;
-class CKorDoc;
+class Document;
 class GraphView;
 class GraphCommands;
 class LogTableModel;
@@ -80,14 +80,14 @@ public:
     void ShowRates(bool shown);
 
     // The title for the run: the file's name and the run's start and stop.
-    static QString TitleOf(const QString& path, const CLogRun& run);
+    static QString TitleOf(const QString& path, const LogRun& run);
     // The message after reading: the number of skipped lines and the first
     // ones; empty when none was skipped.
     // The headers the reader could not take, then the lines it skipped; empty
     // when there are none.
     static QString SkippedMessage(const DataLogContents& contents);
     // The message for a log that could not be read; empty for a cancel.
-    static QString FailureMessage(const QString& path, CDataLogReader::Failure failure,
+    static QString FailureMessage(const QString& path, DataLogReader::Failure failure,
                                   const QString& detail);
 
 signals:
@@ -105,7 +105,7 @@ private:
     // Shows run `index` of the log in new views.
     void ShowRun(int index);
     // A new overlay for `run`, with what the one before showed.
-    void RenewOverlay(const CLogRun& run);
+    void RenewOverlay(const LogRun& run);
     void UpdateOverlayActions();
 
     QString path_;
@@ -114,7 +114,7 @@ private:
     LogLoader loader_;
     LogLoader::Result result_;
     LogGraphs graphs_;
-    std::unique_ptr<CKorDoc> doc_;
+    std::unique_ptr<Document> doc_;
 
     QTimer* poll_ = nullptr;
     QProgressBar* progress_ = nullptr;

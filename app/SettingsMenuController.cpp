@@ -6,7 +6,7 @@
 #include "engine/SettingsCommands.h"
 #include "engine/SettingsDifferences.h"
 #include "engine/UnitCommands.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "ui/common/JobGate.h"
@@ -50,7 +50,7 @@ bool WaitsForJobs(int id) {
 constexpr int kSilentUnitNoteMs = 60000;
 }  // namespace
 
-SettingsMenuController::SettingsMenuController(CKorDoc& doc, JobGate& jobs, CRs232Port& port,
+SettingsMenuController::SettingsMenuController(Document& doc, JobGate& jobs, Rs232Port& port,
                                                SettingsStore& store, QWidget* window)
     : QObject(window), doc_(doc), jobs_(jobs), port_(port), store_(store), window_(window) {
     connect(&jobs_, &JobGate::busyChanged, this, &SettingsMenuController::OnBusyChanged);
@@ -58,7 +58,7 @@ SettingsMenuController::SettingsMenuController(CKorDoc& doc, JobGate& jobs, CRs2
         store_.ReadIntOrDefault(keys::settings::kSection, keys::settings::kVerifyWrites, 1) != 0;
 }
 
-SettingsMenuController::SettingsMenuController(CKorDoc& doc, CBlockLink& link, CRs232Port& port,
+SettingsMenuController::SettingsMenuController(Document& doc, BlockLink& link, Rs232Port& port,
                                                SettingsStore& store, QWidget* window)
     : QObject(window),
       doc_(doc),
@@ -145,7 +145,7 @@ void SettingsMenuController::ReadAllSettings() {
     state->settings = doc_.Settings;
     UnitJob job;
     job.title = tr("Считать все установки из контроллера");
-    job.work = [state](CBlockLink& link, JobProgress& progress) {
+    job.work = [state](BlockLink& link, JobProgress& progress) {
         state->result = unit_commands::ReadAllSettings(link, state->settings, &progress);
     };
     job.done = [this, state] {
@@ -162,7 +162,7 @@ void SettingsMenuController::ReadFirmwareVersion() {
     auto state = std::make_shared<CommandState>();
     UnitJob job;
     job.title = tr("Считать версию прошивки процессора");
-    job.work = [state](CBlockLink& link, JobProgress&) {
+    job.work = [state](BlockLink& link, JobProgress&) {
         state->result = unit_commands::ReadFirmwareVersion(link, state->settings);
     };
     job.done = [this, state] {
@@ -181,7 +181,7 @@ void SettingsMenuController::PostWrite(bool formWrite, const QString& done) {
     state->settings = doc_.Settings;
     UnitJob job;
     job.title = tr("Записать все установки в контроллер");
-    job.work = [state, formWrite, verify = verifyWrites_](CBlockLink& link, JobProgress& progress) {
+    job.work = [state, formWrite, verify = verifyWrites_](BlockLink& link, JobProgress& progress) {
         state->result =
             formWrite ? unit_commands::WriteFormSettings(link, state->settings, &progress, verify)
                       : unit_commands::WriteAllSettings(link, state->settings, &progress, verify);
@@ -203,7 +203,7 @@ void SettingsMenuController::CommitEeprom() {
     auto state = std::make_shared<CommandState>();
     UnitJob job;
     job.title = tr("Записать текущие установки контроллера в EEPROM");
-    job.work = [state](CBlockLink& link, JobProgress&) {
+    job.work = [state](BlockLink& link, JobProgress&) {
         state->result = unit_commands::CommitEeprom(link);
     };
     job.done = [this, state] { Tell(state->result); };
@@ -218,7 +218,7 @@ void SettingsMenuController::ResetUnitStop() {
     auto state = std::make_shared<CommandState>();
     UnitJob job;
     job.title = tr("Снять останов");
-    job.work = [state](CBlockLink& link, JobProgress&) {
+    job.work = [state](BlockLink& link, JobProgress&) {
         state->result = unit_commands::ResetUnitStop(link);
     };
     job.done = [this, state] { Tell(state->result); };
@@ -226,12 +226,12 @@ void SettingsMenuController::ResetUnitStop() {
 }
 
 void SettingsMenuController::SaveToRegistry() {
-    CSettingsCommands::SaveToRegistry(doc_, store_);
+    SettingsCommands::SaveToRegistry(doc_, store_);
     Note(tr("Установки контроллера сохранены в %1").arg(StoreFile()));
 }
 
 void SettingsMenuController::LoadFromRegistry() {
-    const CommandResult loaded = CSettingsCommands::LoadRecordFromRegistry(doc_, store_);
+    const CommandResult loaded = SettingsCommands::LoadRecordFromRegistry(doc_, store_);
     if (!loaded.ok) {
         Tell(loaded);
         return;
@@ -241,15 +241,15 @@ void SettingsMenuController::LoadFromRegistry() {
 }
 
 void SettingsMenuController::Activate() {
-    using Load = CSettingsCommands::RecordLoad;
-    const Load load = CSettingsCommands::ReadRecordFromRegistry(doc_, store_);
+    using Load = SettingsCommands::RecordLoad;
+    const Load load = SettingsCommands::ReadRecordFromRegistry(doc_, store_);
     if (load == Load::Missing) {
         TellNoRecord();
         return;
     }
     if (load != Load::Loaded) {
         CommandResult failed;
-        failed.Fail(CSettingsCommands::RecordLoadMessage(load));
+        failed.Fail(SettingsCommands::RecordLoadMessage(load));
         Tell(failed);
         return;
     }
@@ -262,7 +262,7 @@ void SettingsMenuController::Activate() {
     read->stored = read->unit = doc_.Settings;
     UnitJob job;
     job.title = tr("Сверка установок с контроллером");
-    job.work = [read](CBlockLink& link, JobProgress& progress) {
+    job.work = [read](BlockLink& link, JobProgress& progress) {
         // Into a copy of the stored record, so that what the unit does not
         // report compares equal.
         read->result = unit_commands::ReadAllSettings(link, read->unit, &progress);
@@ -308,7 +308,7 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
 }
 
 QString SettingsMenuController::NoRecordText(const QString& settingsFile) {
-    return CSettingsCommands::RecordLoadMessage(CSettingsCommands::RecordLoad::Missing) +
+    return SettingsCommands::RecordLoadMessage(SettingsCommands::RecordLoad::Missing) +
            tr("\nДействуют установки контроллера, заданные в программе по "
               "умолчанию.\nФайл настроек: %1")
                .arg(settingsFile) +
@@ -352,7 +352,7 @@ void SettingsMenuController::SaveToFile() {
                              .SaveFileName(window_, ParamFileDialog(true));
     if (path.isEmpty())
         return;
-    const CommandResult saved = CSettingsCommands::SaveToFile(doc_, path);
+    const CommandResult saved = SettingsCommands::SaveToFile(doc_, path);
     Tell(saved);
     if (saved.ok)
         Note(tr("Установки контроллера записаны в файл %1").arg(QDir::toNativeSeparators(path)));
@@ -363,7 +363,7 @@ void SettingsMenuController::LoadFromFile() {
                              .OpenFileName(window_, ParamFileDialog(false));
     if (path.isEmpty())
         return;
-    const CommandResult loaded = CSettingsCommands::LoadFromFile(doc_, path);
+    const CommandResult loaded = SettingsCommands::LoadFromFile(doc_, path);
     Tell(loaded);
     if (loaded.ok)
         Note(tr("Установки контроллера загружены из файла %1").arg(QDir::toNativeSeparators(path)));

@@ -9,9 +9,9 @@
 struct BlockSettings;
 struct CommandResult;
 struct FileDialogSpec;
-class CBlockLink;
-class CKorDoc;
-class CRs232Port;
+class BlockLink;
+class Document;
+class Rs232Port;
 class JobGate;
 class MainMenu;
 class QAction;
@@ -29,10 +29,10 @@ class SettingsMenuController : public QObject {
 public:
     // `window` is the parent of the boxes and dialogs and of this object.
     // The exchanges go through `jobs`.
-    SettingsMenuController(CKorDoc& doc, JobGate& jobs, CRs232Port& port, SettingsStore& store,
+    SettingsMenuController(Document& doc, JobGate& jobs, Rs232Port& port, SettingsStore& store,
                            QWidget* window);
     // The exchanges run at once on this thread.
-    SettingsMenuController(CKorDoc& doc, CBlockLink& link, CRs232Port& port, SettingsStore& store,
+    SettingsMenuController(Document& doc, BlockLink& link, Rs232Port& port, SettingsStore& store,
                            QWidget* window);
     ~SettingsMenuController() override;
 
@@ -96,11 +96,11 @@ private:
 
     static constexpr int kNoteMs = 5000;
 
-    CKorDoc& doc_;
+    Document& doc_;
     std::unique_ptr<UnitJobRunner> ownRunner_;
     std::unique_ptr<JobGate> ownGate_;
     JobGate& jobs_;
-    CRs232Port& port_;
+    Rs232Port& port_;
     SettingsStore& store_;
     QWidget* window_;
     // The commands that talk to the unit or replace the record, disabled

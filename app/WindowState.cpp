@@ -6,7 +6,7 @@
 #include "remote/RemoteStateBuilder.h"
 
 RemoteState BuildWindowState(const WindowStateSources& sources) {
-    const CCountdown& countdown = sources.countdown.Countdown();
+    const Countdown& countdown = sources.countdown.State();
     return BuildRemoteState(
         sources.doc, RemoteParameters(sources.params, sources.graphs, sources.colours),
         countdown.Running() ? countdown.RemainingText() : QString(), sources.cycle.FailedPolls());

@@ -2,8 +2,8 @@
 
 #include "remote/RemoteState.h"
 
-class CKorDoc;
-class CMonitorCycle;
+class Document;
+class MonitorCycle;
 class ColorTable;
 class CountdownController;
 class GraphTable;
@@ -12,8 +12,8 @@ class ParamTable;
 // What the window's monitoring is made of, for the services that publish it
 // (the remote view, MQTT).
 struct WindowStateSources {
-    CKorDoc& doc;
-    const CMonitorCycle& cycle;
+    Document& doc;
+    const MonitorCycle& cycle;
     CountdownController& countdown;
     const ParamTable& params;
     const GraphTable& graphs;

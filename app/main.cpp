@@ -1,6 +1,6 @@
+#include "app/Application.h"
 #include "app/DisplayCheck.h"
 #include "app/InterfaceLanguage.h"
-#include "app/KorApp.h"
 #include "app/RunOptions.h"
 #include "app/SimDemoUnit.h"
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: the English translation could not be loaded\n",
                      qPrintable(RunOptions::Program()));
 
-    CKorApp app(parsed.options, MakeSimDemoUnit);
+    Application app(parsed.options, MakeSimDemoUnit);
     if (!app.InitInstance()) {
         QString text = app.StartError();
         if (text.isEmpty())

@@ -1,6 +1,6 @@
 #include "bench/BenchSample.h"
 #include "model/DataSample.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "model/SampleHistory.h"
 #include "platform/SettingsStore.h"
 
@@ -68,7 +68,7 @@ void BM_AppendSample(benchmark::State& state) {
     std::uint64_t slowestGrowth = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto doc = std::make_unique<CKorDoc>(store);
+        auto doc = std::make_unique<Document>(store);
         for (std::size_t i = 0; i < n; ++i)
             doc->AppendSample(BenchSample(static_cast<int>(i)));
         state.ResumeTiming();

@@ -45,7 +45,7 @@ private:
     }
     static bool Write(const QString& path, std::int64_t lines) {
         ParamTable table;
-        CDataLog log;
+        DataLog log;
         if (!log.Open(path, table))
             return false;
         for (std::int64_t i = 0; i < lines; ++i) {

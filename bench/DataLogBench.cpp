@@ -14,7 +14,7 @@ namespace {
 void BM_WriteLogLineSynced(benchmark::State& state) {
     QTemporaryDir dir;
     ParamTable table;
-    CDataLog log;
+    DataLog log;
     if (!dir.isValid() || !log.Open(dir.filePath("bench.txt"), table)) {
         state.SkipWithError("cannot open the log");
         return;

@@ -19,7 +19,7 @@
 #include "graph/ReferenceTraces.h"
 #include "graph/SeriesSummary.h"
 #include "graph/TraceDraw.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "ui/views/GraphMouse.h"
@@ -209,8 +209,8 @@ void BM_IncrementalPaint(benchmark::State& state) {
 
 // A recorded run of `walks`' twelve values as columns the parameter table
 // does not know, a sample a second.
-std::unique_ptr<CLogRun> RunOf(const Walks& walks, std::int64_t n) {
-    auto run = std::make_unique<CLogRun>(QDateTime(QDate(2026, 12, 31), QTime(10, 0)), 1, 1);
+std::unique_ptr<LogRun> RunOf(const Walks& walks, std::int64_t n) {
+    auto run = std::make_unique<LogRun>(QDateTime(QDate(2026, 12, 31), QTime(10, 0)), 1, 1);
     QStringList names;
     for (int i = 0; i < kTraces; ++i)
         names << QStringLiteral("W%1").arg(i);
@@ -229,7 +229,7 @@ std::unique_ptr<CLogRun> RunOf(const Walks& walks, std::int64_t n) {
 void BM_FullPaintWithReference(benchmark::State& state) {
     const std::int64_t n = state.range(0);
     Walks walks(n);
-    const std::unique_ptr<CLogRun> run = RunOf(walks, n);
+    const std::unique_ptr<LogRun> run = RunOf(walks, n);
     LogTraces runTraces(*run);
     std::vector<int> columns(kTraces);
     for (int i = 0; i < kTraces; ++i)
@@ -325,7 +325,7 @@ public:
     }
 
     GraphView& View() { return *view_; }
-    const CKorDoc& Doc() const { return doc_; }
+    const Document& Doc() const { return doc_; }
 
 private:
     static DataSample Sample(std::int64_t t) {
@@ -341,7 +341,7 @@ private:
 
     QTemporaryDir dir_;
     SettingsStore store_;
-    CKorDoc doc_;
+    Document doc_;
     GraphTable graphs_;
     ColorTable colours_;
     std::unique_ptr<GraphView> view_;

@@ -12,10 +12,10 @@
 // live_unit_monitoring_serving_64_streams: monitoring the simulated unit at
 //   9600 bit/s while the window serves its remote view to 64 streams, one of
 //   whose clients never reads.
+#include "app/Application.h"
 #include "app/CommandIds.h"
-#include "app/KorApp.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
 #include "app/RemoteController.h"
 #include "bench/BenchStreams.h"
 #include "remote/RemoteSettings.h"
@@ -130,7 +130,7 @@ double LongestTimerGap() {
 struct Window {
     QTemporaryDir config;
     std::unique_ptr<QuietDialogs> dialogs;
-    std::unique_ptr<CKorApp> app;
+    std::unique_ptr<Application> app;
 
     bool Start(const QString& port, bool monitor) {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
@@ -138,13 +138,13 @@ struct Window {
         RunOptions options;
         options.port = port;
         options.monitor = monitor;
-        app = std::make_unique<CKorApp>(options);
+        app = std::make_unique<Application>(options);
         if (!app->InitInstance())
             return false;
-        app->MainFrame()->pControlForm->SetSoundHandler([](SoundKind) {});
+        app->Window()->controlForm->SetSoundHandler([](SoundKind) {});
         return true;
     }
-    CMainFrame& Frame() const { return *app->MainFrame(); }
+    MainWindow& Frame() const { return *app->Window(); }
     ~Window() {
         if (app)
             app->ExitInstance();
@@ -205,7 +205,7 @@ void BM_LiveUnitMonitoringWithLog(benchmark::State& state) {
             return;
         }
         auto* log = window.Frame().findChild<LogControls*>();
-        ControlForm& form = *window.Frame().pControlForm;
+        ControlForm& form = *window.Frame().controlForm;
         log->ToggleLogFile();
         form.LogOutputBox()->click();
         if (!form.LogOutputBox()->isChecked()) {

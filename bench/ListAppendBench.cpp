@@ -2,7 +2,7 @@
 // memory of the history, with the list shown on the offscreen platform.
 
 #include "model/DataSample.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "tables/ColumnTable.h"
 #include "ui/views/MeasurementList.h"
@@ -68,7 +68,7 @@ struct ShownList {
 
     QTemporaryDir dir;
     SettingsStore store;
-    CKorDoc doc;
+    Document doc;
     ColumnTable table;
     std::unique_ptr<MeasurementList> view;
 };

@@ -75,7 +75,7 @@ void BM_ExportCsv(benchmark::State& state) {
     for (auto _ : state) {
         ForgetPeak();
         const std::size_t before = Resident();
-        CDataLogReader first(table);
+        DataLogReader first(table);
         DroppedSamples dropped;
         first.SetSampleSink(&dropped);
         if (!first.Read(path)) {
@@ -88,7 +88,7 @@ void BM_ExportCsv(benchmark::State& state) {
             state.SkipWithError("cannot write the CSV");
             return;
         }
-        CDataLogReader again(table);
+        DataLogReader again(table);
         QString error;
         if (LogCsvWriter::Export(again, contents, csv, error) != LogCsvWriter::Result::Written) {
             state.SkipWithError(("export failed: " + error).toStdString().c_str());
@@ -126,7 +126,7 @@ void BM_PlotLog(benchmark::State& state) {
         state.PauseTiming();
         heap = HeapInUse() - before;
         state.ResumeTiming();
-        const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
+        const LogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
         const LogGraphs shown = LogGraphs::Of(run, graphs, table);
         const QImage picture = PaintGraphPicture(
             shown.Scene(colours, shown.TimeBar(), kWidth, kHeight, true), *log.traces);

@@ -24,7 +24,7 @@ void BM_ReadLog(benchmark::State& state) {
     std::int64_t samples = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();
-        CDataLogReader reader(table);
+        DataLogReader reader(table);
         if (!reader.Read(path)) {
             state.SkipWithError(reader.LastError().toStdString().c_str());
             return;

@@ -47,7 +47,7 @@ void BM_OpenLog(benchmark::State& state) {
         heap = HeapInUse() - before;
         samples = log.contents->Samples();
         state.ResumeTiming();
-        const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
+        const LogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
         const LogGraphs shown = LogGraphs::Of(run, graphs, table);
         const QImage picture = PaintGraphPicture(
             shown.Scene(colours, shown.TimeBar(), kWidth, kHeight, true), *log.traces);
@@ -79,7 +79,7 @@ void BM_PlotWeek(benchmark::State& state) {
             state.SkipWithError(log.error.toStdString().c_str());
             return;
         }
-        const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
+        const LogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
         const LogGraphs shown = LogGraphs::Of(run, graphs, table);
         const QImage picture = PaintGraphPicture(
             shown.Scene(colours, shown.TimeBar(), kWidth, kHeight, true), *log.traces);

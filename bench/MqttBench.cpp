@@ -13,7 +13,7 @@
 #include "graph/GraphTable.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "mqtt/MqttPublisher.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
@@ -43,7 +43,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A state as a running column gives it: the default logged parameters.
-RemoteState BenchState(CKorDoc& doc, const std::vector<RemoteParameter>& parameters,
+RemoteState BenchState(Document& doc, const std::vector<RemoteParameter>& parameters,
                        long long sample) {
     RemoteState state = BuildRemoteState(doc, parameters, QString(), 0);
     state.sample = sample;
@@ -86,7 +86,7 @@ void BM_PublishSample(benchmark::State& state) {
     }
     QTemporaryDir home;
     SettingsStore store(home.filePath("bench.conf"));
-    CKorDoc doc(store);
+    Document doc(store);
     const std::vector<RemoteParameter> parameters = DefaultParameters();
 
     Arrivals arrivals;
@@ -141,11 +141,11 @@ public:
         options.quiet = true;
         unit_ = std::make_unique<SimUnit>(options);
         ok_ = unit_->StartPty();
-        port_ = std::make_unique<CRs232Port>(store_);
+        port_ = std::make_unique<Rs232Port>(store_);
         port_->DeviceOverride = unit_->DevicePath();
-        link_ = std::make_unique<CBlockLink>(*port_);
+        link_ = std::make_unique<BlockLink>(*port_);
         doc_.bMonitoring = 1;
-        cycle_ = std::make_unique<CMonitorCycle>(doc_, link_.get(), sink_);
+        cycle_ = std::make_unique<MonitorCycle>(doc_, link_.get(), sink_);
     }
     ~PolledUnit() {
         cycle_.reset();
@@ -166,12 +166,12 @@ public:
 private:
     QTemporaryDir home_;
     SettingsStore store_;
-    CKorDoc doc_;
+    Document doc_;
     MonitorSink sink_;
     std::unique_ptr<SimUnit> unit_;
-    std::unique_ptr<CRs232Port> port_;
-    std::unique_ptr<CBlockLink> link_;
-    std::unique_ptr<CMonitorCycle> cycle_;
+    std::unique_ptr<Rs232Port> port_;
+    std::unique_ptr<BlockLink> link_;
+    std::unique_ptr<MonitorCycle> cycle_;
     std::vector<RemoteParameter> parameters_ = DefaultParameters();
     bool ok_ = false;
 };

@@ -2,7 +2,7 @@
 #include "engine/MonitorSink.h"
 #include "link/BlockLink.h"
 #include "link/ByteLine.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>
@@ -21,10 +21,10 @@ namespace {
 void BM_PollUnitTestData(benchmark::State& state) {
     QTemporaryDir home;
     SettingsStore store(home.filePath("bench.conf"));
-    CKorDoc doc(store);
+    Document doc(store);
     doc.bMonitoring = 1;
     MonitorSink sink;
-    CMonitorCycle cycle(doc, nullptr, sink);
+    MonitorCycle cycle(doc, nullptr, sink);
     cycle.bTestData = true;
     for (auto _ : state) {
         cycle.PollUnit();
@@ -75,12 +75,12 @@ private:
 void BM_PollUnitInstantUnit(benchmark::State& state) {
     QTemporaryDir home;
     SettingsStore store(home.filePath("bench.conf"));
-    CKorDoc doc(store);
+    Document doc(store);
     doc.bMonitoring = 1;
     InstantUnit unit;
-    CBlockLink link(unit);
+    BlockLink link(unit);
     MonitorSink sink;
-    CMonitorCycle cycle(doc, &link, sink);
+    MonitorCycle cycle(doc, &link, sink);
     for (auto _ : state) {
         cycle.PollUnit();
         ++doc.iCurTime;

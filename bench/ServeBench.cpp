@@ -225,9 +225,9 @@ void BM_ServePollHostTime(benchmark::State& state) {
             return;
         }
     }
-    auto port = std::make_unique<CRs232Port>(store);
+    auto port = std::make_unique<Rs232Port>(store);
     port->DeviceOverride = unit.DevicePath();
-    CBlockLink link(*port);
+    BlockLink link(*port);
     std::array<std::uint8_t, 9> status{};
     std::array<std::uint8_t, 14> measures{};
     std::array<std::uint8_t, 10> adc{};

@@ -2,7 +2,7 @@
 
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +12,11 @@ QString HoursMinutesSeconds(int hours, int minutes, int seconds) {
 }
 }  // namespace
 
-CCountdown::CCountdown(CKorDoc& doc, UnitJobRunner& jobs) : doc_(doc), jobs_(jobs) {}
+Countdown::Countdown(Document& doc, UnitJobRunner& jobs) : doc_(doc), jobs_(jobs) {}
 
-CCountdown::~CCountdown() = default;
+Countdown::~Countdown() = default;
 
-void CCountdown::Start(int hours, int minutes, int seconds) {
+void Countdown::Start(int hours, int minutes, int seconds) {
     SetPreset(hours, minutes, seconds);
     iTimerHours = hours;
     iTimerMinutes = minutes;
@@ -27,7 +27,7 @@ void CCountdown::Start(int hours, int minutes, int seconds) {
     EndStop();
 }
 
-void CCountdown::Stop(int minutes, int seconds) {
+void Countdown::Stop(int minutes, int seconds) {
     bTimerExpired = 0;
     bTimerRunning = 0;
     iTimerHours = 0;
@@ -37,13 +37,13 @@ void CCountdown::Stop(int minutes, int seconds) {
     EndStop();
 }
 
-void CCountdown::SetPreset(int hours, int minutes, int seconds) {
+void Countdown::SetPreset(int hours, int minutes, int seconds) {
     iPresetHours = hours;
     iPresetMinutes = minutes;
     iPresetSeconds = seconds;
 }
 
-void CCountdown::Step() {
+void Countdown::Step() {
     if (bTimerRunning) {
         if (iTimerSeconds != 0) {
             --iTimerSeconds;
@@ -70,7 +70,7 @@ void CCountdown::Step() {
         EndStop();
 }
 
-void CCountdown::RunOut() {
+void Countdown::RunOut() {
     bTimerRunning = 0;
     bTimerExpired = 1;
     iTimerMinutes = 0;
@@ -83,14 +83,14 @@ void CCountdown::RunOut() {
     SendStop();
 }
 
-void CCountdown::SendStop() {
+void Countdown::SendStop() {
     stopInFlight_ = true;
     auto acknowledged = std::make_shared<bool>(false);
     const unsigned episode = stopEpisode_;
     std::weak_ptr<int> alive = alive_;
     UnitJob job;
-    job.title = QCoreApplication::translate("CCountdown", "Аварийный останов по таймеру");
-    job.work = [acknowledged](CBlockLink& link, JobProgress&) {
+    job.title = QCoreApplication::translate("Countdown", "Аварийный останов по таймеру");
+    job.work = [acknowledged](BlockLink& link, JobProgress&) {
         *acknowledged = link.WriteState(kStopValue, kStopMask);
     };
     job.done = [this, acknowledged, episode, alive] {
@@ -113,7 +113,7 @@ void CCountdown::SendStop() {
     jobs_.Run(std::move(job));
 }
 
-void CCountdown::EndStop() {
+void Countdown::EndStop() {
     if (stopPending_ && reporter_)
         reporter_(StopReport::Abandoned, stopFailures_);
     stopPending_ = false;
@@ -121,10 +121,10 @@ void CCountdown::EndStop() {
     ++stopEpisode_;
 }
 
-QString CCountdown::PaneText() const {
+QString Countdown::PaneText() const {
     return bTimerRunning ? RemainingText() : QStringLiteral("00:00:00");
 }
 
-QString CCountdown::RemainingText() const {
+QString Countdown::RemainingText() const {
     return HoursMinutesSeconds(iTimerHours, iTimerMinutes, iTimerSeconds);
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class CKorDoc;
+class Document;
 class UnitJobRunner;
 
 // The operator's countdown: set, started and stopped from the timer dialog,
@@ -15,7 +15,7 @@ class UnitJobRunner;
 // unit. A stop the unit does not acknowledge is sent again on every following
 // step until it is acknowledged, or "Пуск", "Стоп" or switching the option
 // off ends it.
-class CCountdown {
+class Countdown {
 public:
     // The state value and mask of the stop: bit 0 the stop, bit 4 stop permitted.
     static constexpr std::uint8_t kStopValue = 0x11;
@@ -32,11 +32,11 @@ public:
 
     // Borrows the document (bTimerStop, bStoppedByTimer) and the runner the
     // stop requests go through.
-    CCountdown(CKorDoc& doc, UnitJobRunner& jobs);
-    ~CCountdown();
+    Countdown(Document& doc, UnitJobRunner& jobs);
+    ~Countdown();
 
-    CCountdown(const CCountdown&) = delete;
-    CCountdown& operator=(const CCountdown&) = delete;
+    Countdown(const Countdown&) = delete;
+    Countdown& operator=(const Countdown&) = delete;
 
     void SetStopReporter(StopReporter reporter) { reporter_ = std::move(reporter); }
 
@@ -79,7 +79,7 @@ private:
     void SendStop();
     void EndStop();
 
-    CKorDoc& doc_;
+    Document& doc_;
     UnitJobRunner& jobs_;
     StopReporter reporter_;
     bool stopPending_ = false;

@@ -5,12 +5,12 @@
 // Runs each job at once on the caller's thread: for korvelctl and tests.
 class DirectJobRunner : public UnitJobRunner {
 public:
-    explicit DirectJobRunner(CBlockLink& link) : link_(link) {}
+    explicit DirectJobRunner(BlockLink& link) : link_(link) {}
 
     void Run(UnitJob job) override;
     bool Busy() const override { return running_; }
 
 private:
-    CBlockLink& link_;
+    BlockLink& link_;
     bool running_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-LinkThread::LinkThread(CBlockLink& link) : link_(link) {}
+LinkThread::LinkThread(BlockLink& link) : link_(link) {}
 
 LinkThread::~LinkThread() {
     Shutdown();

@@ -10,7 +10,7 @@
 class LinkThread : public UnitJobRunner {
 public:
     // `link` must outlive this object and be used by no other thread meanwhile.
-    explicit LinkThread(CBlockLink& link);
+    explicit LinkThread(BlockLink& link);
     // Shutdown().
     ~LinkThread() override;
 
@@ -23,6 +23,6 @@ public:
     void Shutdown() { worker_.Finish(); }
 
 private:
-    CBlockLink& link_;
+    BlockLink& link_;
     WorkerThread worker_{"korvel-link"};
 };

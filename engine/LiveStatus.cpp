@@ -1,6 +1,6 @@
 #include "engine/LiveStatus.h"
 
-#include "model/KorDoc.h"
+#include "model/Document.h"
 
 #include <QCoreApplication>
 
@@ -19,17 +19,17 @@ int LampState(std::uint8_t bit, std::uint8_t flags, std::uint8_t alarm, std::uin
     return kLampGrey;
 }
 
-bool Known(const CKorDoc& doc) {
+bool Known(const Document& doc) {
     return doc.bMonitoring != 0 && doc.bLinkOk != 0;
 }
 
-bool AnyAlarm(const CKorDoc& doc) {
+bool AnyAlarm(const Document& doc) {
     return doc.LiveAlarmFlags != 0 || doc.LiveAdcAlarmFlags != 0;
 }
 
 }  // namespace
 
-std::array<int, kLimitLampCount> LimitLampStates(const CKorDoc& doc) {
+std::array<int, kLimitLampCount> LimitLampStates(const Document& doc) {
     std::array<int, kLimitLampCount> lamps;
     lamps.fill(kLampGrey);
     if (!Known(doc))
@@ -55,7 +55,7 @@ std::array<int, kLimitLampCount> LimitLampStates(const CKorDoc& doc) {
     return lamps;
 }
 
-QStringList AlarmNames(const CKorDoc& doc) {
+QStringList AlarmNames(const Document& doc) {
     static const char16_t* const kLimitNames[8] = {u"Тб", u"Тд", u"Тк", u"Тр",
                                                    u"Л0", u"Л1", u"Л2", u"Л3"};
     static const char16_t* const kAdcNames[2] = {u"Дб", u"А4"};
@@ -72,7 +72,7 @@ QStringList AlarmNames(const CKorDoc& doc) {
     return names;
 }
 
-QString StateText(const CKorDoc& doc) {
+QString StateText(const Document& doc) {
     if (!Known(doc))
         return QCoreApplication::translate("live_status", "Неизвестно");
     if (!AnyAlarm(doc))
@@ -86,13 +86,13 @@ QString StateText(const CKorDoc& doc) {
     return text;
 }
 
-int AlarmIcon(const CKorDoc& doc) {
+int AlarmIcon(const Document& doc) {
     if (!Known(doc))
         return kIconUnknown;
     return AnyAlarm(doc) ? kIconAlarm : kIconNormal;
 }
 
-int UnitStateIcon(const CKorDoc& doc) {
+int UnitStateIcon(const Document& doc) {
     if (!Known(doc))
         return kIconUnknown;
     return (doc.Settings.UnitState & 0x03) != 0 ? kIconStopped : kIconRunning;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class CKorDoc;
+class Document;
 
 // What the live status display shows, decided from the document alone. The
 // control form paints these; the monitoring cycle decides when.
@@ -35,15 +35,15 @@ inline constexpr int kIconRunning = 161;  // green disc
 // flag with the alarm reaction, green with only the signal reaction, yellow
 // for a set flag without reaction and grey for a clear one. All grey while
 // the monitoring is off or the link is down.
-std::array<int, kLimitLampCount> LimitLampStates(const CKorDoc& doc);
+std::array<int, kLimitLampCount> LimitLampStates(const Document& doc);
 
 // The short names of the active alarms ("Тб", ..., "А4"), in the status text's order.
-QStringList AlarmNames(const CKorDoc& doc);
+QStringList AlarmNames(const Document& doc);
 // "Неизвестно", "Норма" or "Авария:" with the names of the active alarms.
-QString StateText(const CKorDoc& doc);
+QString StateText(const Document& doc);
 // The icon beside the state text: kIconUnknown, kIconNormal or kIconAlarm.
-int AlarmIcon(const CKorDoc& doc);
+int AlarmIcon(const Document& doc);
 // The unit's stop state: kIconUnknown, kIconStopped or kIconRunning.
-int UnitStateIcon(const CKorDoc& doc);
+int UnitStateIcon(const Document& doc);
 
 }  // namespace live_status

@@ -7,7 +7,7 @@
 #include "files/DocumentLog.h"
 #include "link/BlockCodes.h"
 #include "link/BlockLink.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "model/LittleEndian.h"
 
 #include <QCoreApplication>
@@ -33,14 +33,14 @@ struct PollReplies {
     QString failureReason;
 
     // The three reads, stopping at the first failure. Runs on the link's thread.
-    void Read(CBlockLink& link) {
+    void Read(BlockLink& link) {
         ReadAll(link);
         if (answered < kAll)
             failureReason = link.FailureReason();
     }
 
 private:
-    void ReadAll(CBlockLink& link) {
+    void ReadAll(BlockLink& link) {
         if (!link.ReadBlock(block_code::kState, state.size(), state.data()))
             return;
         answered = 1;
@@ -77,18 +77,18 @@ void Decrement(int& value) {
 }
 }  // namespace
 
-CMonitorCycle::CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink)
+MonitorCycle::MonitorCycle(Document& doc, BlockLink* link, MonitorSink& sink)
     : doc_(doc),
       ownRunner_(link ? std::make_unique<DirectJobRunner>(*link) : nullptr),
       jobs_(ownRunner_.get()),
       sink_(sink) {}
 
-CMonitorCycle::CMonitorCycle(CKorDoc& doc, UnitJobRunner& jobs, MonitorSink& sink)
+MonitorCycle::MonitorCycle(Document& doc, UnitJobRunner& jobs, MonitorSink& sink)
     : doc_(doc), jobs_(&jobs), sink_(sink) {}
 
-CMonitorCycle::~CMonitorCycle() = default;
+MonitorCycle::~MonitorCycle() = default;
 
-void CMonitorCycle::Tick() {
+void MonitorCycle::Tick() {
     // Held at the top so that a period due (even INT_MAX ticks long) stays due.
     if (doc_.iPeriodTicks < INT_MAX)
         ++doc_.iPeriodTicks;
@@ -100,7 +100,7 @@ void CMonitorCycle::Tick() {
     doc_.iCurTime = Increment(doc_.iCurTime);
 }
 
-void CMonitorCycle::PollUnit() {
+void MonitorCycle::PollUnit() {
     if (pollInFlight_) {
         ++skippedPeriods_;
         return;
@@ -136,7 +136,7 @@ void CMonitorCycle::PollUnit() {
     StartReads();
 }
 
-void CMonitorCycle::StartReads() {
+void MonitorCycle::StartReads() {
     auto replies = std::make_shared<PollReplies>();
     replies->time = doc_.iCurTime;
     if (jobs_ == nullptr) {
@@ -145,7 +145,7 @@ void CMonitorCycle::StartReads() {
     }
     pollInFlight_ = true;
     UnitJob job;
-    job.work = [replies](CBlockLink& link, JobProgress&) { replies->Read(link); };
+    job.work = [replies](BlockLink& link, JobProgress&) { replies->Read(link); };
     job.done = [this, replies] {
         pollInFlight_ = false;
         // Monitoring was switched off while the poll was on the line.
@@ -156,19 +156,19 @@ void CMonitorCycle::StartReads() {
     jobs_->Run(std::move(job));
 }
 
-void CMonitorCycle::ApplyReplies(const PollReplies& replies) {
+void MonitorCycle::ApplyReplies(const PollReplies& replies) {
     if (TakeReplies(replies))
         AfterSample();
     else
         AfterFailure(replies.failureReason);
 }
 
-std::int16_t CMonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& words,
-                                            unsigned index) {
+std::int16_t MonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& words,
+                                           unsigned index) {
     return index < words.size() ? words[index] : 0;
 }
 
-bool CMonitorCycle::TakeReplies(const PollReplies& replies) {
+bool MonitorCycle::TakeReplies(const PollReplies& replies) {
     // Every reply that arrived reloads the counter, as it would before the next read.
     if (replies.answered > 0)
         doc_.iRetryLeft = doc_.MonRetryNum;
@@ -210,7 +210,7 @@ bool CMonitorCycle::TakeReplies(const PollReplies& replies) {
     return true;
 }
 
-void CMonitorCycle::GenerateTestData() {
+void MonitorCycle::GenerateTestData() {
     const BlockSettings& limits = doc_.Settings;
     const double t = static_cast<double>(static_cast<unsigned>(doc_.iCurTime));
 
@@ -271,7 +271,7 @@ void CMonitorCycle::GenerateTestData() {
     doc_.bLinkOk = 1;
 }
 
-void CMonitorCycle::AfterSample() {
+void MonitorCycle::AfterSample() {
     sink_.UpdateIndicators();
     sink_.UpdateUnitStateIcon();
     sink_.UpdateStateText();
@@ -294,14 +294,14 @@ void CMonitorCycle::AfterSample() {
     WriteLogLine();
 }
 
-QString CMonitorCycle::LinkFailureMessage(const QString& problem) {
-    QString message = QCoreApplication::translate("CMonitorCycle", "Ошибка связи с контроллером");
+QString MonitorCycle::LinkFailureMessage(const QString& problem) {
+    QString message = QCoreApplication::translate("MonitorCycle", "Ошибка связи с контроллером");
     if (!problem.isEmpty())
         message += QStringLiteral(": ") + problem;
     return message;
 }
 
-void CMonitorCycle::AfterFailure(const QString& problem) {
+void MonitorCycle::AfterFailure(const QString& problem) {
     Decrement(doc_.iRetryLeft);
     ++failedPolls_;
     doc_.bLinkOk = 0;
@@ -312,8 +312,8 @@ void CMonitorCycle::AfterFailure(const QString& problem) {
     sink_.PlaySound(SoundKind::Hand);
 }
 
-void CMonitorCycle::WriteLogLine() {
-    CDataLog* log = doc_.LogFile;
+void MonitorCycle::WriteLogLine() {
+    DataLog* log = doc_.LogFile;
     if (!doc_.bLogOpen || !doc_.bLogOutput || log == nullptr || !log->IsOpen())
         return;
     // A line written in the background reports its failure later, through
@@ -323,7 +323,7 @@ void CMonitorCycle::WriteLogLine() {
         OnLogFailed(*log, log->LastError());
 }
 
-void CMonitorCycle::OnLogFailed(CDataLog& log, const QString& message) {
+void MonitorCycle::OnLogFailed(DataLog& log, const QString& message) {
     // A log that cannot take its lines is closed rather than silently losing the run.
     document_log::Drop(doc_, log);
     sink_.OnLogWriteFailed(message);

@@ -9,29 +9,29 @@
 #include <memory>
 #include <random>
 
-class CBlockLink;
-class CDataLog;
-class CKorDoc;
+class BlockLink;
+class DataLog;
+class Document;
 class MonitorSink;
 class UnitJobRunner;
 struct PollReplies;
 
 // The program's main loop without a window: the timer tick's monitoring steps
 // and the per-period poll of the unit (or the test-data generator).
-class CMonitorCycle {
+class MonitorCycle {
 public:
     // `link` may be null when only test data is ever produced; a real poll
     // without a link fails like a silent unit.
     // The reads then run at once on the calling thread.
-    CMonitorCycle(CKorDoc& doc, CBlockLink* link, MonitorSink& sink);
+    MonitorCycle(Document& doc, BlockLink* link, MonitorSink& sink);
     // The reads run as jobs of `jobs` (the link thread in the program); the
     // results are applied when the job is done. The jobs posted must have
     // ended (their dones run) before the cycle goes.
-    CMonitorCycle(CKorDoc& doc, UnitJobRunner& jobs, MonitorSink& sink);
-    ~CMonitorCycle();
+    MonitorCycle(Document& doc, UnitJobRunner& jobs, MonitorSink& sink);
+    ~MonitorCycle();
 
-    CMonitorCycle(const CMonitorCycle&) = delete;
-    CMonitorCycle& operator=(const CMonitorCycle&) = delete;
+    MonitorCycle(const MonitorCycle&) = delete;
+    MonitorCycle& operator=(const MonitorCycle&) = delete;
 
     // One timer tick: counts the period, polls when due, then advances iCurTime.
     void Tick();
@@ -73,9 +73,9 @@ private:
     // operator must change a setting.
     static QString LinkFailureMessage(const QString& problem);
     void WriteLogLine();
-    void OnLogFailed(CDataLog& log, const QString& message);
+    void OnLogFailed(DataLog& log, const QString& message);
 
-    CKorDoc& doc_;
+    Document& doc_;
     std::unique_ptr<UnitJobRunner> ownRunner_;
     UnitJobRunner* jobs_;
     MonitorSink& sink_;

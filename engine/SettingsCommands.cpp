@@ -2,7 +2,7 @@
 
 #include "engine/UnitCommands.h"
 #include "files/ParamFile.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "model/SettingsRecord.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -18,60 +18,60 @@ QString ErrorOpen(const QString& path) {
 }
 }  // namespace
 
-CSettingsCommands::CSettingsCommands(CKorDoc& doc, CBlockLink& link, SettingsStore& store)
+SettingsCommands::SettingsCommands(Document& doc, BlockLink& link, SettingsStore& store)
     : doc_(doc), link_(link), store_(store) {}
 
-CommandResult CSettingsCommands::ReadAllSettings() {
+CommandResult SettingsCommands::ReadAllSettings() {
     return unit_commands::ReadAllSettings(link_, doc_.Settings, nullptr);
 }
 
-CommandResult CSettingsCommands::ReadFirmwareVersion() {
+CommandResult SettingsCommands::ReadFirmwareVersion() {
     return unit_commands::ReadFirmwareVersion(link_, doc_.Settings);
 }
 
-CommandResult CSettingsCommands::WriteAllSettings() {
+CommandResult SettingsCommands::WriteAllSettings() {
     return unit_commands::WriteAllSettings(link_, doc_.Settings, nullptr);
 }
 
-CommandResult CSettingsCommands::WriteFormSettings() {
+CommandResult SettingsCommands::WriteFormSettings() {
     return unit_commands::WriteFormSettings(link_, doc_.Settings, nullptr);
 }
 
-CommandResult CSettingsCommands::ResetUnitStop() {
+CommandResult SettingsCommands::ResetUnitStop() {
     return unit_commands::ResetUnitStop(link_);
 }
 
-CommandResult CSettingsCommands::CommitEeprom() {
+CommandResult SettingsCommands::CommitEeprom() {
     return unit_commands::CommitEeprom(link_);
 }
 
-void CSettingsCommands::SaveToRegistry() {
+void SettingsCommands::SaveToRegistry() {
     SaveToRegistry(doc_, store_);
 }
 
-CommandResult CSettingsCommands::LoadFromRegistry() {
+CommandResult SettingsCommands::LoadFromRegistry() {
     CommandResult result = LoadRecordFromRegistry(doc_, store_);
     if (!result.ok)
         return result;
     return WriteAllSettings();
 }
 
-CommandResult CSettingsCommands::SaveToFile(const QString& path) {
+CommandResult SettingsCommands::SaveToFile(const QString& path) {
     return SaveToFile(doc_, path);
 }
 
-CommandResult CSettingsCommands::LoadFromFile(const QString& path) {
+CommandResult SettingsCommands::LoadFromFile(const QString& path) {
     return LoadFromFile(doc_, path);
 }
 
-void CSettingsCommands::SaveToRegistry(const CKorDoc& doc, SettingsStore& store) {
+void SettingsCommands::SaveToRegistry(const Document& doc, SettingsStore& store) {
     const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
     store.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet,
                       QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
-CSettingsCommands::RecordLoad CSettingsCommands::ReadRecordFromRegistry(
-    CKorDoc& doc, const SettingsStore& store) {
+SettingsCommands::RecordLoad SettingsCommands::ReadRecordFromRegistry(Document& doc,
+                                                                      const SettingsStore& store) {
     const auto bytes = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
     if (!bytes)
         return RecordLoad::Missing;
@@ -83,12 +83,12 @@ CSettingsCommands::RecordLoad CSettingsCommands::ReadRecordFromRegistry(
     return RecordLoad::Loaded;
 }
 
-QString CSettingsCommands::RecordLoadMessage(RecordLoad load) {
+QString SettingsCommands::RecordLoadMessage(RecordLoad load) {
     switch (load) {
         case RecordLoad::Missing:
-            return QCoreApplication::translate("CSettingsCommands", "Нет в реестре");
+            return QCoreApplication::translate("SettingsCommands", "Нет в реестре");
         case RecordLoad::WrongSize:
-            return QCoreApplication::translate("CSettingsCommands",
+            return QCoreApplication::translate("SettingsCommands",
                                                "Размер данных не соответствует нужному");
         case RecordLoad::Loaded:
             break;
@@ -96,7 +96,7 @@ QString CSettingsCommands::RecordLoadMessage(RecordLoad load) {
     return {};
 }
 
-CommandResult CSettingsCommands::LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store) {
+CommandResult SettingsCommands::LoadRecordFromRegistry(Document& doc, SettingsStore& store) {
     CommandResult result;
     const RecordLoad load = ReadRecordFromRegistry(doc, store);
     if (load != RecordLoad::Loaded)
@@ -104,7 +104,7 @@ CommandResult CSettingsCommands::LoadRecordFromRegistry(CKorDoc& doc, SettingsSt
     return result;
 }
 
-CommandResult CSettingsCommands::SaveToFile(const CKorDoc& doc, const QString& path) {
+CommandResult SettingsCommands::SaveToFile(const Document& doc, const QString& path) {
     CommandResult result;
     switch (param_file::Save(path, StoreBlockSettings(doc.Settings))) {
         case param_file::Status::Ok:
@@ -114,14 +114,13 @@ CommandResult CSettingsCommands::SaveToFile(const CKorDoc& doc, const QString& p
             break;
         case param_file::Status::WriteFailed:
         case param_file::Status::ReadFailed:
-            result.Fail(
-                QCoreApplication::translate("CSettingsCommands", "Ошибка при записи файла"));
+            result.Fail(QCoreApplication::translate("SettingsCommands", "Ошибка при записи файла"));
             break;
     }
     return result;
 }
 
-CommandResult CSettingsCommands::LoadFromFile(CKorDoc& doc, const QString& path) {
+CommandResult SettingsCommands::LoadFromFile(Document& doc, const QString& path) {
     CommandResult result;
     BlockSettingsRecord record{};
     switch (param_file::Load(path, record)) {
@@ -133,8 +132,7 @@ CommandResult CSettingsCommands::LoadFromFile(CKorDoc& doc, const QString& path)
             break;
         case param_file::Status::ReadFailed:
         case param_file::Status::WriteFailed:
-            result.Fail(
-                QCoreApplication::translate("CSettingsCommands", "Ошибка при чтении файла"));
+            result.Fail(QCoreApplication::translate("SettingsCommands", "Ошибка при чтении файла"));
             break;
     }
     return result;

@@ -4,16 +4,16 @@
 
 #include <QString>
 
-class CBlockLink;
-class CKorDoc;
+class BlockLink;
+class Document;
 class SettingsStore;
 
 // The commands that move the whole settings record between the unit, the
 // settings store and parameter files. No dialogs: the caller shows the
 // messages (and the wait cursor) in its own way.
-class CSettingsCommands {
+class SettingsCommands {
 public:
-    CSettingsCommands(CKorDoc& doc, CBlockLink& link, SettingsStore& store);
+    SettingsCommands(Document& doc, BlockLink& link, SettingsStore& store);
 
     // Read all blocks, unpack them into the record, then the state byte.
     CommandResult ReadAllSettings();
@@ -38,20 +38,20 @@ public:
 
     // The commands that need no unit, for callers that send their exchanges
     // elsewhere.
-    static void SaveToRegistry(const CKorDoc& doc, SettingsStore& store);
+    static void SaveToRegistry(const Document& doc, SettingsStore& store);
     // The loading part of LoadFromRegistry: the record from the store into
     // the document, or the message why not.
-    static CommandResult LoadRecordFromRegistry(CKorDoc& doc, SettingsStore& store);
+    static CommandResult LoadRecordFromRegistry(Document& doc, SettingsStore& store);
     // The same, telling how it went; the document changes only when Loaded.
     enum class RecordLoad { Loaded, Missing, WrongSize };
-    static RecordLoad ReadRecordFromRegistry(CKorDoc& doc, const SettingsStore& store);
+    static RecordLoad ReadRecordFromRegistry(Document& doc, const SettingsStore& store);
     // "Нет в реестре" for a missing record, the size message for a wrong one.
     static QString RecordLoadMessage(RecordLoad load);
-    static CommandResult SaveToFile(const CKorDoc& doc, const QString& path);
-    static CommandResult LoadFromFile(CKorDoc& doc, const QString& path);
+    static CommandResult SaveToFile(const Document& doc, const QString& path);
+    static CommandResult LoadFromFile(Document& doc, const QString& path);
 
 private:
-    CKorDoc& doc_;
-    CBlockLink& link_;
+    Document& doc_;
+    BlockLink& link_;
     SettingsStore& store_;
 };

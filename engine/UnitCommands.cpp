@@ -14,13 +14,13 @@
 
 namespace unit_commands {
 namespace {
-CBlockLink::BlockStep Steps(JobProgress* progress, QString (*text)(int, int)) {
+BlockLink::BlockStep Steps(JobProgress* progress, QString (*text)(int, int)) {
     if (progress == nullptr)
         return {};
     return [progress, text](int number, int count) { progress->Step(text(number, count)); };
 }
 
-CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgress* progress,
+CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgress* progress,
                        std::uint8_t stateMask, const QString& blocksFailed,
                        const QString& stateFailed, bool verify) {
     CommandResult result;
@@ -29,7 +29,7 @@ CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgr
         return result;
     }
     link.PackSettings(settings);
-    const CBlockLink::WriteImage sent = link.writeImage();
+    const BlockLink::WriteImage sent = link.writeImage();
     const bool blocksWritten = link.WriteAllBlocks(Steps(progress, &job_steps::Writing));
     if (!blocksWritten)
         result.Fail(blocksFailed);
@@ -48,7 +48,7 @@ CommandResult WriteAll(CBlockLink& link, const BlockSettings& settings, JobProgr
 }
 }  // namespace
 
-CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress) {
+CommandResult ReadAllSettings(BlockLink& link, BlockSettings& settings, JobProgress* progress) {
     CommandResult result;
     if (!link.ReadAllBlocks(Steps(progress, &job_steps::Reading))) {
         result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 1"));
@@ -75,7 +75,7 @@ QString FirmwareVersionText(int major, int minor) {
     return text;
 }
 
-CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
+CommandResult ReadFirmwareVersion(BlockLink& link, BlockSettings& settings) {
     CommandResult result;
     std::array<std::uint8_t, block_code::kParams0Size> block{};
     if (!link.ReadBlock(block_code::kParams0, block.size(), block.data())) {
@@ -89,7 +89,7 @@ CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings) {
     return result;
 }
 
-CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
+CommandResult WriteAllSettings(BlockLink& link, const BlockSettings& settings,
                                JobProgress* progress, bool verify) {
     return WriteAll(
         link, settings, progress, 0xFF,
@@ -97,7 +97,7 @@ CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
         QCoreApplication::translate("unit_commands", "Ошибка при записи статуса в блок "), verify);
 }
 
-CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
+CommandResult WriteFormSettings(BlockLink& link, const BlockSettings& settings,
                                 JobProgress* progress, bool verify) {
     return WriteAll(link, settings, progress, 0xF0,
                     QCoreApplication::translate("unit_commands", "Ошибка при записи данных"),
@@ -105,7 +105,7 @@ CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
                     verify);
 }
 
-CommandResult CommitEeprom(CBlockLink& link) {
+CommandResult CommitEeprom(BlockLink& link) {
     CommandResult result;
     if (!link.CommitEeprom())
         result.Fail(
@@ -113,7 +113,7 @@ CommandResult CommitEeprom(CBlockLink& link) {
     return result;
 }
 
-CommandResult ResetUnitStop(CBlockLink& link) {
+CommandResult ResetUnitStop(BlockLink& link) {
     CommandResult result;
     if (!link.WriteState(0x00, 0x01))
         result.Fail(QStringLiteral("Error Write to block"));

@@ -3,7 +3,7 @@
 #include "engine/CommandResult.h"
 
 struct BlockSettings;
-class CBlockLink;
+class BlockLink;
 class JobProgress;
 
 // The exchanges of the settings commands, on a record of their own: what a
@@ -13,21 +13,21 @@ namespace unit_commands {
 
 // Read all blocks into `settings`, then its state byte. A failure after the
 // blocks leaves them in `settings`.
-CommandResult ReadAllSettings(CBlockLink& link, BlockSettings& settings, JobProgress* progress);
+CommandResult ReadAllSettings(BlockLink& link, BlockSettings& settings, JobProgress* progress);
 // The version text; on success the version in `settings`.
-CommandResult ReadFirmwareVersion(CBlockLink& link, BlockSettings& settings);
+CommandResult ReadFirmwareVersion(BlockLink& link, BlockSettings& settings);
 // Both writes send nothing and fail with record_check::WriteRefusal when a
 // setting of `settings` is outside its range.
 // All blocks, then the whole state byte; both are tried. With `verify`, what
 // was taken is read back and compared afterwards (write_check::ReadBack).
-CommandResult WriteAllSettings(CBlockLink& link, const BlockSettings& settings,
+CommandResult WriteAllSettings(BlockLink& link, const BlockSettings& settings,
                                JobProgress* progress, bool verify = false);
 // All blocks, then the upper half of the state byte; both are tried.
-CommandResult WriteFormSettings(CBlockLink& link, const BlockSettings& settings,
+CommandResult WriteFormSettings(BlockLink& link, const BlockSettings& settings,
                                 JobProgress* progress, bool verify = false);
-CommandResult CommitEeprom(CBlockLink& link);
+CommandResult CommitEeprom(BlockLink& link);
 // The version text for major.minor as the program shows it.
 QString FirmwareVersionText(int major, int minor);
-CommandResult ResetUnitStop(CBlockLink& link);
+CommandResult ResetUnitStop(BlockLink& link);
 
 }  // namespace unit_commands

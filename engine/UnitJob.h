@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class CBlockLink;
+class BlockLink;
 
 // Tells the operator which step of a job is running ("Чтение блока 3 из 8").
 class JobProgress {
@@ -26,7 +26,7 @@ public:
 struct UnitJob {
     // Names the job in the progress dialog of the commands' gate.
     QString title;
-    std::function<void(CBlockLink& link, JobProgress& progress)> work;
+    std::function<void(BlockLink& link, JobProgress& progress)> work;
     std::function<void()> done;
     // Whether the operator sees the wait cursor while the job is posted or runs.
     bool waitCursor = true;

@@ -20,7 +20,7 @@ using namespace param_image;
 constexpr std::size_t kShownDifferences = 10;
 
 // For each byte of the write image, the read image bytes that carry it.
-using Carriers = std::array<std::set<std::size_t>, CBlockLink::kWriteImageSize>;
+using Carriers = std::array<std::set<std::size_t>, BlockLink::kWriteImageSize>;
 
 Carriers BuildCarriers() {
     Carriers carriers;
@@ -50,7 +50,7 @@ std::pair<std::uint8_t, std::uint8_t> WritePlaceOf(std::size_t at) {
 }
 
 // The regulator modes as the written image carries them.
-BlockSettings ModesSent(const CBlockLink::WriteImage& sent) {
+BlockSettings ModesSent(const BlockLink::WriteImage& sent) {
     BlockSettings modes;
     for (SettingField mode :
          {SettingField::TankMode, SettingField::ResMode, SettingField::ValveMode}) {
@@ -92,8 +92,8 @@ QString LineOf(const Difference& d) {
 
 }  // namespace
 
-std::vector<Difference> CompareBlocks(const CBlockLink::WriteImage& sent,
-                                      const CBlockLink::ReadImage& read) {
+std::vector<Difference> CompareBlocks(const BlockLink::WriteImage& sent,
+                                      const BlockLink::ReadImage& read) {
     std::vector<Difference> differences;
     const Carriers& carriers = CarriersOfWriteImage();
     const BlockSettings modes = ModesSent(sent);
@@ -149,7 +149,7 @@ QString DifferenceText(const std::vector<Difference>& differences) {
     return text;
 }
 
-CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
+CommandResult ReadBack(BlockLink& link, const BlockLink::WriteImage& sent,
                        const std::optional<StateWrite>& state, JobProgress* progress) {
     CommandResult result;
     const auto step = [progress](int number, int count) {
@@ -178,10 +178,10 @@ CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
     return result;
 }
 
-CommandResult ReadBackDisplay(CBlockLink& link, const BlockSettings& sent) {
+CommandResult ReadBackDisplay(BlockLink& link, const BlockSettings& sent) {
     CommandResult result;
     const ImageField& windows = ImageFieldOf(SettingField::DisplayWindows);
-    std::vector<std::uint8_t> block(CBlockLink::ReadBlockLength(windows.read.block));
+    std::vector<std::uint8_t> block(BlockLink::ReadBlockLength(windows.read.block));
     if (!link.ReadBlock(windows.read.block, block.size(), block.data())) {
         result.Fail(QCoreApplication::translate("write_check",
                                                 "Запись не проверена: ошибка чтения из блока"));

@@ -50,8 +50,8 @@ inline constexpr std::uint8_t kComparedStateBits = 0x30;
 
 // Every byte of the write image `sent` against the places of the read image
 // that carry it (a regulator mode is carried twice), in write image order.
-std::vector<Difference> CompareBlocks(const CBlockLink::WriteImage& sent,
-                                      const CBlockLink::ReadImage& read);
+std::vector<Difference> CompareBlocks(const BlockLink::WriteImage& sent,
+                                      const BlockLink::ReadImage& read);
 // The stop permissions under the write's mask; none when they match or the
 // write did not touch them.
 std::optional<Difference> CompareState(const StateWrite& sent, std::uint8_t read);
@@ -68,10 +68,10 @@ QString DifferenceText(const std::vector<Difference>& differences);
 // Reads all blocks (and the state block when `state` is given) and compares
 // them with `sent`. The result carries one message when the unit differs or
 // when it could not be read back.
-CommandResult ReadBack(CBlockLink& link, const CBlockLink::WriteImage& sent,
+CommandResult ReadBack(BlockLink& link, const BlockLink::WriteImage& sent,
                        const std::optional<StateWrite>& state, JobProgress* progress);
 
 // Reads block 1 and compares it with the display command's values in `sent`.
-CommandResult ReadBackDisplay(CBlockLink& link, const BlockSettings& sent);
+CommandResult ReadBackDisplay(BlockLink& link, const BlockSettings& sent);
 
 }  // namespace write_check

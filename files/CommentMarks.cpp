@@ -36,7 +36,7 @@ bool ParseLine(const QString& line, CommentMark& mark) {
     return true;
 }
 
-std::vector<CommentMark> ParseJournal(const QByteArray& bytes) {
+std::vector<CommentMark> ParseCommentMarks(const QByteArray& bytes) {
     std::vector<CommentMark> marks;
     const QString text = cp1251::Decode(bytes);
     for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
@@ -47,7 +47,7 @@ std::vector<CommentMark> ParseJournal(const QByteArray& bytes) {
     return marks;
 }
 
-bool ReadJournal(const QString& path, std::vector<CommentMark>& marks, QString& error) {
+bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QString& error) {
     // A FIFO or a device would block the reading or never end.
     if (!QFileInfo(path).isFile()) {
         error = QStringLiteral("Error open %1").arg(path);
@@ -58,12 +58,12 @@ bool ReadJournal(const QString& path, std::vector<CommentMark>& marks, QString& 
         error = QStringLiteral("Error open %1").arg(path);
         return false;
     }
-    const QByteArray bytes = file.read(kMaxJournalBytes);
+    const QByteArray bytes = file.read(kMaxCommentsFileBytes);
     if (file.error() != QFileDevice::NoError) {
         error = QStringLiteral("Error read %1: %2").arg(path, file.errorString());
         return false;
     }
-    marks = ParseJournal(bytes);
+    marks = ParseCommentMarks(bytes);
     return true;
 }
 

@@ -21,11 +21,11 @@ QString ErrorText(int error) {
 }
 }  // namespace
 
-CCommentsFile::~CCommentsFile() {
+CommentsFile::~CommentsFile() {
     Close();
 }
 
-bool CCommentsFile::Open(const QString& path) {
+bool CommentsFile::Open(const QString& path) {
     Close();
     path_ = path;
     lastError_.clear();
@@ -49,13 +49,13 @@ bool CCommentsFile::Open(const QString& path) {
     return true;
 }
 
-void CCommentsFile::Close() {
+void CommentsFile::Close() {
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
 }
 
-QByteArray CCommentsFile::EntryBytes(const QString& text) {
+QByteArray CommentsFile::EntryBytes(const QString& text) {
     QString entry = text;
     entry.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     entry.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -63,7 +63,7 @@ QByteArray CCommentsFile::EntryBytes(const QString& text) {
     return cp1251::Encode(entry);
 }
 
-bool CCommentsFile::Append(const QString& text) {
+bool CommentsFile::Append(const QString& text) {
     lastError_.clear();
     if (!IsOpen())
         return Fail(QStringLiteral("the file is not open"));
@@ -72,7 +72,7 @@ bool CCommentsFile::Append(const QString& text) {
     return WriteSynced(EntryBytes(text));
 }
 
-bool CCommentsFile::CheckStillOurs() {
+bool CommentsFile::CheckStillOurs() {
     const QByteArray native = path_.toLocal8Bit();
     struct stat opened {};
     struct stat named {};
@@ -89,7 +89,7 @@ bool CCommentsFile::CheckStillOurs() {
     return true;
 }
 
-bool CCommentsFile::WriteSynced(const QByteArray& bytes) {
+bool CommentsFile::WriteSynced(const QByteArray& bytes) {
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         return Fail(ErrorText(errno));
@@ -125,7 +125,7 @@ bool CCommentsFile::WriteSynced(const QByteArray& bytes) {
     return Fail(ErrorText(error));
 }
 
-bool CCommentsFile::Fail(const QString& reason) {
+bool CommentsFile::Fail(const QString& reason) {
     lastError_ = QStringLiteral("Error write %1: %2").arg(path_, reason);
     return false;
 }

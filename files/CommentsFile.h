@@ -3,17 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
-// The operator's comments journal: a Windows-1251 text file that entries are
+// The operator's comments file: a Windows-1251 text file that entries are
 // appended to, each ending in one LF; nothing already in the file is read or
 // changed. Every entry reaches the disk before Append returns. A failed one
 // leaves no part of itself in the file and says why in LastError().
-class CCommentsFile {
+class CommentsFile {
 public:
-    CCommentsFile() = default;
-    ~CCommentsFile();
+    CommentsFile() = default;
+    ~CommentsFile();
 
-    CCommentsFile(const CCommentsFile&) = delete;
-    CCommentsFile& operator=(const CCommentsFile&) = delete;
+    CommentsFile(const CommentsFile&) = delete;
+    CommentsFile& operator=(const CommentsFile&) = delete;
 
     // Opens `path` for appending, creating the file when there is none. A
     // directory, FIFO or device, or a file marked read-only, is refused

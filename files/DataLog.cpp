@@ -72,25 +72,25 @@ QString FormatLogLine(const DataSample& sample, const ParamTable& table) {
     return fields.join(QLatin1Char('\t'));
 }
 
-CDataLog::CDataLog() = default;
+DataLog::DataLog() = default;
 
-CDataLog::~CDataLog() {
+DataLog::~DataLog() {
     Close();
     // The news of lines still on their way finds the log closed.
     writer_.reset();
 }
 
-void CDataLog::WriteInBackground() {
+void DataLog::WriteInBackground() {
     if (!writer_)
         writer_ = std::make_unique<WorkerThread>("korvel-datalog");
 }
 
-void CDataLog::WaitWritten() {
+void DataLog::WaitWritten() {
     if (writer_)
         writer_->WaitIdle();
 }
 
-int CDataLog::OpenFile(const QByteArray& native, Existing existing) {
+int DataLog::OpenFile(const QByteArray& native, Existing existing) {
     // An appended file is read too: its last byte tells whether a line is open.
     int flags = (existing == Existing::Append ? O_RDWR : O_WRONLY) | O_CREAT;
     if (existing == Existing::Refuse)
@@ -101,7 +101,7 @@ int CDataLog::OpenFile(const QByteArray& native, Existing existing) {
     return file.fd;
 }
 
-bool CDataLog::TakeOldContent() {
+bool DataLog::TakeOldContent() {
     const off_t end = ::lseek(fd_, 0, SEEK_END);
     if (end < 0)
         return false;
@@ -112,7 +112,7 @@ bool CDataLog::TakeOldContent() {
     return last == '\n' || WriteSynced(QStringLiteral("\n"));
 }
 
-bool CDataLog::Open(const QString& path, const ParamTable& table, Existing existing) {
+bool DataLog::Open(const QString& path, const ParamTable& table, Existing existing) {
     Close();
     failed_ = false;
     failure_.clear();
@@ -159,7 +159,7 @@ bool CDataLog::Open(const QString& path, const ParamTable& table, Existing exist
     return true;
 }
 
-bool CDataLog::WriteLogLine(const DataSample& sample, FailureHandler onFailure) {
+bool DataLog::WriteLogLine(const DataSample& sample, FailureHandler onFailure) {
     if (!IsOpen())
         return false;
     QString text = FormatLogLine(sample, *table_) + QLatin1Char('\n');
@@ -181,7 +181,7 @@ bool CDataLog::WriteLogLine(const DataSample& sample, FailureHandler onFailure) 
     return true;
 }
 
-void CDataLog::QueueLine(const QByteArray& bytes, FailureHandler onFailure) {
+void DataLog::QueueLine(const QByteArray& bytes, FailureHandler onFailure) {
     struct Outcome {
         QString error;
         bool skipped = false;
@@ -213,7 +213,7 @@ void CDataLog::QueueLine(const QByteArray& bytes, FailureHandler onFailure) {
         });
 }
 
-bool CDataLog::WriteStopLine() {
+bool DataLog::WriteStopLine() {
     if (!IsOpen())
         return false;
     WaitWritten();
@@ -225,7 +225,7 @@ bool CDataLog::WriteStopLine() {
     return WriteSynced(FormatLogStopLine(stopTime_) + QStringLiteral("\n\n"));
 }
 
-void CDataLog::Close() {
+void DataLog::Close() {
     WaitWritten();
     if (fd_ >= 0)
         ::close(fd_);
@@ -234,7 +234,7 @@ void CDataLog::Close() {
     ++session_;
 }
 
-bool CDataLog::WriteSynced(const QString& text) {
+bool DataLog::WriteSynced(const QString& text) {
     const QString error = AppendSynced(cp1251::Encode(text));
     if (error.isEmpty())
         return true;
@@ -242,7 +242,7 @@ bool CDataLog::WriteSynced(const QString& text) {
     return false;
 }
 
-QString CDataLog::AppendSynced(const QByteArray& bytes) {
+QString DataLog::AppendSynced(const QByteArray& bytes) {
     const char* data = bytes.constData();
     std::size_t left = static_cast<std::size_t>(bytes.size());
     while (left > 0) {
@@ -264,7 +264,7 @@ QString CDataLog::AppendSynced(const QByteArray& bytes) {
     return QString();
 }
 
-QString CDataLog::Fail(const char* what, int error) {
+QString DataLog::Fail(const char* what, int error) {
     const QString message =
         QStringLiteral("Error %1 %2: %3")
             .arg(QLatin1String(what), path_, QString::fromLocal8Bit(std::strerror(error)));

@@ -37,15 +37,15 @@ std::uint16_t LoggedSet(const ParamTable& table);
 // once it is on the disk, and a failure comes back to the caller's thread
 // through the handler given with the line. Lines given after a failed one
 // are not written.
-class CDataLog {
+class DataLog {
 public:
     using FailureHandler = std::function<void(const QString& message)>;
 
-    CDataLog();
-    ~CDataLog();  // closes without a stop line
+    DataLog();
+    ~DataLog();  // closes without a stop line
 
-    CDataLog(const CDataLog&) = delete;
-    CDataLog& operator=(const CDataLog&) = delete;
+    DataLog(const DataLog&) = delete;
+    DataLog& operator=(const DataLog&) = delete;
 
     // What becomes of a file that is there already.
     enum class Existing {

@@ -14,7 +14,7 @@ struct DataLogContents {
     static constexpr std::size_t kKeptSkippedLines = 10;
 
     QString path;
-    std::vector<CLogRun> runs;
+    std::vector<LogRun> runs;
     std::int64_t lines = 0;         // lines in the file
     std::int64_t bytes = 0;         // bytes read
     std::int64_t skippedCount = 0;  // data lines left out: wrong number of fields, not numbers
@@ -30,13 +30,13 @@ struct DataLogContents {
 
     std::int64_t Samples() const {
         std::int64_t samples = 0;
-        for (const CLogRun& run : runs)
+        for (const LogRun& run : runs)
             samples += run.Samples();
         return samples;
     }
     std::size_t MemoryBytes() const {
         std::size_t bytes = sizeof(*this) + skippedLines.capacity() * sizeof(std::int64_t);
-        for (const CLogRun& run : runs)
+        for (const LogRun& run : runs)
             bytes += run.MemoryBytes();
         return bytes;
     }

@@ -45,14 +45,14 @@ bool IsStartLine(std::string_view line) {
 
 // The reader's own texts, so that the reader and the probe say the same.
 QString BinaryText(const QString& path) {
-    return QCoreApplication::translate("CDataLogReader",
+    return QCoreApplication::translate("DataLogReader",
                                        "%1: не журнал данных: в нём двоичные данные")
         .arg(path);
 }
 
 QString NoStartLineText(const QString& path) {
     return QCoreApplication::translate(
-               "CDataLogReader",
+               "DataLogReader",
                "%1: не журнал данных: он не начинается строкой начала записи (\"Start: \" и дата)")
         .arg(path);
 }
@@ -60,13 +60,13 @@ QString NoStartLineText(const QString& path) {
 QString CannotOpenText(const QString& path, int openError) {
     const QString reason = openError != 0
                                ? QString::fromLocal8Bit(std::strerror(openError))
-                               : QCoreApplication::translate("CDataLogReader", "не обычный файл");
-    return QCoreApplication::translate("CDataLogReader", "%1: не удаётся открыть: %2")
+                               : QCoreApplication::translate("DataLogReader", "не обычный файл");
+    return QCoreApplication::translate("DataLogReader", "%1: не удаётся открыть: %2")
         .arg(path, reason);
 }
 
 QString ReadFailedText(const QString& path, int error) {
-    return QCoreApplication::translate("CDataLogReader", "%1: ошибка чтения: %2")
+    return QCoreApplication::translate("DataLogReader", "%1: ошибка чтения: %2")
         .arg(path, QString::fromLocal8Bit(std::strerror(error)));
 }
 

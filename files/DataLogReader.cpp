@@ -139,7 +139,7 @@ private:
     int period_;
     LogSampleSink* sink_;
     DataLogContents& contents_;
-    std::optional<CLogRun> run_;
+    std::optional<LogRun> run_;
     State state_ = State::Stopped;
     std::int64_t lineInRun_ = 0;
     std::array<double, kMaxFields> values_{};
@@ -213,7 +213,7 @@ std::size_t LogParser::TakeRows(const double* values, int fields, std::size_t co
 
 void LogParser::BeginRun(const QDateTime& start, std::int64_t line) {
     EndRun();
-    run_.emplace(start, line, period_, sink_ ? CLogRun::Keep::Last : CLogRun::Keep::Samples);
+    run_.emplace(start, line, period_, sink_ ? LogRun::Keep::Last : LogRun::Keep::Samples);
     state_ = State::Header;
     lineInRun_ = 0;
 }
@@ -590,7 +590,7 @@ Outcome ReadInTurn(int fd, std::size_t blockSize, std::int64_t limit, LineSplitt
 }
 
 // The first `total` bytes in blocks read and split by workers, taken in order.
-Outcome ReadInParallel(int fd, std::int64_t total, const CDataLogReader::Plan& plan,
+Outcome ReadInParallel(int fd, std::int64_t total, const DataLogReader::Plan& plan,
                        LineSplitter& lines, const Report& report, int& error) {
     SpareBlocks spare;  // outlives the workers
     OrderedWork<BlockLines> work(plan.threads, kMostWorkers);
@@ -629,15 +629,15 @@ Outcome ReadInParallel(int fd, std::int64_t total, const CDataLogReader::Plan& p
 
 }  // namespace
 
-CDataLogReader::CDataLogReader(const ParamTable& table, int periodSeconds)
+DataLogReader::DataLogReader(const ParamTable& table, int periodSeconds)
     : table_(table), period_(periodSeconds < 1 ? 1 : periodSeconds) {}
 
-void CDataLogReader::SetPlan(const Plan& plan) {
+void DataLogReader::SetPlan(const Plan& plan) {
     plan_ = plan;
     plan_.blockSize = std::clamp<std::size_t>(plan.blockSize, 1, kMaxBlockSize);
 }
 
-bool CDataLogReader::Read(const QString& path) {
+bool DataLogReader::Read(const QString& path) {
     contents_ = DataLogContents();
     contents_.path = path;
     failure_ = Failure::None;
@@ -682,7 +682,7 @@ bool CDataLogReader::Read(const QString& path) {
         case Outcome::Cancelled:
             return Fail(
                 Failure::Cancelled,
-                QCoreApplication::translate("CDataLogReader", "%1: чтение прервано").arg(path));
+                QCoreApplication::translate("DataLogReader", "%1: чтение прервано").arg(path));
     }
     if (!lines.Finish())
         return Fail(Failure::NotALog, notALog);
@@ -691,7 +691,7 @@ bool CDataLogReader::Read(const QString& path) {
     return true;
 }
 
-bool CDataLogReader::Fail(Failure failure, const QString& error) {
+bool DataLogReader::Fail(Failure failure, const QString& error) {
     contents_ = DataLogContents();
     contents_.path = QString();
     failure_ = failure;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <functional>
 
-// Reads a data log written by CDataLog. The file is only read, never changed.
+// Reads a data log written by DataLog. The file is only read, never changed.
 //
 // Each start line begins a run; the line after it is the run's header, and a
 // header line among the data lines changes the columns from there on. A data
@@ -26,7 +26,7 @@
 //
 // Read() may run on a thread of its own: the reader keeps a copy of the
 // table, and the progress callback is called on the reading thread.
-class CDataLogReader {
+class DataLogReader {
 public:
     // How the file is read.
     struct Plan {
@@ -48,11 +48,11 @@ public:
     // far and the file's size; returning false cancels the reading.
     using Progress = std::function<bool(std::int64_t bytesRead, std::int64_t bytesTotal)>;
 
-    explicit CDataLogReader(const ParamTable& table, int periodSeconds = 1);
+    explicit DataLogReader(const ParamTable& table, int periodSeconds = 1);
 
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
     void SetPlan(const Plan& plan);
-    // With a sink, the runs keep no samples (see CLogRun::Keep::Last): each
+    // With a sink, the runs keep no samples (see LogRun::Keep::Last): each
     // sample goes to `sink` as it is read. Null: the runs keep them.
     void SetSampleSink(LogSampleSink* sink) { sink_ = sink; }
     // Reads no more than the first `bytes` of the file (-1: all of it).

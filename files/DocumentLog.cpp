@@ -1,24 +1,24 @@
 #include "files/DocumentLog.h"
 
 #include "files/DataLog.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 
 namespace document_log {
 namespace {
-void Detach(CKorDoc& doc, const CDataLog& log) {
+void Detach(Document& doc, const DataLog& log) {
     if (doc.LogFile == &log)
         doc.LogFile = nullptr;
     doc.bLogOpen = 0;
 }
 }  // namespace
 
-void Attach(CKorDoc& doc, CDataLog& log) {
+void Attach(Document& doc, DataLog& log) {
     doc.LogFile = &log;
     doc.LogStartTime = log.StartTime();
     doc.bLogOpen = 1;
 }
 
-bool Finish(CKorDoc& doc, CDataLog& log) {
+bool Finish(Document& doc, DataLog& log) {
     bool written = true;
     if (log.IsOpen()) {
         written = log.WriteStopLine();
@@ -29,7 +29,7 @@ bool Finish(CKorDoc& doc, CDataLog& log) {
     return written;
 }
 
-void Drop(CKorDoc& doc, CDataLog& log) {
+void Drop(Document& doc, DataLog& log) {
     log.Close();
     Detach(doc, log);
 }

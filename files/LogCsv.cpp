@@ -6,7 +6,7 @@ namespace log_csv {
 
 QStringList Names(const DataLogContents& contents) {
     QStringList names;
-    for (const CLogRun& run : contents.runs) {
+    for (const LogRun& run : contents.runs) {
         QStringList seen;
         for (const LogColumn& column : run.Columns()) {
             const qsizetype before = seen.count(column.name);
@@ -18,7 +18,7 @@ QStringList Names(const DataLogContents& contents) {
     return names;
 }
 
-std::vector<int> PlacesOf(const CLogRun& run, const QStringList& names) {
+std::vector<int> PlacesOf(const LogRun& run, const QStringList& names) {
     std::vector<int> places;
     QStringList seen;
     for (const LogColumn& column : run.Columns()) {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CLogRun;
+class LogRun;
 struct DataLogContents;
 
 // A data log as CSV for other tools: UTF-8, a header row, comma-separated,
@@ -23,7 +23,7 @@ inline constexpr char16_t kTimeColumn[] = u"Дата и время";
 // header carries twice is two columns.
 QStringList Names(const DataLogContents& contents);
 // For each column of `run`, its place among `names`; -1 for one not there.
-std::vector<int> PlacesOf(const CLogRun& run, const QStringList& names);
+std::vector<int> PlacesOf(const LogRun& run, const QStringList& names);
 // The header row of `names`, with its line end.
 QByteArray HeaderRow(const QStringList& names);
 

@@ -133,7 +133,7 @@ LogCsvWriter::LogCsvWriter(const QStringList& names, QIODevice& out, const Plan&
                         : std::max<std::size_t>(
                               1, kBatchValues / (static_cast<std::size_t>(names.size()) + 1))) {}
 
-LogCsvWriter::Result LogCsvWriter::Export(CDataLogReader& reader, const DataLogContents& first,
+LogCsvWriter::Result LogCsvWriter::Export(DataLogReader& reader, const DataLogContents& first,
                                           QIODevice& out, QString& error, const Plan& plan) {
     LogCsvWriter writer(log_csv::Names(first), out, plan);
     if (!writer.WriteHeader())
@@ -169,7 +169,7 @@ bool LogCsvWriter::WriteHeader() {
     return !failed_;
 }
 
-void LogCsvWriter::TakeSample(std::size_t runIndex, const CLogRun& run, double seconds) {
+void LogCsvWriter::TakeSample(std::size_t runIndex, const LogRun& run, double seconds) {
     if (runIndex != runIndex_) {
         Send();
         runIndex_ = runIndex;
@@ -188,7 +188,7 @@ void LogCsvWriter::TakeSample(std::size_t runIndex, const CLogRun& run, double s
 
 // The run's columns by the header's names; a header in the middle of a run
 // may have brought new ones.
-void LogCsvWriter::TakeColumns(const CLogRun& run) {
+void LogCsvWriter::TakeColumns(const LogRun& run) {
     runColumns_ = run.Columns().size();
     columnAt_.assign(static_cast<std::size_t>(names_.size()), -1);
     const std::vector<int> places = log_csv::PlacesOf(run, names_);

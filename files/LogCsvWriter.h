@@ -35,15 +35,15 @@ public:
     // again, no further than the first reading went. With LogFailed,
     // `error` says why: the reader's words, or that the log changed (the
     // second reading did not give the first one's runs).
-    static Result Export(CDataLogReader& reader, const DataLogContents& first, QIODevice& out,
+    static Result Export(DataLogReader& reader, const DataLogContents& first, QIODevice& out,
                          QString& error, const Plan& plan);
-    static Result Export(CDataLogReader& reader, const DataLogContents& first, QIODevice& out,
+    static Result Export(DataLogReader& reader, const DataLogContents& first, QIODevice& out,
                          QString& error) {
         return Export(reader, first, out, error, Plan());
     }
 
     bool WriteHeader();
-    void TakeSample(std::size_t runIndex, const CLogRun& run, double seconds) override;
+    void TakeSample(std::size_t runIndex, const LogRun& run, double seconds) override;
     // Writes the rows still in hand; false when a write failed or a run named
     // a column that is not among the names.
     bool Finish();
@@ -58,7 +58,7 @@ private:
         std::vector<double> values;    // a row after another, a value a name
     };
 
-    void TakeColumns(const CLogRun& run);
+    void TakeColumns(const LogRun& run);
     void Send();
     void WriteText(const std::string& text);
     static std::string Format(const Batch& batch, std::size_t places);

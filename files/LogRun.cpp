@@ -11,13 +11,13 @@ constexpr float kNotLogged = std::numeric_limits<float>::quiet_NaN();
 constexpr int kTimeParam = 0;
 }  // namespace
 
-CLogRun::CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds, Keep keep)
+LogRun::LogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds, Keep keep)
     : startTime_(startTime),
       startLine_(startLine),
       period_(std::max(periodSeconds, 1)),
       keep_(keep) {}
 
-int CLogRun::ColumnOfParam(int param) const {
+int LogRun::ColumnOfParam(int param) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (columns_[c].param == param)
             return static_cast<int>(c);
@@ -25,7 +25,7 @@ int CLogRun::ColumnOfParam(int param) const {
     return -1;
 }
 
-int CLogRun::ColumnNamed(const QString& name) const {
+int LogRun::ColumnNamed(const QString& name) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (columns_[c].name == name)
             return static_cast<int>(c);
@@ -33,7 +33,7 @@ int CLogRun::ColumnNamed(const QString& name) const {
     return -1;
 }
 
-double CLogRun::Time(std::int64_t sample) const {
+double LogRun::Time(std::int64_t sample) const {
     switch (timeStore_) {
         case TimeStore::Counted:
             return static_cast<double>(sample) * period_;
@@ -45,11 +45,11 @@ double CLogRun::Time(std::int64_t sample) const {
     return 0.0;
 }
 
-QDateTime CLogRun::DateTime(std::int64_t sample) const {
+QDateTime LogRun::DateTime(std::int64_t sample) const {
     return startTime_.addMSecs(static_cast<qint64>(std::llround(Time(sample) * 1000.0)));
 }
 
-double CLogRun::Value(int column, std::int64_t sample) const {
+double LogRun::Value(int column, std::int64_t sample) const {
     if (column != timeColumn_)
         return values_[static_cast<std::size_t>(column)][sample];
     const std::vector<int>& logged = SegmentOf(sample).columns;
@@ -58,7 +58,7 @@ double CLogRun::Value(int column, std::int64_t sample) const {
     return Time(sample) + TimeBaseOf(sample);
 }
 
-void CLogRun::CopyValues(int column, std::int64_t first, std::int64_t count, double* out) const {
+void LogRun::CopyValues(int column, std::int64_t first, std::int64_t count, double* out) const {
     if (column != timeColumn_) {
         values_[static_cast<std::size_t>(column)].Copy(first, count, out);
         return;
@@ -80,14 +80,14 @@ void CLogRun::CopyValues(int column, std::int64_t first, std::int64_t count, dou
     }
 }
 
-double CLogRun::TimeBaseOf(std::int64_t sample) const {
+double LogRun::TimeBaseOf(std::int64_t sample) const {
     auto after =
         std::upper_bound(timeBases_.begin(), timeBases_.end(), sample,
                          [](std::int64_t s, const TimeBase& base) { return s < base.firstSample; });
     return std::prev(after)->base;
 }
 
-const LogSegment& CLogRun::SegmentOf(std::int64_t sample) const {
+const LogSegment& LogRun::SegmentOf(std::int64_t sample) const {
     // The last segment that begins at or before the sample.
     auto after = std::upper_bound(
         segments_.begin(), segments_.end(), sample,
@@ -95,7 +95,7 @@ const LogSegment& CLogRun::SegmentOf(std::int64_t sample) const {
     return *std::prev(after);
 }
 
-std::size_t CLogRun::MemoryBytes() const {
+std::size_t LogRun::MemoryBytes() const {
     std::size_t bytes = sizeof(*this) + wholeTimes_.MemoryBytes() + realTimes_.MemoryBytes();
     for (const ChunkedValues<float>& column : values_)
         bytes += sizeof(column) + column.MemoryBytes();
@@ -105,7 +105,7 @@ std::size_t CLogRun::MemoryBytes() const {
     return bytes;
 }
 
-void CLogRun::AddHeader(const QStringList& names, const ParamTable& table, std::int64_t line) {
+void LogRun::AddHeader(const QStringList& names, const ParamTable& table, std::int64_t line) {
     LogSegment segment;
     segment.firstSample = samples_;
     segment.headerLine = line;
@@ -127,7 +127,7 @@ void CLogRun::AddHeader(const QStringList& names, const ParamTable& table, std::
         segments_.push_back(std::move(segment));
 }
 
-bool CLogRun::FitsHeader(const QStringList& names) const {
+bool LogRun::FitsHeader(const QStringList& names) const {
     std::vector<int> taken;
     std::size_t added = 0;
     for (const QString& name : names) {
@@ -142,13 +142,13 @@ bool CLogRun::FitsHeader(const QStringList& names) const {
 
 // The column a header name heads: the first column of that name that this
 // header has not taken yet (two parameters may carry one name), else a new one.
-int CLogRun::ColumnForName(const QString& name, const std::vector<int>& taken,
-                           const ParamTable& table) {
+int LogRun::ColumnForName(const QString& name, const std::vector<int>& taken,
+                          const ParamTable& table) {
     const int column = FreeColumnNamed(name, taken);
     return column >= 0 ? column : AddColumn(name, table);
 }
 
-int CLogRun::FreeColumnNamed(const QString& name, const std::vector<int>& taken) const {
+int LogRun::FreeColumnNamed(const QString& name, const std::vector<int>& taken) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const int column = static_cast<int>(c);
         if (columns_[c].name == name &&
@@ -158,7 +158,7 @@ int CLogRun::FreeColumnNamed(const QString& name, const std::vector<int>& taken)
     return -1;
 }
 
-int CLogRun::AddColumn(const QString& name, const ParamTable& table) {
+int LogRun::AddColumn(const QString& name, const ParamTable& table) {
     LogColumn column{name, -1};
     for (int param = 0; param < ParamTable::kCount && column.param < 0; ++param) {
         if (table[param].Name == name && ColumnOfParam(param) < 0)
@@ -175,7 +175,7 @@ int CLogRun::AddColumn(const QString& name, const ParamTable& table) {
     return index;
 }
 
-double CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
+double LogRun::AppendSample(const double* values, std::int64_t lineInRun) {
     const double time = NextTime(values, lineInRun);
     const bool keep = keep_ == Keep::Samples;
     if (keep)
@@ -203,8 +203,8 @@ double CLogRun::AppendSample(const double* values, std::int64_t lineInRun) {
     return time;
 }
 
-void CLogRun::AppendSamples(const double* values, std::size_t stride, std::int64_t count,
-                            std::int64_t lineInRun) {
+void LogRun::AppendSamples(const double* values, std::size_t stride, std::int64_t count,
+                           std::int64_t lineInRun) {
     if (keep_ != Keep::Samples) {
         for (std::int64_t i = 0; i < count; ++i)
             AppendSample(values + static_cast<std::size_t>(i) * stride, lineInRun + i);
@@ -247,7 +247,7 @@ void CLogRun::AppendSamples(const double* values, std::size_t stride, std::int64
     }
 }
 
-double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {
+double LogRun::NextTime(const double* values, std::int64_t lineInRun) {
     const double counted = lastLine_ < 0
                                ? static_cast<double>(lineInRun) * period_
                                : lastTime_ + static_cast<double>(lineInRun - lastLine_) * period_;
@@ -264,7 +264,7 @@ double CLogRun::NextTime(const double* values, std::int64_t lineInRun) {
     return counted;
 }
 
-std::vector<std::int64_t> CLogRun::Restarts() const {
+std::vector<std::int64_t> LogRun::Restarts() const {
     std::vector<std::int64_t> restarts;
     // The first base is the run's own first "Время".
     for (std::size_t i = 1; i < timeBases_.size(); ++i)
@@ -272,7 +272,7 @@ std::vector<std::int64_t> CLogRun::Restarts() const {
     return restarts;
 }
 
-void CLogRun::StoreTime(double time) {
+void LogRun::StoreTime(double time) {
     lastTime_ = time;
     constexpr double kMaxWhole = std::numeric_limits<std::uint32_t>::max();
     // Times never decrease, so the last one tells whether all are whole seconds that fit.
@@ -299,7 +299,7 @@ void CLogRun::StoreTime(double time) {
         realTimes_.Append(time);
 }
 
-void CLogRun::Finish() {
+void LogRun::Finish() {
     wholeTimes_.ShrinkToFit();
     realTimes_.ShrinkToFit();
     for (ChunkedValues<float>& column : values_)

@@ -28,7 +28,7 @@ struct LogColumn {
 struct LogSegment {
     std::int64_t firstSample = 0;
     std::int64_t headerLine = 0;  // line number of its header, from 1
-    std::vector<int> columns;     // indices into CLogRun::Columns(), in the header's order
+    std::vector<int> columns;     // indices into LogRun::Columns(), in the header's order
 };
 
 // One recorded run of a data log: from a start line to its stop line (or to
@@ -41,7 +41,7 @@ struct LogSegment {
 // A run built without keeping its samples (Keep::Last) counts them and keeps
 // its columns, segments and ranges, but only the last sample's values
 // (LastValue()); Time() and Value() are then not to be asked.
-class CLogRun {
+class LogRun {
 public:
     // More columns than any table can log, with room for renamed ones; a
     // header that would bring the run past it is not taken.
@@ -49,8 +49,8 @@ public:
 
     enum class Keep { Samples, Last };
 
-    CLogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds,
-            Keep keep = Keep::Samples);
+    LogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds,
+           Keep keep = Keep::Samples);
 
     QDateTime StartTime() const { return startTime_; }
     QDateTime StopTime() const { return stopTime_; }  // invalid: the run has no stop line

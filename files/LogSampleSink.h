@@ -2,24 +2,24 @@
 
 #include <cstddef>
 
-class CLogRun;
+class LogRun;
 
 // Takes the samples of a data log as they are read, in file order, when the
-// runs are not to keep them (see CDataLogReader::SetSampleSink).
+// runs are not to keep them (see DataLogReader::SetSampleSink).
 class LogSampleSink {
 public:
     virtual ~LogSampleSink() = default;
     // The last sample of `run`, the `runIndex`-th run of the file (from 0):
     // run.LastValue() holds its values, `seconds` is its time as run.Time()
     // would give it.
-    virtual void TakeSample(std::size_t runIndex, const CLogRun& run, double seconds) = 0;
+    virtual void TakeSample(std::size_t runIndex, const LogRun& run, double seconds) = 0;
 };
 
 // Takes the samples and keeps nothing but their number: for a reading that
 // needs only the runs' columns, counts and ranges.
 class DroppedSamples final : public LogSampleSink {
 public:
-    void TakeSample(std::size_t, const CLogRun&, double) override { ++count_; }
+    void TakeSample(std::size_t, const LogRun&, double) override { ++count_; }
     std::size_t Count() const { return count_; }
 
 private:

@@ -7,7 +7,7 @@
 #include "fuzz/ScratchFolder.h"
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "model/SettingsRecord.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -45,12 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(store.ReadBinary(ks::kSection, ks::kBlockCurSet) == bytes);
 
     DeadLine line;
-    CBlockLink link(line);
-    CKorDoc doc(store);
+    BlockLink link(line);
+    Document doc(store);
     BlockSettings before;
     before.TankTempSet = 777;
     doc.Settings = before;
-    CSettingsCommands commands(doc, link, store);
+    SettingsCommands commands(doc, link, store);
     const CommandResult result = commands.LoadFromRegistry();
     Check(!result.ok);
     if (size != kBlockSettingsRecordSize) {

@@ -1,4 +1,4 @@
-// Drives CBlockLink with a unit whose every reply byte comes from the fuzzer.
+// Drives BlockLink with a unit whose every reply byte comes from the fuzzer.
 // The same byte stream also picks the next request, so that requests and
 // replies interleave in every order. Checks that nothing is accepted that the
 // protocol would reject and that failed reads leave their destination alone.
@@ -85,7 +85,7 @@ void CheckAck(bool ok, const ReplayLine& line, std::uint8_t ack0, std::uint8_t a
     }
 }
 
-void ReadOne(CBlockLink& link, ReplayLine& line, std::uint8_t code, std::size_t n) {
+void ReadOne(BlockLink& link, ReplayLine& line, std::uint8_t code, std::size_t n) {
     constexpr std::uint8_t kCanary = 0xA5;
     std::array<std::uint8_t, 32> dst;
     dst.fill(kCanary);
@@ -106,7 +106,7 @@ void ReadOne(CBlockLink& link, ReplayLine& line, std::uint8_t code, std::size_t 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ReplayLine line(data, size);
-    CBlockLink link(line);
+    BlockLink link(line);
     BlockSettings settings;
 
     while (!line.Exhausted()) {
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (op % 12) {
             case 0: {
                 const std::uint8_t code = line.Take() % 11;
-                ReadOne(link, line, code, CBlockLink::ReadBlockLength(code));
+                ReadOne(link, line, code, BlockLink::ReadBlockLength(code));
                 break;
             }
             case 1: {

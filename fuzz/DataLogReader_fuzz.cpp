@@ -33,8 +33,8 @@ void Check(bool condition) {
         __builtin_trap();
 }
 
-void CheckRun(const CLogRun& run) {
-    Check(run.Columns().size() <= CLogRun::kMaxColumns);
+void CheckRun(const LogRun& run) {
+    Check(run.Columns().size() <= LogRun::kMaxColumns);
     Check(run.Samples() == 0 || !run.Segments().empty());
     for (std::int64_t s = 0; s < run.Samples(); ++s) {
         Check(std::isfinite(run.Time(s)));
@@ -47,16 +47,16 @@ void CheckRun(const CLogRun& run) {
 }
 
 // Blocks of a few bytes, so that their ends fall anywhere in the lines.
-CDataLogReader::Plan SmallBlocks(std::size_t size) {
-    CDataLogReader::Plan plan;
+DataLogReader::Plan SmallBlocks(std::size_t size) {
+    DataLogReader::Plan plan;
     plan.blockSize = size;
     plan.parallelFrom = 0;
     plan.threads = 3;
     return plan;
 }
 
-CDataLogReader::Plan InTurn() {
-    CDataLogReader::Plan plan;
+DataLogReader::Plan InTurn() {
+    DataLogReader::Plan plan;
     plan.parallelFrom = std::numeric_limits<std::int64_t>::max();
     return plan;
 }
@@ -96,17 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckNumbers(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::size_t blockSize = size == 0 ? 1 : 1 + data[size - 1] % 61;
-    CDataLogReader reader(ParamTable::Defaults(), 3);
+    DataLogReader reader(ParamTable::Defaults(), 3);
     reader.SetPlan(InTurn());
-    CDataLogReader parallel(ParamTable::Defaults(), 3);
+    DataLogReader parallel(ParamTable::Defaults(), 3);
     parallel.SetPlan(SmallBlocks(blockSize));
     const bool read = reader.Read(path);
     Check(parallel.Read(path) == read);
     Check(parallel.LastFailure() == reader.LastFailure());
     Check(parallel.LastError() == reader.LastError());
     if (!read) {
-        Check(reader.LastFailure() == CDataLogReader::Failure::NotALog ||
-              reader.LastFailure() == CDataLogReader::Failure::Binary);
+        Check(reader.LastFailure() == DataLogReader::Failure::NotALog ||
+              reader.LastFailure() == DataLogReader::Failure::Binary);
         Check(reader.Contents().runs.empty());
         return 0;
     }
@@ -120,10 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(line > previous && line <= contents.lines);
         previous = line;
     }
-    for (const CLogRun& run : contents.runs)
+    for (const LogRun& run : contents.runs)
         CheckRun(run);
 
-    CDataLogReader first(ParamTable::Defaults(), 3);
+    DataLogReader first(ParamTable::Defaults(), 3);
     first.SetPlan(SmallBlocks(blockSize));
     DroppedSamples dropped;
     first.SetSampleSink(&dropped);
@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(first.Contents().skippedLines == contents.skippedLines);
     QBuffer csv;
     csv.open(QIODevice::WriteOnly);
-    CDataLogReader again(ParamTable::Defaults(), 3);
+    DataLogReader again(ParamTable::Defaults(), 3);
     again.SetPlan(SmallBlocks(blockSize));
     QString error;
     const LogCsvWriter::Plan rows{2, 1 + blockSize % 5};

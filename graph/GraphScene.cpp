@@ -2,7 +2,7 @@
 
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 
 GraphScene GraphScene::OfTables(const GraphTable& graphs, const ColorTable& colours, int width,
                                 int height) {
@@ -20,7 +20,7 @@ GraphScene GraphScene::OfTables(const GraphTable& graphs, const ColorTable& colo
     return s;
 }
 
-GraphScene GraphScene::Of(const CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+GraphScene GraphScene::Of(const Document& doc, const GraphTable& graphs, const ColorTable& colours,
                           const ScrollState& timeBar, const ScrollState& valueBar, int width,
                           int height) {
     GraphScene s = OfTables(graphs, colours, width, height);

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-class CKorDoc;
+class Document;
 class ColorTable;
 class GraphTable;
 
@@ -42,7 +42,7 @@ struct GraphScene {
                                int height);
     // The scene of the view: `timeBar` and `valueBar` are the view's bars; the
     // current graph takes `valueBar`, every other graph its GraphVScroll entry.
-    static GraphScene Of(const CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+    static GraphScene Of(const Document& doc, const GraphTable& graphs, const ColorTable& colours,
                          const ScrollState& timeBar, const ScrollState& valueBar, int width,
                          int height);
 };

@@ -2,7 +2,7 @@
 
 #include "files/LogRun.h"
 #include "graph/ColorTable.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ int ToInt(std::int64_t n) {
 
 }  // namespace
 
-LogGraphs LogGraphs::Of(const CLogRun& run, const GraphTable& programGraphs,
+LogGraphs LogGraphs::Of(const LogRun& run, const GraphTable& programGraphs,
                         const ParamTable& params) {
     LogGraphs g;
     g.samples = run.Samples();
@@ -100,7 +100,7 @@ ScrollState LogGraphs::TimeBar(std::int64_t first, std::int64_t end) const {
     return {0, ToInt(samples), ToInt(end - first), ToInt(first)};
 }
 
-void LogGraphs::ApplyTo(CKorDoc& doc, const ScrollState& timeBar) const {
+void LogGraphs::ApplyTo(Document& doc, const ScrollState& timeBar) const {
     doc.iMinTime = 0;
     doc.iMaxTime = ToInt(samples);
     doc.TimerPeriod = period;

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-class CKorDoc;
-class CLogRun;
+class Document;
+class LogRun;
 class ColorTable;
 class ParamTable;
 
@@ -34,7 +34,7 @@ struct LogGraphs {
     std::int64_t samples = 0;
     int period = 1;
 
-    static LogGraphs Of(const CLogRun& run, const GraphTable& programGraphs,
+    static LogGraphs Of(const LogRun& run, const GraphTable& programGraphs,
                         const ParamTable& params);
 
     // The time bar over samples first .. end - 1 (the whole run by default).
@@ -43,7 +43,7 @@ struct LogGraphs {
 
     // Fills the document of a review window: axis, ranges, bars, current
     // graph; no automatic scaling.
-    void ApplyTo(CKorDoc& doc, const ScrollState& timeBar) const;
+    void ApplyTo(Document& doc, const ScrollState& timeBar) const;
     // The scene the graph view paints from that document.
     GraphScene Scene(const ColorTable& colours, const ScrollState& timeBar, int width, int height,
                      bool showGrid) const;

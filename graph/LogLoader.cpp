@@ -42,10 +42,10 @@ int LogLoader::ShownRun(const DataLogContents& contents) {
 }
 
 LogLoader::Result LogLoader::Load(const QString& path, const ParamTable& table, int periodSeconds,
-                                  CDataLogReader::Progress progress,
-                                  const CDataLogReader::Plan& plan) {
+                                  DataLogReader::Progress progress,
+                                  const DataLogReader::Plan& plan) {
     Result result;
-    CDataLogReader reader(table, periodSeconds);
+    DataLogReader reader(table, periodSeconds);
     reader.SetProgress(progress);
     reader.SetPlan(plan);
     if (!reader.Read(path)) {
@@ -55,13 +55,13 @@ LogLoader::Result LogLoader::Load(const QString& path, const ParamTable& table, 
     }
     // A cancel that came with the last block is still a cancel.
     if (progress && !progress(1, 1)) {
-        result.failure = CDataLogReader::Failure::Cancelled;
+        result.failure = DataLogReader::Failure::Cancelled;
         return result;
     }
     result.contents = std::make_unique<DataLogContents>(reader.TakeContents());
     result.run = ShownRun(*result.contents);
     if (result.run < 0) {
-        result.failure = CDataLogReader::Failure::NotALog;
+        result.failure = DataLogReader::Failure::NotALog;
         result.error = reader.LastError();
         result.contents.reset();
         return result;

@@ -19,7 +19,7 @@ class LogLoader {
 public:
     struct Result {
         bool ok = false;
-        CDataLogReader::Failure failure = CDataLogReader::Failure::None;
+        DataLogReader::Failure failure = DataLogReader::Failure::None;
         QString error;
         std::unique_ptr<DataLogContents> contents;  // null on failure
         int run = -1;                               // the run shown, see ShownRun
@@ -47,8 +47,7 @@ public:
     static int ShownRun(const DataLogContents& contents);
     // Reads and prepares `path` on the calling thread.
     static Result Load(const QString& path, const ParamTable& table, int periodSeconds,
-                       CDataLogReader::Progress progress = {},
-                       const CDataLogReader::Plan& plan = {});
+                       DataLogReader::Progress progress = {}, const DataLogReader::Plan& plan = {});
 
 private:
     ParamTable table_;

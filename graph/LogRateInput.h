@@ -2,7 +2,7 @@
 
 #include "graph/RateSeries.h"
 
-class CLogRun;
+class LogRun;
 
 // A recorded run as the source of rates: its times and the columns of its
 // temperatures; a parameter is the run's column index, as the review's
@@ -10,7 +10,7 @@ class CLogRun;
 class LogRateInput : public RateInput {
 public:
     // `run` must outlive this and stay as it is.
-    explicit LogRateInput(const CLogRun& run) : run_(run) {}
+    explicit LogRateInput(const LogRun& run) : run_(run) {}
 
     std::int64_t Count() override;
     double Seconds(std::int64_t sample) override;
@@ -18,5 +18,5 @@ public:
     bool HasRate(int column) override;
 
 private:
-    const CLogRun& run_;
+    const LogRun& run_;
 };

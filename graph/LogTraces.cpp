@@ -14,7 +14,7 @@ constexpr std::int64_t kStretch = 4096;
 // Below this many samples the summaries are built on the calling thread.
 constexpr std::int64_t kParallelFrom = 1 << 18;
 
-void Summarize(const CLogRun& run, int column, SeriesSummary& summary) {
+void Summarize(const LogRun& run, int column, SeriesSummary& summary) {
     std::vector<double> values(static_cast<std::size_t>(kStretch));
     for (std::int64_t t = 0; t < run.Samples(); t += kStretch) {
         const std::int64_t n = std::min(kStretch, run.Samples() - t);
@@ -29,7 +29,7 @@ void Summarize(const CLogRun& run, int column, SeriesSummary& summary) {
 
 }  // namespace
 
-LogTraces::LogTraces(const CLogRun& run)
+LogTraces::LogTraces(const LogRun& run)
     : run_(run), summaries_(run.Columns().size()), cache_(static_cast<int>(run.Columns().size())) {
     const int columns = static_cast<int>(summaries_.size());
     if (run_.Samples() < kParallelFrom) {

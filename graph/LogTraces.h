@@ -11,7 +11,7 @@
 // The plotted values of one column of a recorded run: a value the run does
 // not have (a column not logged there) is plotted as 0, as the live graphs do.
 struct LogColumnValues {
-    const CLogRun* run;
+    const LogRun* run;
     int column;
 
     double operator()(std::int64_t t) const {
@@ -27,9 +27,9 @@ struct LogColumnValues {
 class LogTraces : public GraphTraces {
 public:
     // `run` must outlive this and stay as it is.
-    explicit LogTraces(const CLogRun& run);
+    explicit LogTraces(const LogRun& run);
 
-    const CLogRun& Run() const { return run_; }
+    const LogRun& Run() const { return run_; }
 
     std::int64_t Count() override { return run_.Samples(); }
     ColumnStrip Draw(int column, const PixelBuffer& buffer, const TraceWindow& window,
@@ -44,7 +44,7 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    const CLogRun& run_;
+    const LogRun& run_;
     std::vector<SeriesSummary> summaries_;
     ColumnCache cache_;
 };

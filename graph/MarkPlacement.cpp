@@ -42,7 +42,7 @@ std::vector<GraphMark> Place(const std::vector<CommentMark>& marks, const QDateT
 
 }  // namespace
 
-std::vector<GraphMark> OnRun(const std::vector<CommentMark>& marks, const CLogRun& run) {
+std::vector<GraphMark> OnRun(const std::vector<CommentMark>& marks, const LogRun& run) {
     return Place(marks, run.StartTime(), run.Samples(), 0.0,
                  [&run](std::int64_t t) { return run.Time(t); });
 }

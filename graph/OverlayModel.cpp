@@ -11,7 +11,7 @@
 
 namespace {
 
-std::unique_ptr<RateInput> RunRates(const CLogRun& run) {
+std::unique_ptr<RateInput> RunRates(const LogRun& run) {
     return std::make_unique<LogRateInput>(run);
 }
 
@@ -23,12 +23,12 @@ OverlayModel::OverlayModel(const SampleHistory& history, int period)
       rateInput_(std::make_unique<HistoryRateInput>(history)),
       rates_(*rateInput_) {}
 
-OverlayModel::OverlayModel(const CLogRun& run)
+OverlayModel::OverlayModel(const LogRun& run)
     : run_(&run), period_(run.PeriodSeconds()), rateInput_(RunRates(run)), rates_(*rateInput_) {}
 
 OverlayModel::~OverlayModel() = default;
 
-std::vector<int> OverlayModel::ReferenceColumns(const CLogRun& reference) const {
+std::vector<int> OverlayModel::ReferenceColumns(const LogRun& reference) const {
     std::vector<int> columns;
     if (!run_) {
         for (int p = 0; p < ParamTable::kCount; ++p)
@@ -48,7 +48,7 @@ void OverlayModel::SetReference(std::unique_ptr<DataLogContents> contents, int r
     if (!contents || run < 0 || run >= static_cast<int>(contents->runs.size()))
         return;
     referenceContents_ = std::move(contents);
-    const CLogRun& chosen = referenceContents_->runs[static_cast<std::size_t>(run)];
+    const LogRun& chosen = referenceContents_->runs[static_cast<std::size_t>(run)];
     referenceTraces_ = std::make_unique<LogTraces>(chosen);
     reference_ =
         std::make_unique<ReferenceTraces>(*referenceTraces_, ReferenceColumns(chosen), period_);

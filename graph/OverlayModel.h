@@ -14,11 +14,11 @@
 #include <memory>
 #include <vector>
 
-class CLogRun;
+class LogRun;
 class LogTraces;
 
 // What the graph view shows besides its graphs, for the live history or for a
-// recorded run: a reference run behind them, the journal's marks and the
+// recorded run: a reference run behind them, the comments file's marks and the
 // rates of the temperatures. It owns the reference run and the rate series
 // and places the marks; its painter is what the graph painter is given.
 class OverlayModel {
@@ -26,7 +26,7 @@ public:
     // Over the live history; `period`: seconds a sample.
     OverlayModel(const SampleHistory& history, int period);
     // Over a recorded run, which must outlive this.
-    explicit OverlayModel(const CLogRun& run);
+    explicit OverlayModel(const LogRun& run);
     ~OverlayModel();
 
     OverlayModel(const OverlayModel&) = delete;
@@ -67,10 +67,10 @@ public:
     void HistoryCleared();
 
 private:
-    std::vector<int> ReferenceColumns(const CLogRun& reference) const;
+    std::vector<int> ReferenceColumns(const LogRun& reference) const;
 
     const SampleHistory* history_ = nullptr;
-    const CLogRun* run_ = nullptr;
+    const LogRun* run_ = nullptr;
     int period_ = 1;
     std::unique_ptr<RateInput> rateInput_;
     RateTraces rates_;

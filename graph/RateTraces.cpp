@@ -26,9 +26,9 @@ QString RateText(double perMinute) {
 RateTraces::RateTraces(RateInput& input, double windowSeconds)
     : input_(input),
       window_(windowSeconds > 0 ? windowSeconds : kDefaultWindowSeconds),
-      series_(CLogRun::kMaxColumns),
-      lastColumns_(CLogRun::kMaxColumns),
-      cache_(static_cast<int>(CLogRun::kMaxColumns)) {}
+      series_(LogRun::kMaxColumns),
+      lastColumns_(LogRun::kMaxColumns),
+      cache_(static_cast<int>(LogRun::kMaxColumns)) {}
 
 void RateTraces::SetWindow(double seconds) {
     if (!(seconds > 0) || seconds == window_)
@@ -46,7 +46,7 @@ void RateTraces::Clear() {
 }
 
 RateSeries* RateTraces::SeriesOf(int param) {
-    if (param < 0 || param >= static_cast<int>(CLogRun::kMaxColumns) || !input_.HasRate(param))
+    if (param < 0 || param >= static_cast<int>(LogRun::kMaxColumns) || !input_.HasRate(param))
         return nullptr;
     std::unique_ptr<RateSeries>& series = series_[static_cast<std::size_t>(param)];
     if (!series) {

@@ -33,28 +33,28 @@ std::uint8_t Checksum(const std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-CBlockLink::CBlockLink(ByteLine& line) : line_(line) {}
+BlockLink::BlockLink(ByteLine& line) : line_(line) {}
 
-std::size_t CBlockLink::ReadBlockLength(std::uint8_t code) {
+std::size_t BlockLink::ReadBlockLength(std::uint8_t code) {
     return code < kReadBlockLengths.size() ? kReadBlockLengths[code] : 0;
 }
 
-std::size_t CBlockLink::WriteBlockLength(std::uint8_t code) {
+std::size_t BlockLink::WriteBlockLength(std::uint8_t code) {
     return code < kWriteBlockLengths.size() ? kWriteBlockLengths[code] : 0;
 }
 
-bool CBlockLink::Damaged(const char* what) {
+bool BlockLink::Damaged(const char* what) {
     frameFailure_ =
         QStringLiteral("the unit answered with a damaged frame (%1)").arg(QLatin1String(what));
     return false;
 }
 
-void CBlockLink::Drain(std::size_t count) {
+void BlockLink::Drain(std::size_t count) {
     std::array<std::uint8_t, kReadBlockDrain> discard{};
     (void)line_.Read(std::min(count, discard.size()), discard.data());
 }
 
-bool CBlockLink::ReadBlock(std::uint8_t code, std::size_t n, std::uint8_t* dst) {
+bool BlockLink::ReadBlock(std::uint8_t code, std::size_t n, std::uint8_t* dst) {
     if (n > kMaxReadLength || (n > 0 && dst == nullptr)) {
         return false;
     }
@@ -81,7 +81,7 @@ bool CBlockLink::ReadBlock(std::uint8_t code, std::size_t n, std::uint8_t* dst) 
     return true;
 }
 
-bool CBlockLink::WriteBlock(std::uint8_t code, std::size_t n, const std::uint8_t* src) {
+bool BlockLink::WriteBlock(std::uint8_t code, std::size_t n, const std::uint8_t* src) {
     if (n > kMaxWriteLength || (n > 0 && src == nullptr)) {
         return false;
     }
@@ -106,8 +106,8 @@ bool CBlockLink::WriteBlock(std::uint8_t code, std::size_t n, const std::uint8_t
     return ack[1] == kWriteAck1 || Damaged("a wrong acknowledgement");
 }
 
-bool CBlockLink::ShortCommand(const std::uint8_t* frame, std::size_t size, std::uint8_t ack0,
-                              std::uint8_t ack1) {
+bool BlockLink::ShortCommand(const std::uint8_t* frame, std::size_t size, std::uint8_t ack0,
+                             std::uint8_t ack1) {
     std::lock_guard<std::mutex> guard(lock_);
     frameFailure_.clear();
     if (!line_.Write(size, frame)) {
@@ -124,26 +124,26 @@ bool CBlockLink::ShortCommand(const std::uint8_t* frame, std::size_t size, std::
     return ack[1] == ack1 || Damaged("a wrong acknowledgement");
 }
 
-bool CBlockLink::CommitEeprom() {
+bool BlockLink::CommitEeprom() {
     const std::array<std::uint8_t, 2> frame{0x20, 0xDF};
     return ShortCommand(frame.data(), frame.size(), 0x20, 0xDF);
 }
 
-bool CBlockLink::WriteDisplay(std::uint8_t backlight, std::uint8_t contrast, std::uint8_t windows,
-                              const std::array<std::uint8_t, 4>& params) {
+bool BlockLink::WriteDisplay(std::uint8_t backlight, std::uint8_t contrast, std::uint8_t windows,
+                             const std::array<std::uint8_t, 4>& params) {
     std::array<std::uint8_t, 9> frame{0x87,      backlight, contrast,  windows, params[0],
                                       params[1], params[2], params[3], 0};
     frame[8] = Checksum(frame.data(), 8);
     return ShortCommand(frame.data(), frame.size(), 0x80, 0x7F);
 }
 
-bool CBlockLink::SetPwmOutput(std::uint8_t channel, std::uint8_t value) {
+bool BlockLink::SetPwmOutput(std::uint8_t channel, std::uint8_t value) {
     std::array<std::uint8_t, 4> frame{0x92, channel, value, 0};
     frame[3] = Checksum(frame.data(), 3);
     return ShortCommand(frame.data(), frame.size(), 0x90, 0x6F);
 }
 
-bool CBlockLink::WriteState(std::uint8_t value, std::uint8_t mask) {
+bool BlockLink::WriteState(std::uint8_t value, std::uint8_t mask) {
     std::array<std::uint8_t, 4> frame{0x32, value, mask, 0};
     frame[3] = Checksum(frame.data(), 3);
     return ShortCommand(frame.data(), frame.size(), 0x30, 0xCF);

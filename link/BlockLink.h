@@ -12,17 +12,17 @@
 // The program's only speaker on the line to the unit: one request frame, one
 // fixed-size reply, checksums so that every frame sums to 0xFF. Also holds the
 // read and write parameter images and the whole-set transfers built on them.
-class CBlockLink {
+class BlockLink {
 public:
     static constexpr std::size_t kReadImageSize = 101;
     static constexpr std::size_t kWriteImageSize = 92;
     using ReadImage = std::array<std::uint8_t, kReadImageSize>;
     using WriteImage = std::array<std::uint8_t, kWriteImageSize>;
 
-    explicit CBlockLink(ByteLine& line);
+    explicit BlockLink(ByteLine& line);
 
-    CBlockLink(const CBlockLink&) = delete;
-    CBlockLink& operator=(const CBlockLink&) = delete;
+    BlockLink(const BlockLink&) = delete;
+    BlockLink& operator=(const BlockLink&) = delete;
 
     // Single exchanges. All return true on success; on failure the destination
     // keeps its content.

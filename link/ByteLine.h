@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// The two blocking primitives the frame protocol is built on. CRs232Port
+// The two blocking primitives the frame protocol is built on. Rs232Port
 // implements them on the serial device; tests use scripted lines.
 class ByteLine {
 public:

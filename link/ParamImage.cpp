@@ -1,4 +1,4 @@
-// The whole-set transfers of CBlockLink and the conversions between its read
+// The whole-set transfers of BlockLink and the conversions between its read
 // image, its write image and BlockSettings, walking the image table.
 #include "link/BlockLink.h"
 
@@ -8,7 +8,7 @@
 
 using namespace param_image;
 
-bool CBlockLink::ReadAllBlocks(const BlockStep& step) {
+bool BlockLink::ReadAllBlocks(const BlockStep& step) {
     int number = 0;
     for (std::uint8_t code : kReadImageBlocks) {
         if (step)
@@ -20,7 +20,7 @@ bool CBlockLink::ReadAllBlocks(const BlockStep& step) {
     return true;
 }
 
-bool CBlockLink::WriteAllBlocks(const BlockStep& step) {
+bool BlockLink::WriteAllBlocks(const BlockStep& step) {
     for (std::uint8_t code = 0; code < kWriteBlockCount; ++code) {
         if (step)
             step(code + 1, kWriteBlockCount);
@@ -34,7 +34,7 @@ bool CBlockLink::WriteAllBlocks(const BlockStep& step) {
 // Every row's bytes go to the write image whatever the modes (together the
 // rows cover it); the settings take a mode-dependent member only while its
 // regulator block holds its mode.
-void CBlockLink::UnpackReadImage(BlockSettings* settings) {
+void BlockLink::UnpackReadImage(BlockSettings* settings) {
     const BlockSettings modes = ModesInReadImage(readImage_);
     for (const ImageField& row : ImageFields()) {
         if (row.write.carry == Carry::Blocks) {
@@ -49,7 +49,7 @@ void CBlockLink::UnpackReadImage(BlockSettings* settings) {
 
 // A slot whose mode is not the regulator's, or a mode outside the tables,
 // is sent as zeros.
-void CBlockLink::PackSettings(const BlockSettings& settings) {
+void BlockLink::PackSettings(const BlockSettings& settings) {
     writeImage_.fill(0);
     for (const ImageField& row : ImageFields()) {
         if (row.write.carry == Carry::Blocks && Applies(row, settings)) {

@@ -92,7 +92,7 @@ constexpr ImageField kFields[] = {
 #undef FIELD
 
 constexpr bool FitsReadBlock(BlockPlace place, FieldKind kind) {
-    return ReadBlockStart(place.block) < CBlockLink::kReadImageSize &&
+    return ReadBlockStart(place.block) < BlockLink::kReadImageSize &&
            place.offset + WidthOf(kind) <= kReadBlockLengths[place.block];
 }
 
@@ -123,8 +123,8 @@ static_assert(RowsAreSound());
 // Every write image byte belongs to some row, so that packing and unpacking
 // fill the whole image; rows that hold in every mode share no byte.
 constexpr bool RowsFillTheWriteImage() {
-    std::array<int, CBlockLink::kWriteImageSize> always{};
-    std::array<int, CBlockLink::kWriteImageSize> any{};
+    std::array<int, BlockLink::kWriteImageSize> always{};
+    std::array<int, BlockLink::kWriteImageSize> any{};
     for (const ImageField& row : kFields) {
         if (row.write.carry != Carry::Blocks) {
             continue;
@@ -137,7 +137,7 @@ constexpr bool RowsFillTheWriteImage() {
             }
         }
     }
-    for (std::size_t at = 0; at < CBlockLink::kWriteImageSize; ++at) {
+    for (std::size_t at = 0; at < BlockLink::kWriteImageSize; ++at) {
         if (any[at] == 0 || always[at] > 1 || (always[at] == 1 && any[at] > 1)) {
             return false;
         }
@@ -156,7 +156,7 @@ const ImageField& ImageFieldOf(SettingField field) {
     return kFields[static_cast<std::size_t>(field)];
 }
 
-BlockSettings ModesInReadImage(const CBlockLink::ReadImage& image) {
+BlockSettings ModesInReadImage(const BlockLink::ReadImage& image) {
     BlockSettings modes;
     for (SettingField mode :
          {SettingField::TankMode, SettingField::ResMode, SettingField::ValveMode}) {
@@ -169,7 +169,7 @@ bool Applies(const ImageField& row, const BlockSettings& modes) {
     return row.when.mode == nullptr || modes.*row.when.mode == row.when.value;
 }
 
-void PutInReadImage(CBlockLink::ReadImage& image, const ImageField& row,
+void PutInReadImage(BlockLink::ReadImage& image, const ImageField& row,
                     const BlockSettings& settings) {
     PutSetting(image, ReadImageOffset(row.read), row.kind, row.member, settings);
     if (row.modeCopy) {
@@ -177,7 +177,7 @@ void PutInReadImage(CBlockLink::ReadImage& image, const ImageField& row,
     }
 }
 
-void GetFromReadImage(const CBlockLink::ReadImage& image, const ImageField& row,
+void GetFromReadImage(const BlockLink::ReadImage& image, const ImageField& row,
                       BlockSettings& settings) {
     GetSetting(image, ReadImageOffset(row.read), row.kind, row.member, settings);
 }

@@ -80,8 +80,8 @@ constexpr std::size_t WriteBlockStart(std::uint8_t code) {
     return start;
 }
 
-static_assert(ReadBlockStart(0xFF) == CBlockLink::kReadImageSize);
-static_assert(WriteBlockStart(kWriteBlockCount) == CBlockLink::kWriteImageSize);
+static_assert(ReadBlockStart(0xFF) == BlockLink::kReadImageSize);
+static_assert(WriteBlockStart(kWriteBlockCount) == BlockLink::kWriteImageSize);
 
 constexpr std::size_t ReadImageOffset(BlockPlace place) {
     return ReadBlockStart(place.block) + place.offset;
@@ -97,14 +97,14 @@ const ImageField& ImageFieldOf(SettingField field);
 
 // The three regulator modes as the unpacking reads them from `image` (the
 // regulator blocks' own bytes); the other members keep their defaults.
-BlockSettings ModesInReadImage(const CBlockLink::ReadImage& image);
+BlockSettings ModesInReadImage(const BlockLink::ReadImage& image);
 bool Applies(const ImageField& row, const BlockSettings& modes);
 
 // One row between BlockSettings and the read image; putting also fills the
 // mode copy in block 0.
-void PutInReadImage(CBlockLink::ReadImage& image, const ImageField& row,
+void PutInReadImage(BlockLink::ReadImage& image, const ImageField& row,
                     const BlockSettings& settings);
-void GetFromReadImage(const CBlockLink::ReadImage& image, const ImageField& row,
+void GetFromReadImage(const BlockLink::ReadImage& image, const ImageField& row,
                       BlockSettings& settings);
 
 }  // namespace param_image

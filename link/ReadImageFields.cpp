@@ -6,7 +6,7 @@ using namespace param_image;
 
 // The modes first, so that a setpoint laid over with its mode goes into the
 // slot of that mode.
-void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& settings,
+void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings,
                       std::span<const SettingField> fields) {
     for (SettingField field : fields) {
         const ImageField& row = ImageFieldOf(field);
@@ -23,7 +23,7 @@ void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& setting
     }
 }
 
-void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settings,
+void TakeFromReadImage(const BlockLink::ReadImage& image, BlockSettings& settings,
                        std::span<const SettingField> fields) {
     const BlockSettings modes = ModesInReadImage(image);
     for (SettingField field : fields) {
@@ -34,7 +34,7 @@ void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settin
     }
 }
 
-std::span<std::uint8_t> ReadImageBlock(CBlockLink::ReadImage& image, std::uint8_t code) {
+std::span<std::uint8_t> ReadImageBlock(BlockLink::ReadImage& image, std::uint8_t code) {
     const std::size_t start = ReadBlockStart(code);
     if (start >= image.size()) {
         return {};

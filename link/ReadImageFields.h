@@ -15,7 +15,7 @@
 // when the image's regulator block holds its mode (after the modes among
 // `fields` were laid over), into that mode's slot; otherwise nothing. A PWM
 // setpoint fills its 16-bit slot with a zero high byte.
-void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& settings,
+void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings,
                       std::span<const SettingField> fields);
 
 // Sets only `fields` of `settings` from the read image, as UnpackReadImage
@@ -23,15 +23,15 @@ void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& setting
 // coefficient only when the regulator block holds its mode (otherwise the
 // member keeps its value). Unlike the unpacking, it also reaches the display
 // contrast and backlight (block 1 bytes 5 and 6).
-void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settings,
+void TakeFromReadImage(const BlockLink::ReadImage& image, BlockSettings& settings,
                        std::span<const SettingField> fields);
 
 // The same with a braced list: LayOverReadImage(image, settings, {SettingField::TankMode}).
-inline void LayOverReadImage(CBlockLink::ReadImage& image, const BlockSettings& settings,
+inline void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings,
                              std::initializer_list<SettingField> fields) {
     LayOverReadImage(image, settings, std::span<const SettingField>(fields.begin(), fields.size()));
 }
-inline void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings& settings,
+inline void TakeFromReadImage(const BlockLink::ReadImage& image, BlockSettings& settings,
                               std::initializer_list<SettingField> fields) {
     TakeFromReadImage(image, settings,
                       std::span<const SettingField>(fields.begin(), fields.size()));
@@ -39,4 +39,4 @@ inline void TakeFromReadImage(const CBlockLink::ReadImage& image, BlockSettings&
 
 // The bytes of read block `code` inside the image, for a page that reads
 // single blocks; empty for a block that the image does not hold.
-std::span<std::uint8_t> ReadImageBlock(CBlockLink::ReadImage& image, std::uint8_t code);
+std::span<std::uint8_t> ReadImageBlock(BlockLink::ReadImage& image, std::uint8_t code);

@@ -124,13 +124,13 @@ OpenFailure DescribeOpenFailure(const QString& path, int err) {
         case ENXIO:
         case ENODEV:
             failure.words =
-                QCoreApplication::translate("CRs232Port", "%1: нет такого устройства").arg(path);
+                QCoreApplication::translate("Rs232Port", "%1: нет такого устройства").arg(path);
             break;
         case EACCES:
         case EPERM: {
             const QString group = DeviceGroup(QFile::encodeName(path));
             failure.words = QCoreApplication::translate(
-                                "CRs232Port",
+                                "Rs232Port",
                                 "%1: нет доступа: устройство принадлежит группе %2; вступите в "
                                 "неё (sudo usermod -aG %2 $USER) и войдите в систему заново")
                                 .arg(path, group);
@@ -141,13 +141,13 @@ OpenFailure DescribeOpenFailure(const QString& path, int err) {
         case EBUSY:
         case EWOULDBLOCK:
             failure.words =
-                QCoreApplication::translate("CRs232Port", "%1: устройство занято другой программой")
+                QCoreApplication::translate("Rs232Port", "%1: устройство занято другой программой")
                     .arg(path);
             failure.record += QStringLiteral("; the device is in use by another program");
             break;
         case ENOTTY:
             failure.words =
-                QCoreApplication::translate("CRs232Port", "%1: не последовательный порт").arg(path);
+                QCoreApplication::translate("Rs232Port", "%1: не последовательный порт").arg(path);
             break;
         default:
             failure.words = QStringLiteral("%1: %2").arg(path, ErrorText(err));
@@ -172,7 +172,7 @@ int SpeedOf(int fd, const termios& t) {
 
 }  // namespace
 
-CRs232Port::CRs232Port(SettingsStore& store) : store_(store) {
+Rs232Port::Rs232Port(SettingsStore& store) : store_(store) {
     using namespace keys::rs232;
     ComPortNumber = ReadSetting(store_, kComPortNumber, 1);
     BaudRate = ReadSetting(store_, kBaudRate, 9600);
@@ -186,7 +186,7 @@ CRs232Port::CRs232Port(SettingsStore& store) : store_(store) {
     }
 }
 
-CRs232Port::~CRs232Port() {
+Rs232Port::~Rs232Port() {
     using namespace keys::rs232;
     store_.WriteInt(kSection, kComPortNumber, ComPortNumber);
     store_.WriteInt(kSection, kBaudRate, BaudRate);
@@ -200,25 +200,25 @@ CRs232Port::~CRs232Port() {
     Close();
 }
 
-QString CRs232Port::DevicePath() const {
+QString Rs232Port::DevicePath() const {
     if (!DeviceOverride.isEmpty())
         return DeviceOverride;
     return PathOf(DeviceName, ComPortNumber);
 }
 
-QString CRs232Port::StoredDevicePath(const SettingsStore& store) {
+QString Rs232Port::StoredDevicePath(const SettingsStore& store) {
     using namespace keys::rs232;
     return PathOf(store.ReadString(kSection, kDeviceName).value_or(QString()),
                   ReadSetting(store, kComPortNumber, 1));
 }
 
-QString CRs232Port::PathOf(const QString& deviceName, int comPortNumber) {
+QString Rs232Port::PathOf(const QString& deviceName, int comPortNumber) {
     if (!deviceName.isEmpty())
         return deviceName;
     return QStringLiteral("/dev/ttyS%1").arg(static_cast<qint64>(comPortNumber) - 1);
 }
 
-void CRs232Port::CloseDevice() {
+void Rs232Port::CloseDevice() {
     if (fd_ >= 0) {
         ioctl(fd_, TIOCNXCL);
         ::close(fd_);
@@ -226,19 +226,19 @@ void CRs232Port::CloseDevice() {
     }
 }
 
-void CRs232Port::Close() {
+void Rs232Port::Close() {
     CloseDevice();
     open_ = false;
 }
 
-bool CRs232Port::FailOpen(const QString& path) {
+bool Rs232Port::FailOpen(const QString& path) {
     diagnostic_ += QStringLiteral("\nError Init Com Port %1").arg(path);
     diagnostic_.truncate(kMaxDiagnosticChars);
     Close();
     return false;
 }
 
-bool CRs232Port::Open(bool /*showMessages*/) {
+bool Rs232Port::Open(bool /*showMessages*/) {
     const QString path = DevicePath();
     diagnostic_.clear();
     failureReason_.clear();
@@ -294,7 +294,7 @@ bool CRs232Port::Open(bool /*showMessages*/) {
     return true;
 }
 
-QString CRs232Port::StoredLineSettings() const {
+QString Rs232Port::StoredLineSettings() const {
     return QStringLiteral("BaudRate=%1, bParityCheck=%2, ParityType=%3, NumStopBits=%4")
         .arg(BaudRate)
         .arg(bParityCheck)
@@ -302,7 +302,7 @@ QString CRs232Port::StoredLineSettings() const {
         .arg(NumStopBits);
 }
 
-bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
+bool Rs232Port::ConfigureLine(bool pseudoTerminal) {
     termios current{};
     if (tcgetattr(fd_, &current) != 0) {
         const int err = errno;
@@ -320,10 +320,10 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
     bool customSpeed = false;
     if (BaudRate <= 0) {
         err = EINVAL;
-        detail = QCoreApplication::translate("CRs232Port", "нет скорости линии %1").arg(BaudRate);
+        detail = QCoreApplication::translate("Rs232Port", "нет скорости линии %1").arg(BaudRate);
     } else if (!serialdev::SetLineMode(wanted, ParityType, bParityCheck, NumStopBits)) {
         err = errno;
-        detail = QCoreApplication::translate("CRs232Port", serialdev::LineModeRefusal(NumStopBits));
+        detail = QCoreApplication::translate("Rs232Port", serialdev::LineModeRefusal(NumStopBits));
     } else {
         // A pseudo-terminal has no parity: its driver drops the flag, and the C
         // library then reports the whole setting as refused.
@@ -353,7 +353,7 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
         if (got.byteSize != asked.byteSize || got.stopBits != asked.stopBits ||
             got.parity != asked.parity || !speedOk) {
             err = EINVAL;
-            detail = QCoreApplication::translate("CRs232Port", "устройство оставило %1")
+            detail = QCoreApplication::translate("Rs232Port", "устройство оставило %1")
                          .arg(DcbText(got));
         }
     }
@@ -363,7 +363,7 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
                        (detail.isEmpty() ? QString() : QStringLiteral("; ") + detail);
         failureReason_ =
             QCoreApplication::translate(
-                "CRs232Port", "%1: драйвер не принял сохранённые настройки линии (%2): %3")
+                "Rs232Port", "%1: драйвер не принял сохранённые настройки линии (%2): %3")
                 .arg(DevicePath(), StoredLineSettings(),
                      detail.isEmpty() ? ErrorText(err) : detail);
         return false;
@@ -382,7 +382,7 @@ bool CRs232Port::ConfigureLine(bool pseudoTerminal) {
     return true;
 }
 
-bool CRs232Port::Write(std::size_t count, const std::uint8_t* bytes) {
+bool Rs232Port::Write(std::size_t count, const std::uint8_t* bytes) {
     if (!open_ && !Open(false))
         return false;
     if (count == 0)
@@ -413,7 +413,7 @@ bool CRs232Port::Write(std::size_t count, const std::uint8_t* bytes) {
     return false;
 }
 
-bool CRs232Port::Read(std::size_t count, std::uint8_t* buffer) {
+bool Rs232Port::Read(std::size_t count, std::uint8_t* buffer) {
     if (!open_ && !Open(false))
         return false;
     if (count == 0)
@@ -473,10 +473,10 @@ bool CRs232Port::Read(std::size_t count, std::uint8_t* buffer) {
                 .arg(DevicePath());
     else if (got == 0)
         failureReason_ =
-            QCoreApplication::translate("CRs232Port", "%1: блок не отвечает").arg(DevicePath());
+            QCoreApplication::translate("Rs232Port", "%1: блок не отвечает").arg(DevicePath());
     else
-        failureReason_ = QCoreApplication::translate("CRs232Port", "%1: ответ блока оборвался")
-                             .arg(DevicePath());
+        failureReason_ =
+            QCoreApplication::translate("Rs232Port", "%1: ответ блока оборвался").arg(DevicePath());
     switch (outcome) {
         case Outcome::kDone:
             return true;

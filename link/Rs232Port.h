@@ -8,15 +8,15 @@ class SettingsStore;
 
 // The one RS-232 line to the unit, on POSIX termios. Opens lazily on the first
 // exchange; keeps its six line settings in the "RS-232" section.
-class CRs232Port : public ByteLine {
+class Rs232Port : public ByteLine {
 public:
     // Reads the settings from `store`, which must outlive the port.
-    explicit CRs232Port(SettingsStore& store);
+    explicit Rs232Port(SettingsStore& store);
     // Writes the settings back, then closes the device.
-    ~CRs232Port() override;
+    ~Rs232Port() override;
 
-    CRs232Port(const CRs232Port&) = delete;
-    CRs232Port& operator=(const CRs232Port&) = delete;
+    Rs232Port(const Rs232Port&) = delete;
+    Rs232Port& operator=(const Rs232Port&) = delete;
 
     // Opens and configures the device; the diagnostic text tells how it went.
     // The port shows nothing itself: with `showMessages` the caller shows

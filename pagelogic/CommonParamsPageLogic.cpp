@@ -1,18 +1,18 @@
 #include "pagelogic/CommonParamsPageLogic.h"
 
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
 namespace {
 constexpr CommonParamsPageLogic::Range kRanges[CommonParamsPageLogic::kFieldCount] = {
-    {CKorDoc::kMinTimerPeriod, CKorDoc::kMaxTimerPeriod},
-    {CKorDoc::kMinRetryNum, CKorDoc::kMaxRetryNum},
-    {CKorDoc::kMinRetryPauseNum, CKorDoc::kMaxRetryPauseNum},
+    {Document::kMinTimerPeriod, Document::kMaxTimerPeriod},
+    {Document::kMinRetryNum, Document::kMaxRetryNum},
+    {Document::kMinRetryPauseNum, Document::kMaxRetryPauseNum},
 };
 }  // namespace
 
-CommonParamsPageLogic::CommonParamsPageLogic(const CKorDoc& doc)
+CommonParamsPageLogic::CommonParamsPageLogic(const Document& doc)
     : period(doc.TimerPeriod), retries(doc.MonRetryNum), pause(doc.MonRetryPauseNum) {}
 
 CommonParamsPageLogic::Texts CommonParamsPageLogic::Shown() const {
@@ -46,7 +46,7 @@ std::optional<field_exchange::Refusal> CommonParamsPageLogic::Take(const Texts& 
 }
 
 std::optional<field_exchange::Refusal> CommonParamsPageLogic::Apply(const Texts& texts,
-                                                                    CKorDoc& doc) {
+                                                                    Document& doc) {
     if (auto refusal = Take(texts))
         return refusal;
     doc.TimerPeriod = period;
@@ -59,14 +59,14 @@ std::optional<field_exchange::Refusal> CommonParamsPageLogic::Apply(const Texts&
 }
 
 std::optional<field_exchange::Refusal> CommonParamsPageLogic::Remember(const Texts& texts,
-                                                                       CKorDoc& doc,
+                                                                       Document& doc,
                                                                        SettingsStore& store) {
     auto refusal = Apply(texts, doc);
     Store(doc, store);
     return refusal;
 }
 
-void CommonParamsPageLogic::Store(const CKorDoc& doc, SettingsStore& store) {
+void CommonParamsPageLogic::Store(const Document& doc, SettingsStore& store) {
     namespace k = keys::settings;
     store.WriteInt(k::kSection, k::kTimerPeriod, doc.TimerPeriod);
     store.WriteInt(k::kSection, k::kMonRetryNum, doc.MonRetryNum);

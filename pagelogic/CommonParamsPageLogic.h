@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-class CKorDoc;
+class Document;
 class SettingsStore;
 
 // The "Общие параметры" page without its window: the monitoring period, the
@@ -26,7 +26,7 @@ public:
     };
 
     // The values in effect in `doc`.
-    explicit CommonParamsPageLogic(const CKorDoc& doc);
+    explicit CommonParamsPageLogic(const Document& doc);
 
     int period;
     int retries;
@@ -42,13 +42,13 @@ public:
     // "Применить": takes the fields and puts them into effect in `doc`,
     // restarting the count of failed polls and the pause. Nothing changes
     // when a field is refused.
-    std::optional<field_exchange::Refusal> Apply(const Texts& texts, CKorDoc& doc);
+    std::optional<field_exchange::Refusal> Apply(const Texts& texts, Document& doc);
     // "Запомнить": "Применить", then the values in effect are stored, even
     // when a field was refused (they are then the ones already in effect).
-    std::optional<field_exchange::Refusal> Remember(const Texts& texts, CKorDoc& doc,
+    std::optional<field_exchange::Refusal> Remember(const Texts& texts, Document& doc,
                                                     SettingsStore& store);
 
     // Writes "TimerPeriod", "MonRetryNum" and "MonRetryPauseNum" from `doc`;
     // a failed write is not reported.
-    static void Store(const CKorDoc& doc, SettingsStore& store);
+    static void Store(const Document& doc, SettingsStore& store);
 };

@@ -68,7 +68,7 @@ std::optional<field_exchange::Refusal> DisplayPageLogic::Apply(const Values& v, 
     return {};
 }
 
-CommandResult DisplayPageLogic::Write(CBlockLink& link, const BlockSettings& s) {
+CommandResult DisplayPageLogic::Write(BlockLink& link, const BlockSettings& s) {
     CommandResult result;
     if (!link.WriteDisplay(s.DisplayBacklight, s.DisplayContrast, s.DisplayWindows,
                            s.UserWindowParams))
@@ -76,6 +76,6 @@ CommandResult DisplayPageLogic::Write(CBlockLink& link, const BlockSettings& s) 
     return result;
 }
 
-page_exchange::PageRead DisplayPageLogic::Read(CBlockLink& link) {
+page_exchange::PageRead DisplayPageLogic::Read(BlockLink& link) {
     return page_exchange::ReadFields(link, kReadFields);
 }

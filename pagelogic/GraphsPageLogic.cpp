@@ -1,7 +1,7 @@
 #include "pagelogic/GraphsPageLogic.h"
 
 #include "graph/GraphRangeHost.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-class CKorDoc;
+class Document;
 class GraphRangeHost;
 class SettingsStore;
 
@@ -42,7 +42,7 @@ public:
         GraphTable& graphs;
         ParamTable& params;
         ColorTable& colors;
-        CKorDoc& doc;  // iMaxTime, the graphs' ranges, the redraw
+        Document& doc;  // iMaxTime, the graphs' ranges, the redraw
         GraphRangeHost& host;
     };
 

@@ -30,7 +30,7 @@ std::uint8_t WithBits(std::uint8_t byte, std::uint8_t mask, std::uint8_t bits) {
 }
 
 // Keeps the unit's own logic-input inversions in what the page lays over.
-void KeepUnitInputInversions(const CBlockLink::ReadImage& unit, BlockSettings& applied) {
+void KeepUnitInputInversions(const BlockLink::ReadImage& unit, BlockSettings& applied) {
     BlockSettings reported;
     const page_exchange::Fields invert{Field::InvertFlags};
     TakeFromReadImage(unit, reported, invert);
@@ -38,7 +38,7 @@ void KeepUnitInputInversions(const CBlockLink::ReadImage& unit, BlockSettings& a
 }
 
 void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& settings) {
-    CBlockLink::ReadImage image{};
+    BlockLink::ReadImage image{};
     for (const page_exchange::BlockData& block : reads.arrived) {
         if (block.code == block_code::kState) {
             settings.StopEnable = block.bytes.at(kStateByte) & kStopBits;
@@ -102,7 +102,7 @@ std::optional<field_exchange::Refusal> LimitsPageLogic::Apply(const Values& v,
     return {};
 }
 
-CommandResult LimitsPageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+CommandResult LimitsPageLogic::Write(BlockLink& link, const BlockSettings& applied) {
     CommandResult result = page_exchange::WriteOverUnit(
         link, applied, kWriteFields,
         QCoreApplication::translate("LimitsPageLogic", "Ошибка записи в блок 1"),
@@ -120,7 +120,7 @@ std::optional<write_check::StateWrite> LimitsPageLogic::StateSent(const BlockSet
                                    kStopBits};
 }
 
-page_exchange::PageRead LimitsPageLogic::Read(CBlockLink& link) {
+page_exchange::PageRead LimitsPageLogic::Read(BlockLink& link) {
     const page_exchange::BlockRequest requests[] = {
         {block_code::kState,
          QCoreApplication::translate("LimitsPageLogic", "Ошибка чтения из блока 1")},

@@ -32,9 +32,9 @@ public:
     // The blocks with the page's limit inversions and the link timeout (the
     // logic-input inversions as the unit holds them), then the two stop
     // permissions of the state byte; both are tried.
-    static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
+    static CommandResult Write(BlockLink& link, const BlockSettings& applied);
     // The state write that Write sends after the blocks.
     static std::optional<write_check::StateWrite> StateSent(const BlockSettings& applied);
     // The state block, block 0 and block 10, each with its own message.
-    static page_exchange::PageRead Read(CBlockLink& link);
+    static page_exchange::PageRead Read(BlockLink& link);
 };

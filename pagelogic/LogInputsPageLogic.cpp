@@ -34,10 +34,10 @@ void LogInputsPageLogic::Apply(const Values& v, BlockSettings& s) {
     }
 }
 
-CommandResult LogInputsPageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+CommandResult LogInputsPageLogic::Write(BlockLink& link, const BlockSettings& applied) {
     return page_exchange::WriteOverUnit(link, applied, kFields);
 }
 
-page_exchange::PageRead LogInputsPageLogic::Read(CBlockLink& link) {
+page_exchange::PageRead LogInputsPageLogic::Read(BlockLink& link) {
     return page_exchange::ReadFields(link, kFields);
 }

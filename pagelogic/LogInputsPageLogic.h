@@ -26,6 +26,6 @@ public:
     static void Apply(const Values& values, BlockSettings& settings);
 
     // The three flag bytes go whole, with the document's limit bits 0..3.
-    static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
-    static page_exchange::PageRead Read(CBlockLink& link);
+    static CommandResult Write(BlockLink& link, const BlockSettings& applied);
+    static page_exchange::PageRead Read(BlockLink& link);
 };

@@ -4,7 +4,7 @@
 
 namespace page_exchange {
 
-CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, const Fields& fields,
+CommandResult WriteOverUnit(BlockLink& link, const BlockSettings& applied, const Fields& fields,
                             const QString& writeFailed, const FitToUnit& fit) {
     CommandResult result;
     if (!link.ReadAllBlocks()) {
@@ -21,14 +21,14 @@ CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, cons
     return result;
 }
 
-CommandResult Commit(CBlockLink& link) {
+CommandResult Commit(BlockLink& link) {
     CommandResult result;
     if (!link.CommitEeprom())
         result.Fail(CommitFailed());
     return result;
 }
 
-ImageRead ReadAll(CBlockLink& link) {
+ImageRead ReadAll(BlockLink& link) {
     ImageRead read;
     if (link.ReadAllBlocks())
         read.image = link.readImage();
@@ -37,11 +37,11 @@ ImageRead ReadAll(CBlockLink& link) {
     return read;
 }
 
-BlockReads ReadBlocks(CBlockLink& link, std::span<const BlockRequest> requests) {
+BlockReads ReadBlocks(BlockLink& link, std::span<const BlockRequest> requests) {
     BlockReads reads;
     for (const BlockRequest& request : requests) {
         BlockData data{request.code,
-                       std::vector<std::uint8_t>(CBlockLink::ReadBlockLength(request.code))};
+                       std::vector<std::uint8_t>(BlockLink::ReadBlockLength(request.code))};
         if (!link.ReadBlock(request.code, data.bytes.size(), data.bytes.data())) {
             reads.result.Fail(request.failed);
             break;
@@ -51,13 +51,13 @@ BlockReads ReadBlocks(CBlockLink& link, std::span<const BlockRequest> requests) 
     return reads;
 }
 
-void PutBlock(CBlockLink::ReadImage& image, const BlockData& block) {
+void PutBlock(BlockLink::ReadImage& image, const BlockData& block) {
     const std::span<std::uint8_t> place = ReadImageBlock(image, block.code);
     if (place.size() == block.bytes.size())
         std::copy(block.bytes.begin(), block.bytes.end(), place.begin());
 }
 
-PageRead ReadFields(CBlockLink& link, const Fields& fields) {
+PageRead ReadFields(BlockLink& link, const Fields& fields) {
     ImageRead read = ReadAll(link);
     PageRead result{read.result, {}};
     if (read.image) {

@@ -24,7 +24,7 @@ using Fields = std::vector<SettingField>;
 
 // Fits the applied settings to what the unit reported before they are laid
 // over its image (for a page that owns only part of a byte).
-using FitToUnit = std::function<void(const CBlockLink::ReadImage& unit, BlockSettings& applied)>;
+using FitToUnit = std::function<void(const BlockLink::ReadImage& unit, BlockSettings& applied)>;
 
 inline QString ReadFailed() {
     return QCoreApplication::translate("page_exchange", "Ошибка чтения из блока");
@@ -40,7 +40,7 @@ inline QString CommitFailed() {
 // that fails), lays only `fields` of `applied` over the unit's own image,
 // converts it and writes all blocks. The unit's other settings go back
 // exactly as it reported them.
-CommandResult WriteOverUnit(CBlockLink& link, const BlockSettings& applied, const Fields& fields,
+CommandResult WriteOverUnit(BlockLink& link, const BlockSettings& applied, const Fields& fields,
                             const QString& writeFailed = WriteFailed(), const FitToUnit& fit = {});
 
 // The unit's blocks could not be read, so the write sent nothing.
@@ -49,14 +49,14 @@ inline bool NothingSent(const CommandResult& write) {
 }
 
 // The EEPROM commit that follows a page's write, whatever the write did.
-CommandResult Commit(CBlockLink& link);
+CommandResult Commit(BlockLink& link);
 
 // A read of all blocks: the unit's image, or the message.
 struct ImageRead {
-    std::optional<CBlockLink::ReadImage> image;
+    std::optional<BlockLink::ReadImage> image;
     CommandResult result;
 };
-ImageRead ReadAll(CBlockLink& link);
+ImageRead ReadAll(BlockLink& link);
 
 // Single-block reads in order, stopping at the first that fails with its own
 // message; the blocks read before it are kept.
@@ -72,11 +72,11 @@ struct BlockReads {
     std::vector<BlockData> arrived;
     CommandResult result;
 };
-BlockReads ReadBlocks(CBlockLink& link, std::span<const BlockRequest> requests);
+BlockReads ReadBlocks(BlockLink& link, std::span<const BlockRequest> requests);
 // Puts a block that arrived where a read of all blocks would put it, so that
 // its fields can be taken from `image`; a block the image does not hold is
 // left out.
-void PutBlock(CBlockLink::ReadImage& image, const BlockData& block);
+void PutBlock(BlockLink::ReadImage& image, const BlockData& block);
 
 // A page's read as its job gives it to the page: the messages, and how to
 // store what arrived into the document's settings (only the page's fields).
@@ -87,6 +87,6 @@ struct PageRead {
 
 // Reads all blocks; stores `fields` from them. Of the set-points of a
 // regulator's modes only those of the mode read are taken.
-PageRead ReadFields(CBlockLink& link, const Fields& fields);
+PageRead ReadFields(BlockLink& link, const Fields& fields);
 
 }  // namespace page_exchange

@@ -129,22 +129,22 @@ std::optional<field_exchange::Refusal> ReservePageLogic::Apply(const Values& v,
     return {};
 }
 
-CommandResult ReservePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+CommandResult ReservePageLogic::Write(BlockLink& link, const BlockSettings& applied) {
     return page_exchange::WriteOverUnit(link, applied, kFields);
 }
 
-page_exchange::PageRead ReservePageLogic::Read(CBlockLink& link) {
+page_exchange::PageRead ReservePageLogic::Read(BlockLink& link) {
     return page_exchange::ReadFields(link, kFields);
 }
 
-CommandResult ReservePageLogic::WritePwm3(CBlockLink& link, const BlockSettings& applied) {
+CommandResult ReservePageLogic::WritePwm3(BlockLink& link, const BlockSettings& applied) {
     CommandResult result;
     if (!link.SetPwmOutput(kPwm3Channel, applied.ResPwm3Set))
         result.Fail(page_exchange::WriteFailed());
     return result;
 }
 
-page_exchange::PageRead ReservePageLogic::ReadPwm3(CBlockLink& link) {
+page_exchange::PageRead ReservePageLogic::ReadPwm3(BlockLink& link) {
     const page_exchange::BlockRequest request[] = {
         {block_code::kState, page_exchange::ReadFailed()}};
     page_exchange::BlockReads reads = page_exchange::ReadBlocks(link, request);

@@ -36,10 +36,10 @@ public:
     static std::optional<field_exchange::Refusal> Apply(const Values& values,
                                                         BlockSettings& settings);
 
-    static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
-    static page_exchange::PageRead Read(CBlockLink& link);
+    static CommandResult Write(BlockLink& link, const BlockSettings& applied);
+    static page_exchange::PageRead Read(BlockLink& link);
 
     // Channel 3: its output value alone, and the value the unit drives now.
-    static CommandResult WritePwm3(CBlockLink& link, const BlockSettings& applied);
-    static page_exchange::PageRead ReadPwm3(CBlockLink& link);
+    static CommandResult WritePwm3(BlockLink& link, const BlockSettings& applied);
+    static page_exchange::PageRead ReadPwm3(BlockLink& link);
 };

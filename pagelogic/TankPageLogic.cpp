@@ -70,7 +70,7 @@ std::array<QString, 3> CoefficientLabels(int mode) {
 }
 
 void StoreArrived(const page_exchange::BlockReads& reads, BlockSettings& settings) {
-    CBlockLink::ReadImage image{};
+    BlockLink::ReadImage image{};
     for (const page_exchange::BlockData& block : reads.arrived) {
         page_exchange::PutBlock(image, block);
         TakeFromReadImage(image, settings, TakenFromBlock(block.code));
@@ -178,11 +178,11 @@ std::optional<field_exchange::Refusal> TankPageLogic::Apply(const Values& v,
     return {};
 }
 
-CommandResult TankPageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+CommandResult TankPageLogic::Write(BlockLink& link, const BlockSettings& applied) {
     return page_exchange::WriteOverUnit(link, applied, kWriteFields);
 }
 
-page_exchange::PageRead TankPageLogic::Read(CBlockLink& link) {
+page_exchange::PageRead TankPageLogic::Read(BlockLink& link) {
     std::vector<page_exchange::BlockRequest> requests;
     for (const BlockTake& take : kReadOrder)
         requests.push_back({take.code, QCoreApplication::translate("TankPageLogic", take.failed)});

@@ -31,7 +31,7 @@ public:
     static std::optional<field_exchange::Refusal> Apply(const Values& values,
                                                         BlockSettings& settings);
 
-    static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
+    static CommandResult Write(BlockLink& link, const BlockSettings& applied);
     // Blocks 4, 0, 1 and 3, each with its own message.
-    static page_exchange::PageRead Read(CBlockLink& link);
+    static page_exchange::PageRead Read(BlockLink& link);
 };

@@ -115,10 +115,10 @@ std::optional<field_exchange::Refusal> ValvePageLogic::Apply(const Values& v,
     return {};
 }
 
-CommandResult ValvePageLogic::Write(CBlockLink& link, const BlockSettings& applied) {
+CommandResult ValvePageLogic::Write(BlockLink& link, const BlockSettings& applied) {
     return page_exchange::WriteOverUnit(link, applied, kFields);
 }
 
-page_exchange::PageRead ValvePageLogic::Read(CBlockLink& link) {
+page_exchange::PageRead ValvePageLogic::Read(BlockLink& link) {
     return page_exchange::ReadFields(link, kFields);
 }

@@ -26,6 +26,6 @@ public:
     static std::optional<field_exchange::Refusal> Apply(const Values& values,
                                                         BlockSettings& settings);
 
-    static CommandResult Write(CBlockLink& link, const BlockSettings& applied);
-    static page_exchange::PageRead Read(CBlockLink& link);
+    static CommandResult Write(BlockLink& link, const BlockSettings& applied);
+    static page_exchange::PageRead Read(BlockLink& link);
 };

@@ -35,7 +35,7 @@ constexpr unsigned kPtySlaveMajorLast = 143;
 
 const char* LineModeRefusal(int numStopBits) {
     return numStopBits == 1
-               ? QT_TRANSLATE_NOOP("CRs232Port", "полтора стоповых бита здесь не поддерживаются")
+               ? QT_TRANSLATE_NOOP("Rs232Port", "полтора стоповых бита здесь не поддерживаются")
                : "";
 }
 

@@ -27,7 +27,7 @@ struct LineCodes {
 bool SetLineMode(termios& t, int parityType, int parityCheck, int numStopBits);
 
 // Why SetLineMode refuses these settings (a Russian source text of the context
-// "CRs232Port", for QCoreApplication::translate), or an empty text when it
+// "Rs232Port", for QCoreApplication::translate), or an empty text when it
 // takes them.
 // One and a half stop bits cannot be set with 8 data bits under termios.
 const char* LineModeRefusal(int numStopBits);

@@ -3,7 +3,7 @@
 #include "engine/LiveStatus.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"
@@ -27,7 +27,7 @@ QString LampColour(int state) {
     }
 }
 
-std::vector<RemoteLamp> Lamps(const CKorDoc& doc) {
+std::vector<RemoteLamp> Lamps(const Document& doc) {
     // Lamps 0..3 the thermometers, 4..5 the two ADC inputs, 6..9 the logic inputs.
     static const char16_t* const kNames[live_status::kLimitLampCount] = {
         u"Тб", u"Тд", u"Тк", u"Тр", u"Дб", u"А4", u"Л0", u"Л1", u"Л2", u"Л3"};
@@ -66,7 +66,7 @@ std::vector<RemoteParameter> RemoteParameters(const ParamTable& params, const Gr
     return list;
 }
 
-QString RemoteLinkText(const CKorDoc& doc) {
+QString RemoteLinkText(const Document& doc) {
     if (!doc.bMonitoring)
         return QStringLiteral("off");
     if (doc.bLinkOk)
@@ -74,7 +74,7 @@ QString RemoteLinkText(const CKorDoc& doc) {
     return doc.iRetryLeft <= 0 ? QStringLiteral("paused") : QStringLiteral("retrying");
 }
 
-RemoteState BuildRemoteState(const CKorDoc& doc, const std::vector<RemoteParameter>& parameters,
+RemoteState BuildRemoteState(const Document& doc, const std::vector<RemoteParameter>& parameters,
                              const QString& countdown, long long pollsFailed) {
     RemoteState state;
     state.sample = doc.iSampleCount;

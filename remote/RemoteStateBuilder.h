@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CKorDoc;
+class Document;
 class ColorTable;
 class GraphTable;
 class ParamTable;
@@ -17,10 +17,10 @@ std::vector<RemoteParameter> RemoteParameters(const ParamTable& params, const Gr
                                               const ColorTable& colours);
 
 // "ok", "retrying", "paused" or "off", from the document's monitoring state.
-QString RemoteLinkText(const CKorDoc& doc);
+QString RemoteLinkText(const Document& doc);
 
 // What the remote view shows after a period: the document's latest sample and
 // live state, the countdown's text (empty while it does not run) and the
 // failed periods counted so far.
-RemoteState BuildRemoteState(const CKorDoc& doc, const std::vector<RemoteParameter>& parameters,
+RemoteState BuildRemoteState(const Document& doc, const std::vector<RemoteParameter>& parameters,
                              const QString& countdown, long long pollsFailed);

@@ -24,7 +24,7 @@ QString FormatOf(const ColumnTable& table, int param) {
 
 }  // namespace
 
-LogTableModel::LogTableModel(const CLogRun& run, const ColumnTable& table, QObject* parent)
+LogTableModel::LogTableModel(const LogRun& run, const ColumnTable& table, QObject* parent)
     : CellTextTableModel(parent),
       run_(run),
       rows_(static_cast<int>(std::min<std::int64_t>(run.Samples(), INT_MAX))) {

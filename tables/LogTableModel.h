@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CLogRun;
+class LogRun;
 class ColumnTable;
 
 // The measurement list of a recorded run: one row per sample, one column per
@@ -18,7 +18,7 @@ class LogTableModel : public CellTextTableModel {
     Q_OBJECT
 public:
     // `run` must outlive this and stay as it is.
-    LogTableModel(const CLogRun& run, const ColumnTable& table, QObject* parent = nullptr);
+    LogTableModel(const LogRun& run, const ColumnTable& table, QObject* parent = nullptr);
 
     QString CellText(int row, int column) const override;
 
@@ -27,7 +27,7 @@ private:
     int ColumnCount() const override;
     QString HeadingText(int column) const override;
 
-    const CLogRun& run_;
+    const LogRun& run_;
     std::vector<QString> formats_;  // per column; empty: a plain number
     int rows_;
 };

@@ -32,7 +32,7 @@ bool IsSameFile(const QString& log, const QString& out) {
 // Reads the log again and writes its CSV; `problem` gets the log's failure.
 bool WriteCsv(const StoredView& stored, const DataLogContents& first, QIODevice& out,
               QString& problem) {
-    CDataLogReader reader(stored.table, stored.period);
+    DataLogReader reader(stored.table, stored.period);
     return LogCsvWriter::Export(reader, first, out, problem) == LogCsvWriter::Result::Written;
 }
 
@@ -82,7 +82,7 @@ int RunExport(const CtlArguments& arguments) {
     const StoredView stored = StoredView::Read();
     // The first reading keeps no samples: it finds the column names, the
     // lines to report and whether the file is a data log at all.
-    CDataLogReader reader(stored.table, stored.period);
+    DataLogReader reader(stored.table, stored.period);
     DroppedSamples dropped;
     reader.SetSampleSink(&dropped);
     if (!reader.Read(log)) {

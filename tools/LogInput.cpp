@@ -1,7 +1,7 @@
 #include "tools/LogInput.h"
 
 #include "files/DataLogContents.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"
@@ -33,15 +33,15 @@ StoredView StoredView::Read() {
     }
     view.colours = ReadColors(store);
     const int period = store.ReadInt(k::kSection, k::kTimerPeriod);
-    if (period >= CKorDoc::kMinTimerPeriod && period <= CKorDoc::kMaxTimerPeriod)
+    if (period >= Document::kMinTimerPeriod && period <= Document::kMaxTimerPeriod)
         view.period = period;
     else if (period != -1)
         console::Warn(QDir::toNativeSeparators(store.FilePath()),
                       QCoreApplication::translate(
                           "korvelctl", "TimerPeriod=%1 вне пределов %2…%3; взят период 1")
                           .arg(period)
-                          .arg(CKorDoc::kMinTimerPeriod)
-                          .arg(CKorDoc::kMaxTimerPeriod));
+                          .arg(Document::kMinTimerPeriod)
+                          .arg(Document::kMaxTimerPeriod));
     return view;
 }
 
@@ -52,8 +52,7 @@ void ReportRefusedHeaders(const DataLogContents& contents) {
         console::Err(QStringLiteral("%1: line %2 is a header of %3 names, more than a run takes "
                                     "(%4): the data lines under it are skipped")
                          .arg(contents.path, QString::number(header.line),
-                              QString::number(header.names),
-                              QString::number(CLogRun::kMaxColumns)));
+                              QString::number(header.names), QString::number(LogRun::kMaxColumns)));
     }
     const std::int64_t more =
         contents.refusedHeaderCount - static_cast<std::int64_t>(contents.refusedHeaders.size());

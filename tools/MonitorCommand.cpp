@@ -4,7 +4,7 @@
 #include "files/DataLog.h"
 #include "files/DataLogProbe.h"
 #include "files/DocumentLog.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleMonitor.h"
@@ -75,7 +75,7 @@ QString AppendRefusal(const CtlArguments& arguments) {
 
 }  // namespace
 
-int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, SettingsStore& store,
                const QString& device, MonitorHooks* hooks) {
     ParamTable table;
     if (LoadParams(store, table) == ParamsLoad::WrongSize)
@@ -84,7 +84,7 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Se
 
     CatchStopSignals();
 
-    CDataLog log;
+    DataLog log;
     if (arguments.logAppend) {
         if (const QString refusal = AppendRefusal(arguments); !refusal.isEmpty()) {
             console::Err(refusal);
@@ -92,9 +92,9 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Se
         }
     }
     if (!arguments.logFile.isEmpty()) {
-        const CDataLog::Existing existing = arguments.logAppend  ? CDataLog::Existing::Append
-                                            : arguments.logForce ? CDataLog::Existing::Replace
-                                                                 : CDataLog::Existing::Refuse;
+        const DataLog::Existing existing = arguments.logAppend  ? DataLog::Existing::Append
+                                           : arguments.logForce ? DataLog::Existing::Replace
+                                                                : DataLog::Existing::Refuse;
         if (!log.Open(arguments.logFile, table, existing)) {
             if (log.RefusedAsExisting())
                 console::Complain(arguments.logFile,
@@ -117,7 +117,7 @@ int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, Se
         return 1;
     }
     doc.AddObserver(&console);
-    CMonitorCycle cycle(doc, &link, console);
+    MonitorCycle cycle(doc, &link, console);
     cycle.bTestData = arguments.testData;
     doc.bMonitoring = 1;
 

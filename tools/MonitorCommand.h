@@ -1,8 +1,8 @@
 #pragma once
 
-class CBlockLink;
+class BlockLink;
 class QString;
-class CKorDoc;
+class Document;
 class ConsoleMonitor;
 class ParamTable;
 class SettingsStore;
@@ -22,5 +22,5 @@ public:
 // one tick per --tick-ms, until the count or the time is reached or the run
 // is interrupted (SIGINT, SIGTERM). A header line names the columns before
 // the first sample; failed periods name `device`. Returns the exit status.
-int RunMonitor(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, SettingsStore& store,
                const QString& device, MonitorHooks* hooks = nullptr);

@@ -21,7 +21,7 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 
 // The first sample at or after `seconds` into the run.
-std::int64_t SampleAt(const CLogRun& run, double seconds) {
+std::int64_t SampleAt(const LogRun& run, double seconds) {
     std::int64_t lo = 0;
     std::int64_t hi = run.Samples();
     while (lo < hi) {
@@ -63,13 +63,13 @@ bool AddOverlay(const CtlArguments& a, const StoredView& stored, OverlayModel& o
     if (!a.commentsFile.isEmpty()) {
         std::vector<CommentMark> marks;
         QString error;
-        if (!comment_marks::ReadJournal(a.commentsFile, marks, error)) {
+        if (!comment_marks::ReadCommentMarks(a.commentsFile, marks, error)) {
             console::Err(error);
             return false;
         }
         overlay.SetMarks(std::move(marks));
     }
-    // The journal's marks, and where the log's "Время" went back.
+    // The comments file's marks, and where the log's "Время" went back.
     overlay.PlaceMarks();
     if (a.rate) {
         overlay.SetRateWindow(a.rateWindow);
@@ -101,7 +101,7 @@ int RunPlot(const CtlArguments& a) {
         return kFailed;
     }
     ReportSkippedLines(*log.contents);
-    const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
+    const LogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
     LogGraphs graphs = LogGraphs::Of(run, stored.graphs, stored.table);
     KeepGraphs(graphs, a.graphs);
     ChooseCurrent(graphs, a);

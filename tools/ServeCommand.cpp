@@ -4,7 +4,7 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
 #include "link/BlockLink.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "remote/RemoteServer.h"
 #include "remote/RemoteState.h"
@@ -49,7 +49,7 @@ private:
 
 class ServeHooks : public MonitorHooks {
 public:
-    ServeHooks(CKorDoc& doc, CBlockLink& link, RemoteServer& server, StopRequests& stops,
+    ServeHooks(Document& doc, BlockLink& link, RemoteServer& server, StopRequests& stops,
                std::vector<RemoteParameter> parameters, ServeMqtt& mqtt)
         : doc_(doc),
           link_(link),
@@ -77,12 +77,12 @@ private:
     void Stop(const QString& address) {
         console::Err(
             QCoreApplication::translate("ServeCommand", "Остановлено удалённо с %1").arg(address));
-        if (!link_.WriteState(CCountdown::kStopValue, CCountdown::kStopMask))
+        if (!link_.WriteState(Countdown::kStopValue, Countdown::kStopMask))
             console::Err(QStringLiteral("Error Write to block"));
     }
 
-    CKorDoc& doc_;
-    CBlockLink& link_;
+    Document& doc_;
+    BlockLink& link_;
     RemoteServer& server_;
     StopRequests& stops_;
     std::vector<RemoteParameter> parameters_;
@@ -112,7 +112,7 @@ std::optional<RemoteConfig> ConfigOf(const CtlArguments& a) {
 
 }  // namespace
 
-int RunServe(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+int RunServe(const CtlArguments& arguments, Document& doc, BlockLink& link, SettingsStore& store,
              const QString& device) {
     const std::optional<RemoteConfig> config = ConfigOf(arguments);
     if (!config)

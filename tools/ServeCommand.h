@@ -1,7 +1,7 @@
 #pragma once
 
-class CBlockLink;
-class CKorDoc;
+class BlockLink;
+class Document;
 class SettingsStore;
 struct CtlArguments;
 class QString;
@@ -10,5 +10,5 @@ class QString;
 // serves the live page, the API, the stream and the metrics; a stop asked for
 // remotely goes to the unit. Returns the exit status: 2 for a token that
 // cannot be used.
-int RunServe(const CtlArguments& arguments, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+int RunServe(const CtlArguments& arguments, Document& doc, BlockLink& link, SettingsStore& store,
              const QString& device);

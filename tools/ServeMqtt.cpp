@@ -18,7 +18,7 @@ const QString kPrefix = QStringLiteral("korvelctl: MQTT: ");
 
 }  // namespace
 
-ServeMqtt::ServeMqtt(const CtlArguments& arguments, SettingsStore& store, CBlockLink& link)
+ServeMqtt::ServeMqtt(const CtlArguments& arguments, SettingsStore& store, BlockLink& link)
     : arguments_(arguments), store_(store), link_(link) {}
 
 ServeMqtt::~ServeMqtt() = default;
@@ -36,7 +36,7 @@ int ServeMqtt::Start() {
     config.unitId = a.unitId;
     if (config.unitId.isEmpty()) {
         const QString device =
-            arguments_.port.isEmpty() ? CRs232Port::StoredDevicePath(store_) : arguments_.port;
+            arguments_.port.isEmpty() ? Rs232Port::StoredDevicePath(store_) : arguments_.port;
         config.unitId = mqtt_unit_id::Default(QSysInfo::machineHostName(), device);
     }
     QString error;

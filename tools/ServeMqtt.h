@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class CBlockLink;
+class BlockLink;
 class SettingsStore;
 struct CtlArguments;
 
@@ -14,7 +14,7 @@ struct CtlArguments;
 // version read once the unit answers. Does nothing without --mqtt.
 class ServeMqtt {
 public:
-    ServeMqtt(const CtlArguments& arguments, SettingsStore& store, CBlockLink& link);
+    ServeMqtt(const CtlArguments& arguments, SettingsStore& store, BlockLink& link);
     ~ServeMqtt();
 
     ServeMqtt(const ServeMqtt&) = delete;
@@ -34,7 +34,7 @@ private:
 
     const CtlArguments& arguments_;
     SettingsStore& store_;
-    CBlockLink& link_;
+    BlockLink& link_;
     std::unique_ptr<MqttPublisher> publisher_;
     unsigned long long toldChanges_ = 0;
     bool firmwareKnown_ = false;

@@ -5,7 +5,7 @@
 #include "engine/SettingsCommands.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
@@ -38,7 +38,7 @@ using Command = CtlArguments::Command;
 // settings back when it goes, so the stored speed is put back first.
 class BaudOverride {
 public:
-    BaudOverride(CRs232Port& port, std::optional<int> baud) : port_(port), stored_(port.BaudRate) {
+    BaudOverride(Rs232Port& port, std::optional<int> baud) : port_(port), stored_(port.BaudRate) {
         if (baud)
             port_.BaudRate = *baud;
     }
@@ -48,14 +48,14 @@ public:
     BaudOverride& operator=(const BaudOverride&) = delete;
 
 private:
-    CRs232Port& port_;
+    Rs232Port& port_;
     int stored_;
 };
 
 // The line a command talks over.
 struct UnitLine {
-    const CRs232Port& port;
-    const CBlockLink& link;
+    const Rs232Port& port;
+    const BlockLink& link;
 };
 
 // What went wrong with the line comes first ("no such device"), then what the
@@ -86,7 +86,7 @@ void Done(const CtlArguments& a, const QString& line) {
         console::Out(line);
 }
 
-int ShowVersion(CSettingsCommands& commands, const CKorDoc& doc, const UnitLine& unit) {
+int ShowVersion(SettingsCommands& commands, const Document& doc, const UnitLine& unit) {
     const CommandResult result = commands.ReadFirmwareVersion();
     if (!result.ok)
         return ReportUnit(result, unit);
@@ -100,7 +100,7 @@ int ShowVersion(CSettingsCommands& commands, const CKorDoc& doc, const UnitLine&
     return kOk;
 }
 
-int ReadSettings(const CtlArguments& a, CSettingsCommands& commands, const UnitLine& unit) {
+int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLine& unit) {
     const CommandResult read = commands.ReadAllSettings();
     if (!read.ok)
         return ReportUnit(read, unit);
@@ -117,7 +117,7 @@ int ReadSettings(const CtlArguments& a, CSettingsCommands& commands, const UnitL
     return kFailed;
 }
 
-int WriteSettings(const CtlArguments& a, CSettingsCommands& commands, const CKorDoc& doc,
+int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Document& doc,
                   const UnitLine& unit) {
     if (!commands.LoadFromFile(a.file).ok) {
         const QString reason = param_file_reason::OfLoad(a.file);
@@ -140,12 +140,12 @@ int WriteSettings(const CtlArguments& a, CSettingsCommands& commands, const CKor
     return kOk;
 }
 
-int RunCommand(const CtlArguments& a, SettingsStore& store, CRs232Port& port, CBlockLink& link) {
+int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, BlockLink& link) {
     const UnitLine unit{port, link};
-    CKorDoc doc(store);
+    Document doc(store);
     for (const QString& problem : doc.LoadProblems())
         console::Warn(QDir::toNativeSeparators(store.FilePath()), problem);
-    CSettingsCommands commands(doc, link, store);
+    SettingsCommands commands(doc, link, store);
 
     switch (a.command) {
         case Command::Help:
@@ -186,11 +186,11 @@ int Run(const CtlArguments& a) {
     store.KeepFileUnchanged();
     if (!store.OpenProblem().isEmpty())
         console::Warn(QDir::toNativeSeparators(store.FilePath()), store.OpenProblem());
-    CRs232Port port(store);
+    Rs232Port port(store);
     if (!a.port.isEmpty())
         port.DeviceOverride = a.port;
     BaudOverride baud(port, a.baud);
-    CBlockLink link(port);
+    BlockLink link(port);
     return RunCommand(a, store, port, link);
 }
 

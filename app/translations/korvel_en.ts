@@ -2,14 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>CCountdown</name>
+    <name>Countdown</name>
     <message>
         <source>Аварийный останов по таймеру</source>
         <translation>Emergency stop by timer</translation>
     </message>
 </context>
 <context>
-    <name>CDataLogReader</name>
+    <name>DataLogReader</name>
     <message>
         <source>не обычный файл</source>
         <translation>not a regular file</translation>
@@ -36,28 +36,28 @@
     </message>
 </context>
 <context>
-    <name>CKorApp</name>
+    <name>Application</name>
     <message>
         <source> [демо]</source>
         <translation> [demo]</translation>
     </message>
 </context>
 <context>
-    <name>CMainFrame</name>
+    <name>MainWindow</name>
     <message>
         <source>Сбросить %1 отсчётов?</source>
         <translation>Reset %1 samples?</translation>
     </message>
 </context>
 <context>
-    <name>CMonitorCycle</name>
+    <name>MonitorCycle</name>
     <message>
         <source>Ошибка связи с контроллером</source>
         <translation>No link to the controller</translation>
     </message>
 </context>
 <context>
-    <name>CRs232Port</name>
+    <name>Rs232Port</name>
     <message>
         <source>полтора стоповых бита здесь не поддерживаются</source>
         <translation>one and a half stop bits are not supported here</translation>
@@ -100,7 +100,7 @@
     </message>
 </context>
 <context>
-    <name>CSettingsCommands</name>
+    <name>SettingsCommands</name>
     <message>
         <source>Нет в реестре</source>
         <translation>Not in the settings</translation>
@@ -1054,7 +1054,7 @@ value (Ymin)</translation>
     </message>
     <message>
         <source>Поставить отметку на графике и записать её в журнал</source>
-        <translation>Put a mark on the graph and write it to the journal</translation>
+        <translation>Put a mark on the graph and write it to the comments file</translation>
     </message>
 </context>
 <context>

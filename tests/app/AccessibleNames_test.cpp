@@ -1,8 +1,8 @@
 // Every control of the main window and of the COM port dialog has a name for
 // screen readers and for the tests that find controls by it.
 #include "tests/support/AccessibleNames.h"
-#include "app/KorApp.h"
-#include "app/MainFrame.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
 #include "app/SimDemoUnit.h"
 #include "link/Rs232Port.h"
 #include "platform/SettingsStore.h"
@@ -29,10 +29,10 @@ TEST(AccessibleNames, EveryControlOfTheMainWindowIsNamed) {
     ModalWatcher answers;  // the start-up's messages about the absent unit
     RunOptions options;
     options.port = QStringLiteral("/nonexistent/korvel-tty");
-    CKorApp app(options, MakeSimDemoUnit);
+    Application app(options, MakeSimDemoUnit);
     ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
-    CMainFrame& frame = *app.MainFrame();
-    frame.pControlForm->SetSoundHandler([](SoundKind) {});
+    MainWindow& frame = *app.Window();
+    frame.controlForm->SetSoundHandler([](SoundKind) {});
     ASSERT_TRUE(WaitFor([&] { return frame.isVisible(); }));
 
     EXPECT_EQ("", Lines(UnnamedControls(&frame, true)));
@@ -61,7 +61,7 @@ TEST(AccessibleNames, EveryControlOfTheMainWindowIsNamed) {
 
 TEST(AccessibleNames, EveryControlOfThePortDialogIsNamed) {
     SettingsStore store;
-    CRs232Port port(store);
+    Rs232Port port(store);
     port.DeviceOverride = QStringLiteral("/dev/ttyUSB0");
     PortDialog dialog(port, QStringList{QStringLiteral("/dev/ttyS0")}, nullptr);
     dialog.show();

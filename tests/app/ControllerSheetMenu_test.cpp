@@ -1,12 +1,12 @@
 // "Установки контроллера" from the main window's menu, with the demo unit.
+#include "app/Application.h"
 #include "app/CommandIds.h"
-#include "app/KorApp.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
 #include "app/SimDemoUnit.h"
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/common/JobGate.h"
@@ -28,9 +28,9 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
     ModalWatcher watcher;
     RunOptions options;
     options.demo = true;
-    CKorApp app(options, MakeSimDemoUnit);
+    Application app(options, MakeSimDemoUnit);
     ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
-    CMainFrame& frame = *app.MainFrame();
+    MainWindow& frame = *app.Window();
     ASSERT_TRUE(WaitFor([&] { return frame.isVisible(); }));
     watcher.Clear();
 
@@ -72,10 +72,10 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
             captions << d.caption;
         return captions;
     }()) << "no message: the demo unit took the page";
-    EXPECT_EQ(3, app.Document()->Settings.TankMode);
-    EXPECT_EQ(1256, app.Document()->Settings.TankTempSet);
+    EXPECT_EQ(3, app.Doc()->Settings.TankMode);
+    EXPECT_EQ(1256, app.Doc()->Settings.TankTempSet);
     // The form was refreshed from the document after the apply.
-    EXPECT_EQ(3, frame.pControlForm->TankModeBox()->currentIndex());
+    EXPECT_EQ(3, frame.controlForm->TankModeBox()->currentIndex());
 
     // The unit holds it too, once the page's write has run on the link thread.
     ASSERT_TRUE(WaitFor([&] { return !frame.Jobs().Busy(); }));
@@ -83,7 +83,7 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
     bool read = false;
     bool done = false;
     frame.Jobs().Run(UnitJob{QStringLiteral("read back"),
-                             [&](CBlockLink& link, JobProgress&) {
+                             [&](BlockLink& link, JobProgress&) {
                                  read = link.ReadAllBlocks();
                                  link.UnpackReadImage(&unit);
                              },

@@ -1,9 +1,9 @@
-#include "app/KorApp.h"
-#include "app/MainFrame.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
 #include "engine/MonitorCycle.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "sim/SimUnit.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModalWatcher.h"
@@ -29,21 +29,21 @@ using namespace std::chrono_literals;
 
 class EndToEnd : public testing::Test {
 protected:
-    CKorApp& Start(const RunOptions& options) {
-        app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
+    Application& Start(const RunOptions& options) {
+        app_ = std::make_unique<Application>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
-        Frame().pControlForm->SetSoundHandler([](SoundKind) {});
+        Frame().controlForm->SetSoundHandler([](SoundKind) {});
         return *app_;
     }
     void TearDown() override {
         if (app_)
             app_->ExitInstance();
     }
-    CKorDoc& Doc() { return *app_->Document(); }
-    CMainFrame& Frame() { return *app_->MainFrame(); }
+    Document& Doc() { return *app_->Doc(); }
+    MainWindow& Frame() { return *app_->Window(); }
 
     ModalWatcher watcher_;
-    std::unique_ptr<CKorApp> app_;
+    std::unique_ptr<Application> app_;
 };
 
 TEST_F(EndToEnd, MonitoringTheSimulatedUnitFillsHistoryAndList) {
@@ -59,9 +59,8 @@ TEST_F(EndToEnd, MonitoringTheSimulatedUnitFillsHistoryAndList) {
     EXPECT_GE(unit.Requests(), 9u);  // blocks 7, 8 and 10 per sample
     EXPECT_EQ(Doc().bLinkOk, 1);
     EXPECT_LT(Doc().Samples[0].Time, Doc().Samples[2].Time);
-    EXPECT_EQ(Frame().pMeasurementList->model()->rowCount(),
-              static_cast<int>(Doc().Samples.size()));
-    EXPECT_EQ(Frame().pControlForm->IndicatorState(10), 1);  // link lamp green
+    EXPECT_EQ(Frame().measurementList->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
+    EXPECT_EQ(Frame().controlForm->IndicatorState(10), 1);  // link lamp green
     EXPECT_NE(Frame().StatusPanes()->MessageText(), QStringLiteral("Ошибка связи с контроллером"));
 }
 
@@ -115,7 +114,7 @@ TEST_F(EndToEnd, ClosingDuringAPollLosesNoLogLine) {
     options.monitor = true;
     Start(options);
     Frame().findChild<LogControls*>()->ToggleLogFile();
-    Frame().pControlForm->LogOutputBox()->click();
+    Frame().controlForm->LogOutputBox()->click();
     ASSERT_EQ(Doc().bLogOutput, 1);
 
     ASSERT_TRUE(

@@ -3,7 +3,7 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphAxis.h"
 #include "graph/GraphTable.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "ui/views/GraphSelector.h"
@@ -36,7 +36,7 @@ protected:
         for (int i = 0; i < GraphTable::kGraphCount; ++i)
             graphs[i].Show = i == 2 || i == 3;
         doc.iCurGraph = 3;
-        for (int j = 0; j < CKorDoc::kGraphCount; ++j) {
+        for (int j = 0; j < Document::kGraphCount; ++j) {
             doc.dGraphMin[j] = 0.0;
             doc.dGraphMax[j] = 110.0;
         }
@@ -71,7 +71,7 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     GraphTable graphs;
     ColorTable colours;
     std::unique_ptr<GraphView> view;
@@ -268,7 +268,7 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     GraphTable graphs;
     ColorTable colours;
     ParamTable params;

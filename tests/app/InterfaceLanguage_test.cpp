@@ -13,7 +13,7 @@
 #include "graph/GraphTable.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "pagelogic/PageExchange.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
@@ -121,7 +121,7 @@ ShownTexts Shown() {
     texts.controllerSettings = menu.Action(cmd::kControllerSettings)->text();
     texts.settingsMenu = MenuTitle(menu, 3);
     SettingsStore store;
-    CKorDoc doc(store);
+    Document doc(store);
     ControlForm form(doc);
     for (auto* box : form.findChildren<QCheckBox*>()) {
         if (box->text() == QLatin1String("Monitoring") || box->text() == u"Мониторинг")
@@ -235,9 +235,9 @@ TEST_F(EnglishInterface, StartUpAndReadBackMessagesAreEnglishAndKeepTheSymbols) 
     // A first start: the message of the empty store still names the file.
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc(store);
-    CRs232Port port(store);
-    CBlockLink link(port);
+    Document doc(store);
+    Rs232Port port(store);
+    BlockLink link(port);
     QWidget window;
     SettingsMenuController controller(doc, link, port, store, &window);
     controller.Activate();

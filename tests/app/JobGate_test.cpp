@@ -7,7 +7,7 @@
 #include "engine/LinkThread.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/Pty.h"
 #include "tests/support/RecordingDialogs.h"
@@ -46,10 +46,10 @@ protected:
 
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     Pty pty;
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
     LinkThread linkThread{link};
     QWidget window;
     JobGate gate{linkThread, &window};
@@ -117,8 +117,8 @@ TEST(JobGateCursor, EachJobChoosesWhetherTheWaitCursorShows) {
     for (const bool wanted : {true, false}) {
         SCOPED_TRACE(wanted ? "wait cursor" : "no cursor");
         SettingsStore store;
-        CRs232Port port(store);
-        CBlockLink link(port);
+        Rs232Port port(store);
+        BlockLink link(port);
         LinkThread linkThread(link);
         QWidget window;
         JobGate gate(linkThread, &window);
@@ -126,7 +126,7 @@ TEST(JobGateCursor, EachJobChoosesWhetherTheWaitCursorShows) {
         std::optional<bool> underDone;
         UnitJob job;
         job.waitCursor = wanted;
-        job.work = [](CBlockLink&, JobProgress&) {};
+        job.work = [](BlockLink&, JobProgress&) {};
         job.done = [&] { underDone = QApplication::overrideCursor() != nullptr; };
         gate.Run(std::move(job));
         duringPost = QApplication::overrideCursor() != nullptr;

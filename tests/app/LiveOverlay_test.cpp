@@ -10,7 +10,7 @@
 #include "graph/GraphReadout.h"
 #include "graph/GraphTable.h"
 #include "graph/RateTraces.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -53,7 +53,7 @@ protected:
         for (int i = 0; i < GraphTable::kGraphCount; ++i)
             graphs[i].Show = i == 1 || i == 3;
         doc.iCurGraph = 1;
-        for (int j = 0; j < CKorDoc::kGraphCount; ++j) {
+        for (int j = 0; j < Document::kGraphCount; ++j) {
             doc.dGraphMin[j] = 0.0;
             doc.dGraphMax[j] = 110.0;
         }
@@ -89,7 +89,7 @@ protected:
     // A data log of `samples` samples a second apart from kStart.
     QString WriteLog(const char* name, int samples) {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        CDataLog log;
+        DataLog log;
         EXPECT_TRUE(log.Open(path, params));
         for (int t = 0; t < samples; ++t)
             EXPECT_TRUE(log.WriteLogLine(Sample(t)));
@@ -109,7 +109,7 @@ protected:
     QTemporaryDir dir;
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     GraphTable graphs;
     ColorTable colours;
     ParamTable params;
@@ -202,7 +202,7 @@ TEST_F(LiveOverlayTest, AMarkGoesIntoTheCommentsFileAndShowsAtItsSample) {
     EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_TRUE(dialogs.textQuestions.isEmpty());
 
-    CCommentsFile file;
+    CommentsFile file;
     const QString path = dir.filePath("Comments.txt");
     ASSERT_TRUE(file.Open(path));
     doc.CommentsFile = &file;
@@ -211,7 +211,7 @@ TEST_F(LiveOverlayTest, AMarkGoesIntoTheCommentsFileAndShowsAtItsSample) {
     dialogs.textAnswers << QStringLiteral(" Тело ");
     Action(cmd::kMark)->trigger();
     EXPECT_EQ(dialogs.textChoices.back(), (QStringList{"Головы", "Тело", "Хвосты"}));
-    // The journal's own time text, then the text, in Windows-1251.
+    // The comments file's own time text, then the text, in Windows-1251.
     EXPECT_EQ(FileBytes(path),
               FormatLogTime(kStart.addSecs(30)).toLatin1() + " \xD2\xE5\xEB\xEE\n");
     ASSERT_EQ(controller->Model().Marks().size(), 1u);
@@ -239,7 +239,7 @@ TEST_F(LiveOverlayTest, TheMarksPageChangesTheTextsOfferedAndTheRateWindow) {
         page.OnRemember();
     }
     EXPECT_EQ(controller->Model().RateWindow(), 30.0);
-    CCommentsFile file;
+    CommentsFile file;
     ASSERT_TRUE(file.Open(dir.filePath("Comments.txt")));
     doc.CommentsFile = &file;
     Action(cmd::kMark)->trigger();  // cancelled

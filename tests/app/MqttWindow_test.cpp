@@ -1,10 +1,10 @@
 // The window's MQTT publishing: off until turned on, then the window's
 // monitoring reaches a real broker; the "Удалённый доступ" page checks the
 // MQTT fields with its own and hands the window what it stored.
+#include "app/Application.h"
 #include "app/CommandIds.h"
-#include "app/KorApp.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
 #include "app/MqttController.h"
 #include "app/RemoteController.h"
 #include "app/SimDemoUnit.h"
@@ -44,10 +44,10 @@ TEST(MqttWindowTest, OffUntilTurnedOnThenPublishesTheWindowsMonitoring) {
     RunOptions options;
     options.port = QStringLiteral("/nonexistent/korvel-tty");
     options.monitor = true;
-    CKorApp app(options, MakeSimDemoUnit);
+    Application app(options, MakeSimDemoUnit);
     ASSERT_TRUE(app.InitInstance()) << app.StartError().toStdString();
-    CMainFrame& frame = *app.MainFrame();
-    frame.pControlForm->SetSoundHandler([](SoundKind) {});
+    MainWindow& frame = *app.Window();
+    frame.controlForm->SetSoundHandler([](SoundKind) {});
     frame.Menu().Action(cmd::kTestData)->trigger();
     EXPECT_FALSE(frame.Mqtt().Publishing());
 

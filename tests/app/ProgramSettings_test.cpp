@@ -1,12 +1,12 @@
 // The "Установки программы" sheet on a main window, as the operator uses it.
 #include "app/AppCommands.h"
 #include "app/CommandIds.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
 #include "app/ProgramSettingsController.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/RecordingDialogs.h"
@@ -66,7 +66,7 @@ QStringList TabTexts(const SettingsSheet& sheet) {
 class ProgramSettings : public testing::Test {
 protected:
     void SetUp() override {
-        frame = std::make_unique<CMainFrame>(app, store, doc, port, link);
+        frame = std::make_unique<MainWindow>(app, store, doc, port, link);
         controller = frame->findChild<ProgramSettingsController*>();
         ASSERT_NE(controller, nullptr);
     }
@@ -83,10 +83,10 @@ protected:
     RecordingDialogs dialogs;
     NoAppCommands app;
     SettingsStore store;
-    CKorDoc doc{store};
-    CRs232Port port{store};
-    CBlockLink link{port};
-    std::unique_ptr<CMainFrame> frame;
+    Document doc{store};
+    Rs232Port port{store};
+    BlockLink link{port};
+    std::unique_ptr<MainWindow> frame;
     ProgramSettingsController* controller = nullptr;
 };
 
@@ -200,8 +200,7 @@ TEST_F(ProgramSettings, ANewColumnTitleHeadsTheListAtOnce) {
     EXPECT_EQ(title->text(), "Время");
     title->setText("Секунды");
     Named<QPushButton>(columns, "Применить")->click();
-    EXPECT_EQ(frame->pMeasurementList->model()->headerData(0, Qt::Horizontal).toString(),
-              "Секунды");
+    EXPECT_EQ(frame->measurementList->model()->headerData(0, Qt::Horizontal).toString(), "Секунды");
     EXPECT_EQ(frame->columnTable[0].Name, "Секунды");
     EXPECT_EQ(Named<QComboBox>(columns, "Название колонки")->currentText(), "Секунды");
 
@@ -367,7 +366,7 @@ TEST_F(ProgramSettings, ColoursAndNamesChosenOnTheGraphsPageAreRememberedForTheN
 
     sheet.reset();
     frame.reset();
-    CMainFrame next(app, store, doc, port, link);
+    MainWindow next(app, store, doc, port, link);
     EXPECT_EQ(next.colorTable[3], 10u + 256u * 20u + 65536u * 30u);
     EXPECT_EQ(next.graphTable[0].Show, 0);
     // The page takes at most 30 characters.

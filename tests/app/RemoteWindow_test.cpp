@@ -1,14 +1,14 @@
 // The window's remote view: served while the page turns it on, following the
 // window's monitoring, counting its viewers in the status bar and passing a
 // remote stop on; the page refuses another address than loopback without a token.
+#include "app/Application.h"
 #include "app/CommandIds.h"
-#include "app/KorApp.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
 #include "app/RemoteController.h"
 #include "app/SimDemoUnit.h"
 #include "app/StatusBar.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/SettingsStore.h"
 #include "tests/remote/HttpClient.h"
@@ -43,23 +43,23 @@ protected:
         RunOptions options;
         options.port = QStringLiteral("/nonexistent/korvel-tty");
         options.monitor = true;
-        app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
+        app_ = std::make_unique<Application>(options, MakeSimDemoUnit);
         ASSERT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
-        Frame().pControlForm->SetSoundHandler([](SoundKind) {});
+        Frame().controlForm->SetSoundHandler([](SoundKind) {});
         Frame().Menu().Action(cmd::kTestData)->trigger();
     }
     void TearDown() override {
         if (app_)
             app_->ExitInstance();
     }
-    CMainFrame& Frame() { return *app_->MainFrame(); }
+    MainWindow& Frame() { return *app_->Window(); }
     QJsonObject State(quint16 port) {
         return QJsonDocument::fromJson(Exchange(port, RequestText("GET", "/api/v1/state")).body)
             .object();
     }
 
     ModalWatcher watcher_;
-    std::unique_ptr<CKorApp> app_;
+    std::unique_ptr<Application> app_;
 };
 
 TEST_F(RemoteWindowTest, OffUntilTurnedOnThenServesTheWindowsMonitoring) {

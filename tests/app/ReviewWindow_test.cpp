@@ -64,7 +64,7 @@ protected:
     QString WriteLog(int samples) {
         platform_clock::SetFixed(kStart);
         const QString path = PathOf("run.txt");
-        CDataLog log;
+        DataLog log;
         EXPECT_TRUE(log.Open(path, settings.params));
         for (int t = 0; t < samples; ++t)
             EXPECT_TRUE(log.WriteLogLine(SampleAt(t)));

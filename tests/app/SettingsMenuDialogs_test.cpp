@@ -4,7 +4,7 @@
 #include "desktop/RecentFolders.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "model/SettingsRecord.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
@@ -146,10 +146,10 @@ protected:
 
     QTemporaryDir dir;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     FakeLine line;
-    CBlockLink link{line};
-    CRs232Port port{store};
+    BlockLink link{line};
+    Rs232Port port{store};
     QWidget window;
     SettingsMenuController controller{doc, link, port, store, &window};
 };
@@ -349,12 +349,12 @@ TEST_F(WidgetDialogs, MessageBoxHasTheProgramsCaptionAndOnlyAnOkButton) {
 }
 
 TEST_F(WidgetDialogs, CommentsFileDialogChoosesAnExistingFileWithoutAsking) {
-    const QString existing = Path("journal.txt");
+    const QString existing = Path("comments.txt");
     QFile file(existing);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     SeenFileDialog seen;
-    ModalSteps steps({ChooseFile(seen, dir.path(), QStringLiteral("journal.txt"))});
+    ModalSteps steps({ChooseFile(seen, dir.path(), QStringLiteral("comments.txt"))});
     const QString chosen = OperatorDialogs::Current().SaveFileName(
         &window, CommentsDialog::CommentsFileDialog(QStringLiteral("Comments")));
 

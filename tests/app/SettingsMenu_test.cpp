@@ -1,13 +1,13 @@
 #include "app/SettingsMenuController.h"
 
+#include "app/Application.h"
 #include "app/CommandIds.h"
-#include "app/KorApp.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
 #include "app/StatusBar.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -54,10 +54,10 @@ protected:
     QTemporaryDir dir;
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     SimUnit unit{Quiet(3)};
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
     QWidget window;
     SettingsMenuController controller{doc, link, port, store, &window};
 };
@@ -248,15 +248,15 @@ TEST(SettingsMenuCursor, WaitCursorWhereTheCommandsSayAndNeverUnderAMessage) {
         SCOPED_TRACE(c.name);
         RecordingDialogs dialogs;
         SettingsStore store;
-        CKorDoc doc(store);
+        Document doc(store);
         FakeLine line;  // nothing answers
         QList<bool> cursorDuringExchange;
         line.SetResponder([&](const std::vector<std::uint8_t>&, FakeLine&) {
             const QCursor* cursor = QApplication::overrideCursor();
             cursorDuringExchange << (cursor && cursor->shape() == Qt::WaitCursor);
         });
-        CBlockLink link(line);
-        CRs232Port port(store);
+        BlockLink link(line);
+        Rs232Port port(store);
         QWidget window;
         SettingsMenuController controller(doc, link, port, store, &window);
 
@@ -284,14 +284,14 @@ protected:
     void Start(const QString& device) {
         RunOptions options;
         options.port = device;
-        app = std::make_unique<CKorApp>(options);
+        app = std::make_unique<Application>(options);
         ASSERT_TRUE(app->InitInstance());
-        ASSERT_TRUE(WaitForFrameJobs(*app->MainFrame()));
+        ASSERT_TRUE(WaitForFrameJobs(*app->Window()));
     }
 
     RecordingDialogs dialogs;
     SimUnit unit{Quiet()};
-    std::unique_ptr<CKorApp> app;
+    std::unique_ptr<Application> app;
 };
 
 TEST_F(Activation, EmptyConfigShowsNotInRegistryOnceAndSendsNothing) {
@@ -301,7 +301,7 @@ TEST_F(Activation, EmptyConfigShowsNotInRegistryOnceAndSendsNothing) {
               dialogs.messages.front());
     EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Нет в реестре\n")));
     EXPECT_EQ(0u, unit.Requests());
-    EXPECT_EQ(BlockSettings{}, app->Document()->Settings);
+    EXPECT_EQ(BlockSettings{}, app->Doc()->Settings);
 }
 
 // The box tells how to store the settings; once seen, it offers not to come
@@ -362,8 +362,8 @@ TEST_F(Activation, DifferentUnitAsksAndWritesTheStoredRecordOnlyWhenTold) {
     EXPECT_EQ(QStringList{}, dialogs.messages);
     // The read of the unit, the write and its read-back.
     EXPECT_EQ(27u, unit.Requests());
-    EXPECT_EQ(stored, app->Document()->Settings);
-    ControlForm& form = *app->MainFrame()->pControlForm;
+    EXPECT_EQ(stored, app->Doc()->Settings);
+    ControlForm& form = *app->Window()->controlForm;
     EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
     EXPECT_EQ("70", form.TankValueEdit()->text().toStdString());
     EXPECT_FALSE(form.FormDirty());
@@ -371,7 +371,7 @@ TEST_F(Activation, DifferentUnitAsksAndWritesTheStoredRecordOnlyWhenTold) {
     // Now the unit holds the record: opening by name reads it and sends nothing.
     form.LimitEdit(2)->setText("55");
     app->OpenDocumentFile(QStringLiteral("/tmp/run.dat"));
-    ASSERT_TRUE(WaitForFrameJobs(*app->MainFrame()));
+    ASSERT_TRUE(WaitForFrameJobs(*app->Window()));
     EXPECT_EQ(36u, unit.Requests());
     EXPECT_EQ(1, dialogs.questions.size());
     EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
@@ -393,7 +393,7 @@ TEST_F(Activation, AStoredRecordOutOfRangeIsToldAndNotWritten) {
         QStringLiteral("Номер термометра бака: сохранено 112 — недопустимо, в контроллере 1")))
         << dialogs.messages.front().toStdString();
     EXPECT_EQ(9u, unit.Requests()) << "the unit was read, nothing written";
-    EXPECT_EQ(BlockSettings{}.TankThermIndex, app->Document()->Settings.TankThermIndex);
+    EXPECT_EQ(BlockSettings{}.TankThermIndex, app->Doc()->Settings.TankThermIndex);
 }
 
 TEST_F(Activation, KeepingTheUnitsSettingsTakesThemAndSendsNothing) {
@@ -403,10 +403,10 @@ TEST_F(Activation, KeepingTheUnitsSettingsTakesThemAndSendsNothing) {
     ASSERT_EQ(1, dialogs.questions.size());
     EXPECT_EQ(9u, unit.Requests());  // the eight blocks and the state byte, read
     const BlockSettings defaults;
-    EXPECT_EQ(defaults.TankMode, app->Document()->Settings.TankMode);
-    EXPECT_EQ(defaults.TankTempMax, app->Document()->Settings.TankTempMax);
+    EXPECT_EQ(defaults.TankMode, app->Doc()->Settings.TankMode);
+    EXPECT_EQ(defaults.TankTempMax, app->Doc()->Settings.TankTempMax);
     EXPECT_EQ(QString::number(defaults.TankTempMax / 16.0),
-              app->MainFrame()->pControlForm->LimitEdit(2)->text());
+              app->Window()->controlForm->LimitEdit(2)->text());
     EXPECT_EQ(QStringList{}, dialogs.messages);
 }
 
@@ -418,9 +418,9 @@ TEST_F(Activation, StoredRecordWithoutUnitWritesNothingAndSaysSoInTheStatusBar) 
     Start(QStringLiteral("/nonexistent/korvel-tty"));
     EXPECT_EQ(QStringList{}, dialogs.messages);
     EXPECT_EQ(QStringList{}, dialogs.questions);
-    EXPECT_TRUE(app->MainFrame()->StatusPanes()->currentMessage().startsWith(
+    EXPECT_TRUE(app->Window()->StatusPanes()->currentMessage().startsWith(
         QStringLiteral("Контроллер не отвечает")));
-    EXPECT_EQ(900, app->Document()->Settings.ColTempMax);
+    EXPECT_EQ(900, app->Doc()->Settings.ColTempMax);
 }
 
 TEST_F(Activation, RecordOfAnotherSizeIsRefusedAndNothingSent) {
@@ -434,16 +434,16 @@ TEST_F(Activation, RecordOfAnotherSizeIsRefusedAndNothingSent) {
 // mark is on.
 TEST_F(Activation, ApplyWritesToTheUnitOnlyWithAutoWriteOn) {
     Start(unit.DevicePath());
-    CMainFrame& frame = *app->MainFrame();
+    MainWindow& frame = *app->Window();
     QAction* autoWrite = frame.Menu().Action(cmd::kAutoWrite);
     ASSERT_TRUE(autoWrite->isChecked());
-    ControlForm& form = *frame.pControlForm;
+    ControlForm& form = *frame.controlForm;
 
     form.LimitEdit(2)->setText("45");
     autoWrite->trigger();
     EXPECT_FALSE(autoWrite->isChecked());
     form.ApplyButton()->click();
-    EXPECT_EQ(720, app->Document()->Settings.TankTempMax);
+    EXPECT_EQ(720, app->Doc()->Settings.TankTempMax);
     EXPECT_EQ(0u, unit.Requests());
 
     autoWrite->trigger();

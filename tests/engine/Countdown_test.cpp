@@ -3,7 +3,7 @@
 #include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Report = std::pair<CCountdown::StopReport, int>;
+using Report = std::pair<Countdown::StopReport, int>;
 
 SimOptions Quiet() {
     SimOptions options;
@@ -36,7 +36,7 @@ public:
 class CountdownTest : public testing::Test {
 protected:
     CountdownTest() {
-        countdown.SetStopReporter([this](CCountdown::StopReport report, int failures) {
+        countdown.SetStopReporter([this](Countdown::StopReport report, int failures) {
             reports.emplace_back(report, failures);
         });
     }
@@ -53,9 +53,9 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     HeldJobs jobs;
-    CCountdown countdown{doc, jobs};
+    Countdown countdown{doc, jobs};
     std::vector<Report> reports;
 };
 
@@ -157,7 +157,7 @@ TEST_F(CountdownTest, AnswerArrivingAfterStopPressedIsIgnored) {
     ASSERT_EQ(jobs.jobs.size(), 1u);
     countdown.Stop(0, 0);
     jobs.jobs.front().done();
-    EXPECT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Abandoned, 0}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Abandoned, 0}}));
     EXPECT_FALSE(countdown.StopPending());
     countdown.Step();
     EXPECT_EQ(jobs.jobs.size(), 1u);
@@ -169,13 +169,13 @@ TEST_F(CountdownTest, OptionSwitchedOffDuringTheRetriesEndsThem) {
     countdown.Step();
     ASSERT_EQ(jobs.jobs.size(), 1u);
     jobs.jobs.front().done();  // not acknowledged
-    ASSERT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Failed, 1}}));
+    ASSERT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Failed, 1}}));
     doc.bTimerStop = 0;
     countdown.Step();
     countdown.Step();
     EXPECT_EQ(jobs.jobs.size(), 1u);
     EXPECT_FALSE(countdown.StopPending());
-    EXPECT_EQ(reports.back(), Report(CCountdown::StopReport::Abandoned, 1));
+    EXPECT_EQ(reports.back(), Report(Countdown::StopReport::Abandoned, 1));
     EXPECT_TRUE(countdown.Expired()) << "still beeping";
 }
 
@@ -194,7 +194,7 @@ protected:
     CountdownAgainstUnit() {
         started = sim.StartPty();
         port.DeviceOverride = sim.DevicePath();
-        countdown.SetStopReporter([this](CCountdown::StopReport report, int failures) {
+        countdown.SetStopReporter([this](Countdown::StopReport report, int failures) {
             reports.emplace_back(report, failures);
         });
         doc.bTimerStop = 1;
@@ -214,13 +214,13 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     SimUnit sim{Quiet()};
     bool started = false;
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
     DirectJobRunner jobs{link};
-    CCountdown countdown{doc, jobs};
+    Countdown countdown{doc, jobs};
     std::vector<Report> reports;
 };
 
@@ -231,7 +231,7 @@ TEST_F(CountdownAgainstUnit, AcknowledgedStopIsSentOnce) {
     RunOut();
     EXPECT_EQ(UnitState() & 0x11, 0x11);
     EXPECT_EQ(doc.bStoppedByTimer, 1);
-    EXPECT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Acknowledged, 0}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Acknowledged, 0}}));
     EXPECT_FALSE(countdown.StopPending());
 
     const auto served = sim.Requests();
@@ -248,14 +248,14 @@ TEST_F(CountdownAgainstUnit, UnacknowledgedStopIsSentAgainEachTickUntilAcknowled
     RunOut();
     EXPECT_EQ(doc.bStoppedByTimer, 1);
     EXPECT_TRUE(countdown.StopPending());
-    EXPECT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Failed, 1}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Failed, 1}}));
 
     countdown.Step();
-    EXPECT_EQ(reports.back(), Report(CCountdown::StopReport::Failed, 2));
+    EXPECT_EQ(reports.back(), Report(Countdown::StopReport::Failed, 2));
 
     sim.Control(QStringLiteral("fault off"));
     countdown.Step();
-    EXPECT_EQ(reports.back(), Report(CCountdown::StopReport::Acknowledged, 2));
+    EXPECT_EQ(reports.back(), Report(Countdown::StopReport::Acknowledged, 2));
     EXPECT_FALSE(countdown.StopPending());
     EXPECT_EQ(UnitState() & 0x11, 0x11);
 
@@ -277,8 +277,8 @@ TEST_F(CountdownAgainstUnit, StopPressedEndsTheRetries) {
     countdown.Step();
     countdown.Step();
     EXPECT_EQ(sim.Requests(), served);
-    EXPECT_EQ(reports, (std::vector<Report>{{CCountdown::StopReport::Failed, 1},
-                                            {CCountdown::StopReport::Abandoned, 1}}));
+    EXPECT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Failed, 1},
+                                            {Countdown::StopReport::Abandoned, 1}}));
     EXPECT_EQ(UnitState() & 0x01, 0) << "the unit was never stopped";
     EXPECT_EQ(doc.bStoppedByTimer, 0);
 }

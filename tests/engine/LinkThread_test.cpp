@@ -9,7 +9,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/DataSample.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -89,14 +89,14 @@ public:
 TEST(LinkThread, JobsRunInOrderOffTheCallerAndTheirDonesComeBackInOrder) {
     GatedLine line;
     line.Open();
-    CBlockLink link(line);
+    BlockLink link(line);
     LinkThread jobs(link);
     std::vector<int> order;  // touched only on this thread
     std::vector<Qt::HANDLE> workThreads(5);
     std::vector<Qt::HANDLE> doneThreads;
     for (int i = 0; i < 5; ++i) {
         UnitJob job;
-        job.work = [&workThreads, i](CBlockLink&, JobProgress&) {
+        job.work = [&workThreads, i](BlockLink&, JobProgress&) {
             workThreads[i] = QThread::currentThreadId();
         };
         job.done = [&order, &doneThreads, i] {
@@ -116,11 +116,11 @@ TEST(LinkThread, JobsRunInOrderOffTheCallerAndTheirDonesComeBackInOrder) {
 
 TEST(LinkThread, ShutdownWaitsForTheRunningJobAndRunsItsDone) {
     GatedLine line;
-    CBlockLink link(line);
+    BlockLink link(line);
     LinkThread jobs(link);
     bool done = false;
     UnitJob job;
-    job.work = [](CBlockLink& l, JobProgress&) {
+    job.work = [](BlockLink& l, JobProgress&) {
         std::uint8_t reply[9];
         l.ReadBlock(7, sizeof reply, reply);
     };
@@ -139,7 +139,7 @@ TEST(LinkThread, ShutdownWaitsForTheRunningJobAndRunsItsDone) {
 
     // Refused once shut down.
     bool late = false;
-    jobs.Run(UnitJob{QString(), [&](CBlockLink&, JobProgress&) { late = true; }, {}});
+    jobs.Run(UnitJob{QString(), [&](BlockLink&, JobProgress&) { late = true; }, {}});
     EXPECT_FALSE(jobs.Busy());
     EXPECT_FALSE(late);
 }
@@ -151,7 +151,7 @@ protected:
         doc.TimerPeriod = 1;
     }
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     StatusRecorder sink;
 };
 
@@ -159,9 +159,9 @@ protected:
 // second poll waits behind it, and the retry counting sees one period.
 TEST_F(ThreadedCycle, APollLongerThanItsPeriodSkipsTheNextTick) {
     GatedLine line;
-    CBlockLink link(line);
+    BlockLink link(line);
     LinkThread jobs(link);
-    CMonitorCycle cycle(doc, jobs, sink);
+    MonitorCycle cycle(doc, jobs, sink);
 
     cycle.Tick();  // poll 1 goes out and hangs
     ASSERT_TRUE(WaitFor([&] { return line.SomeoneWaits(); }));
@@ -190,11 +190,11 @@ TEST_F(ThreadedCycle, APollLongerThanItsPeriodSkipsTheNextTick) {
 TEST_F(ThreadedCycle, ASilentUnitLeavesTheEventLoopFree) {
     Pty pty;  // nobody answers
     ASSERT_TRUE(pty.Ok());
-    CRs232Port port(store);
+    Rs232Port port(store);
     port.DeviceOverride = pty.Path();
-    CBlockLink link(port);
+    BlockLink link(port);
     LinkThread jobs(link);
-    CMonitorCycle cycle(doc, jobs, sink);
+    MonitorCycle cycle(doc, jobs, sink);
 
     int firedDuringPoll = 0;
     QTimer timer;
@@ -224,11 +224,11 @@ TEST_F(ThreadedCycle, AHistoryClearedDuringAPollGetsNoSampleFromTheFuture) {
     options.emulateBaud = true;
     SimUnit unit(options);
     ASSERT_TRUE(unit.StartPty());
-    CRs232Port port(store);
+    Rs232Port port(store);
     port.DeviceOverride = unit.DevicePath();
-    CBlockLink link(port);
+    BlockLink link(port);
     LinkThread jobs(link);
-    CMonitorCycle cycle(doc, jobs, sink);
+    MonitorCycle cycle(doc, jobs, sink);
     doc.iCurTime = 500;
     cycle.Tick();
     ASSERT_TRUE(cycle.PollInFlight());
@@ -261,7 +261,7 @@ protected:
 
 TEST_F(BackgroundLog, LinesReachTheFileInSampleOrderAndCountOnlyOnceWritten) {
     const QString path = Path("run.txt");
-    CDataLog log;
+    DataLog log;
     log.WriteInBackground();
     ASSERT_TRUE(log.Open(path, table));
     for (int t = 0; t < 50; ++t)
@@ -284,7 +284,7 @@ TEST_F(BackgroundLog, LinesReachTheFileInSampleOrderAndCountOnlyOnceWritten) {
 // back once, and the lines not written are not counted.
 TEST_F(BackgroundLog, AFailedLineIsToldOnceAndNothingAfterItIsWritten) {
     const QString path = Path("run.txt");
-    CDataLog log;
+    DataLog log;
     log.WriteInBackground();
     ASSERT_TRUE(log.Open(path, table));
     ASSERT_TRUE(log.WriteLogLine(At(0)));
@@ -316,13 +316,13 @@ TEST_F(ThreadedCycle, ShuttingDownDuringAPollLosesNoLogLine) {
     options.emulateBaud = true;  // a poll takes some 60 ms on the line
     SimUnit unit(options);
     ASSERT_TRUE(unit.StartPty());
-    CRs232Port port(store);
+    Rs232Port port(store);
     port.DeviceOverride = unit.DevicePath();
-    CBlockLink link(port);
+    BlockLink link(port);
     QTemporaryDir dir;
     const QString path = dir.filePath("run.txt");
     ParamTable table;
-    CDataLog log;
+    DataLog log;
     log.WriteInBackground();
     ASSERT_TRUE(log.Open(path, table));
     doc.LogFile = &log;
@@ -330,7 +330,7 @@ TEST_F(ThreadedCycle, ShuttingDownDuringAPollLosesNoLogLine) {
     doc.bLogOutput = 1;
     {
         LinkThread jobs(link);
-        CMonitorCycle cycle(doc, jobs, sink);
+        MonitorCycle cycle(doc, jobs, sink);
         cycle.Tick();
         ASSERT_TRUE(WaitFor([&] { return doc.Samples.size() == 1; }));
         cycle.Tick();

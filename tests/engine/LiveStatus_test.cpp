@@ -1,5 +1,5 @@
 #include "engine/LiveStatus.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST(LiveStatus, LampsTextAndIconsFollowTheDocument) {
     SettingsStore store;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        CKorDoc doc(store);
+        Document doc(store);
         doc.bMonitoring = c.monitoring;
         doc.bLinkOk = c.linkOk;
         doc.LiveLimitFlags = c.limit;

@@ -4,8 +4,8 @@
 #include "files/DataLog.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
+#include "model/Document.h"
 #include "model/DocumentObserver.h"
-#include "model/KorDoc.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
@@ -86,7 +86,7 @@ const std::string kBusyState = "09 12 05 01 00 30 4B 1E 00 64 E1";
 const std::string kBusyAdc = "0A 00 00 00 00 03 02 00 00 00 00 F0";
 
 // The document holds the live bytes of kBusyState and kBusyAdc.
-void ExpectBusyLiveFlags(const CKorDoc& doc) {
+void ExpectBusyLiveFlags(const Document& doc) {
     EXPECT_EQ(doc.Settings.UnitState, 0x12);
     EXPECT_EQ(doc.LiveLimitFlags, 0x05);
     EXPECT_EQ(doc.LiveAlarmFlags, 0x01);
@@ -127,11 +127,11 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     FakeLine line;
-    CBlockLink link{line};
+    BlockLink link{line};
     Recorder shown;
-    CMonitorCycle cycle{doc, &link, shown};
+    MonitorCycle cycle{doc, &link, shown};
     std::map<std::uint8_t, std::string> unit;
 };
 
@@ -199,7 +199,7 @@ TEST_F(MonitorCycleTest, ThermometerIndexPicksAWordOfTheMeasurementBlock) {
     }
 }
 
-std::vector<int> SampleTimes(const CKorDoc& doc) {
+std::vector<int> SampleTimes(const Document& doc) {
     std::vector<int> times;
     for (const DataSample& s : doc.Samples)
         times.push_back(s.Time);
@@ -218,10 +218,10 @@ TEST_F(MonitorCycleTest, TicksPollOncePerPeriodAndSamplesCarryThePreviousTickCou
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
-        CKorDoc d(store);
+        Document d(store);
         d.TimerPeriod = c.period;
         d.bMonitoring = 1;
-        CMonitorCycle testData(d, nullptr, shown);
+        MonitorCycle testData(d, nullptr, shown);
         testData.bTestData = true;
         for (int i = 0; i < c.ticks; ++i)
             testData.Tick();
@@ -400,7 +400,7 @@ TEST_F(MonitorCycleTest, APollAnsweredAfterMonitoringWasSwitchedOffIsDropped) {
     } held;
     AnswerAll();
     unit[7] = kBusyState;  // alarms, so a sound would play
-    CMonitorCycle onThread{doc, held, shown};
+    MonitorCycle onThread{doc, held, shown};
     onThread.PollUnit();
     ASSERT_EQ(1u, held.jobs.size());
     shown.Take();
@@ -617,7 +617,7 @@ TEST_F(MonitorCycleTest, ActivityLampTurnsOneStepPerSample) {
 }
 
 TEST_F(MonitorCycleTest, WithoutALinkARealPollFails) {
-    CMonitorCycle noLink(doc, nullptr, shown);
+    MonitorCycle noLink(doc, nullptr, shown);
     noLink.PollUnit();
     EXPECT_EQ(shown.Take(), kFailureEvents);
     EXPECT_EQ(doc.iRetryLeft, 2);
@@ -626,11 +626,11 @@ TEST_F(MonitorCycleTest, WithoutALinkARealPollFails) {
 TEST_F(MonitorCycleTest, ALineSettingThePortRefusesIsNamedInTheFailureMessage) {
     Pty pty;
     ASSERT_TRUE(pty.Ok());
-    CRs232Port port(store);
+    Rs232Port port(store);
     port.DeviceName = pty.Path();
     port.NumStopBits = 1;
-    CBlockLink portLink(port);
-    CMonitorCycle onPort(doc, &portLink, shown);
+    BlockLink portLink(port);
+    MonitorCycle onPort(doc, &portLink, shown);
 
     onPort.PollUnit();
     const std::string refused =
@@ -659,7 +659,7 @@ protected:
     QTemporaryDir dir;
     QString path = dir.filePath("run.txt");
     ParamTable table;
-    CDataLog log;
+    DataLog log;
 };
 
 TEST_F(MonitorLogTest, ALineIsWrittenPerSampleOnlyWhileOpenAndSwitchedOn) {

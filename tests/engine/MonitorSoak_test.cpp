@@ -8,7 +8,7 @@
 #include "files/DocumentLog.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
@@ -79,7 +79,7 @@ struct Flags {
     std::uint8_t unitState, limit, alarm, adc, adcAlarm;
     bool operator==(const Flags&) const = default;
 };
-Flags FlagsOf(const CKorDoc& doc) {
+Flags FlagsOf(const Document& doc) {
     return {doc.Settings.UnitState, doc.LiveLimitFlags, doc.LiveAlarmFlags, doc.LiveAdcFlags,
             doc.LiveAdcAlarmFlags};
 }
@@ -129,16 +129,16 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     control("set tank " + std::to_string(TankValue(0)));
 
     SettingsStore store;
-    CRs232Port port(store);
+    Rs232Port port(store);
     port.DeviceOverride = linkPath;
-    CBlockLink link(port);
-    CKorDoc doc(store);
+    BlockLink link(port);
+    Document doc(store);
     doc.TimerPeriod = 1;
     doc.MonRetryNum = 3;
     doc.MonRetryPauseNum = 2;
     doc.bMonitoring = 1;
     FailureCount sink;
-    CMonitorCycle cycle(doc, &link, sink);
+    MonitorCycle cycle(doc, &link, sink);
 
     // What the unit sends while nothing is spoiled.
     ASSERT_TRUE(WaitFor([&] {
@@ -151,7 +151,7 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     const Flags referenceFlags = FlagsOf(doc);
 
     const ParamTable table;
-    CDataLog log;
+    DataLog log;
     const QString logPath = folder.filePath(QStringLiteral("soak.log"));
     ASSERT_TRUE(log.Open(logPath, table)) << log.LastError().toStdString();
     document_log::Attach(doc, log);

@@ -2,7 +2,7 @@
 
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -110,8 +110,8 @@ struct UnitOnPty {
 
     SimUnit sim;
     bool started = false;
-    CRs232Port port;
-    CBlockLink link{port};
+    Rs232Port port;
+    BlockLink link{port};
 };
 
 // What a read of all blocks gives into a default record after Changed() was
@@ -138,13 +138,13 @@ BlockSettings ReadBackIntoDefaults() {
 class AgainstUnit : public testing::Test {
 protected:
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
 };
 
 TEST_F(AgainstUnit, WriteAllThenReadAllBringsTheSettingsBack) {
     UnitOnPty unit(store);
     ASSERT_TRUE(unit.started) << unit.sim.ErrorText().toStdString();
-    CSettingsCommands commands(doc, unit.link, store);
+    SettingsCommands commands(doc, unit.link, store);
 
     doc.Settings = Changed();
     const CommandResult written = commands.WriteAllSettings();
@@ -166,7 +166,7 @@ TEST_F(AgainstUnit, EepromCommitKeepsWhatTheUnitHoldsAcrossItsRestart) {
     {
         UnitOnPty unit(store, options);
         ASSERT_TRUE(unit.started);
-        CSettingsCommands commands(doc, unit.link, store);
+        SettingsCommands commands(doc, unit.link, store);
         doc.Settings = Changed();
         ASSERT_TRUE(commands.WriteAllSettings().ok);
         const CommandResult committed = commands.CommitEeprom();
@@ -175,7 +175,7 @@ TEST_F(AgainstUnit, EepromCommitKeepsWhatTheUnitHoldsAcrossItsRestart) {
     }
     UnitOnPty restarted(store, options);
     ASSERT_TRUE(restarted.started);
-    CSettingsCommands commands(doc, restarted.link, store);
+    SettingsCommands commands(doc, restarted.link, store);
     doc.Settings = BlockSettings{};
     ASSERT_TRUE(commands.ReadAllSettings().ok);
     EXPECT_EQ(RecordBytes(ReadBackIntoDefaults()).toHex(' ').toStdString(),
@@ -197,7 +197,7 @@ TEST_F(AgainstUnit, FirmwareVersionText) {
         SCOPED_TRACE(c.text);
         UnitOnPty unit(store, Quiet(c.major, c.minor));
         ASSERT_TRUE(unit.started);
-        CSettingsCommands commands(doc, unit.link, store);
+        SettingsCommands commands(doc, unit.link, store);
         const CommandResult result = commands.ReadFirmwareVersion();
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(Messages{QString::fromUtf8(c.text)}, result.messages);
@@ -210,7 +210,7 @@ TEST_F(AgainstUnit, SilentUnitGivesBothWriteMessages) {
     UnitOnPty unit(store);
     ASSERT_TRUE(unit.started);
     ASSERT_EQ("ok", unit.sim.Control("fault silent rate 1").toStdString());
-    CSettingsCommands commands(doc, unit.link, store);
+    SettingsCommands commands(doc, unit.link, store);
 
     const CommandResult result = commands.WriteAllSettings();
     EXPECT_FALSE(result.ok);
@@ -228,7 +228,7 @@ FakeLine::Responder AnsweringUnit(std::set<int> silent = {}) {
             const std::uint8_t code = frame.at(1);
             if (silent.count(code))
                 return;
-            const std::size_t n = CBlockLink::ReadBlockLength(code);
+            const std::size_t n = BlockLink::ReadBlockLength(code);
             std::vector<std::uint8_t> reply(n + 1, 0);
             reply[0] = static_cast<std::uint8_t>(n);
             if (code == 0) {
@@ -250,10 +250,10 @@ FakeLine::Responder AnsweringUnit(std::set<int> silent = {}) {
 class OnFakeLine : public testing::Test {
 protected:
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     FakeLine line;
-    CBlockLink link{line};
-    CSettingsCommands commands{doc, link, store};
+    BlockLink link{line};
+    SettingsCommands commands{doc, link, store};
 };
 
 TEST_F(OnFakeLine, RegistrySaveThenLoadSendsAllEightBlocksAndTheWholeStateByte) {
@@ -272,14 +272,14 @@ TEST_F(OnFakeLine, RegistrySaveThenLoadSendsAllEightBlocksAndTheWholeStateByte) 
     EXPECT_EQ(Changed(), doc.Settings);
 
     FakeLine referenceLine;
-    CBlockLink reference(referenceLine);
+    BlockLink reference(referenceLine);
     reference.PackSettings(Changed());
     const auto& frames = line.Writes();
     ASSERT_EQ(9u, frames.size());
     std::size_t offset = 0;
     for (std::uint8_t code = 0; code < 8; ++code) {
         SCOPED_TRACE(code);
-        const std::size_t n = CBlockLink::WriteBlockLength(code);
+        const std::size_t n = BlockLink::WriteBlockLength(code);
         ASSERT_EQ(n + 3, frames[code].size());
         EXPECT_EQ(0xF1 + n, frames[code][0]);
         EXPECT_EQ(code, frames[code][1]);
@@ -312,7 +312,7 @@ TEST_F(OnFakeLine, RegistryRecordMissingOrOfAnotherSizeSendsNothing) {
             local.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet, bytes);
         }
         doc.Settings = BlockSettings{};
-        CSettingsCommands onLocal(doc, link, local);
+        SettingsCommands onLocal(doc, link, local);
 
         const CommandResult result = onLocal.LoadFromRegistry();
 
@@ -360,18 +360,16 @@ TEST_F(OnFakeLine, ARecordOutOfRangeIsNotWrittenAndNamesEachValue) {
 TEST_F(OnFakeLine, DeadUnitMessages) {
     struct Case {
         const char* name;
-        std::function<CommandResult(CSettingsCommands&)> run;
+        std::function<CommandResult(SettingsCommands&)> run;
         Messages messages;
     };
     const Case cases[] = {
-        {"read all", &CSettingsCommands::ReadAllSettings, {"Ошибка чтения из блока 1"}},
-        {"firmware",
-         &CSettingsCommands::ReadFirmwareVersion,
-         {"Ошибка при чтении данных из блока"}},
+        {"read all", &SettingsCommands::ReadAllSettings, {"Ошибка чтения из блока 1"}},
+        {"firmware", &SettingsCommands::ReadFirmwareVersion, {"Ошибка при чтении данных из блока"}},
         {"write all",
-         &CSettingsCommands::WriteAllSettings,
+         &SettingsCommands::WriteAllSettings,
          {"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок "}},
-        {"EEPROM", &CSettingsCommands::CommitEeprom, {"Ошибка команды записи в ПЗУ блока"}},
+        {"EEPROM", &SettingsCommands::CommitEeprom, {"Ошибка команды записи в ПЗУ блока"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

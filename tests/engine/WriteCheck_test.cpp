@@ -43,8 +43,8 @@ protected:
 
     SettingsStore store;
     SimUnit sim{Quiet()};
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
 };
 
 TEST_F(ReadBack, AUnitThatKeepsWhatWasWrittenPassesAndEachWriteIsReadOnce) {
@@ -79,7 +79,7 @@ TEST_F(ReadBack, AUnitThatStoresAnotherValueIsNamedByBlockByteAndBothValues) {
 TEST_F(ReadBack, ASilentUnitAfterTheWriteSaysTheWriteWasNotChecked) {
     link.PackSettings(Written());
     ASSERT_TRUE(link.WriteAllBlocks());
-    const CBlockLink::WriteImage sent = link.writeImage();
+    const BlockLink::WriteImage sent = link.writeImage();
     ASSERT_EQ("ok", sim.Control("fault silent 1").toStdString());
     const CommandResult result = write_check::ReadBack(link, sent, std::nullopt, nullptr);
     EXPECT_FALSE(result.ok);
@@ -93,9 +93,9 @@ TEST_F(ReadBack, ASilentUnitAfterTheWriteSaysTheWriteWasNotChecked) {
 TEST_F(ReadBack, ComparesTheWrittenSettingsAndLeavesTheUnitsOwnBytesAlone) {
     link.PackSettings(Written());
     ASSERT_TRUE(link.WriteAllBlocks());
-    const CBlockLink::WriteImage sent = link.writeImage();
+    const BlockLink::WriteImage sent = link.writeImage();
     ASSERT_TRUE(link.ReadAllBlocks());
-    const CBlockLink::ReadImage unit = link.readImage();
+    const BlockLink::ReadImage unit = link.readImage();
     ASSERT_EQ(std::vector<write_check::Difference>{}, write_check::CompareBlocks(sent, unit));
 
     struct Case {
@@ -129,7 +129,7 @@ TEST_F(ReadBack, ComparesTheWrittenSettingsAndLeavesTheUnitsOwnBytesAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CBlockLink::ReadImage changed = unit;
+        BlockLink::ReadImage changed = unit;
         changed[param_image::ReadImageOffset(c.place)] = 0x41;
         const auto differences = write_check::CompareBlocks(sent, changed);
         if (c.reported) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(CommentMarks, LinesThatBeginWithTheJournalsTimeAreMarks) {
+TEST(CommentMarks, LinesThatBeginWithTheCommentsFilesTimeAreMarks) {
     struct Case {
         const char* line;
         bool mark;
@@ -37,7 +37,7 @@ TEST(CommentMarks, LinesThatBeginWithTheJournalsTimeAreMarks) {
     }
 }
 
-TEST(CommentMarks, AMarkLineIsTheTimeTheJournalInsertsAndReadsBack) {
+TEST(CommentMarks, AMarkLineIsTheTimeTheCommentsDialogInsertsAndReadsBack) {
     const QDateTime time(QDate(2026, 12, 31), QTime(8, 5, 9));
     const QString line = comment_marks::MarkLine(time, QStringLiteral(" Хвосты "));
     EXPECT_EQ(line, FormatLogTime(time) + QStringLiteral(" Хвосты"));
@@ -47,7 +47,7 @@ TEST(CommentMarks, AMarkLineIsTheTimeTheJournalInsertsAndReadsBack) {
     EXPECT_EQ(mark.text, QStringLiteral("Хвосты"));
 }
 
-TEST(CommentMarks, AJournalFileGivesItsMarksInOrderAndAFileThatIsNoneIsRefused) {
+TEST(CommentMarks, ACommentsFileGivesItsMarksInOrderAndAFileThatIsNoneIsRefused) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Comments.txt");
     // Windows-1251, with both kinds of line end and a remark between the marks.
@@ -57,15 +57,15 @@ TEST(CommentMarks, AJournalFileGivesItsMarksInOrderAndAFileThatIsNoneIsRefused) 
                    "Tuesday, March 05, 2024 9:37:40 \xD2\xE5\xEB\xEE\n");
     std::vector<CommentMark> marks;
     QString error;
-    ASSERT_TRUE(comment_marks::ReadJournal(path, marks, error)) << error.toStdString();
+    ASSERT_TRUE(comment_marks::ReadCommentMarks(path, marks, error)) << error.toStdString();
     ASSERT_EQ(marks.size(), 2u);
     EXPECT_EQ(marks[0].text, QStringLiteral("Головы"));
     EXPECT_EQ(marks[1].text, QStringLiteral("Тело"));
     EXPECT_EQ(marks[0].time.secsTo(marks[1].time), 30 * 60 + 37);
 
-    EXPECT_FALSE(comment_marks::ReadJournal(dir.path(), marks, error));
+    EXPECT_FALSE(comment_marks::ReadCommentMarks(dir.path(), marks, error));
     EXPECT_EQ(error, QStringLiteral("Error open %1").arg(dir.path()));
-    EXPECT_FALSE(comment_marks::ReadJournal(dir.filePath("none.txt"), marks, error));
+    EXPECT_FALSE(comment_marks::ReadCommentMarks(dir.filePath("none.txt"), marks, error));
 }
 
 }  // namespace

@@ -15,15 +15,15 @@
 
 namespace {
 
-class CommentsFile : public testing::Test {
+class CommentsFileTest : public testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    CCommentsFile file;
+    CommentsFile file;
 };
 
-TEST_F(CommentsFile, EveryLineEndIsOneLf) {
+TEST_F(CommentsFileTest, EveryLineEndIsOneLf) {
     struct Case {
         const char* name;
         QString text;
@@ -47,7 +47,7 @@ TEST_F(CommentsFile, EveryLineEndIsOneLf) {
     }
 }
 
-TEST_F(CommentsFile, AppendsAfterWhatIsThereAndCreatesAMissingFile) {
+TEST_F(CommentsFileTest, AppendsAfterWhatIsThereAndCreatesAMissingFile) {
     const QString old = Path("old.txt");
     WriteFileBytes(old, "earlier\r\n");
     ASSERT_TRUE(file.Open(old));
@@ -61,7 +61,7 @@ TEST_F(CommentsFile, AppendsAfterWhatIsThereAndCreatesAMissingFile) {
     EXPECT_EQ(FileBytes(fresh), QByteArray());
 }
 
-TEST_F(CommentsFile, WhatIsNotAPlainWritableFileIsRefused) {
+TEST_F(CommentsFileTest, WhatIsNotAPlainWritableFileIsRefused) {
     const QString fifo = Path("fifo");
     ASSERT_EQ(0, ::mkfifo(QFile::encodeName(fifo).constData(), 0600));
     const QString locked = Path("locked.txt");
@@ -82,7 +82,7 @@ TEST_F(CommentsFile, WhatIsNotAPlainWritableFileIsRefused) {
     EXPECT_EQ(FileBytes(locked), QByteArray("kept\n"));
 }
 
-TEST_F(CommentsFile, FullDiskLeavesNoPartOfTheEntryAndTheFileOpen) {
+TEST_F(CommentsFileTest, FullDiskLeavesNoPartOfTheEntryAndTheFileOpen) {
     const QString path = Path("c.txt");
     ASSERT_TRUE(file.Open(path));
     ASSERT_TRUE(file.Append(QStringLiteral("first")));
@@ -100,7 +100,7 @@ TEST_F(CommentsFile, FullDiskLeavesNoPartOfTheEntryAndTheFileOpen) {
     EXPECT_EQ(FileBytes(path), QByteArray("first\nsecond entry\n"));
 }
 
-TEST_F(CommentsFile, RemovedOrReplacedFileIsClosedAndSaysSo) {
+TEST_F(CommentsFileTest, RemovedOrReplacedFileIsClosedAndSaysSo) {
     const QString path = Path("c.txt");
     for (bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replaced" : "removed");
@@ -116,7 +116,7 @@ TEST_F(CommentsFile, RemovedOrReplacedFileIsClosedAndSaysSo) {
     }
 }
 
-TEST_F(CommentsFile, FileMadeReadOnlyIsNotWrittenAndStaysOpen) {
+TEST_F(CommentsFileTest, FileMadeReadOnlyIsNotWrittenAndStaysOpen) {
     const QString path = Path("c.txt");
     ASSERT_TRUE(file.Open(path));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0444));

@@ -59,7 +59,7 @@ protected:
         return path;
     }
     DataLogContents ReadOk(const QString& path, int period = 1) {
-        CDataLogReader reader(table_, period);
+        DataLogReader reader(table_, period);
         EXPECT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
         return reader.TakeContents();
     }
@@ -79,7 +79,7 @@ TEST_F(DataLogReaderTest, ReadsBackWhatTheLogWrote) {
     for (int t = 0; t < 120; ++t)
         samples.push_back(SampleAt(t == 0 ? 0 : t + 100));  // a gap after the first
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     ASSERT_TRUE(log.Open(path, table_));
     for (const DataSample& s : samples)
         ASSERT_TRUE(log.WriteLogLine(s));
@@ -95,7 +95,7 @@ TEST_F(DataLogReaderTest, ReadsBackWhatTheLogWrote) {
     EXPECT_EQ(contents.skippedCount, 0);
     EXPECT_EQ(contents.lines, 2 + 120 + 2);
     ASSERT_EQ(contents.runs.size(), 1u);
-    const CLogRun& run = contents.runs.front();
+    const LogRun& run = contents.runs.front();
     EXPECT_EQ(run.StartTime(), kStart);
     EXPECT_EQ(run.StopTime(), kStart.addSecs(400));
     ASSERT_EQ(run.Columns().size(), 16u);
@@ -123,7 +123,7 @@ TEST_F(DataLogReaderTest, TimesComeFromTheTimeColumnElseFromThePeriod) {
                                 "   504\t 12.00\n";
     const DataLogContents timed = ReadOk(FileWith(withTime), 5);
     ASSERT_EQ(timed.runs.size(), 1u);
-    const CLogRun& a = timed.runs.front();
+    const LogRun& a = timed.runs.front();
     ASSERT_EQ(a.Samples(), 3);
     EXPECT_EQ(a.Time(0), 0.0);
     EXPECT_EQ(a.Time(1), 3.0);
@@ -138,7 +138,7 @@ TEST_F(DataLogReaderTest, TimesComeFromTheTimeColumnElseFromThePeriod) {
                              "     0\t 10.00\n"
                              "     1\t 10.00\n";
     const DataLogContents resumed = ReadOk(FileWith(reset), 5);
-    const CLogRun& r = resumed.runs.front();
+    const LogRun& r = resumed.runs.front();
     ASSERT_EQ(r.Samples(), 4);
     const double times[] = {0, 2, 7, 8};
     const double logged[] = {100, 102, 0, 1};
@@ -153,7 +153,7 @@ TEST_F(DataLogReaderTest, TimesComeFromTheTimeColumnElseFromThePeriod) {
                                 "   503\t 11.00\n"
                                 " 503.5\t 12.00\n";
     const DataLogContents fractional = ReadOk(FileWith(fraction), 5);
-    const CLogRun& f = fractional.runs.front();
+    const LogRun& f = fractional.runs.front();
     ASSERT_EQ(f.Samples(), 3);
     EXPECT_EQ(f.Time(1), 3.0);
     EXPECT_EQ(f.Time(2), 3.5);
@@ -163,7 +163,7 @@ TEST_F(DataLogReaderTest, TimesComeFromTheTimeColumnElseFromThePeriod) {
     const QByteArray withoutTime =
         kStartLine + "\xD2\xE1\xE0\xEA\n" + " 10.00\n" + " 11.00\n" + "garbage\n" + " 13.00\n";
     const DataLogContents counted = ReadOk(FileWith(withoutTime), 5);
-    const CLogRun& b = counted.runs.front();
+    const LogRun& b = counted.runs.front();
     ASSERT_EQ(b.Samples(), 3);
     EXPECT_EQ(b.Time(0), 0.0);
     EXPECT_EQ(b.Time(1), 5.0);
@@ -195,7 +195,7 @@ TEST_F(DataLogReaderTest, BadLinesAreSkippedAndCountedWithTheirNumbers) {
     EXPECT_EQ(contents.skippedCount, 12);
     EXPECT_EQ(contents.skippedLines, (std::vector<std::int64_t>{4, 5, 6, 7, 8, 9, 10, 11, 13, 14}));
     ASSERT_EQ(contents.runs.size(), 1u);
-    const CLogRun& run = contents.runs.front();
+    const LogRun& run = contents.runs.front();
     ASSERT_EQ(run.Samples(), 4);
     EXPECT_EQ(run.Value(0, 1), 8.0);
     EXPECT_EQ(run.Value(1, 1), -12.5f);
@@ -229,7 +229,7 @@ TEST_F(DataLogReaderTest, ATimeOutOfRangeSkipsItsLine) {
     const DataLogContents contents = ReadOk(FileWith(text));
     EXPECT_EQ(contents.skippedLines, (std::vector<std::int64_t>{4, 5, 6}));
     ASSERT_EQ(contents.runs.size(), 1u);
-    const CLogRun& run = contents.runs[0];
+    const LogRun& run = contents.runs[0];
     ASSERT_EQ(run.Samples(), 2);
     EXPECT_EQ(run.Time(1), 4.0);
     EXPECT_EQ(run.DateTime(1), kStart.addSecs(4));
@@ -242,7 +242,7 @@ TEST_F(DataLogReaderTest, AHeaderInTheMiddleChangesTheColumns) {
     table_[0].Log = 1;
     table_[1].Log = 1;
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     ASSERT_TRUE(log.Open(path, table_));
     ASSERT_TRUE(log.WriteLogLine(SampleAt(0)));
     ASSERT_TRUE(log.WriteLogLine(SampleAt(1)));
@@ -257,7 +257,7 @@ TEST_F(DataLogReaderTest, AHeaderInTheMiddleChangesTheColumns) {
     const DataLogContents contents = ReadOk(path);
     EXPECT_EQ(contents.skippedCount, 0);
     ASSERT_EQ(contents.runs.size(), 1u);
-    const CLogRun& run = contents.runs.front();
+    const LogRun& run = contents.runs.front();
     ASSERT_EQ(run.Columns().size(), 3u);
     EXPECT_EQ(run.Columns()[2].name, QString::fromUtf16(u"ШИМ_бак"));
     EXPECT_EQ(run.Columns()[2].param, 8);
@@ -293,18 +293,18 @@ TEST_F(DataLogReaderTest, AHeaderInTheMiddleChangesTheColumns) {
 
 TEST_F(DataLogReaderTest, AppendedRunsAreReadOneAfterAnother) {
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     ASSERT_TRUE(log.Open(path, table_));
     ASSERT_TRUE(log.WriteLogLine(SampleAt(7)));
     ASSERT_TRUE(log.WriteStopLine());
     platform_clock::SetFixed(kStart.addSecs(3600));
-    ASSERT_TRUE(log.Open(path, table_, CDataLog::Existing::Append));
+    ASSERT_TRUE(log.Open(path, table_, DataLog::Existing::Append));
     ASSERT_TRUE(log.WriteLogLine(SampleAt(0)));
     ASSERT_TRUE(log.WriteLogLine(SampleAt(1)));
     log.Close();  // no stop line, as when the program ended
     platform_clock::SetFixed(kStart.addSecs(7200));
     table_[8].Log = 1;
-    ASSERT_TRUE(log.Open(path, table_, CDataLog::Existing::Append));
+    ASSERT_TRUE(log.Open(path, table_, DataLog::Existing::Append));
     ASSERT_TRUE(log.WriteLogLine(SampleAt(0)));
     ASSERT_TRUE(log.WriteStopLine());
     log.Close();
@@ -318,7 +318,7 @@ TEST_F(DataLogReaderTest, AppendedRunsAreReadOneAfterAnother) {
     const std::size_t columns[] = {8, 8, 9};
     for (std::size_t r = 0; r < 3; ++r) {
         SCOPED_TRACE(r);
-        const CLogRun& run = contents.runs[r];
+        const LogRun& run = contents.runs[r];
         EXPECT_EQ(run.Samples(), samples[r]);
         EXPECT_EQ(run.StartTime(), starts[r]);
         EXPECT_EQ(run.StopTime(), stops[r]);
@@ -351,7 +351,7 @@ TEST_F(DataLogReaderTest, AHeaderOfTooManyNamesIsNotTaken) {
         const DataLogContents contents = ReadOk(FileWith(c.text));
         ASSERT_EQ(contents.runs.size(), 1u);
         EXPECT_EQ(contents.runs[0].Samples(), c.samples);
-        EXPECT_LE(contents.runs[0].Columns().size(), CLogRun::kMaxColumns);
+        EXPECT_LE(contents.runs[0].Columns().size(), LogRun::kMaxColumns);
         EXPECT_EQ(contents.skippedLines, c.skipped);
         EXPECT_EQ(contents.refusedHeaderCount, 1);
         ASSERT_EQ(contents.refusedHeaders.size(), 1u);
@@ -365,13 +365,13 @@ TEST_F(DataLogReaderTest, UnknownNamesAreKeptUnderTheirOwnNames) {
     renamed[1].Name = QStringLiteral("Куб");
     renamed[2].Name = QStringLiteral("Tdef, new");
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     ASSERT_TRUE(log.Open(path, renamed));
     ASSERT_TRUE(log.WriteLogLine(SampleAt(0)));
     log.Close();
 
     const DataLogContents contents = ReadOk(path);
-    const CLogRun& run = contents.runs.at(0);
+    const LogRun& run = contents.runs.at(0);
     ASSERT_EQ(run.Columns().size(), 8u);
     EXPECT_EQ(run.Columns()[1].name, QStringLiteral("Куб"));
     EXPECT_EQ(run.Columns()[1].param, -1);
@@ -408,11 +408,11 @@ TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = FileWith(c.bytes);
-        CDataLogReader reader(table_);
+        DataLogReader reader(table_);
         EXPECT_FALSE(reader.Read(path));
         EXPECT_EQ(reader.LastFailure(), std::string(c.name) == "binary"
-                                            ? CDataLogReader::Failure::Binary
-                                            : CDataLogReader::Failure::NotALog);
+                                            ? DataLogReader::Failure::Binary
+                                            : DataLogReader::Failure::NotALog);
         EXPECT_TRUE(reader.LastError().startsWith(path + QStringLiteral(": не журнал данных: ")))
             << reader.LastError().toStdString();
         EXPECT_TRUE(reader.LastError().contains(QString::fromUtf8(c.error)))
@@ -425,9 +425,9 @@ TEST_F(DataLogReaderTest, WhatIsNoDataLogIsRefused) {
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     for (const QString& path : {PathOf("missing.txt"), dir_.path(), fifo}) {
         SCOPED_TRACE(path.toStdString());
-        CDataLogReader reader(table_);
+        DataLogReader reader(table_);
         EXPECT_FALSE(reader.Read(path));
-        EXPECT_EQ(reader.LastFailure(), CDataLogReader::Failure::CannotOpen);
+        EXPECT_EQ(reader.LastFailure(), DataLogReader::Failure::CannotOpen);
         EXPECT_TRUE(reader.LastError().startsWith(path + QStringLiteral(": не удаётся открыть: ")))
             << reader.LastError().toStdString();
     }
@@ -440,7 +440,7 @@ TEST_F(DataLogReaderTest, ProgressIsReportedAndReadingCanBeCancelled) {
     const QString path = FileWith(text);
 
     std::vector<std::int64_t> reported;
-    CDataLogReader reader(table_);
+    DataLogReader reader(table_);
     reader.SetProgress([&](std::int64_t done, std::int64_t total) {
         EXPECT_EQ(total, text.size());
         reported.push_back(done);
@@ -456,7 +456,7 @@ TEST_F(DataLogReaderTest, ProgressIsReportedAndReadingCanBeCancelled) {
     reader.SetProgress([&](std::int64_t, std::int64_t) { return ++calls < 1; });
     EXPECT_FALSE(reader.Read(path));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(reader.LastFailure(), CDataLogReader::Failure::Cancelled);
+    EXPECT_EQ(reader.LastFailure(), DataLogReader::Failure::Cancelled);
     EXPECT_TRUE(reader.Contents().runs.empty());
 }
 

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(DataLogTest, FileBytesForTheDefaultTable) {
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     ASSERT_TRUE(log.Open(path, table_)) << log.LastError().toStdString();
     DataSample second = TestDataAtZero();
     second.Time = 1;
@@ -113,7 +113,7 @@ TEST_F(DataLogTest, HeaderAndLineFollowTheLogFlags) {
 // header before the first line written with it, and only then.
 TEST_F(DataLogTest, FlagsChangedWhileOpenBringANewHeader) {
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     for (int i = 0; i < ParamTable::kCount; ++i)
         table_[i].Log = 0;
     table_[0].Log = 1;
@@ -149,7 +149,7 @@ TEST_F(DataLogTest, ReopeningTruncates) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(4096, 'x'));
     }
-    CDataLog log;
+    DataLog log;
     ASSERT_TRUE(log.Open(path, table_));
     EXPECT_TRUE(FileBytes(path).startsWith("Start: "));
     EXPECT_FALSE(FileBytes(path).contains('x'));
@@ -164,7 +164,7 @@ TEST_F(DataLogTest, OnlyRegularFilesAreOpened) {
 
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
-        CDataLog log;
+        DataLog log;
         std::atomic<bool> done{false};
         bool opened = true;
         std::thread opener([&] {
@@ -188,7 +188,7 @@ TEST_F(DataLogTest, OnlyRegularFilesAreOpened) {
 
 TEST_F(DataLogTest, FailedWriteIsReportedAndLeavesWholeLines) {
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     ASSERT_TRUE(log.Open(path, table_));
     const QByteArray afterOpen = FileBytes(path);
     {
@@ -208,7 +208,7 @@ TEST_F(DataLogTest, FailedWriteIsReportedAndLeavesWholeLines) {
 
 TEST_F(DataLogTest, FailedStartLineLeavesTheLogClosed) {
     const QString path = PathOf("run.txt");
-    CDataLog log;
+    DataLog log;
     {
         FileSizeLimit limit(0);
         ASSERT_TRUE(limit.Active());

@@ -71,7 +71,7 @@ protected:
     }
 
     std::unique_ptr<DataLogContents> Read() {
-        CDataLogReader reader{ParamTable()};
+        DataLogReader reader{ParamTable()};
         if (!reader.Read(path_))
             return nullptr;
         return std::make_unique<DataLogContents>(reader.TakeContents());
@@ -169,11 +169,11 @@ TEST(RestartMarks, AResetOfTheHistoryIsMarkedWhereTheTimesWentOn) {
     WriteFileBytes(path,
                    "Start: Thursday, December 31, 2026 10:00:00\n\xC2\xF0\xE5\xEC\xFF\n"
                    "0\n1\n2\n3\n0\n1\n2\n");
-    CDataLogReader reader{ParamTable()};
+    DataLogReader reader{ParamTable()};
     ASSERT_TRUE(reader.Read(path));
     const DataLogContents contents = reader.TakeContents();
     ASSERT_EQ(contents.runs.size(), 1u);
-    const CLogRun& run = contents.runs.front();
+    const LogRun& run = contents.runs.front();
     EXPECT_EQ(run.Restarts(), (std::vector<std::int64_t>{4}));
     for (std::int64_t s = 1; s < run.Samples(); ++s)
         EXPECT_GT(run.Time(s), run.Time(s - 1)) << s;

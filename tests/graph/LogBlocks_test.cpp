@@ -55,8 +55,8 @@ const QByteArray kLog =
     "     2\t 11.50\n"
     "     3\t 1";
 
-CDataLogReader::Plan Blocks(std::size_t size, bool parallel) {
-    CDataLogReader::Plan plan;
+DataLogReader::Plan Blocks(std::size_t size, bool parallel) {
+    DataLogReader::Plan plan;
     plan.blockSize = size;
     plan.parallelFrom = parallel ? 0 : std::numeric_limits<std::int64_t>::max();
     plan.threads = 3;
@@ -70,21 +70,21 @@ protected:
         path_ = dir_.filePath(QStringLiteral("run.txt"));
     }
 
-    DataLogContents Read(const CDataLogReader::Plan& plan) {
-        CDataLogReader reader(table_);
+    DataLogContents Read(const DataLogReader::Plan& plan) {
+        DataLogReader reader(table_);
         reader.SetPlan(plan);
         EXPECT_TRUE(reader.Read(path_)) << reader.LastError().toStdString();
         return reader.TakeContents();
     }
-    QByteArray Export(const CDataLogReader::Plan& plan, std::size_t batchRows) {
-        CDataLogReader first(table_);
+    QByteArray Export(const DataLogReader::Plan& plan, std::size_t batchRows) {
+        DataLogReader first(table_);
         first.SetPlan(plan);
         DroppedSamples dropped;
         first.SetSampleSink(&dropped);
         EXPECT_TRUE(first.Read(path_)) << first.LastError().toStdString();
         QBuffer csv;
         csv.open(QIODevice::WriteOnly);
-        CDataLogReader again(table_);
+        DataLogReader again(table_);
         again.SetPlan(plan);
         QString error;
         EXPECT_EQ(LogCsvWriter::Export(again, first.Contents(), csv, error, {2, batchRows}),
@@ -92,12 +92,12 @@ protected:
             << error.toStdString();
         return csv.data();
     }
-    QImage Plot(const CDataLogReader::Plan& plan) {
+    QImage Plot(const DataLogReader::Plan& plan) {
         LogLoader::Result log = LogLoader::Load(path_, table_, 1, {}, plan);
         EXPECT_TRUE(log.ok) << log.error.toStdString();
         if (!log.ok)
             return QImage();
-        const CLogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
+        const LogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
         const LogGraphs graphs = LogGraphs::Of(run, GraphTable(), table_);
         return PaintGraphPicture(graphs.Scene(ColorTable(), graphs.TimeBar(), 320, 200, true),
                                  *log.traces);
@@ -110,7 +110,7 @@ protected:
 
 TEST_F(LogBlocksTest, BlockEndsAnywhereChangeNothing) {
     WriteFileBytes(path_, kLog);
-    const CDataLogReader::Plan whole = Blocks(std::size_t{1} << 20, false);
+    const DataLogReader::Plan whole = Blocks(std::size_t{1} << 20, false);
     const DataLogContents expected = Read(whole);
     ASSERT_EQ(expected.runs.size(), 2u);
     ASSERT_EQ(expected.skippedLines, (std::vector<std::int64_t>{5, 17}));
@@ -143,7 +143,7 @@ TEST_F(LogBlocksTest, BlockEndsAnywhereChangeNothing) {
     for (const auto& c : cases) {
         for (const bool parallel : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (parallel ? ", on threads" : ", in turn"));
-            const CDataLogReader::Plan plan = Blocks(c.blockSize, parallel);
+            const DataLogReader::Plan plan = Blocks(c.blockSize, parallel);
             EXPECT_EQ(same_log::Difference(Read(plan), expected), "");
             EXPECT_EQ(Export(plan, 1 + c.blockSize % 3), csv);
             EXPECT_TRUE(Plot(plan) == picture);
@@ -167,11 +167,11 @@ TEST_F(LogBlocksTest, RefusalsAreTheSameOnThreads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFileBytes(path_, c.bytes);
-        CDataLogReader inTurn(table_);
+        DataLogReader inTurn(table_);
         inTurn.SetPlan(Blocks(std::size_t{1} << 20, false));
         EXPECT_FALSE(inTurn.Read(path_));
         for (const std::size_t size : {std::size_t{7}, std::size_t{4096}}) {
-            CDataLogReader parallel(table_);
+            DataLogReader parallel(table_);
             parallel.SetPlan(Blocks(size, true));
             EXPECT_FALSE(parallel.Read(path_));
             EXPECT_EQ(parallel.LastFailure(), inTurn.LastFailure());
@@ -198,7 +198,7 @@ TEST_F(LogBlocksTest, ALogChangedBetweenTheTwoReadingsIsToldApart) {
         SCOPED_TRACE(c.name);
         WriteFileBytes(path_, kLog);
         const DataLogContents expected = Read(Blocks(std::size_t{1} << 20, false));
-        CDataLogReader first(table_);
+        DataLogReader first(table_);
         first.SetPlan(Blocks(13, true));
         DroppedSamples dropped;
         first.SetSampleSink(&dropped);
@@ -206,7 +206,7 @@ TEST_F(LogBlocksTest, ALogChangedBetweenTheTwoReadingsIsToldApart) {
         WriteFileBytes(path_, c.changed);
         QBuffer csv;
         csv.open(QIODevice::WriteOnly);
-        CDataLogReader again(table_);
+        DataLogReader again(table_);
         again.SetPlan(Blocks(13, true));
         QString error;
         const LogCsvWriter::Result result =

@@ -33,9 +33,9 @@ TEST(LogGraphsTest, KnownColumnsTakeTheProgramsGraphsOthersTheFreeOnesWithTheirR
     const QString path = dir.filePath("run.txt");
     WriteFileBytes(path, kLog);
     const ParamTable params;
-    CDataLogReader reader(params);
+    DataLogReader reader(params);
     ASSERT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
-    const CLogRun& run = reader.Contents().runs.front();
+    const LogRun& run = reader.Contents().runs.front();
 
     // The program shows Тбак as graph 4 and Тдеф as graph 9, nothing else.
     GraphTable program;
@@ -97,9 +97,9 @@ TEST(LogGraphsTest, TheTimeGridOfALongRunLabelsItsOwnSecondsWithoutOverlap) {
         bytes += QByteArray::number(1000 + 2 * t) + "\t" + QByteArray::number(t % 90) + "\n";
     WriteFileBytes(path, bytes);
     const ParamTable params;
-    CDataLogReader reader(params);
+    DataLogReader reader(params);
     ASSERT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
-    const CLogRun& run = reader.Contents().runs.front();
+    const LogRun& run = reader.Contents().runs.front();
     LogTraces traces(run);
     const LogGraphs g = LogGraphs::Of(run, GraphTable(), params);
 
@@ -175,9 +175,9 @@ TEST(LogGraphsTest, TheReadoutOfARecordedRunShowsItsOwnTimesAndValues) {
     const QString path = dir.filePath("run.txt");
     WriteFileBytes(path, kLog);
     const ParamTable params;
-    CDataLogReader reader(params);
+    DataLogReader reader(params);
     ASSERT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
-    const CLogRun& run = reader.Contents().runs.front();
+    const LogRun& run = reader.Contents().runs.front();
     GraphTable program;
     for (int j = 0; j < GraphTable::kGraphCount; ++j)
         program[j].Show = 0;

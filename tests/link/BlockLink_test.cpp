@@ -18,7 +18,7 @@ constexpr std::uint8_t kUntouched = 0xEE;
 
 struct ExchangeCase {
     const char* name;
-    std::function<bool(CBlockLink&, Destination&)> call;
+    std::function<bool(BlockLink&, Destination&)> call;
     const char* reply;               // what the unit sends, queued before the call
     const char* sent;                // every byte the link must write
     std::vector<std::size_t> reads;  // byte counts of the link's reads
@@ -29,11 +29,11 @@ struct ExchangeCase {
     int failRead = -1;
 };
 
-bool Read(CBlockLink& link, Destination& dst, std::uint8_t code, std::size_t n) {
+bool Read(BlockLink& link, Destination& dst, std::uint8_t code, std::size_t n) {
     return link.ReadBlock(code, n, dst.data());
 }
 
-bool Write(CBlockLink& link, std::uint8_t code, const char* hexData) {
+bool Write(BlockLink& link, std::uint8_t code, const char* hexData) {
     const auto data = FromHex(hexData);
     return link.WriteBlock(code, data.size(), data.data());
 }
@@ -44,92 +44,92 @@ bool Write(CBlockLink& link, std::uint8_t code, const char* hexData) {
 // clang-format off
 const ExchangeCase kCases[] = {
     // Block reads.
-    {"read state block", [](CBlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
+    {"read state block", [](BlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
      "09 01 02 03 04 05 06 07 08 09 C9", "01 07 F7", {11}, true, "01 02 03 04 05 06 07 08 09"},
-    {"read longest block", [](CBlockLink& l, Destination& d) { return Read(l, d, 4, 15); },
+    {"read longest block", [](BlockLink& l, Destination& d) { return Read(l, d, 4, 15); },
      "0F 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 97", "01 04 FA", {17}, true,
      "10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E"},
-    {"read empty block", [](CBlockLink& l, Destination& d) { return Read(l, d, 9, 0); },
+    {"read empty block", [](BlockLink& l, Destination& d) { return Read(l, d, 9, 0); },
      "00 FF", "01 09 F5", {2}, true, ""},
     {"wrong length byte drains ten bytes even when the sum is right",
-     [](CBlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
+     [](BlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
      "08 01 02 03 04 05 06 07 08 09 CA  00 11 22 33 44 55 66 77 88 99  AB", "01 07 F7", {11, 10},
      false, nullptr, 1},
     {"wrong length byte then silence",
-     [](CBlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
+     [](BlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
      "FF 01 02 03 04 05 06 07 08 09 C9 00 11", "01 07 F7", {11, 10}, false},
     {"wrong checksum fails without draining",
-     [](CBlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
+     [](BlockLink& l, Destination& d) { return Read(l, d, 7, 9); },
      "09 01 02 03 04 05 06 07 08 09 C8  AB", "01 07 F7", {11}, false, nullptr, 1},
-    {"short reply", [](CBlockLink& l, Destination& d) { return Read(l, d, 8, 14); },
+    {"short reply", [](BlockLink& l, Destination& d) { return Read(l, d, 8, 14); },
      "0E 01 02", "01 08 F6", {16}, false},
-    {"request not sent", [](CBlockLink& l, Destination& d) { return Read(l, d, 0, 15); },
+    {"request not sent", [](BlockLink& l, Destination& d) { return Read(l, d, 0, 15); },
      "", "", {}, false, nullptr, 0, /*failWrite*/ 0},
-    {"reply not received", [](CBlockLink& l, Destination& d) { return Read(l, d, 10, 10); },
+    {"reply not received", [](BlockLink& l, Destination& d) { return Read(l, d, 10, 10); },
      "", "01 0A F4", {12}, false, nullptr, 0, -1, /*failRead*/ 0},
-    {"read of 16 bytes is refused", [](CBlockLink& l, Destination& d) { return Read(l, d, 0, 16); },
+    {"read of 16 bytes is refused", [](BlockLink& l, Destination& d) { return Read(l, d, 0, 16); },
      "", "", {}, false},
 
     // Block writes.
     {"write block",
-     [](CBlockLink& l, Destination&) { return Write(l, 3, "00 01 02 03 04 05 06 07 08 09"); },
+     [](BlockLink& l, Destination&) { return Write(l, 3, "00 01 02 03 04 05 06 07 08 09"); },
      "F0 0F", "FB 03 00 01 02 03 04 05 06 07 08 09 D4", {2}, true},
     {"write longest block",
-     [](CBlockLink& l, Destination&) {
+     [](BlockLink& l, Destination&) {
          return Write(l, 6, "10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D");
      },
      "F0 0F", "FF 06 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D BF", {2}, true},
-    {"write empty block", [](CBlockLink& l, Destination&) { return Write(l, 0, ""); },
+    {"write empty block", [](BlockLink& l, Destination&) { return Write(l, 0, ""); },
      "F0 0F", "F1 00 0E", {2}, true},
     {"write refused by second byte",
-     [](CBlockLink& l, Destination&) { return Write(l, 3, "00 01 02 03 04 05 06 07 08 09"); },
+     [](BlockLink& l, Destination&) { return Write(l, 3, "00 01 02 03 04 05 06 07 08 09"); },
      "F0 0E  AB", "FB 03 00 01 02 03 04 05 06 07 08 09 D4", {2}, false, nullptr, 1},
     {"write answered wrongly drains four bytes",
-     [](CBlockLink& l, Destination&) { return Write(l, 3, "00 01 02 03 04 05 06 07 08 09"); },
+     [](BlockLink& l, Destination&) { return Write(l, 3, "00 01 02 03 04 05 06 07 08 09"); },
      "00 55 01 02 03 04  AB", "FB 03 00 01 02 03 04 05 06 07 08 09 D4", {2, 4}, false, nullptr, 1},
-    {"write ack not received", [](CBlockLink& l, Destination&) { return Write(l, 1, "01"); },
+    {"write ack not received", [](BlockLink& l, Destination&) { return Write(l, 1, "01"); },
      "F0", "F2 01 01 0B", {2}, false},
     {"write of 15 bytes is refused",
-     [](CBlockLink& l, Destination&) {
+     [](BlockLink& l, Destination&) {
          const std::array<std::uint8_t, 15> data{};
          return l.WriteBlock(0, data.size(), data.data());
      },
      "", "", {}, false},
 
     // Special commands.
-    {"commit", [](CBlockLink& l, Destination&) { return l.CommitEeprom(); },
+    {"commit", [](BlockLink& l, Destination&) { return l.CommitEeprom(); },
      "20 DF", "20 DF", {2}, true},
-    {"commit refused by second byte", [](CBlockLink& l, Destination&) { return l.CommitEeprom(); },
+    {"commit refused by second byte", [](BlockLink& l, Destination&) { return l.CommitEeprom(); },
      "20 DE  AB", "20 DF", {2}, false, nullptr, 1},
     {"commit answered wrongly drains six bytes",
-     [](CBlockLink& l, Destination&) { return l.CommitEeprom(); },
+     [](BlockLink& l, Destination&) { return l.CommitEeprom(); },
      "DF 20 01 02 03 04 05 06  AB", "20 DF", {2, 6}, false, nullptr, 1},
-    {"commit not answered", [](CBlockLink& l, Destination&) { return l.CommitEeprom(); },
+    {"commit not answered", [](BlockLink& l, Destination&) { return l.CommitEeprom(); },
      "", "20 DF", {2}, false},
-    {"commit not sent", [](CBlockLink& l, Destination&) { return l.CommitEeprom(); },
+    {"commit not sent", [](BlockLink& l, Destination&) { return l.CommitEeprom(); },
      "20 DF", "", {}, false, nullptr, 2, /*failWrite*/ 0},
-    {"leave the stop", [](CBlockLink& l, Destination&) { return l.WriteState(0x00, 0x01); },
+    {"leave the stop", [](BlockLink& l, Destination&) { return l.WriteState(0x00, 0x01); },
      "30 CF", "32 00 01 CC", {2}, true},
-    {"stop at countdown end", [](CBlockLink& l, Destination&) { return l.WriteState(0x11, 0x11); },
+    {"stop at countdown end", [](BlockLink& l, Destination&) { return l.WriteState(0x11, 0x11); },
      "30 CF", "32 11 11 AB", {2}, true},
-    {"whole state byte", [](CBlockLink& l, Destination&) { return l.WriteState(0xFF, 0xFF); },
+    {"whole state byte", [](BlockLink& l, Destination&) { return l.WriteState(0xFF, 0xFF); },
      "30 CF", "32 FF FF CF", {2}, true},
     {"state answered by another command's ack",
-     [](CBlockLink& l, Destination&) { return l.WriteState(0x00, 0xF0); },
+     [](BlockLink& l, Destination&) { return l.WriteState(0x00, 0xF0); },
      "90 6F 01 02 03 04 05 06", "32 00 F0 DD", {2, 6}, false},
-    {"pwm output", [](CBlockLink& l, Destination&) { return l.SetPwmOutput(2, 100); },
+    {"pwm output", [](BlockLink& l, Destination&) { return l.SetPwmOutput(2, 100); },
      "90 6F", "92 02 64 07", {2}, true},
     {"pwm refused by second byte",
-     [](CBlockLink& l, Destination&) { return l.SetPwmOutput(2, 100); },
+     [](BlockLink& l, Destination&) { return l.SetPwmOutput(2, 100); },
      "90 6E", "92 02 64 07", {2}, false},
     {"display",
-     [](CBlockLink& l, Destination&) { return l.WriteDisplay(90, 10, 0xFF, {1, 2, 3, 4}); },
+     [](BlockLink& l, Destination&) { return l.WriteDisplay(90, 10, 0xFF, {1, 2, 3, 4}); },
      "80 7F", "87 5A 0A FF 01 02 03 04 0B", {2}, true},
     {"display refused by second byte",
-     [](CBlockLink& l, Destination&) { return l.WriteDisplay(90, 10, 0xFF, {1, 2, 3, 4}); },
+     [](BlockLink& l, Destination&) { return l.WriteDisplay(90, 10, 0xFF, {1, 2, 3, 4}); },
      "80 7E", "87 5A 0A FF 01 02 03 04 0B", {2}, false},
     {"display answered wrongly drains six bytes",
-     [](CBlockLink& l, Destination&) { return l.WriteDisplay(90, 10, 0xFF, {1, 2, 3, 4}); },
+     [](BlockLink& l, Destination&) { return l.WriteDisplay(90, 10, 0xFF, {1, 2, 3, 4}); },
      "7F 80 01 02 03 04 05 06 07", "87 5A 0A FF 01 02 03 04 0B", {2, 6}, false, nullptr, 1},
 };
 // clang-format on
@@ -153,10 +153,10 @@ TEST(BlockLink, ExchangesMatchTheirFrames) {
         SCOPED_TRACE(c.name);
         // Shared, so that a thread left waiting for the lock keeps them alive.
         auto linePtr = std::make_shared<FakeLine>();
-        auto linkPtr = std::shared_ptr<CBlockLink>(new CBlockLink(*linePtr),
-                                                   [linePtr](CBlockLink* l) { delete l; });
+        auto linkPtr = std::shared_ptr<BlockLink>(new BlockLink(*linePtr),
+                                                  [linePtr](BlockLink* l) { delete l; });
         FakeLine& line = *linePtr;
-        CBlockLink& link = *linkPtr;
+        BlockLink& link = *linkPtr;
         line.QueueReply(c.reply);
         if (c.failWrite >= 0)
             line.FailWriteCall(c.failWrite);
@@ -189,7 +189,7 @@ TEST(BlockLink, ExchangesMatchTheirFrames) {
 // apart from a unit that does not answer (the line's own reason).
 TEST(BlockLink, ADamagedReplyIsToldApartFromSilence) {
     FakeLine line;
-    CBlockLink link(line);
+    BlockLink link(line);
     Destination dst;
     const struct {
         const char* reply;
@@ -220,16 +220,16 @@ TEST(BlockLink, ADamagedReplyIsToldApartFromSilence) {
 TEST(BlockLink, LengthTables) {
     const std::size_t readLengths[] = {15, 11, 8, 12, 15, 15, 15, 9, 14, 12, 10};
     for (std::uint8_t code = 0; code < std::size(readLengths); ++code) {
-        EXPECT_EQ(readLengths[code], CBlockLink::ReadBlockLength(code)) << int(code);
+        EXPECT_EQ(readLengths[code], BlockLink::ReadBlockLength(code)) << int(code);
     }
-    EXPECT_EQ(0u, CBlockLink::ReadBlockLength(11));
-    EXPECT_EQ(0u, CBlockLink::ReadBlockLength(255));
+    EXPECT_EQ(0u, BlockLink::ReadBlockLength(11));
+    EXPECT_EQ(0u, BlockLink::ReadBlockLength(255));
 
     const std::size_t writeLengths[] = {12, 8, 12, 10, 14, 14, 14, 8};
     for (std::uint8_t code = 0; code < std::size(writeLengths); ++code) {
-        EXPECT_EQ(writeLengths[code], CBlockLink::WriteBlockLength(code)) << int(code);
+        EXPECT_EQ(writeLengths[code], BlockLink::WriteBlockLength(code)) << int(code);
     }
-    EXPECT_EQ(0u, CBlockLink::WriteBlockLength(8));
+    EXPECT_EQ(0u, BlockLink::WriteBlockLength(8));
 }
 
 TEST(BlockLink, RefusedSizesDoNotWaitForTheLock) {
@@ -239,10 +239,10 @@ TEST(BlockLink, RefusedSizesDoNotWaitForTheLock) {
     // keep the weak reference, a cycle that is never freed.
     struct LineAndLink {
         FakeLine line;
-        CBlockLink link{line};
+        BlockLink link{line};
     };
     const auto unit = std::make_shared<LineAndLink>();
-    const auto link = std::shared_ptr<CBlockLink>(unit, &unit->link);
+    const auto link = std::shared_ptr<BlockLink>(unit, &unit->link);
     FakeLine* const line = &unit->line;
     static std::array<std::uint8_t, 16> buffer{};
     bool readRefused = false;
@@ -250,7 +250,7 @@ TEST(BlockLink, RefusedSizesDoNotWaitForTheLock) {
     // While the link is inside an exchange, the refusals come back at once. A
     // refusal that waited for the lock would finish only after this exchange.
     line->SetResponder(
-        [&, weak = std::weak_ptr<CBlockLink>(link)](const std::vector<std::uint8_t>&, FakeLine& l) {
+        [&, weak = std::weak_ptr<BlockLink>(link)](const std::vector<std::uint8_t>&, FakeLine& l) {
             const auto inExchange = weak.lock();
             bool result = true;
             readRefused =
@@ -298,7 +298,7 @@ private:
 
 TEST(BlockLink, ExchangesFromTwoThreadsDoNotInterleave) {
     OverlapCheckingLine line;
-    CBlockLink link(line);
+    BlockLink link(line);
     std::atomic<int> failures{0};
     auto hammer = [&] {
         for (int i = 0; i < 2000; ++i) {

@@ -63,7 +63,7 @@ protected:
     }
 
     FakeLine line;
-    CBlockLink link{line};
+    BlockLink link{line};
 };
 
 TEST_F(ParamImage, ReadAllBlocksReadsEightBlocksIntoTheirPlaces) {
@@ -88,7 +88,7 @@ TEST_F(ParamImage, ReadAllBlocksStopsAtTheFirstFailingBlock) {
     for (int failing = 0; failing < 8; ++failing) {
         SCOPED_TRACE(failing);
         FakeLine failingLine;
-        CBlockLink failingLink(failingLine);
+        BlockLink failingLink(failingLine);
         failingLine.SetResponder(CountingReplies(failing));
         failingLink.readImage().fill(kOld);
 
@@ -128,7 +128,7 @@ TEST_F(ParamImage, WriteAllBlocksStopsAtTheFirstRefusedBlock) {
     for (std::size_t failing = 0; failing < 8; ++failing) {
         SCOPED_TRACE(failing);
         FakeLine failingLine;
-        CBlockLink failingLink(failingLine);
+        BlockLink failingLink(failingLine);
         std::size_t index = 0;
         failingLine.SetResponder([&](const std::vector<std::uint8_t>&, FakeLine& l) {
             l.QueueReply(index++ == failing ? "F0 0E" : "F0 0F");

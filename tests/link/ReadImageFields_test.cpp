@@ -15,7 +15,7 @@ namespace {
 
 using S = BlockSettings;
 using F = SettingField;
-using Image = CBlockLink::ReadImage;
+using Image = BlockLink::ReadImage;
 
 constexpr std::uint8_t kOld = 0xEE;
 // First bytes of read blocks 0, 1, 2, 3, 4, 5, 6 and 10 in the read image.
@@ -253,7 +253,7 @@ TEST(ReadImageFields, EverySettingsByteOfTheReadImageIsReachable) {
         }
     }
     EXPECT_EQ(kSettingFieldCount, fields.size());
-    for (std::size_t i = 0; i < CBlockLink::kReadImageSize; ++i) {
+    for (std::size_t i = 0; i < BlockLink::kReadImageSize; ++i) {
         const bool live = i == kB10 + 4 || i == kB10 + 5;
         EXPECT_EQ(!live, bytes.count(i) == 1) << "read image byte " << i;
     }
@@ -276,7 +276,7 @@ struct Modes {
 
 TEST(ReadImageFields, TakeReadsWhatTheUnpackingReads) {
     FakeLine line;
-    CBlockLink link(line);
+    BlockLink link(line);
     std::vector<SettingField> unpacked;
     for (std::size_t i = 0; i < kSettingFieldCount; ++i) {
         const auto field = static_cast<SettingField>(i);

@@ -48,8 +48,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     // A port on `device` whose other settings come from the store.
-    std::unique_ptr<CRs232Port> PortOn(const QString& device) {
-        auto port = std::make_unique<CRs232Port>(store_);
+    std::unique_ptr<Rs232Port> PortOn(const QString& device) {
+        auto port = std::make_unique<Rs232Port>(store_);
         port->DeviceName = device;
         return port;
     }
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(Rs232PortTest, EmptyStoreGivesTheDefaultsAndAllSixAreWrittenOnExit) {
     {
-        CRs232Port port(store_);
+        Rs232Port port(store_);
         EXPECT_EQ(port.ComPortNumber, 1);
         EXPECT_EQ(port.BaudRate, 9600);
         EXPECT_EQ(port.bParityCheck, 0);
@@ -130,7 +130,7 @@ TEST_F(Rs232PortTest, EachStoredSettingIsUsedAndEachMissingOneTakesItsDefault) {
         for (const Stored& s : c.stored)
             store.WriteInt(rs::kSection, s.name, s.value);
         {
-            CRs232Port port(store);
+            Rs232Port port(store);
             EXPECT_EQ(port.ComPortNumber, c.com);
             EXPECT_EQ(port.BaudRate, c.baud);
             EXPECT_EQ(port.bParityCheck, c.check);
@@ -147,7 +147,7 @@ TEST_F(Rs232PortTest, WrongTypedSettingsTakeTheirDefaults) {
     store_.WriteString(rs::kSection, rs::kBaudRate, QStringLiteral("fast"));
     store_.WriteBinary(rs::kSection, rs::kParityType, QByteArray("\x01", 1));
     store_.WriteString(rs::kSection, rs::kComPortNumber, QStringLiteral("99999999999"));
-    CRs232Port port(store_);
+    Rs232Port port(store_);
     EXPECT_EQ(port.BaudRate, 9600);
     EXPECT_EQ(port.ParityType, 0);
     EXPECT_EQ(port.ComPortNumber, 1);
@@ -155,7 +155,7 @@ TEST_F(Rs232PortTest, WrongTypedSettingsTakeTheirDefaults) {
 
 TEST_F(Rs232PortTest, SettingsChangedWhileRunningAreStoredOnExit) {
     {
-        CRs232Port port(store_);
+        Rs232Port port(store_);
         port.ComPortNumber = 3;
         port.BaudRate = 38400;
         port.bParityCheck = 1;
@@ -165,7 +165,7 @@ TEST_F(Rs232PortTest, SettingsChangedWhileRunningAreStoredOnExit) {
         port.DeviceName = QStringLiteral("/dev/ttyUSB0");
         port.DeviceOverride = QStringLiteral("/dev/pts/77");
     }
-    CRs232Port again(store_);
+    Rs232Port again(store_);
     EXPECT_EQ(again.ComPortNumber, 3);
     EXPECT_EQ(again.BaudRate, 38400);
     EXPECT_EQ(again.bParityCheck, 1);
@@ -181,7 +181,7 @@ TEST_F(Rs232PortTest, SettingsChangedWhileRunningAreStoredOnExit) {
 TEST_F(Rs232PortTest, AStoredDeviceNameThatWasClearedIsStoredEmpty) {
     store_.WriteString(rs::kSection, rs::kDeviceName, QStringLiteral("/dev/ttyUSB1"));
     {
-        CRs232Port port(store_);
+        Rs232Port port(store_);
         EXPECT_EQ(port.DeviceName, "/dev/ttyUSB1");
         port.DeviceName.clear();
     }
@@ -205,7 +205,7 @@ TEST_F(Rs232PortTest, DevicePath) {
         {"/dev/pts/3", "/dev/ttyUSB0", 4, "/dev/pts/3"},
         {"/dev/pts/3", "", 4, "/dev/pts/3"},
     };
-    CRs232Port port(store_);
+    Rs232Port port(store_);
     for (const Case& c : cases) {
         port.DeviceOverride = QString::fromLatin1(c.override_);
         port.DeviceName = QString::fromLatin1(c.name);

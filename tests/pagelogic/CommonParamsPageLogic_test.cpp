@@ -2,7 +2,7 @@
 
 #include "engine/MonitorCycle.h"
 #include "engine/MonitorSink.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -35,7 +35,7 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
 };
 
 TEST_F(CommonParamsTest, TheFirstFieldThatFailsIsRefusedAndNothingIsApplied) {
@@ -99,7 +99,7 @@ TEST_F(CommonParamsTest, RememberStoresTheValuesInEffectEvenWhenAFieldIsRefused)
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMonRetryNum), 5);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMonRetryPauseNum), 7);
     // A new document starts from them.
-    CKorDoc next(store);
+    Document next(store);
     EXPECT_EQ(next.TimerPeriod, 2);
     EXPECT_EQ(next.MonRetryNum, 5);
     EXPECT_EQ(next.MonRetryPauseNum, 7);
@@ -107,7 +107,7 @@ TEST_F(CommonParamsTest, RememberStoresTheValuesInEffectEvenWhenAFieldIsRefused)
 
 TEST_F(CommonParamsTest, ANewPeriodTakesEffectAtTheNextTick) {
     MonitorSink sink;
-    CMonitorCycle cycle(doc, nullptr, sink);
+    MonitorCycle cycle(doc, nullptr, sink);
     cycle.bTestData = true;
     doc.bMonitoring = 1;
     doc.TimerPeriod = 1;

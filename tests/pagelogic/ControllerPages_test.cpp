@@ -26,7 +26,7 @@
 namespace {
 
 using Messages = QStringList;
-using Image = CBlockLink::ReadImage;
+using Image = BlockLink::ReadImage;
 using S = BlockSettings;
 
 // First byte of each read block in the image.
@@ -186,10 +186,10 @@ protected:
             EXPECT_EQ(kReads[i], ToHex(line.frames[from + i])) << i;
         probe.ReadAllBlocks();
         probe.UnpackReadImage(nullptr);
-        const CBlockLink::WriteImage& held = probe.writeImage();
+        const BlockLink::WriteImage& held = probe.writeImage();
         std::size_t start = 0;
         for (std::uint8_t code = 0; code < 8; ++code) {
-            const std::size_t n = CBlockLink::WriteBlockLength(code);
+            const std::size_t n = BlockLink::WriteBlockLength(code);
             std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(0xF1 + n), code};
             frame.insert(frame.end(), held.begin() + start, held.begin() + start + n);
             frame.push_back(FrameChecksum(frame));
@@ -200,10 +200,10 @@ protected:
 
     SettingsStore store;
     SimUnit sim{Quiet()};
-    CRs232Port port{store};
+    Rs232Port port{store};
     RecordingLine line{port};
-    CBlockLink link{line};
-    CBlockLink probe{port};
+    BlockLink link{line};
+    BlockLink probe{port};
     Image before{};
 };
 
@@ -221,7 +221,7 @@ std::set<std::size_t> Bytes(std::initializer_list<std::pair<std::size_t, std::si
 // then hold, read back through the unpacking.
 struct WriteCase {
     const char* page;
-    std::function<CommandResult(CBlockLink&, const S&)> write;
+    std::function<CommandResult(BlockLink&, const S&)> write;
     std::set<std::size_t> mayChange;
     std::function<void(const S& unit, const S& doc)> expectFields;
 };
@@ -386,7 +386,7 @@ TEST_F(UnitBench, CommitFollowsTheWrite) {
 // A page's read: which fields of a document it sets from the unit.
 struct ReadCase {
     const char* page;
-    std::function<page_exchange::PageRead(CBlockLink&)> read;
+    std::function<page_exchange::PageRead(BlockLink&)> read;
     const char* firstRequest;
     std::function<void(S& expected, const S& unit)> pageFields;
 };
@@ -488,7 +488,7 @@ TEST_F(UnitBench, SilentUnitGivesEachPathItsMessage) {
     ASSERT_EQ("ok", sim.Control("fault silent 1000").toStdString());
     struct Case {
         const char* page;
-        std::function<CommandResult(CBlockLink&, const S&)> write;
+        std::function<CommandResult(BlockLink&, const S&)> write;
         Messages messages;
     };
     const Case writes[] = {
@@ -513,7 +513,7 @@ TEST_F(UnitBench, SilentUnitGivesEachPathItsMessage) {
     ASSERT_EQ(2u, line.frames.size());
     EXPECT_EQ("20 DF", ToHex(line.frames[1]));
 
-    const std::pair<const char*, page_exchange::PageRead (*)(CBlockLink&)> reads[] = {
+    const std::pair<const char*, page_exchange::PageRead (*)(BlockLink&)> reads[] = {
         {"Ошибка чтения из блока 4", &TankPageLogic::Read},
         {"Ошибка чтения из блока", &ValvePageLogic::Read},
         {"Ошибка чтения из блока 1", &LimitsPageLogic::Read},
@@ -541,8 +541,8 @@ FakeLine::Responder ScriptedUnit(const S& unit, std::set<int> silentReads, bool 
             const std::uint8_t code = frame.at(1);
             if (silentReads.count(code))
                 return;
-            std::vector<std::uint8_t> reply(CBlockLink::ReadBlockLength(code) + 1, 0);
-            reply[0] = static_cast<std::uint8_t>(CBlockLink::ReadBlockLength(code));
+            std::vector<std::uint8_t> reply(BlockLink::ReadBlockLength(code) + 1, 0);
+            reply[0] = static_cast<std::uint8_t>(BlockLink::ReadBlockLength(code));
             if (code == 4) {
                 reply[1] = unit.TankMode;
                 reply[2] = static_cast<std::uint8_t>(unit.TankPressSet & 0xFF);
@@ -564,7 +564,7 @@ FakeLine::Responder ScriptedUnit(const S& unit, std::set<int> silentReads, bool 
 
 TEST(PagesOnFakeLine, RefusedWritesGiveTheWriteMessages) {
     FakeLine line;
-    CBlockLink link(line);
+    BlockLink link(line);
     line.SetResponder(ScriptedUnit(UnitSettings(), {}, true));
     EXPECT_EQ(Messages{"Ошибка записи в блок"}, TankPageLogic::Write(link, DocSettings()).messages);
     EXPECT_EQ((Messages{"Ошибка записи в блок 1", "Ошибка записи в блок 2"}),
@@ -573,7 +573,7 @@ TEST(PagesOnFakeLine, RefusedWritesGiveTheWriteMessages) {
 
 TEST(PagesOnFakeLine, TankReadKeepsWhatArrivedBeforeTheFailure) {
     FakeLine line;
-    CBlockLink link(line);
+    BlockLink link(line);
     S unit = UnitSettings();
     unit.TankMode = 2;
     unit.TankPressSet = 0x1234;

@@ -1,7 +1,7 @@
 #include "pagelogic/GraphsPageLogic.h"
 
 #include "graph/GraphRangeHost.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -32,7 +32,7 @@ protected:
     GraphsPageLogic::Targets Targets() { return {graphs, params, colors, doc, host}; }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     GraphTable graphs;
     ParamTable params;
     ColorTable colors;
@@ -268,7 +268,7 @@ TEST_F(GraphsEditorTest, RememberStoresGraphsParamsColoursAndMaxTime) {
     ASSERT_TRUE(LoadColors(store, storedColors));
     EXPECT_EQ(storedColors[12], 0x00FF00FFu);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMaxTime), 3600);
-    EXPECT_EQ(CKorDoc(store).iMaxTime, 3600);
+    EXPECT_EQ(Document(store).iMaxTime, 3600);
 }
 
 TEST_F(GraphsEditorTest, AGraphWithoutAValidParameterKeepsIt) {

@@ -67,9 +67,9 @@ TEST_F(UnitExecutable, ServesItsPtyAndEndsOnSigterm) {
     EXPECT_EQ(QFileInfo(linkPath).symLinkTarget(), device);
 
     {
-        CRs232Port port(store);
+        Rs232Port port(store);
         port.DeviceOverride = linkPath;
-        CBlockLink link(port);
+        BlockLink link(port);
         std::array<std::uint8_t, 15> block0{};
         ASSERT_TRUE(link.ReadBlock(0, 15, block0.data()));
         EXPECT_EQ(block0[0], 3);
@@ -115,9 +115,9 @@ TEST_F(UnitExecutable, KeepsRunningWithoutStandardInput) {
     ASSERT_TRUE(Start({}));
     ASSERT_TRUE(Line().startsWith("/dev/"));
     process.closeWriteChannel();
-    CRs232Port port(store);
+    Rs232Port port(store);
     port.DeviceOverride = linkPath;
-    CBlockLink link(port);
+    BlockLink link(port);
     std::array<std::uint8_t, 9> state{};
     // Still serving after its standard input has ended.
     EXPECT_TRUE(WaitFor([&] { return link.ReadBlock(7, 9, state.data()); }, 5s));

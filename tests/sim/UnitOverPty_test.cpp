@@ -145,9 +145,9 @@ std::string Describe(const Modes& m) {
 class UnitOverPty : public testing::Test {
 protected:
     void SetUp() override {
-        port = std::make_unique<CRs232Port>(store);
+        port = std::make_unique<Rs232Port>(store);
         port->DeviceOverride = linkPath;
-        link = std::make_unique<CBlockLink>(*port);
+        link = std::make_unique<BlockLink>(*port);
     }
 
     void StartUnit(SimOptions options = {}) {
@@ -168,8 +168,8 @@ protected:
     QString linkPath = dir.filePath("unit");
     QString eepromPath = dir.filePath("unit.eeprom");
     SettingsStore store;
-    std::unique_ptr<CRs232Port> port;
-    std::unique_ptr<CBlockLink> link;
+    std::unique_ptr<Rs232Port> port;
+    std::unique_ptr<BlockLink> link;
     std::unique_ptr<SimUnit> unit;
 };
 

@@ -28,7 +28,7 @@ inline QString Field(const QString& text) {
 
 inline QStringList AllNames(const DataLogContents& contents) {
     QStringList names;
-    for (const CLogRun& run : contents.runs) {
+    for (const LogRun& run : contents.runs) {
         QStringList seen;
         for (const LogColumn& column : run.Columns()) {
             const qsizetype before = seen.count(column.name);
@@ -40,7 +40,7 @@ inline QStringList AllNames(const DataLogContents& contents) {
     return names;
 }
 
-inline std::vector<int> PlacesOf(const CLogRun& run, const QStringList& names) {
+inline std::vector<int> PlacesOf(const LogRun& run, const QStringList& names) {
     std::vector<int> places;
     QStringList seen;
     for (const LogColumn& column : run.Columns()) {
@@ -77,7 +77,7 @@ inline QByteArray Csv(const DataLogContents& contents) {
     for (const QString& name : names)
         header << Field(name);
     QByteArray text = header.join(QLatin1Char(',')).toUtf8() + '\n';
-    for (const CLogRun& run : contents.runs) {
+    for (const LogRun& run : contents.runs) {
         const std::vector<int> places = PlacesOf(run, names);
         std::vector<int> columnAt(static_cast<std::size_t>(names.size()), -1);
         for (std::size_t c = 0; c < places.size(); ++c)

@@ -16,7 +16,7 @@ inline bool SameNumber(double a, double b) {
     return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-inline std::string RunDifference(const CLogRun& a, const CLogRun& b) {
+inline std::string RunDifference(const LogRun& a, const LogRun& b) {
     if (a.StartTime() != b.StartTime() || a.StopTime() != b.StopTime() ||
         a.StartLine() != b.StartLine())
         return "start or stop";

@@ -831,7 +831,7 @@ TEST_F(KorvelctlTest, ExportWritesTheLogAsCsv) {
         sample.TankTemp = 160;
         sample.TankPress = 1.25f;
         sample.TankPwm = 50;
-        CDataLog writer;
+        DataLog writer;
         ASSERT_TRUE(writer.Open(log, table));
         for (int time : {100, 101}) {
             sample.Time = time;
@@ -847,7 +847,7 @@ TEST_F(KorvelctlTest, ExportWritesTheLogAsCsv) {
         for (int i = 0; i < ParamTable::kCount; ++i)
             renamed[i].Log = i < 2;
         renamed[1].Name = QString::fromUtf8("Куб, верх");
-        ASSERT_TRUE(writer.Open(log, renamed, CDataLog::Existing::Append));
+        ASSERT_TRUE(writer.Open(log, renamed, DataLog::Existing::Append));
         sample.Time = 0;
         sample.TankTemp = -200;
         ASSERT_TRUE(writer.WriteLogLine(sample));

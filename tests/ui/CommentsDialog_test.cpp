@@ -1,7 +1,7 @@
 #include "ui/dialogs/CommentsDialog.h"
 
 #include "files/CommentsFile.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/FileBytes.h"
@@ -68,8 +68,8 @@ protected:
     QTemporaryDir dir;
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
-    CCommentsFile file;
+    Document doc{store};
+    CommentsFile file;
     std::unique_ptr<CommentsDialog> dialog;
 };
 

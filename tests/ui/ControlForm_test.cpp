@@ -4,7 +4,7 @@
 #include "engine/SettingsCommands.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -31,10 +31,10 @@ namespace {
 
 // The window's part: the form's write request goes to the settings commands,
 // whose messages the form's operator would see.
-void RouteWrites(ControlForm& form, CKorDoc& doc, CBlockLink& link, SettingsStore& store,
+void RouteWrites(ControlForm& form, Document& doc, BlockLink& link, SettingsStore& store,
                  QStringList& messages) {
     QObject::connect(&form, &ControlForm::writeRequested, [&] {
-        messages << CSettingsCommands(doc, link, store).WriteFormSettings().messages;
+        messages << SettingsCommands(doc, link, store).WriteFormSettings().messages;
     });
 }
 
@@ -67,12 +67,12 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Document doc{store};
+    Rs232Port port{store};
+    BlockLink link{port};
     bool autoWrite = false;
     ControlForm form{doc, [this] { return autoWrite; }};
-    CMonitorCycle cycle{doc, &link, form};
+    MonitorCycle cycle{doc, &link, form};
     QStringList messages;
     QStringList statusTexts;
     std::vector<int> alarmIcons;
@@ -525,7 +525,7 @@ TEST_F(FormTest, WritingAppliesTheFormFirstAndWritesEvenAfterARefusedNumber) {
 }
 
 TEST_F(FormTest, ResetUnitStopWithoutAUnitSaysSo) {
-    EXPECT_EQ(CSettingsCommands(doc, link, store).ResetUnitStop().messages,
+    EXPECT_EQ(SettingsCommands(doc, link, store).ResetUnitStop().messages,
               QStringList{"Error Write to block"});
 }
 
@@ -575,7 +575,7 @@ protected:
 
     // What the unit holds now, read back through a link of its own.
     BlockSettings UnitSettings() {
-        CBlockLink reader(port);
+        BlockLink reader(port);
         BlockSettings settings;
         EXPECT_TRUE(reader.ReadAllBlocks());
         reader.UnpackReadImage(&settings);
@@ -583,13 +583,13 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     std::unique_ptr<SimUnit> sim;
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
     bool autoWrite = true;
     ControlForm form{doc, [this] { return autoWrite; }};
-    CMonitorCycle cycle{doc, &link, form};
+    MonitorCycle cycle{doc, &link, form};
     QStringList messages;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/DirectJobRunner.h"
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/RecordBytes.h"
@@ -173,10 +173,10 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     FakeLine silent;
     RecordingLine line{silent};
-    CBlockLink link{line};
+    BlockLink link{line};
     DirectJobRunner jobs{link};
     RecordingDialogs dialogs;
     ControllerSheet sheet{
@@ -228,9 +228,9 @@ TEST(ControllerPageMessages, ComeOneAfterTheOtherInTheirOrder) {
         std::deque<UnitJob> jobs;
     } held;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     FakeLine silent;
-    CBlockLink link{silent};
+    BlockLink link{silent};
     RecordingDialogs dialogs;
     ControllerSheet sheet{
         ControllerPageContext{doc, held, [] { return false; }, [] {}, [] { return false; }}};

@@ -5,7 +5,7 @@
 #include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/support/RecordBytes.h"
@@ -42,7 +42,7 @@ SimOptions Quiet() {
 // Runs each job at once, noting whether the wait cursor was up for it.
 class CursorWatchingRunner : public UnitJobRunner {
 public:
-    explicit CursorWatchingRunner(CBlockLink& link) : direct_(link) {}
+    explicit CursorWatchingRunner(BlockLink& link) : direct_(link) {}
     void Run(UnitJob job) override {
         cursors.push_back(job.waitCursor);
         // The gate, not the page, shows the cursor.
@@ -89,11 +89,11 @@ protected:
     ApplyFrame* Status() { return sheet.Tabs()->currentWidget()->findChild<ApplyFrame*>(); }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     SimUnit sim{Quiet()};
     bool started = false;
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
     CursorWatchingRunner jobs{link};
     bool autoWrite = false;
     bool verifyWrites = false;

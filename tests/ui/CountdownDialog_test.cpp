@@ -2,7 +2,7 @@
 
 #include "engine/Countdown.h"
 #include "engine/UnitJob.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/NamedControl.h"
 #include "tests/support/RecordingDialogs.h"
@@ -50,9 +50,9 @@ protected:
 
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     NoJobs jobs;
-    CCountdown countdown{doc, jobs};
+    Countdown countdown{doc, jobs};
     bool preset = (countdown.SetPreset(1, 2, 30), true);
     CountdownDialog dialog{countdown, doc};
 };

@@ -4,7 +4,7 @@
 #include "graph/GraphAxis.h"
 #include "graph/GraphGestures.h"
 #include "graph/GraphTable.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
@@ -70,7 +70,7 @@ protected:
         for (int i = 0; i < GraphTable::kGraphCount; ++i)
             graphs[i].Show = i == 2 || i == 3;
         doc.iCurGraph = 3;
-        for (int j = 0; j < CKorDoc::kGraphCount; ++j) {
+        for (int j = 0; j < Document::kGraphCount; ++j) {
             doc.dGraphMin[j] = 0.0;
             doc.dGraphMax[j] = 110.0;
         }
@@ -112,7 +112,7 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     GraphTable graphs;
     ColorTable colours;
     std::unique_ptr<GraphView> view;

@@ -1,7 +1,7 @@
 #include "ui/form/LogControls.h"
 
 #include "engine/MonitorCycle.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
@@ -67,10 +67,10 @@ protected:
     QTemporaryDir dir;
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     ParamTable table;
     ControlForm form{doc};
-    CMonitorCycle cycle{doc, nullptr, form};
+    MonitorCycle cycle{doc, nullptr, form};
     LogControls controls{doc, table, form, store};
     QStringList statusTexts;
 };
@@ -110,7 +110,7 @@ TEST_F(LogControlsTest, TheDialogOpensInTheFolderOfTheLastLogAlsoInTheNextRun) {
     EXPECT_EQ(QDir::homePath(), dialogs.saveDialogs[0].startFolder);
 
     SettingsStore nextStore;
-    CKorDoc nextDoc{nextStore};
+    Document nextDoc{nextStore};
     ControlForm nextForm{nextDoc};
     LogControls next{nextDoc, table, nextForm, nextStore};
     next.ToggleLogFile();  // cancelled

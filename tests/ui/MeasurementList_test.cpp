@@ -1,6 +1,6 @@
 #include "ui/views/MeasurementList.h"
 
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "model/SafeFormat.h"
 #include "platform/SettingsStore.h"
 #include "tables/ColumnTable.h"
@@ -55,7 +55,7 @@ protected:
     }
 
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     ColumnTable table;
     std::unique_ptr<MeasurementList> view;
 };

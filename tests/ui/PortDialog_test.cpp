@@ -35,7 +35,7 @@ SimOptions Quiet() {
 }
 
 // One request that the unit answers: the firmware block.
-bool Exchange(CBlockLink& link) {
+bool Exchange(BlockLink& link) {
     std::array<std::uint8_t, 15> block{};
     return link.ReadBlock(0, block.size(), block.data());
 }
@@ -60,8 +60,8 @@ protected:
     RecordingDialogs dialogs;
     SettingsStore store;
     SimUnit unit{Quiet()};
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
 };
 
 TEST_F(PortDialogTest, ShowsThePortsSettingsInItsControls) {
@@ -291,7 +291,7 @@ TEST_F(PortDialogTest, ThroughTheLinkThreadThePortChangesBetweenExchanges) {
     port.DeviceName = "/nonexistent/ttyUSB9";
     LinkThread jobs(link);
     bool exchanged = true;
-    jobs.Run(UnitJob{QString(), [&](CBlockLink& l, JobProgress&) { exchanged = Exchange(l); }, {}});
+    jobs.Run(UnitJob{QString(), [&](BlockLink& l, JobProgress&) { exchanged = Exchange(l); }, {}});
     auto dialog = std::make_unique<PortDialog>(port, jobs, QStringList{"/dev/ttyS0"}, nullptr);
     ASSERT_TRUE(WaitFor([&] { return !jobs.Busy(); }));
     EXPECT_FALSE(exchanged);
@@ -301,7 +301,7 @@ TEST_F(PortDialogTest, ThroughTheLinkThreadThePortChangesBetweenExchanges) {
     dialog->DeviceBox()->setEditText(unit.DevicePath());
     dialog->BaudRateEdit()->setText("57600");
     dialog->OkButton()->click();
-    jobs.Run(UnitJob{QString(), [&](CBlockLink& l, JobProgress&) { exchanged = Exchange(l); }, {}});
+    jobs.Run(UnitJob{QString(), [&](BlockLink& l, JobProgress&) { exchanged = Exchange(l); }, {}});
     ASSERT_TRUE(WaitFor([&] { return !jobs.Busy(); }));
     jobs.Shutdown();
     EXPECT_TRUE(exchanged);

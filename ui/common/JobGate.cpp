@@ -45,7 +45,7 @@ void JobGate::Run(UnitJob job) {
     auto relay = std::make_shared<StepRelay>(this, job.title);
     UnitJob gated;
     gated.title = job.title;
-    gated.work = [relay, work = std::move(job.work)](CBlockLink& link, JobProgress&) {
+    gated.work = [relay, work = std::move(job.work)](BlockLink& link, JobProgress&) {
         relay->Step(QString());
         if (work)
             work(link, *relay);

@@ -1,6 +1,6 @@
 #pragma once
 
-class CKorDoc;
+class Document;
 class ColorTable;
 class ColumnTable;
 class GraphTable;
@@ -9,7 +9,7 @@ class ParamTable;
 // The live document and the tables the program keeps in its settings, as the
 // main window owns them, for the sheets and windows that show or edit them.
 struct ProgramTables {
-    CKorDoc& doc;
+    Document& doc;
     ParamTable& params;
     ColumnTable& columns;
     GraphTable& graphs;

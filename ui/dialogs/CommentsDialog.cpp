@@ -2,7 +2,7 @@
 
 #include "files/CommentsFile.h"
 #include "files/DataLog.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
@@ -32,7 +32,7 @@ const QString CommentsDialog::kCloseFileQuestion = QStringLiteral(QT_TRANSLATE_N
 const QString CommentsDialog::kCloseDialogQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
     "CommentsDialog", "В буфере не сохраненный текст.\nВы уверены, что хотите закрыть диалог?"));
 
-CommentsDialog::CommentsDialog(CKorDoc& doc, CCommentsFile& file, QWidget* parent)
+CommentsDialog::CommentsDialog(Document& doc, CommentsFile& file, QWidget* parent)
     : QDialog(parent), doc_(doc), file_(file) {
     setWindowTitle(tr("Комментарий"));
     setAccessibleName(windowTitle());

@@ -3,8 +3,8 @@
 #include <QDialog>
 
 struct FileDialogSpec;
-class CCommentsFile;
-class CKorDoc;
+class CommentsFile;
+class Document;
 class SettingsStore;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,7 +20,7 @@ public:
     static const QString kCloseFileQuestion;
     static const QString kCloseDialogQuestion;
 
-    CommentsDialog(CKorDoc& doc, CCommentsFile& file, QWidget* parent = nullptr);
+    CommentsDialog(Document& doc, CommentsFile& file, QWidget* parent = nullptr);
 
     // The file dialog then opens in the folder of the last comments file,
     // kept in `store` (which must outlive the dialog).
@@ -53,8 +53,8 @@ private:
     void ApplyFileState();
     void Tell(const QString& text);
 
-    CKorDoc& doc_;
-    CCommentsFile& file_;
+    Document& doc_;
+    CommentsFile& file_;
     SettingsStore* folders_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* insertClock_ = nullptr;

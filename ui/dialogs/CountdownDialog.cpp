@@ -1,7 +1,7 @@
 #include "ui/dialogs/CountdownDialog.h"
 
 #include "engine/Countdown.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "pagelogic/FieldExchange.h"
 #include "ui/common/OperatorDialogs.h"
 
@@ -20,7 +20,7 @@ constexpr int kFieldColumns = 8;
 const char* const kInvalidProperty = "invalid";
 }  // namespace
 
-CountdownDialog::CountdownDialog(CCountdown& countdown, CKorDoc& doc, QWidget* parent)
+CountdownDialog::CountdownDialog(Countdown& countdown, Document& doc, QWidget* parent)
     : QDialog(parent), countdown_(countdown), doc_(doc) {
     setWindowTitle(tr("Установки таймера"));
     setAccessibleName(windowTitle());

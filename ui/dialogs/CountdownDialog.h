@@ -4,8 +4,8 @@
 
 #include <array>
 
-class CCountdown;
-class CKorDoc;
+class Countdown;
+class Document;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -18,7 +18,7 @@ class CountdownDialog : public QDialog {
 public:
     static constexpr int kRefreshMs = 1000;
 
-    CountdownDialog(CCountdown& countdown, CKorDoc& doc, QWidget* parent = nullptr);
+    CountdownDialog(Countdown& countdown, Document& doc, QWidget* parent = nullptr);
 
     // "Пуск", "Стоп", and the once-a-second refresh of the time left.
     void OnStart();
@@ -45,8 +45,8 @@ private:
     void MarkInvalid(QLineEdit* field, bool invalid);
     void ApplyEnabling();
 
-    CCountdown& countdown_;
-    CKorDoc& doc_;
+    Countdown& countdown_;
+    Document& doc_;
     // The minutes and seconds last read from the fields; "Стоп" leaves them.
     Entered held_;
     std::array<QLineEdit*, 3> fields_{};

@@ -1,7 +1,7 @@
 #include "ui/form/ControlForm.h"
 
 #include "engine/LiveStatus.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/form/DialogUnits.h"
@@ -59,7 +59,7 @@ QString ControlForm::LogButtonText(bool logOpen) {
     return tr(qUtf8Printable(logOpen ? kLogCloseText : kLogOpenText));
 }
 
-ControlForm::ControlForm(CKorDoc& doc, std::function<bool()> autoWrite, QWidget* parent)
+ControlForm::ControlForm(Document& doc, std::function<bool()> autoWrite, QWidget* parent)
     : QScrollArea(parent), doc_(doc), autoWrite_(std::move(autoWrite)) {
     message_ = [this](const QString& text) { ShowMessage(this, text); };
     setFrameShape(QFrame::NoFrame);

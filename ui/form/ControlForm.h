@@ -10,7 +10,7 @@
 #include <vector>
 
 class ApplyFrame;
-class CKorDoc;
+class Document;
 class LampWidget;
 class LimitRow;
 class ModeGroup;
@@ -39,7 +39,7 @@ public:
 
     // `autoWrite` tells whether "Применить" also writes to the unit; without
     // one it always does.
-    explicit ControlForm(CKorDoc& doc, std::function<bool()> autoWrite = {},
+    explicit ControlForm(Document& doc, std::function<bool()> autoWrite = {},
                          QWidget* parent = nullptr);
     ~ControlForm() override;
 
@@ -132,7 +132,7 @@ private:
     void Refuse(const QString& message, QLineEdit* edit);
     bool AutoWrite() const;
 
-    CKorDoc& doc_;
+    Document& doc_;
     std::function<bool()> autoWrite_;
     MessageHandler message_;
     SoundHandler sound_;

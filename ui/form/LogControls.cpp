@@ -1,7 +1,7 @@
 #include "ui/form/LogControls.h"
 
 #include "files/DocumentLog.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/form/ControlForm.h"
@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 
-LogControls::LogControls(CKorDoc& doc, const ParamTable& table, ControlForm& form,
+LogControls::LogControls(Document& doc, const ParamTable& table, ControlForm& form,
                          SettingsStore& store, QObject* parent)
     : QObject(parent),
       doc_(doc),

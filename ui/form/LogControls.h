@@ -5,7 +5,7 @@
 #include <QObject>
 
 struct FileDialogSpec;
-class CKorDoc;
+class Document;
 class SettingsStore;
 class ControlForm;
 class ParamTable;
@@ -20,7 +20,7 @@ class LogControls : public QObject {
 public:
     // Takes over the form's two log controls; `table` chooses the logged
     // parameters and must outlive this object.
-    LogControls(CKorDoc& doc, const ParamTable& table, ControlForm& form, SettingsStore& store,
+    LogControls(Document& doc, const ParamTable& table, ControlForm& form, SettingsStore& store,
                 QObject* parent = nullptr);
     // The log, if still open, ends without a stop line.
     ~LogControls() override;
@@ -34,8 +34,8 @@ public:
     // The save dialog starting at `initialName`.
     static FileDialogSpec LogFileDialog(const QString& initialName);
 
-    const CDataLog& Log() const { return log_; }
-    CDataLog& Log() { return log_; }
+    const DataLog& Log() const { return log_; }
+    DataLog& Log() { return log_; }
 
 signals:
     // Text for the status bar's message pane.
@@ -45,12 +45,12 @@ private:
     void ShowClosed();
     void Tell(const QString& text);
 
-    CKorDoc& doc_;
+    Document& doc_;
     const ParamTable& table_;
     ControlForm& form_;
     QPushButton* button_;
     QCheckBox* output_;
-    CDataLog log_;
+    DataLog log_;
     // For the log dialog's folder.
     SettingsStore& store_;
 };

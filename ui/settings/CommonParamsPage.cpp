@@ -14,7 +14,7 @@ namespace {
 constexpr int kEditWidth = 60;
 }  // namespace
 
-CommonParamsPage::CommonParamsPage(CKorDoc& doc, SettingsStore& store, QWidget* parent)
+CommonParamsPage::CommonParamsPage(Document& doc, SettingsStore& store, QWidget* parent)
     : SettingsPage(parent), doc_(doc), store_(store), params_(doc) {
     using namespace page_controls;
     auto* grid = new QGridLayout;

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class CKorDoc;
+class Document;
 class QLineEdit;
 class QPushButton;
 class SettingsStore;
@@ -15,7 +15,7 @@ class SettingsStore;
 class CommonParamsPage : public SettingsPage {
     Q_OBJECT
 public:
-    CommonParamsPage(CKorDoc& doc, SettingsStore& store, QWidget* parent = nullptr);
+    CommonParamsPage(Document& doc, SettingsStore& store, QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
     QString Title() const override { return tr("Общие параметры"); }
@@ -35,7 +35,7 @@ private:
     void ShowValues();
     void Refuse(const field_exchange::Refusal& refusal);
 
-    CKorDoc& doc_;
+    Document& doc_;
     SettingsStore& store_;
     CommonParamsPageLogic params_;
     std::array<QLineEdit*, CommonParamsPageLogic::kFieldCount> edits_{};

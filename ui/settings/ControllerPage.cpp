@@ -1,7 +1,7 @@
 #include "ui/settings/ControllerPage.h"
 
 #include "engine/UnitJob.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/settings/PageControls.h"
@@ -214,7 +214,7 @@ void ControllerPage::PostWrite(WriteWork work, bool waitCursor, Sends sends) {
     const auto stateSent = exchanges_.stateSent;
     const auto readBack = exchanges_.readBack;
     job.work = [work, applied = Settings(), result, verify, stateSent, readBack](
-                   CBlockLink& link, JobProgress& progress) {
+                   BlockLink& link, JobProgress& progress) {
         *result = work(link, applied);
         if (!verify || !result->ok)
             return;
@@ -222,7 +222,7 @@ void ControllerPage::PostWrite(WriteWork work, bool waitCursor, Sends sends) {
             result->Take(readBack(link, applied));
             return;
         }
-        const CBlockLink::WriteImage sent = link.writeImage();
+        const BlockLink::WriteImage sent = link.writeImage();
         std::optional<write_check::StateWrite> state;
         if (stateSent)
             state = stateSent(applied);
@@ -238,7 +238,7 @@ void ControllerPage::PostCommit(bool waitCursor) {
     UnitJob job;
     job.title = title_;
     job.waitCursor = waitCursor;
-    job.work = [result](CBlockLink& link, JobProgress&) { *result = page_exchange::Commit(link); };
+    job.work = [result](BlockLink& link, JobProgress&) { *result = page_exchange::Commit(link); };
     job.done = [page, result] { Tell(page, *result); };
     context_.jobs.Run(std::move(job));
 }
@@ -246,11 +246,11 @@ void ControllerPage::PostCommit(bool waitCursor) {
 void ControllerPage::PostRead(ReadWork work, bool waitCursor) {
     auto read = std::make_shared<page_exchange::PageRead>();
     QPointer<ControllerPage> page(this);
-    CKorDoc* doc = &context_.doc;
+    Document* doc = &context_.doc;
     UnitJob job;
     job.title = title_;
     job.waitCursor = waitCursor;
-    job.work = [work, read](CBlockLink& link, JobProgress&) { *read = work(link); };
+    job.work = [work, read](BlockLink& link, JobProgress&) { *read = work(link); };
     job.done = [page, read, doc] {
         // What arrived reaches the document even when the sheet has closed.
         if (read->store)

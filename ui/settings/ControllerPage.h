@@ -27,8 +27,8 @@ class QVBoxLayout;
 class ControllerPage : public SettingsPage {
     Q_OBJECT
 public:
-    using WriteWork = CommandResult (*)(CBlockLink& link, const BlockSettings& applied);
-    using ReadWork = page_exchange::PageRead (*)(CBlockLink& link);
+    using WriteWork = CommandResult (*)(BlockLink& link, const BlockSettings& applied);
+    using ReadWork = page_exchange::PageRead (*)(BlockLink& link);
 
     // The page's exchanges and where the wait cursor shows.
     struct Exchanges {
@@ -40,7 +40,7 @@ public:
         // Whether the write sends the blocks, so that a read-back can check them.
         bool writesBlocks = true;
         // The read-back of a write that sends no blocks.
-        CommandResult (*readBack)(CBlockLink& link, const BlockSettings& applied) = nullptr;
+        CommandResult (*readBack)(BlockLink& link, const BlockSettings& applied) = nullptr;
         // The state write that follows the blocks, for the read-back.
         std::optional<write_check::StateWrite> (*stateSent)(const BlockSettings& applied) = nullptr;
     };

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-class CKorDoc;
+class Document;
 class UnitJobRunner;
 
 // What a controller page works with: the document whose settings it edits,
@@ -10,7 +10,7 @@ class UnitJobRunner;
 // also writes (the window's auto-write flag), how to refresh the control
 // form after an apply and whether writes are read back.
 struct ControllerPageContext {
-    CKorDoc& doc;
+    Document& doc;
     UnitJobRunner& jobs;
     std::function<bool()> autoWrite;
     std::function<void()> refreshForm;

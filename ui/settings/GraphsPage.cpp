@@ -1,6 +1,6 @@
 #include "ui/settings/GraphsPage.h"
 
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/settings/ColorSwatch.h"
 #include "ui/settings/PageControls.h"

@@ -26,17 +26,17 @@ constexpr int kDiagnosticLines = 7;
 constexpr int kDiagnosticColumns = 60;
 }  // namespace
 
-PortDialog::PortDialog(CRs232Port& port, const QStringList& devices, QWidget* parent)
+PortDialog::PortDialog(Rs232Port& port, const QStringList& devices, QWidget* parent)
     : PortDialog(port, nullptr, devices, parent) {}
 
-PortDialog::PortDialog(CRs232Port& port, UnitJobRunner& jobs, QWidget* parent)
+PortDialog::PortDialog(Rs232Port& port, UnitJobRunner& jobs, QWidget* parent)
     : PortDialog(port, &jobs, ListSerialDevices(), parent) {}
 
-PortDialog::PortDialog(CRs232Port& port, UnitJobRunner& jobs, const QStringList& devices,
+PortDialog::PortDialog(Rs232Port& port, UnitJobRunner& jobs, const QStringList& devices,
                        QWidget* parent)
     : PortDialog(port, &jobs, devices, parent) {}
 
-PortDialog::PortDialog(CRs232Port& port, UnitJobRunner* jobs, const QStringList& devices,
+PortDialog::PortDialog(Rs232Port& port, UnitJobRunner* jobs, const QStringList& devices,
                        QWidget* parent)
     : QDialog(parent),
       ComPortNumber(port.ComPortNumber),
@@ -99,7 +99,7 @@ void PortDialog::Build(const QStringList& devices) {
     closePort_ = new QPushButton(QStringLiteral("Close ComPort"), this);
     closePort_->setAutoDefault(false);
     connect(closePort_, &QPushButton::clicked, this, [this] {
-        ChangePort([](CRs232Port& port) { port.Close(); });
+        ChangePort([](Rs232Port& port) { port.Close(); });
         ShowDiagnostic();
     });
 
@@ -164,14 +164,14 @@ void PortDialog::ShowFields() {
     device_->setEditText(DeviceName);
 }
 
-void PortDialog::ChangePort(std::function<void(CRs232Port&)> change) {
+void PortDialog::ChangePort(std::function<void(Rs232Port&)> change) {
     if (!jobs_) {
         change(port_);
         return;
     }
     UnitJob job;
     job.title = windowTitle();
-    job.work = [port = &port_, change = std::move(change)](CBlockLink&, JobProgress&) {
+    job.work = [port = &port_, change = std::move(change)](BlockLink&, JobProgress&) {
         change(*port);
     };
     jobs_->Run(std::move(job));
@@ -185,7 +185,7 @@ void PortDialog::ShowDiagnostic() {
     auto text = std::make_shared<QString>();
     UnitJob job;
     job.title = windowTitle();
-    job.work = [port = &port_, text](CBlockLink&, JobProgress&) { *text = port->DiagnosticText(); };
+    job.work = [port = &port_, text](BlockLink&, JobProgress&) { *text = port->DiagnosticText(); };
     job.done = [dialog = QPointer<PortDialog>(this), text] {
         if (dialog)
             dialog->ShowDiagnosticText(*text);
@@ -246,7 +246,7 @@ void PortDialog::accept() {
                              NumStopBits != port_.NumStopBits || DeviceName != port_.DeviceName;
     ChangePort([lineChanged, number = ComPortNumber, baud = BaudRate, parityCheck = bParityCheck,
                 parity = ParityType, stopBits = NumStopBits, device = DeviceName,
-                messages = EnbMsg](CRs232Port& port) {
+                messages = EnbMsg](Rs232Port& port) {
         if (lineChanged) {
             port.ComPortNumber = number;
             port.BaudRate = baud;

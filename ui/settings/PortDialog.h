@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class CRs232Port;
+class Rs232Port;
 class UnitJobRunner;
 class QCheckBox;
 class QComboBox;
@@ -28,11 +28,11 @@ public:
 
     // Copies the port's settings into its fields and shows them. `devices`
     // fills the device list; by default the serial devices present.
-    PortDialog(CRs232Port& port, const QStringList& devices, QWidget* parent);
+    PortDialog(Rs232Port& port, const QStringList& devices, QWidget* parent);
     // The port is read and changed only through jobs of `jobs`, on the thread
     // where the link uses it.
-    PortDialog(CRs232Port& port, UnitJobRunner& jobs, QWidget* parent);
-    PortDialog(CRs232Port& port, UnitJobRunner& jobs, const QStringList& devices, QWidget* parent);
+    PortDialog(Rs232Port& port, UnitJobRunner& jobs, QWidget* parent);
+    PortDialog(Rs232Port& port, UnitJobRunner& jobs, const QStringList& devices, QWidget* parent);
 
     // OK: checks the two numbers, then hands the settings to the port. A
     // change of a line setting or of the device marks the port not open, so
@@ -61,7 +61,7 @@ public:
     QPlainTextEdit* DiagnosticView() const { return diagnostic_; }
 
 private:
-    PortDialog(CRs232Port& port, UnitJobRunner* jobs, const QStringList& devices, QWidget* parent);
+    PortDialog(Rs232Port& port, UnitJobRunner* jobs, const QStringList& devices, QWidget* parent);
     void Build(const QStringList& devices);
     void ShowFields();
     // Reads the controls into the fields; false (fields unchanged) when a
@@ -71,9 +71,9 @@ private:
     void ShowDiagnostic();
     void ShowDiagnosticText(const QString& text);
     // Runs `change` on the port where the link uses it.
-    void ChangePort(std::function<void(CRs232Port&)> change);
+    void ChangePort(std::function<void(Rs232Port&)> change);
 
-    CRs232Port& port_;
+    Rs232Port& port_;
     UnitJobRunner* jobs_ = nullptr;
     QLineEdit* portNumber_ = nullptr;
     QLineEdit* baudRate_ = nullptr;

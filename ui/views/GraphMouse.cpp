@@ -7,7 +7,7 @@
 #include "graph/GraphReadout.h"
 #include "graph/GraphScroll.h"
 #include "graph/OverlayModel.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/Clock.h"
 #include "platform/OutputFile.h"
 #include "ui/common/OperatorDialogs.h"
@@ -75,7 +75,7 @@ QString WritePng(const QImage& image, const QString& path) {
 
 }  // namespace
 
-GraphMouse::GraphMouse(GraphSurface& view, CKorDoc& doc, const GraphTable& graphs,
+GraphMouse::GraphMouse(GraphSurface& view, Document& doc, const GraphTable& graphs,
                        const ColorTable& colours)
     : view_(view), doc_(doc), graphs_(graphs), colours_(colours) {
     Viewport()->setMouseTracking(true);

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-class CKorDoc;
+class Document;
 class ColorTable;
 class GraphTable;
 class GraphReadoutTip;
@@ -37,7 +37,7 @@ class SettingsStore;
 class GraphMouse {
 public:
     // All of them must outlive this.
-    GraphMouse(GraphSurface& view, CKorDoc& doc, const GraphTable& graphs,
+    GraphMouse(GraphSurface& view, Document& doc, const GraphTable& graphs,
                const ColorTable& colours);
 
     void Wheel(QWheelEvent& event);
@@ -101,7 +101,7 @@ private:
     QWidget* Viewport() const;
 
     GraphSurface& view_;
-    CKorDoc& doc_;
+    Document& doc_;
     const GraphTable& graphs_;
     const ColorTable& colours_;
     SettingsStore* store_ = nullptr;

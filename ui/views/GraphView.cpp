@@ -5,7 +5,7 @@
 #include "graph/GraphTable.h"
 #include "graph/ImageText.h"
 #include "graph/OverlayModel.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/Clock.h"
 #include "ui/views/GraphMouse.h"
 
@@ -48,11 +48,11 @@ PixelBuffer BufferOf(QImage& image) {
 
 }  // namespace
 
-GraphView::GraphView(CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+GraphView::GraphView(Document& doc, const GraphTable& graphs, const ColorTable& colours,
                      QWidget* parent)
     : GraphView(doc, graphs, colours, traces_, parent) {}
 
-GraphView::GraphView(CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+GraphView::GraphView(Document& doc, const GraphTable& graphs, const ColorTable& colours,
                      GraphTraces& source, QWidget* parent)
     : QAbstractScrollArea(parent),
       doc_(doc),

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-class CKorDoc;
+class Document;
 class ColorTable;
 class GraphTable;
 class GraphMouse;
@@ -35,11 +35,11 @@ public:
     // What the graphs plot: the live history or a recorded run.
     GraphTraces& Traces() const override { return *source_; }
     // The tables are the main frame's; all three must outlive the view.
-    GraphView(CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+    GraphView(Document& doc, const GraphTable& graphs, const ColorTable& colours,
               QWidget* parent = nullptr);
     // The same view over the samples of `source` (a recorded run) instead of
     // the document's history; `source` must outlive the view.
-    GraphView(CKorDoc& doc, const GraphTable& graphs, const ColorTable& colours,
+    GraphView(Document& doc, const GraphTable& graphs, const ColorTable& colours,
               GraphTraces& source, QWidget* parent = nullptr);
     ~GraphView() override;
 
@@ -117,7 +117,7 @@ private:
     void StoreValueScroll();
     void RedrawAll();
 
-    CKorDoc& doc_;
+    Document& doc_;
     const GraphTable& graphs_;
     const ColorTable& colours_;
     ScrollState time_;

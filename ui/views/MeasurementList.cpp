@@ -1,6 +1,6 @@
 #include "ui/views/MeasurementList.h"
 
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "tables/ColumnTable.h"
 #include "tables/SampleTableModel.h"
 
@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QScrollBar>
 
-MeasurementList::MeasurementList(CKorDoc& doc, const ColumnTable& table, QWidget* parent)
+MeasurementList::MeasurementList(Document& doc, const ColumnTable& table, QWidget* parent)
     : QTableView(parent), doc_(doc), table_(table), rows_(new SampleTableModel(doc.Samples, this)) {
     setModel(rows_);
     ApplyListLook(*this);

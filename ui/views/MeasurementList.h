@@ -4,7 +4,7 @@
 
 #include <QTableView>
 
-class CKorDoc;
+class Document;
 class ColumnTable;
 class SampleTableModel;
 
@@ -14,7 +14,7 @@ class MeasurementList : public QTableView, public DocumentObserver {
     Q_OBJECT
 public:
     // `table` is the frame's column table; it must outlive the view.
-    MeasurementList(CKorDoc& doc, const ColumnTable& table, QWidget* parent = nullptr);
+    MeasurementList(Document& doc, const ColumnTable& table, QWidget* parent = nullptr);
     ~MeasurementList() override;
 
     // The measurement list's look and behaviour on any table view of samples.
@@ -35,7 +35,7 @@ public:
     void OnHistoryCleared() override;
 
 private:
-    CKorDoc& doc_;
+    Document& doc_;
     const ColumnTable& table_;
     SampleTableModel* rows_;
     bool autoScroll_ = true;

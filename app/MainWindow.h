@@ -13,21 +13,21 @@
 #include <memory>
 
 class AppCommands;
-class CBlockLink;
+class BlockLink;
 class GraphSelector;
 class GraphView;
 class GraphCommands;
-class CMonitorCycle;
+class MonitorCycle;
 class CommentsController;
 class OverlayController;
 class ReviewController;
 class CountdownController;
 class MqttController;
 class RemoteController;
-class CKorDoc;
+class Document;
 class ControlForm;
 class MeasurementList;
-class CRs232Port;
+class Rs232Port;
 class MainMenu;
 class MainStatusBar;
 class QSplitter;
@@ -45,16 +45,16 @@ class SplitterKeys;
 // The program's only top-level window: the graph pane above the measurement
 // list on the left, the control form on the right, the toolbars, the six-pane
 // status bar and the one-second timer that drives the monitoring.
-class CMainFrame : public QMainWindow, public GraphRangeHost {
+class MainWindow : public QMainWindow, public GraphRangeHost {
     Q_OBJECT
 public:
     static constexpr int kTimerPeriodMs = 1000;
 
     // Borrows the application's store, document, port and link; reads the
     // tables and the window values, then builds the panes and the bars.
-    CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port& port,
-               CBlockLink& link, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    MainWindow(AppCommands& app, SettingsStore& store, Document& doc, Rs232Port& port,
+               BlockLink& link, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The views' initial updates (their first showing).
     void InitialUpdateViews();
@@ -71,16 +71,16 @@ public:
     void OpenControllerSheet();
 
     // Parts for the rest of the program.
-    ControlForm* pControlForm = nullptr;
-    MeasurementList* pMeasurementList = nullptr;
-    GraphView* pGraphView = nullptr;
+    ControlForm* controlForm = nullptr;
+    MeasurementList* measurementList = nullptr;
+    GraphView* graphView = nullptr;
     // The port and the link belong to the link thread while the window
     // exists: reach them through Jobs().
-    CRs232Port* Port() const { return port_; }
-    CBlockLink* Link() const { return link_; }
-    CKorDoc& Document() const { return doc_; }
+    Rs232Port* Port() const { return port_; }
+    BlockLink* Link() const { return link_; }
+    Document& Doc() const { return doc_; }
     // The monitoring engine the timer drives; it paints on the form.
-    CMonitorCycle& Cycle() const { return *cycle_; }
+    MonitorCycle& Cycle() const { return *cycle_; }
     // Where commands and pages send their exchanges with the unit; its
     // busyChanged() tells when commands that talk to the unit must wait.
     JobGate& Jobs() const { return *gate_; }
@@ -102,7 +102,7 @@ public:
     WindowSizes& Sizes() { return sizes_; }
     // The stored numbers of the window's own settings that were replaced.
     QStringList LoadProblems() const { return sizes_.LoadProblems() + loadProblems_; }
-    bool LayoutReady() const { return bLayoutReady != 0; }
+    bool LayoutReady() const { return layoutReady_; }
 
     // The document and the tables, for the sheets and windows that show or edit them.
     ProgramTables Tables();
@@ -152,13 +152,13 @@ private:
     void CloseWhenJobsEnd();
 
     AppCommands& app_;
-    CKorDoc& doc_;
+    Document& doc_;
     SettingsStore& store_;
-    CRs232Port* port_;
-    CBlockLink* link_;
+    Rs232Port* port_;
+    BlockLink* link_;
     WindowSizes sizes_;
     QStringList loadProblems_;  // of the tables: column widths, colours, graph ranges
-    int bLayoutReady = 0;
+    bool layoutReady_ = false;
     bool destroyed_ = false;
     bool inTick_ = false;
     bool closePending_ = false;
@@ -183,6 +183,6 @@ private:
     OverlayController* overlay_ = nullptr;
     std::unique_ptr<LinkThread> linkThread_;
     JobGate* gate_ = nullptr;
-    std::unique_ptr<CMonitorCycle> cycle_;
+    std::unique_ptr<MonitorCycle> cycle_;
     std::unique_ptr<SoundPlayer> sound_;
 };

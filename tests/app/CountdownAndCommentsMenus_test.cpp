@@ -6,7 +6,7 @@
 #include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/support/RecordingDialogs.h"
@@ -34,14 +34,14 @@ protected:
         ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
         port.DeviceOverride = unit.DevicePath();
     }
-    CCountdown& Countdown() { return controller.Countdown(); }
+    Countdown& State() { return controller.State(); }
 
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
+    Document doc{store};
     SimUnit unit{Quiet()};
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Rs232Port port{store};
+    BlockLink link{port};
     DirectJobRunner jobs{link};
     QWidget window;
     MainStatusBar status{&window};
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(CountdownMenu, PaneThreeCountsDownAndTheBeepStartsAfterZero) {
-    Countdown().Start(0, 0, 3);
+    State().Start(0, 0, 3);
     QStringList panes;
     QList<bool> beeps;
     for (int i = 0; i < 5; ++i) {
@@ -58,14 +58,14 @@ TEST_F(CountdownMenu, PaneThreeCountsDownAndTheBeepStartsAfterZero) {
     }
     EXPECT_EQ(panes, (QStringList{"00:00:02", "00:00:01", "00:00:00", "00:00:00", "00:00:00"}));
     EXPECT_EQ(beeps, (QList<bool>{false, false, false, true, true}));
-    Countdown().Stop(0, 0);
+    State().Stop(0, 0);
     EXPECT_FALSE(controller.OnTick()) << "\"Стоп\" ends the beeping";
 }
 
 TEST_F(CountdownMenu, AcknowledgedStopIsNotReported) {
     doc.bTimerStop = 1;
     status.SetMessageText(QStringLiteral("Норма"));
-    Countdown().Start(0, 0, 0);
+    State().Start(0, 0, 0);
     controller.OnTick();
     EXPECT_EQ(doc.bStoppedByTimer, 1);
     EXPECT_TRUE(dialogs.notices.isEmpty());
@@ -76,7 +76,7 @@ TEST_F(CountdownMenu, AcknowledgedStopIsNotReported) {
 TEST_F(CountdownMenu, UnacknowledgedStopIsToldAtOnceAndInTheStatusBarUntilAcknowledged) {
     doc.bTimerStop = 1;
     unit.Control(QStringLiteral("fault silent 1000"));
-    Countdown().Start(0, 0, 0);
+    State().Start(0, 0, 0);
     controller.OnTick();
     EXPECT_EQ(dialogs.notices, QStringList{CountdownController::kStopFailedMessage});
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "nothing that waits for the operator";
@@ -89,7 +89,7 @@ TEST_F(CountdownMenu, UnacknowledgedStopIsToldAtOnceAndInTheStatusBarUntilAcknow
     unit.Control(QStringLiteral("fault off"));
     controller.OnTick();
     EXPECT_EQ(status.PaneText(0), CountdownController::kStopAcknowledgedStatus);
-    EXPECT_FALSE(Countdown().StopPending());
+    EXPECT_FALSE(State().StopPending());
     // The box still up says the stop was taken.
     EXPECT_EQ(dialogs.notices, QStringList{CountdownController::kStopTakenMessage});
 }
@@ -97,19 +97,19 @@ TEST_F(CountdownMenu, UnacknowledgedStopIsToldAtOnceAndInTheStatusBarUntilAcknow
 TEST_F(CountdownMenu, StopPressedDuringTheRetriesSaysTheyEnded) {
     doc.bTimerStop = 1;
     unit.Control(QStringLiteral("fault silent 1000"));
-    Countdown().Start(0, 0, 0);
+    State().Start(0, 0, 0);
     controller.OnTick();
-    Countdown().Stop(0, 0);
+    State().Stop(0, 0);
     EXPECT_EQ(status.PaneText(0), CountdownController::kStopAbandonedStatus);
 }
 
 // Both menu items open their dialogs.
-TEST(JournalMenus, TimerAndCommentItemsOpenTheirDialogs) {
+TEST(TimerAndCommentMenus, TimerAndCommentItemsOpenTheirDialogs) {
     RecordingDialogs dialogs;
     SettingsStore store;
-    CKorDoc doc{store};
-    CRs232Port port{store};
-    CBlockLink link{port};
+    Document doc{store};
+    Rs232Port port{store};
+    BlockLink link{port};
     DirectJobRunner jobs{link};
     QWidget window;
     MainStatusBar status{&window};

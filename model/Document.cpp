@@ -1,4 +1,4 @@
-#include "model/KorDoc.h"
+#include "model/Document.h"
 
 #include "model/DocumentObserver.h"
 #include "platform/Clock.h"
@@ -34,7 +34,7 @@ int TimePage(const ScrollState& bar, int minTime, int maxTime) {
 }
 }  // namespace
 
-CKorDoc::CKorDoc(SettingsStore& store) {
+Document::Document(SettingsStore& store) {
     using namespace keys::settings;
     iMaxTime = ReadInRange(store, kMaxTime, kDefaultMaxTime, kMinMaxTime, kMaxMaxTime);
     TimerPeriod =
@@ -54,13 +54,13 @@ CKorDoc::CKorDoc(SettingsStore& store) {
     LogStartTime = platform_clock::Now();
 }
 
-CKorDoc::~CKorDoc() = default;
+Document::~Document() = default;
 
-int CKorDoc::ReadInRange(SettingsStore& store, const char* name, int def, int min, int max) {
+int Document::ReadInRange(SettingsStore& store, const char* name, int def, int min, int max) {
     return stored_range::Read(store, keys::settings::kSection, name, def, min, max, loadProblems_);
 }
 
-void CKorDoc::AddObserver(DocumentObserver* observer) {
+void Document::AddObserver(DocumentObserver* observer) {
     if (observer == nullptr)
         return;
     if (std::find(observers_.begin(), observers_.end(), observer) != observers_.end())
@@ -68,11 +68,11 @@ void CKorDoc::AddObserver(DocumentObserver* observer) {
     observers_.push_back(observer);
 }
 
-void CKorDoc::RemoveObserver(DocumentObserver* observer) {
+void Document::RemoveObserver(DocumentObserver* observer) {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }
 
-bool CKorDoc::AppendSample(const DataSample& sample) {
+bool Document::AppendSample(const DataSample& sample) {
     try {
         Samples.push_back(sample);
     } catch (const std::bad_alloc&) {
@@ -84,7 +84,7 @@ bool CKorDoc::AppendSample(const DataSample& sample) {
     return true;
 }
 
-void CKorDoc::ResetHistory() {
+void Document::ResetHistory() {
     Samples.clear();
     for (DocumentObserver* observer : observers_)
         observer->OnHistoryCleared();
@@ -107,7 +107,7 @@ void CKorDoc::ResetHistory() {
     InvalidateGraph(true);
 }
 
-void CKorDoc::InvalidateGraph(bool erase) {
+void Document::InvalidateGraph(bool erase) {
     for (DocumentObserver* observer : observers_)
         observer->InvalidateGraph(erase);
 }

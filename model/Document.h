@@ -14,15 +14,15 @@
 #include <cstdio>
 #include <vector>
 
-class CCommentsFile;
-class CDataLog;
+class CommentsFile;
+class DataLog;
 class DocumentObserver;
 class SettingsStore;
 
 // The single document: monitoring settings and counters, the live flags last
 // reported by the unit, the sample history, the log and comments file state,
 // the graph view state and the unit's settings record.
-class CKorDoc {
+class Document {
 public:
     static constexpr int kGraphCount = 12;
     // Whether `j` is one of the graphs 0 .. kGraphCount - 1.
@@ -45,11 +45,11 @@ public:
     // Reads "iMaxTime", "TimerPeriod", "MonRetryNum", "MonRetryPauseNum" from
     // `store`, writing back the default of each missing one or one outside
     // its range (LoadProblems() names those).
-    explicit CKorDoc(SettingsStore& store);
-    ~CKorDoc();
+    explicit Document(SettingsStore& store);
+    ~Document();
 
-    CKorDoc(const CKorDoc&) = delete;
-    CKorDoc& operator=(const CKorDoc&) = delete;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
 
     // Appends a copy of `sample` and tells the observers. False when memory for
     // the history could not be obtained; the history is then unchanged.
@@ -95,14 +95,14 @@ public:
     int bLogOutput = 0;
     QString LogFileName = QStringLiteral("DataLog");
     // The open data log, or null; not owned.
-    CDataLog* LogFile = nullptr;
+    DataLog* LogFile = nullptr;
     QDateTime LogStartTime;
     QDateTime LogStopTime;
 
     // Comments file.
     QString CommentsFileName = QStringLiteral("Comments");
     // The open comments file, or null; not owned.
-    CCommentsFile* CommentsFile = nullptr;
+    ::CommentsFile* CommentsFile = nullptr;
 
     // Countdown.
     int bTimerStop = 0;

@@ -1,4 +1,4 @@
-#include "app/MainFrame.h"
+#include "app/MainWindow.h"
 
 #include "app/AppCommands.h"
 #include "app/CommandIds.h"
@@ -20,7 +20,7 @@
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
@@ -90,8 +90,8 @@ QWidget* FirstFocusable(QWidget* pane) {
 }
 }  // namespace
 
-CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs232Port& port,
-                       CBlockLink& link, QWidget* parent)
+MainWindow::MainWindow(AppCommands& app, SettingsStore& store, Document& doc, Rs232Port& port,
+                       BlockLink& link, QWidget* parent)
     : QMainWindow(parent),
       app_(app),
       doc_(doc),
@@ -102,7 +102,7 @@ CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs
       sound_(std::make_unique<SoundPlayer>()) {
     gate_ = new JobGate(*linkThread_, this);
     LoadTables();
-    bLayoutReady = 0;
+    layoutReady_ = false;
     sizes_.Load(store_);
 
     setObjectName(QStringLiteral("mainFrame"));
@@ -119,11 +119,11 @@ CMainFrame::CMainFrame(AppCommands& app, SettingsStore& store, CKorDoc& doc, CRs
     ConnectCommands();
 }
 
-CMainFrame::~CMainFrame() {
+MainWindow::~MainWindow() {
     OnDestroy();
 }
 
-void CMainFrame::PlaceOnScreen() {
+void MainWindow::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize free = screen ? screen->availableGeometry().size() : QSize(800, 600);
     const bool maximise = sizes_.FitToScreen(free.width(), free.height());
@@ -132,7 +132,7 @@ void CMainFrame::PlaceOnScreen() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void CMainFrame::LoadTables() {
+void MainWindow::LoadTables() {
     if (LoadColumns(store_, columnTable, &loadProblems_) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
     const GraphsLoad graphs = LoadGraphs(store_, graphTable);
@@ -152,7 +152,7 @@ void CMainFrame::LoadTables() {
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }
 
-void CMainFrame::CreateClient() {
+void MainWindow::CreateClient() {
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
     layout->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
@@ -162,27 +162,27 @@ void CMainFrame::CreateClient() {
     columns_->setHandleWidth(kHandleWidth);
     layout->addWidget(columns_);
 
-    pControlForm = new ControlForm(doc_, [this] { return bAutoWrite != 0; });
-    pControlForm->setObjectName(QStringLiteral("controlForm"));
-    pControlForm->SetSoundHandler([this](SoundKind kind) { sound_->Play(ToSystemSound(kind)); });
-    cycle_ = std::make_unique<CMonitorCycle>(doc_, *linkThread_, *pControlForm);
+    controlForm = new ControlForm(doc_, [this] { return bAutoWrite != 0; });
+    controlForm->setObjectName(QStringLiteral("controlForm"));
+    controlForm->SetSoundHandler([this](SoundKind kind) { sound_->Play(ToSystemSound(kind)); });
+    cycle_ = std::make_unique<MonitorCycle>(doc_, *linkThread_, *controlForm);
 
     rows_ = new QSplitter(Qt::Vertical);
     rows_->setObjectName(QStringLiteral("rows"));
     rows_->setHandleWidth(kHandleWidth);
 
-    pGraphView = new GraphView(doc_, graphTable, colorTable);
-    pGraphView->setObjectName(QStringLiteral("graphView"));
-    pGraphView->Mouse().RememberFoldersIn(store_);
+    graphView = new GraphView(doc_, graphTable, colorTable);
+    graphView->setObjectName(QStringLiteral("graphView"));
+    graphView->Mouse().RememberFoldersIn(store_);
 
-    pMeasurementList = new MeasurementList(doc_, columnTable);
-    pMeasurementList->setObjectName(QStringLiteral("measurementList"));
-    pMeasurementList->SetAutoScroll(bListAutoScroll != 0);
+    measurementList = new MeasurementList(doc_, columnTable);
+    measurementList->setObjectName(QStringLiteral("measurementList"));
+    measurementList->SetAutoScroll(bListAutoScroll != 0);
 
-    rows_->addWidget(pGraphView);
-    rows_->addWidget(pMeasurementList);
+    rows_->addWidget(graphView);
+    rows_->addWidget(measurementList);
     columns_->addWidget(rows_);
-    columns_->addWidget(pControlForm);
+    columns_->addWidget(controlForm);
     // The last column and row take what the others leave.
     columns_->setStretchFactor(0, 0);
     columns_->setStretchFactor(1, 1);
@@ -197,20 +197,20 @@ void CMainFrame::CreateClient() {
     rows_->setSizes({rows.graph.ideal, rows.list.ideal});
 
     setCentralWidget(central);
-    pMeasurementList->setFocus(Qt::OtherFocusReason);
-    pMeasurementList->RebuildListColumns();
+    measurementList->setFocus(Qt::OtherFocusReason);
+    measurementList->RebuildListColumns();
 
     timer_ = new QTimer(this);
     timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(kTimerPeriodMs);
-    connect(timer_, &QTimer::timeout, this, &CMainFrame::OnTimerTick);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
     timer_->start();
 
     splitterKeys_ = new SplitterKeys(columns_, rows_, this);
-    bLayoutReady = 1;
+    layoutReady_ = true;
 }
 
-void CMainFrame::CreateBars() {
+void MainWindow::CreateBars() {
     toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
     toolBar_->setObjectName(QStringLiteral("mainToolBar"));
     toolBar_->setAccessibleName(toolBar_->windowTitle());
@@ -230,7 +230,7 @@ void CMainFrame::CreateBars() {
     selectorBar_->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, selectorBar_);  // same row, right of the main bar
     graphCommands_ =
-        new GraphCommands(doc_, *pGraphView, *selector_, graphTable, colorTable, paramTable, this);
+        new GraphCommands(doc_, *graphView, *selector_, graphTable, colorTable, paramTable, this);
     FillGraphSelector();
 
     status_ = new MainStatusBar(this);
@@ -240,7 +240,7 @@ void CMainFrame::CreateBars() {
     UpdatePanes();
 }
 
-void CMainFrame::ConnectCommands() {
+void MainWindow::ConnectCommands() {
     auto on = [this](int id, auto slot) {
         connect(menu_->Action(id), &QAction::triggered, this, slot);
     };
@@ -260,7 +260,7 @@ void CMainFrame::ConnectCommands() {
     menu_->Action(cmd::kListAutoScroll)->setChecked(bListAutoScroll != 0);
     toggle(cmd::kListAutoScroll, [this](bool checked) {
         bListAutoScroll = checked;
-        pMeasurementList->SetAutoScroll(checked);
+        measurementList->SetAutoScroll(checked);
     });
 
     on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
@@ -288,36 +288,36 @@ void CMainFrame::ConnectCommands() {
     connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
 
     // Without a unit to talk to, pane 0 says why and where to choose one.
-    connect(pControlForm, &ControlForm::statusTextChanged, status_, [this](const QString& text) {
+    connect(controlForm, &ControlForm::statusTextChanged, status_, [this](const QString& text) {
         status_->SetMessageText(device_hint::Shown(text, device_hint::For(*port_)));
     });
-    connect(pControlForm, &ControlForm::alarmIconChanged, status_,
+    connect(controlForm, &ControlForm::alarmIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(2, id); });
-    connect(pControlForm, &ControlForm::unitStateIconChanged, status_,
+    connect(controlForm, &ControlForm::unitStateIconChanged, status_,
             [this](int id) { status_->SetPaneIcon(1, id); });
-    connect(pControlForm, &ControlForm::exitRequested, this, &CMainFrame::SaveSettingsAndClose);
+    connect(controlForm, &ControlForm::exitRequested, this, &MainWindow::SaveSettingsAndClose);
     // The form becomes the active view when the focus comes into it from
     // elsewhere: another pane, another window or a closed message box.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         auto inForm = [this](const QWidget* w) {
-            return w && (w == pControlForm || pControlForm->isAncestorOf(w));
+            return w && (w == controlForm || controlForm->isAncestorOf(w));
         };
         if (inForm(now) && !inForm(old))
-            pControlForm->OnActivateView();
+            controlForm->OnActivateView();
     });
 
     settingsMenu_ = new SettingsMenuController(doc_, *gate_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
     settingsMenu_->SetStatusNote(
         [this](const QString& text, int ms) { status_->showMessage(text, ms); });
-    settingsMenu_->SetFormRefresh([this] { pControlForm->RefreshFromDocument(); });
+    settingsMenu_->SetFormRefresh([this] { controlForm->RefreshFromDocument(); });
     connect(status_, &MainStatusBar::stopPaneClicked, settingsMenu_,
             &SettingsMenuController::ResetUnitStop);
-    connect(pControlForm, &ControlForm::writeRequested, settingsMenu_,
+    connect(controlForm, &ControlForm::writeRequested, settingsMenu_,
             &SettingsMenuController::WriteFormSettings);
-    connect(gate_, &JobGate::busyChanged, pControlForm->WriteButton(),
-            [this](bool busy) { pControlForm->WriteButton()->setEnabled(!busy); });
-    logControls_ = new LogControls(doc_, paramTable, *pControlForm, store_, this);
+    connect(gate_, &JobGate::busyChanged, controlForm->WriteButton(),
+            [this](bool busy) { controlForm->WriteButton()->setEnabled(!busy); });
+    logControls_ = new LogControls(doc_, paramTable, *controlForm, store_, this);
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
@@ -331,13 +331,13 @@ void CMainFrame::ConnectCommands() {
         new MqttController(stateSources, *status_, port_ ? port_->DevicePath() : QString(), this);
     mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
     remote_->SetMqttStatus([this] { return mqtt_ ? mqtt_->Status() : std::nullopt; });
-    overlay_ = new OverlayController(doc_, store_, *pGraphView, paramTable, *commentsMenu_, this);
+    overlay_ = new OverlayController(doc_, store_, *graphView, paramTable, *commentsMenu_, this);
     overlay_->Connect(*menu_);
     const ProgramSheetContext sheet{
         Tables(),
         store_,
         *this,
-        [this] { pMeasurementList->RebuildListColumns(); },
+        [this] { measurementList->RebuildListColumns(); },
         [this] { return overlay_->Settings(); },
         [this](const OverlaySettings& values) { overlay_->ApplySettings(values); },
         [this](const RemoteSettings& settings) {
@@ -350,24 +350,24 @@ void CMainFrame::ConnectCommands() {
     logControls_->Log().WriteInBackground();
 }
 
-ProgramTables CMainFrame::Tables() {
+ProgramTables MainWindow::Tables() {
     return {doc_, paramTable, columnTable, graphTable, colorTable};
 }
 
-UnitJobRunner& CMainFrame::LinkJobs() const {
+UnitJobRunner& MainWindow::LinkJobs() const {
     return *linkThread_;
 }
 
-void CMainFrame::OpenControllerSheet() {
+void MainWindow::OpenControllerSheet() {
     const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
-                                        [this] { pControlForm->RefreshFromDocument(); },
+                                        [this] { controlForm->RefreshFromDocument(); },
                                         [this] { return settingsMenu_->VerifyWrites(); }};
     ControllerSheet sheet(context, this);
     sheet.exec();
 }
 
-void CMainFrame::FocusPane(int step) {
-    const std::array<QWidget*, 3> panes{pGraphView, pMeasurementList, pControlForm};
+void MainWindow::FocusPane(int step) {
+    const std::array<QWidget*, 3> panes{graphView, measurementList, controlForm};
     int current = 0;
     const QWidget* focus = focusWidget();
     for (int i = 0; i < 3; ++i) {
@@ -383,36 +383,36 @@ void CMainFrame::FocusPane(int step) {
     }
 }
 
-void CMainFrame::InitialUpdateViews() {
-    pControlForm->InitialUpdate();
-    pGraphView->InitialUpdate();
+void MainWindow::InitialUpdateViews() {
+    controlForm->InitialUpdate();
+    graphView->InitialUpdate();
 }
 
-void CMainFrame::FillGraphSelector() {
+void MainWindow::FillGraphSelector() {
     graphCommands_->FillGraphSelector();
 }
 
-void CMainFrame::ResetGraphRange(int j) {
+void MainWindow::ResetGraphRange(int j) {
     graphCommands_->ResetGraphRange(j);
 }
 
-void CMainFrame::CopyGraphRanges() {
+void MainWindow::CopyGraphRanges() {
     graphCommands_->CopyGraphRanges();
 }
 
-void CMainFrame::OnActivated() {
+void MainWindow::OnActivated() {
     CopyGraphRanges();
-    pGraphView->Invalidate(true);
+    graphView->Invalidate(true);
     settingsMenu_->Activate();
-    pControlForm->RefreshFromDocument();
+    controlForm->RefreshFromDocument();
 }
 
-void CMainFrame::SaveSettingsAndClose() {
+void MainWindow::SaveSettingsAndClose() {
     settingsMenu_->SaveToRegistry();
     close();
 }
 
-void CMainFrame::OnTimerTick() {
+void MainWindow::OnTimerTick() {
     // A message box opened inside a tick runs its own loop, where the next
     // tick would otherwise start a second poll in the middle of the first.
     if (inTick_)
@@ -430,18 +430,18 @@ void CMainFrame::OnTimerTick() {
 }
 
 // The countdown's pane is the countdown controller's: it steps it on the tick.
-void CMainFrame::UpdatePanes() {
+void MainWindow::UpdatePanes() {
     status_->SetClockText(platform_clock::Now().toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
     status_->SetCounterText(QString::asprintf("%6d", doc_.iCurTime));
 }
 
-QSize CMainFrame::ClientSize() const {
+QSize MainWindow::ClientSize() const {
     const QMenuBar* bar = menuBar();
     const int menu = bar && bar->isVisibleTo(this) ? bar->height() : 0;
     return QSize(width(), height() - menu);
 }
 
-void CMainFrame::FitPanes() {
+void MainWindow::FitPanes() {
     // The first size change comes before the window has placed its children.
     if (QLayout* frameLayout = layout())
         frameLayout->setGeometry(rect());
@@ -454,15 +454,15 @@ void CMainFrame::FitPanes() {
     columns_->setSizes({s.first, s.last});
 }
 
-void CMainFrame::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const bool restored =
         !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (sizes_.OnSizeChanged(restored, bLayoutReady != 0, width(), height()))
+    if (sizes_.OnSizeChanged(restored, layoutReady_, width(), height()))
         FitPanes();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (linkThread_->Busy() && !destroyed_) {
         event->ignore();
         CloseWhenJobsEnd();
@@ -472,7 +472,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void CMainFrame::CloseWhenJobsEnd() {
+void MainWindow::CloseWhenJobsEnd() {
     if (timer_)
         timer_->stop();  // no new polls
     if (closePending_)
@@ -489,7 +489,7 @@ void CMainFrame::CloseWhenJobsEnd() {
     check->start(kJobEndCheckMs);
 }
 
-void CMainFrame::OnDestroy() {
+void MainWindow::OnDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
@@ -506,13 +506,13 @@ void CMainFrame::OnDestroy() {
     sizes_.Store(store_);
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QMimeData* data = event->mimeData();
     if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile())
         event->acceptProposedAction();
 }
 
-void CMainFrame::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile())
         return;

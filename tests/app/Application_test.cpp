@@ -1,8 +1,8 @@
-#include "app/KorApp.h"
+#include "app/Application.h"
 #include "app/CommandIds.h"
 #include "app/CountdownController.h"
-#include "app/MainFrame.h"
 #include "app/MainMenu.h"
+#include "app/MainWindow.h"
 #include "app/MenuKeys.h"
 #include "app/ReviewWindow.h"
 #include "app/SettingsMenuController.h"
@@ -11,7 +11,7 @@
 #include "engine/MonitorCycle.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/Clock.h"
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
@@ -69,16 +69,16 @@ namespace {
 // A serial device that is not there: every exchange fails at once.
 const QString kDeadDevice = QStringLiteral("/nonexistent/korvel-tty");
 
-class KorAppTest : public testing::Test {
+class ApplicationTest : public testing::Test {
 protected:
     // `ownPort`: the run uses the device of the settings, as a start from the
     // desktop menu does; else a dead device is given for it.
-    CKorApp& Start(RunOptions options = {}, bool ownPort = false) {
+    Application& Start(RunOptions options = {}, bool ownPort = false) {
         if (options.port.isEmpty() && !options.demo && !ownPort)
             options.port = kDeadDevice;
-        app_ = std::make_unique<CKorApp>(options, MakeSimDemoUnit);
+        app_ = std::make_unique<Application>(options, MakeSimDemoUnit);
         EXPECT_TRUE(app_->InitInstance()) << app_->StartError().toStdString();
-        Frame().pControlForm->SetSoundHandler([](SoundKind) {});
+        Frame().controlForm->SetSoundHandler([](SoundKind) {});
         EXPECT_TRUE(WaitFor([&] { return Frame().isVisible(); }));
         startTexts_ = watcher_.Texts();
         watcher_.Clear();
@@ -90,8 +90,8 @@ protected:
         platform_clock::Reset();
     }
 
-    CMainFrame& Frame() { return *app_->MainFrame(); }
-    CKorDoc& Doc() { return *app_->Document(); }
+    MainWindow& Frame() { return *app_->Window(); }
+    Document& Doc() { return *app_->Doc(); }
     QAction* Action(int id) { return Frame().Menu().Action(id); }
     MainStatusBar& Panes() { return *Frame().StatusPanes(); }
     // The store as another reader sees it on disk.
@@ -108,7 +108,7 @@ protected:
 
     ModalWatcher watcher_;
     QStringList startTexts_;  // what the start-up said
-    std::unique_ptr<CKorApp> app_;
+    std::unique_ptr<Application> app_;
 };
 
 QString NoRecord() {
@@ -121,13 +121,13 @@ DataSample SomeSample(int time) {
     return s;
 }
 
-TEST_F(KorAppTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
+TEST_F(ApplicationTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
     Start();
     // The activation finds no stored settings record to send to the unit.
     EXPECT_EQ(startTexts_, QStringList{NoRecord()});
     EXPECT_EQ(Frame().size(), QSize(590, 510));
-    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == ExpectedFormWidth(); }))
-        << Frame().pControlForm->width();
+    EXPECT_TRUE(WaitFor([&] { return Frame().controlForm->width() == ExpectedFormWidth(); }))
+        << Frame().controlForm->width();
 
     struct Value {
         const char* section;
@@ -170,7 +170,7 @@ TEST_F(KorAppTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
     EXPECT_FALSE(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).has_value());
 }
 
-TEST_F(KorAppTest, TitleShowsTheFileNameWithoutTouchingTheFile) {
+TEST_F(ApplicationTest, TitleShowsTheFileNameWithoutTouchingTheFile) {
     QTemporaryDir dir;
     const QString existing = dir.filePath(QStringLiteral("run-12.txt"));
     {
@@ -202,11 +202,11 @@ TEST_F(KorAppTest, TitleShowsTheFileNameWithoutTouchingTheFile) {
     EXPECT_FALSE(QFile::exists(absent));
 }
 
-TEST_F(KorAppTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
+TEST_F(ApplicationTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     Start();
     Doc().AppendSample(SomeSample(0));
     Doc().AppendSample(SomeSample(1));
-    QLineEdit* dephMax = Frame().pControlForm->LimitEdit(0);
+    QLineEdit* dephMax = Frame().controlForm->LimitEdit(0);
     EXPECT_EQ(dephMax->text(), QStringLiteral("31.25"));
     Doc().Settings.DephTempMax = 800;  // 50 °C
 
@@ -231,7 +231,7 @@ TEST_F(KorAppTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
+TEST_F(ApplicationTest, MenusComeInOrderAndEveryCommandIsEnabled) {
     Start();
     struct Menu {
         QString title;
@@ -304,7 +304,7 @@ TEST_F(KorAppTest, MenusComeInOrderAndEveryCommandIsEnabled) {
                            "32784", "-", "32799", "32800", "-", "32808", "32809"}));
 }
 
-TEST_F(KorAppTest, PromptsShowInTheMessagePaneAndLeaveItsTextBehind) {
+TEST_F(ApplicationTest, PromptsShowInTheMessagePaneAndLeaveItsTextBehind) {
     Start();
     // The form's first showing has put the state text over the idle "Ready".
     EXPECT_EQ(Panes().MessageText(), QStringLiteral("Неизвестно"));
@@ -337,7 +337,7 @@ TEST_F(KorAppTest, PromptsShowInTheMessagePaneAndLeaveItsTextBehind) {
     EXPECT_EQ(Panes().MessageText(), QStringLiteral("Неизвестно"));
 }
 
-TEST_F(KorAppTest, OnlyTheAboutButtonHasATooltip) {
+TEST_F(ApplicationTest, OnlyTheAboutButtonHasATooltip) {
     Start();
     for (QAction* a : Frame().MainToolBar()->actions()) {
         if (a->isSeparator())
@@ -353,7 +353,7 @@ TEST_F(KorAppTest, OnlyTheAboutButtonHasATooltip) {
     }
 }
 
-TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
+TEST_F(ApplicationTest, ViewAndTestCommandsChangeTheirFlags) {
     Start();
     Action(cmd::kToolbar)->trigger();
     EXPECT_FALSE(Frame().MainToolBar()->isVisible());
@@ -363,7 +363,7 @@ TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
 
     Action(cmd::kListAutoScroll)->trigger();
     EXPECT_EQ(Frame().bListAutoScroll, 0);
-    EXPECT_FALSE(Frame().pMeasurementList->AutoScroll());
+    EXPECT_FALSE(Frame().measurementList->AutoScroll());
 
     Action(cmd::kAutoWrite)->trigger();
     EXPECT_EQ(Frame().bAutoWrite, 0);
@@ -382,7 +382,7 @@ TEST_F(KorAppTest, ViewAndTestCommandsChangeTheirFlags) {
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kFixFV), 0);
 }
 
-TEST_F(KorAppTest, ADataLogOpensInAReviewWindowWhileMonitoringGoesOn) {
+TEST_F(ApplicationTest, ADataLogOpensInAReviewWindowWhileMonitoringGoesOn) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("run.txt"));
     // "Время\tТбак" in Windows-1251, then three samples.
@@ -409,32 +409,31 @@ TEST_F(KorAppTest, ADataLogOpensInAReviewWindowWhileMonitoringGoesOn) {
     EXPECT_EQ(review->List()->model()->rowCount(), 3);
 }
 
-TEST_F(KorAppTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
+TEST_F(ApplicationTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     RunOptions options;
     options.monitor = true;
     Start(options);
     EXPECT_EQ(Doc().bMonitoring, 1);
-    EXPECT_TRUE(Frame().pControlForm->MonitoringBox()->isChecked());
+    EXPECT_TRUE(Frame().controlForm->MonitoringBox()->isChecked());
     Action(cmd::kTestData)->trigger();
     ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }));
-    EXPECT_EQ(Frame().pMeasurementList->model()->rowCount(),
-              static_cast<int>(Doc().Samples.size()));
+    EXPECT_EQ(Frame().measurementList->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
 
     RecordingDialogs dialogs;  // answers "Сбросить N отсчётов?" with Yes
     Action(cmd::kResetData)->trigger();
     EXPECT_EQ(1, dialogs.questions.size());
     EXPECT_TRUE(Doc().Samples.empty());
-    EXPECT_EQ(Frame().pMeasurementList->model()->rowCount(), 0);
+    EXPECT_EQ(Frame().measurementList->model()->rowCount(), 0);
     // The dead device was never needed.
     EXPECT_TRUE(watcher_.Dialogs().isEmpty());
 }
 
-TEST_F(KorAppTest, DemoGraphShowsTheGridAndGrowsWithEverySample) {
+TEST_F(ApplicationTest, DemoGraphShowsTheGridAndGrowsWithEverySample) {
     RunOptions options;
     options.demo = true;
     options.monitor = true;
     Start(options);
-    GraphView& view = *Frame().pGraphView;
+    GraphView& view = *Frame().graphView;
     // Grid lines in the grid's green; ink is everything else drawn (the traces,
     // the current graph "Тбак" in black on top, the labels).
     const auto count = [](const QImage& picture) {
@@ -459,7 +458,7 @@ TEST_F(KorAppTest, DemoGraphShowsTheGridAndGrowsWithEverySample) {
     EXPECT_GT(after.second, before.second);
 }
 
-TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
+TEST_F(ApplicationTest, MonitorOptionPollsUnderTheActivationsMessage) {
     RunOptions options;
     options.demo = true;
     options.monitor = true;
@@ -467,14 +466,12 @@ TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
     bool boxCheckedAtOpen = false;
     QElapsedTimer deadline;
     watcher_.onOpen = [&] {
-        monitoringAtOpen = app_->Document()->bMonitoring;
-        boxCheckedAtOpen = app_->MainFrame()->pControlForm->MonitoringBox()->isChecked();
+        monitoringAtOpen = app_->Doc()->bMonitoring;
+        boxCheckedAtOpen = app_->Window()->controlForm->MonitoringBox()->isChecked();
         deadline.start();
     };
     // The empty store's "Нет в реестре" stays up until the unit has answered a poll.
-    watcher_.holdOpen = [&] {
-        return app_->Document()->Samples.empty() && deadline.elapsed() < 15000;
-    };
+    watcher_.holdOpen = [&] { return app_->Doc()->Samples.empty() && deadline.elapsed() < 15000; };
     Start(options);
     EXPECT_EQ(startTexts_, QStringList{NoRecord()});
     EXPECT_EQ(monitoringAtOpen, 1);
@@ -482,35 +479,35 @@ TEST_F(KorAppTest, MonitorOptionPollsUnderTheActivationsMessage) {
     EXPECT_FALSE(Doc().Samples.empty());
 }
 
-TEST_F(KorAppTest, AMessageTooLongForItsPaneShowsWholeOnHover) {
+TEST_F(ApplicationTest, AMessageTooLongForItsPaneShowsWholeOnHover) {
     Start();
     const QString text = QStringLiteral(
         "Ошибка связи с контроллером: /dev/ttyUSB0: драйвер не принял сохранённые настройки линии "
         "(BaudRate=9600, bParityCheck=0, ParityType=0, NumStopBits=1): полтора стоповых бита "
         "здесь не поддерживаются");
-    Frame().pControlForm->SetStatusMessage(text);
+    Frame().controlForm->SetStatusMessage(text);
     EXPECT_EQ(Panes().MessageText(), text);
     EXPECT_EQ(Panes().Pane(0)->toolTip(), text);
 }
 
-TEST_F(KorAppTest, FocusComingIntoTheFormPutsTheStateTextBack) {
+TEST_F(ApplicationTest, FocusComingIntoTheFormPutsTheStateTextBack) {
     Start();
     QApplication::setActiveWindow(&Frame());
-    ASSERT_TRUE(WaitFor([&] { return Frame().pMeasurementList->hasFocus(); }));
-    Frame().pControlForm->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    ASSERT_TRUE(WaitFor([&] { return Frame().measurementList->hasFocus(); }));
+    Frame().controlForm->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
     ASSERT_EQ(Panes().MessageText(), QStringLiteral("Ошибка связи с контроллером"));
 
-    Frame().pControlForm->LimitEdit(0)->setFocus(Qt::MouseFocusReason);
+    Frame().controlForm->LimitEdit(0)->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(WaitFor([&] { return Panes().MessageText() == QStringLiteral("Неизвестно"); }));
 
     // Moving within the form is no new activation.
-    Frame().pControlForm->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
-    Frame().pControlForm->LimitEdit(1)->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(WaitFor([&] { return Frame().pControlForm->LimitEdit(1)->hasFocus(); }));
+    Frame().controlForm->SetStatusMessage(QStringLiteral("Ошибка связи с контроллером"));
+    Frame().controlForm->LimitEdit(1)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return Frame().controlForm->LimitEdit(1)->hasFocus(); }));
     EXPECT_EQ(Panes().MessageText(), QStringLiteral("Ошибка связи с контроллером"));
 }
 
-TEST_F(KorAppTest, ColumnsOfAnotherSizeAreReportedOnceAndReplaced) {
+TEST_F(ApplicationTest, ColumnsOfAnotherSizeAreReportedOnceAndReplaced) {
     for (const int size : {815, 817}) {
         SCOPED_TRACE(size);
         Disk().WriteBinary(ks::kSection, ks::kColumns, QByteArray(size, '\x01'));
@@ -519,13 +516,13 @@ TEST_F(KorAppTest, ColumnsOfAnotherSizeAreReportedOnceAndReplaced) {
             startTexts_.count(QStringLiteral("Sizeof ColStr in registry not equal current size")),
             1);
         EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kColumns), ColumnTable::Defaults().Store());
-        EXPECT_EQ(Frame().pMeasurementList->model()->columnCount(), 8);
+        EXPECT_EQ(Frame().measurementList->model()->columnCount(), 8);
         app_->ExitInstance();
         app_.reset();
     }
 }
 
-TEST_F(KorAppTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
+TEST_F(ApplicationTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
     Disk().WriteBinary(ks::kSection, ks::kGraphs, QByteArray(551, '\x01'));
     Disk().WriteInt(ks::kSection, "Color05", -1);
     Start();
@@ -544,7 +541,7 @@ TEST_F(KorAppTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
 
 // The graphs as shipped start with a temperature current and the newest
 // samples in sight; graphs the operator stored start as they were stored.
-TEST_F(KorAppTest, AFirstStartShowsATemperatureFollowingTheNewestSample) {
+TEST_F(ApplicationTest, AFirstStartShowsATemperatureFollowingTheNewestSample) {
     struct Case {
         const char* name;
         bool storeOwnGraphs;
@@ -580,7 +577,7 @@ TEST_F(KorAppTest, AFirstStartShowsATemperatureFollowingTheNewestSample) {
 
 // Without a device chosen, or with the chosen one gone, the status bar says
 // so and points to the port dialog and the demo, also after a failed poll.
-TEST_F(KorAppTest, WithoutAUnitTheStatusBarSaysWhereToChooseOne) {
+TEST_F(ApplicationTest, WithoutAUnitTheStatusBarSaysWhereToChooseOne) {
     Pty pty;
     ASSERT_TRUE(pty.Ok());
     struct Case {
@@ -605,7 +602,7 @@ TEST_F(KorAppTest, WithoutAUnitTheStatusBarSaysWhereToChooseOne) {
             << Panes().MessageText().toStdString();
         if (c.stored.isEmpty()) {
             // A failed period names the missing choice, not a device nobody chose.
-            Frame().pControlForm->SetStatusMessage(
+            Frame().controlForm->SetStatusMessage(
                 QStringLiteral("Ошибка связи с контроллером: /dev/ttyS0: нет такого устройства"));
             EXPECT_EQ(Panes().MessageText(), "Ошибка связи с контроллером: " + c.starts);
         }
@@ -614,7 +611,7 @@ TEST_F(KorAppTest, WithoutAUnitTheStatusBarSaysWhereToChooseOne) {
     }
 }
 
-TEST_F(KorAppTest, TimerAdvancesTheCounterAndClockPanes) {
+TEST_F(ApplicationTest, TimerAdvancesTheCounterAndClockPanes) {
     platform_clock::SetFixed(QDateTime(QDate(2009, 12, 21), QTime(14, 5, 7)));
     Start();
     EXPECT_EQ(Frame().Timer().interval(), 1000);
@@ -625,7 +622,7 @@ TEST_F(KorAppTest, TimerAdvancesTheCounterAndClockPanes) {
     EXPECT_EQ(Panes().PaneText(3), QStringLiteral("00:00:00"));
 }
 
-TEST_F(KorAppTest, TimerKeepsTickingUnderAMessageBox) {
+TEST_F(ApplicationTest, TimerKeepsTickingUnderAMessageBox) {
     Start();
     int atOpen = -1;
     QElapsedTimer deadline;
@@ -643,7 +640,7 @@ TEST_F(KorAppTest, TimerKeepsTickingUnderAMessageBox) {
     EXPECT_TRUE(watcher_.Dialogs()[0].okButton);
 }
 
-TEST_F(KorAppTest, EveryMouseNotificationOnPaneOneAsksTheUnitOnce) {
+TEST_F(ApplicationTest, EveryMouseNotificationOnPaneOneAsksTheUnitOnce) {
     Start();
     QWidget* pane = Panes().Pane(1);
     const QPointF at(5, 5);
@@ -665,7 +662,7 @@ TEST_F(KorAppTest, EveryMouseNotificationOnPaneOneAsksTheUnitOnce) {
     EXPECT_EQ(Panes().PaneIconId(1), 156);
 }
 
-TEST_F(KorAppTest, AboutBoxShowsTheVersion) {
+TEST_F(ApplicationTest, AboutBoxShowsTheVersion) {
     Start();
     Action(cmd::kAbout)->trigger();
     ASSERT_EQ(watcher_.Dialogs().size(), 1);
@@ -674,9 +671,9 @@ TEST_F(KorAppTest, AboutBoxShowsTheVersion) {
     EXPECT_TRUE(watcher_.Dialogs()[0].okButton);
 }
 
-TEST_F(KorAppTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
+TEST_F(ApplicationTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
     Start();
-    Frame().pControlForm->ExitButton()->click();
+    Frame().controlForm->ExitButton()->click();
     EXPECT_TRUE(WaitFor([&] { return !Frame().isVisible(); }));
     EXPECT_EQ(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).value_or(QByteArray()).size(), 122);
     app_->ExitInstance();
@@ -691,27 +688,27 @@ TEST_F(KorAppTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndWidth), 590);
 }
 
-TEST_F(KorAppTest, FixedFormColumnKeepsItsWidthWhileTheWindowChanges) {
+TEST_F(ApplicationTest, FixedFormColumnKeepsItsWidthWhileTheWindowChanges) {
     Start();
     ASSERT_TRUE(Resized(800, 600));
-    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == ExpectedFormWidth(); }))
-        << Frame().pControlForm->width() << " " << ExpectedFormWidth();
+    EXPECT_TRUE(WaitFor([&] { return Frame().controlForm->width() == ExpectedFormWidth(); }))
+        << Frame().controlForm->width() << " " << ExpectedFormWidth();
     EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 800);
     EXPECT_EQ(Frame().Sizes().iStrtWndHeight, 600);
 
     // A short window gives the form 15 pixels more.
     ASSERT_TRUE(Resized(800, 420));
     ASSERT_LE(Frame().ClientSize().height(), 464);
-    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == 225; }))
-        << Frame().pControlForm->width();
-    const int graphWidth = Frame().pGraphView->width();
+    EXPECT_TRUE(WaitFor([&] { return Frame().controlForm->width() == 225; }))
+        << Frame().controlForm->width();
+    const int graphWidth = Frame().graphView->width();
 
     // Without the fixing the form column takes the change and the size stays.
     Action(cmd::kFixFormView)->trigger();
     ASSERT_TRUE(Resized(900, 420));
-    EXPECT_TRUE(WaitFor([&] { return Frame().pControlForm->width() == 325; }))
-        << Frame().pControlForm->width();
-    EXPECT_EQ(Frame().pGraphView->width(), graphWidth);
+    EXPECT_TRUE(WaitFor([&] { return Frame().controlForm->width() == 325; }))
+        << Frame().controlForm->width();
+    EXPECT_EQ(Frame().graphView->width(), graphWidth);
     EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 800);
 
     app_->ExitInstance();
@@ -719,7 +716,7 @@ TEST_F(KorAppTest, FixedFormColumnKeepsItsWidthWhileTheWindowChanges) {
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndHeight), 420);
 }
 
-TEST_F(KorAppTest, MaximisedWindowKeepsTheStoredSize) {
+TEST_F(ApplicationTest, MaximisedWindowKeepsTheStoredSize) {
     Start();
     ASSERT_TRUE(Resized(700, 500));
     Frame().showMaximized();
@@ -733,14 +730,14 @@ TEST_F(KorAppTest, MaximisedWindowKeepsTheStoredSize) {
     EXPECT_EQ(Frame().Sizes().iStrtWndWidth, 720);
 }
 
-TEST_F(KorAppTest, SplitMovesTheBarsWithArrowKeysAndEscapePutsThemBack) {
+TEST_F(ApplicationTest, SplitMovesTheBarsWithArrowKeysAndEscapePutsThemBack) {
     Start();
     ASSERT_TRUE(WaitFor([&] { return Frame().Columns()->sizes().value(1) > 0; }));
     const QList<int> columns = Frame().Columns()->sizes();
     const QList<int> rows = Frame().Rows()->sizes();
     auto key = [&](int k) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(Frame().pMeasurementList, &press);
+        QApplication::sendEvent(Frame().measurementList, &press);
     };
     Action(cmd::kSplit)->trigger();
     key(Qt::Key_Right);
@@ -759,7 +756,7 @@ TEST_F(KorAppTest, SplitMovesTheBarsWithArrowKeysAndEscapePutsThemBack) {
     EXPECT_EQ(Frame().Columns()->sizes().value(0), columns[0] - 8);
 }
 
-TEST_F(KorAppTest, NarrowFormValueHidesTheFormColumn) {
+TEST_F(ApplicationTest, NarrowFormValueHidesTheFormColumn) {
     // Only the store can ask for a form column under its minimum of 50 pixels.
     Disk().WriteInt(ks::kSection, ks::kFrmViewWidth, 30);
     Start();
@@ -768,10 +765,10 @@ TEST_F(KorAppTest, NarrowFormValueHidesTheFormColumn) {
     EXPECT_GT(Frame().Columns()->sizes().value(0), 0);
 }
 
-TEST_F(KorAppTest, TickStepsTheCountdownInPaneThree) {
+TEST_F(ApplicationTest, TickStepsTheCountdownInPaneThree) {
     Start();
     EXPECT_EQ(Panes().PaneText(3), "00:00:00");
-    CCountdown& countdown = Frame().CountdownMenu().Countdown();
+    Countdown& countdown = Frame().CountdownMenu().State();
     countdown.Start(0, 0, 3);
     QStringList panes;
     for (int i = 0; i < 4; ++i) {
@@ -788,7 +785,7 @@ namespace {
 
 // Stored values that would hurt: a window larger than the screen, a period
 // that never polls, a file that is not settings at all.
-TEST_F(KorAppTest, AStoredWindowLargerThanTheScreenIsShownMaximisedWithinIt) {
+TEST_F(ApplicationTest, AStoredWindowLargerThanTheScreenIsShownMaximisedWithinIt) {
     Disk().WriteInt(ks::kSection, ks::kStrtWndWidth, 100000);
     Disk().WriteInt(ks::kSection, ks::kStrtWndHeight, 100000);
     Start();
@@ -799,7 +796,7 @@ TEST_F(KorAppTest, AStoredWindowLargerThanTheScreenIsShownMaximisedWithinIt) {
     EXPECT_LE(Frame().Sizes().iStrtWndWidth, screen.width());
 }
 
-TEST_F(KorAppTest, AMonitoringPeriodOutOfRangeIsReplacedWithOneMessage) {
+TEST_F(ApplicationTest, AMonitoringPeriodOutOfRangeIsReplacedWithOneMessage) {
     Disk().WriteInt(ks::kSection, ks::kTimerPeriod, 2147483647);
     Start();
     ASSERT_EQ(startTexts_.filter(QStringLiteral("TimerPeriod=2147483647")).size(), 1)
@@ -810,7 +807,7 @@ TEST_F(KorAppTest, AMonitoringPeriodOutOfRangeIsReplacedWithOneMessage) {
 
 // Every stored number the window cannot show is replaced and named, all in
 // one message with the monitoring's.
-TEST_F(KorAppTest, StoredSizesTheWindowCannotShowAreReplacedInTheOneMessage) {
+TEST_F(ApplicationTest, StoredSizesTheWindowCannotShowAreReplacedInTheOneMessage) {
     Disk().WriteInt(ks::kSection, ks::kFrmViewWidth, 2147483647);
     Disk().WriteInt(ks::kSection, ks::kMaxTime, -4);
     Disk().WriteInt(ks::kSection, ks::kTimerPeriod, 0);
@@ -824,7 +821,7 @@ TEST_F(KorAppTest, StoredSizesTheWindowCannotShowAreReplacedInTheOneMessage) {
     EXPECT_TRUE(WaitFor([&] { return Frame().Columns()->sizes().value(0) > 100; }));
 }
 
-TEST_F(KorAppTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
+TEST_F(ApplicationTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
     const QString path = SettingsStore::DefaultFilePath();
     ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
@@ -842,7 +839,7 @@ TEST_F(KorAppTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) {
     EXPECT_EQ(Doc().TimerPeriod, 1);
 }
 
-TEST_F(KorAppTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
+TEST_F(ApplicationTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
     Start();
     RecordingDialogs dialogs;
     Action(cmd::kResetData)->trigger();  // nothing to lose: nothing asked
@@ -859,7 +856,7 @@ TEST_F(KorAppTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
     EXPECT_EQ(0, Doc().iCurTime);
 }
 
-TEST_F(KorAppTest, EveryStatusPaneSaysWhatItShows) {
+TEST_F(ApplicationTest, EveryStatusPaneSaysWhatItShows) {
     Start();
     QStringList tips;
     for (int pane = 0; pane < 6; ++pane) {
@@ -872,7 +869,7 @@ TEST_F(KorAppTest, EveryStatusPaneSaysWhatItShows) {
     EXPECT_TRUE(tips[3].contains(QStringLiteral("Таймер")));
 }
 
-TEST_F(KorAppTest, KeysQuitShowAboutAndReachEveryMenuWithALatinLetter) {
+TEST_F(ApplicationTest, KeysQuitShowAboutAndReachEveryMenuWithALatinLetter) {
     Start();
     EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_Q), Action(cmd::kExit)->shortcut());
     EXPECT_EQ(QKeySequence(Qt::Key_F1), Action(cmd::kAbout)->shortcut());

@@ -1,11 +1,11 @@
-#include "app/KorApp.h"
+#include "app/Application.h"
 
 #include "app/AboutDialog.h"
-#include "app/MainFrame.h"
+#include "app/MainWindow.h"
 #include "app/SignalCloser.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/ControlForm.h"
@@ -17,14 +17,14 @@
 
 #include <utility>
 
-CKorApp::CKorApp(RunOptions options, DemoUnitFactory demoUnit, QObject* parent)
+Application::Application(RunOptions options, DemoUnitFactory demoUnit, QObject* parent)
     : QObject(parent), options_(std::move(options)), demoFactory_(std::move(demoUnit)) {}
 
-CKorApp::~CKorApp() {
+Application::~Application() {
     ExitInstance();
 }
 
-bool CKorApp::StartDemoUnit() {
+bool Application::StartDemoUnit() {
     if (demoFactory_)
         demo_ = demoFactory_();
     if (!demo_) {
@@ -38,7 +38,7 @@ bool CKorApp::StartDemoUnit() {
     return false;
 }
 
-void CKorApp::ReportSettingsProblems() {
+void Application::ReportSettingsProblems() {
     if (!store_->OpenProblem().isEmpty())
         ShowMessage(nullptr, store_->OpenProblem());
     // A write fails deep inside some command; the box comes after it.
@@ -47,7 +47,7 @@ void CKorApp::ReportSettingsProblems() {
     });
 }
 
-bool CKorApp::InitInstance() {
+bool Application::InitInstance() {
     // Every setting lives in one per-user file (SettingsStore::DefaultFilePath).
     signalCloser_ = std::make_unique<SignalCloser>([this] { CloseOnSignal(); });
     store_ = std::make_unique<SettingsStore>();
@@ -57,15 +57,15 @@ bool CKorApp::InitInstance() {
         return false;
 
     // The port reads its settings now and opens the device on the first exchange.
-    port_ = new CRs232Port(*store_);
+    port_ = new Rs232Port(*store_);
     if (demo_)
         port_->DeviceOverride = demo_->DevicePath();
     else if (!options_.port.isEmpty())
         port_->DeviceOverride = options_.port;
-    link_ = new CBlockLink(*port_);
+    link_ = new BlockLink(*port_);
 
-    doc_ = std::make_unique<CKorDoc>(*store_);
-    frame_ = std::make_unique<CMainFrame>(*this, *store_, *doc_, *port_, *link_);
+    doc_ = std::make_unique<Document>(*store_);
+    frame_ = std::make_unique<MainWindow>(*this, *store_, *doc_, *port_, *link_);
     // Every stored number that was replaced, in one message.
     const QStringList problems = doc_->LoadProblems() + frame_->LoadProblems();
     if (!problems.isEmpty())
@@ -73,20 +73,20 @@ bool CKorApp::InitInstance() {
     if (!options_.fileName.isEmpty())
         docTitle_ = QFileInfo(options_.fileName).fileName();
     frame_->setWindowTitle(WindowTitle());
-    connect(frame_.get(), &CMainFrame::fileDropped, this, &CKorApp::OpenDocumentFile);
+    connect(frame_.get(), &MainWindow::fileDropped, this, &Application::OpenDocumentFile);
 
     frame_->InitialUpdateViews();
     // Before the activation: its message boxes wait for the operator, and the
     // monitoring goes on under them.
     if (options_.monitor)
-        frame_->pControlForm->SetMonitoring(true);
+        frame_->controlForm->SetMonitoring(true);
     frame_->show();
     frame_->repaint();
     frame_->OnActivated();
     return true;
 }
 
-void CKorApp::CloseOnSignal() {
+void Application::CloseOnSignal() {
     // A box or dialog open at that moment is dismissed first; its own loop
     // then returns, and every loop ends with the application's.
     for (int open = 0; open < 16; ++open) {
@@ -106,7 +106,7 @@ void CKorApp::CloseOnSignal() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
 }
 
-int CKorApp::ExitInstance() {
+int Application::ExitInstance() {
     if (exited_)
         return 0;
     exited_ = true;
@@ -123,14 +123,14 @@ int CKorApp::ExitInstance() {
     return 0;
 }
 
-QString CKorApp::WindowTitle() const {
+QString Application::WindowTitle() const {
     QString title = docTitle_ + QStringLiteral(" - ") + QString::fromLatin1(kWindowTitle);
     if (demo_)
         title += tr(" [демо]");
     return title;
 }
 
-void CKorApp::OpenDocumentFile(const QString& path) {
+void Application::OpenDocumentFile(const QString& path) {
     if (!frame_ || path.isEmpty())
         return;
     docTitle_ = QFileInfo(path).fileName();
@@ -139,7 +139,7 @@ void CKorApp::OpenDocumentFile(const QString& path) {
     frame_->OnActivated();
 }
 
-void CKorApp::OnAppAbout(QWidget* parent) {
-    CAboutDialog about(parent);
+void Application::OnAppAbout(QWidget* parent) {
+    AboutDialog about(parent);
     about.exec();
 }

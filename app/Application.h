@@ -9,26 +9,26 @@
 
 #include <memory>
 
-class CBlockLink;
-class CKorDoc;
-class CMainFrame;
-class CRs232Port;
+class BlockLink;
+class Document;
+class MainWindow;
+class Rs232Port;
 class SettingsStore;
 class SignalCloser;
 class QWidget;
 
 // The application object: where the settings live, the serial port and the
 // link to the unit, the single document and its window, the About box.
-class CKorApp : public QObject, public AppCommands {
+class Application : public QObject, public AppCommands {
     Q_OBJECT
 public:
     static constexpr char kWindowTitle[] = "Korvel v1.0";
     static constexpr char kUntitled[] = "Untitled";
 
     // `demoUnit` makes the unit that --demo runs; without one --demo fails.
-    explicit CKorApp(RunOptions options = {}, DemoUnitFactory demoUnit = {},
-                     QObject* parent = nullptr);
-    ~CKorApp() override;
+    explicit Application(RunOptions options = {}, DemoUnitFactory demoUnit = {},
+                         QObject* parent = nullptr);
+    ~Application() override;
 
     // Start-up: settings, port, link, document, window, shown. False when the
     // program cannot start; StartError() says why.
@@ -38,10 +38,10 @@ public:
     int ExitInstance();
 
     SettingsStore& Store() const { return *store_; }
-    CRs232Port* Port() const { return port_; }
-    CBlockLink* Link() const { return link_; }
-    CKorDoc* Document() const { return doc_.get(); }
-    CMainFrame* MainFrame() const { return frame_.get(); }
+    Rs232Port* Port() const { return port_; }
+    BlockLink* Link() const { return link_; }
+    Document* Doc() const { return doc_.get(); }
+    MainWindow* Window() const { return frame_.get(); }
     DemoUnit* Demo() const { return demo_.get(); }
     const RunOptions& Options() const { return options_; }
     const QString& StartError() const { return startError_; }
@@ -71,10 +71,10 @@ private:
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<DemoUnit> demo_;
     // Owned; deleted in a fixed order by ExitInstance.
-    CRs232Port* port_ = nullptr;
-    CBlockLink* link_ = nullptr;
-    std::unique_ptr<CKorDoc> doc_;
-    std::unique_ptr<CMainFrame> frame_;
+    Rs232Port* port_ = nullptr;
+    BlockLink* link_ = nullptr;
+    std::unique_ptr<Document> doc_;
+    std::unique_ptr<MainWindow> frame_;
     std::unique_ptr<SignalCloser> signalCloser_;
     QString docTitle_ = QString::fromLatin1(kUntitled);
     QString startError_;

@@ -1,4 +1,4 @@
-#include "model/KorDoc.h"
+#include "model/Document.h"
 #include "model/DocumentObserver.h"
 #include "platform/Clock.h"
 #include "platform/SettingsSection.h"
@@ -19,23 +19,23 @@ using namespace keys::settings;
 
 struct StoredKey {
     const char* name;
-    int CKorDoc::*member;
+    int Document::*member;
     int def;
     int min;
     int max;
 };
 
 const StoredKey kStoredKeys[] = {
-    {kMaxTime, &CKorDoc::iMaxTime, 50000, 0, 365 * 24 * 3600},
-    {kTimerPeriod, &CKorDoc::TimerPeriod, 1, 1, 256},
-    {kMonRetryNum, &CKorDoc::MonRetryNum, 3, 1, 100},
-    {kMonRetryPauseNum, &CKorDoc::MonRetryPauseNum, 10, 1, 256},
+    {kMaxTime, &Document::iMaxTime, 50000, 0, 365 * 24 * 3600},
+    {kTimerPeriod, &Document::TimerPeriod, 1, 1, 256},
+    {kMonRetryNum, &Document::MonRetryNum, 3, 1, 100},
+    {kMonRetryPauseNum, &Document::MonRetryPauseNum, 10, 1, 256},
 };
 
-TEST(KorDocConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
+TEST(DocumentConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
     platform_clock::SetFixed(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
     SettingsStore store;
-    CKorDoc doc(store);
+    Document doc(store);
     platform_clock::Reset();
 
     for (const StoredKey& key : kStoredKeys) {
@@ -64,7 +64,7 @@ TEST(KorDocConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
     EXPECT_EQ(doc.iHLineDiv, 10);
     EXPECT_EQ(doc.bRedrawAll, 1);
     EXPECT_EQ(doc.iCurGraph, 0);
-    for (int g = 0; g < CKorDoc::kGraphCount; ++g) {
+    for (int g = 0; g < Document::kGraphCount; ++g) {
         SCOPED_TRACE(g);
         EXPECT_EQ(doc.dGraphMin[g], -1000.0);
         EXPECT_EQ(doc.dGraphMax[g], 1000.0);
@@ -81,14 +81,14 @@ TEST(KorDocConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
 // Values within their ranges are used; -1 counts as missing; a value outside
 // its range (an "iMaxTime" of INT_MAX included) takes its default with one
 // message naming it.
-TEST(KorDocConstruction, StoredValuesAreUsedWithinTheirRanges) {
+TEST(DocumentConstruction, StoredValuesAreUsedWithinTheirRanges) {
     const int stored[] = {-1, 0, 1, 7, 100, 256, -5, 123456, INT_MAX};
     for (const int value : stored) {
         for (const StoredKey& key : kStoredKeys) {
             SCOPED_TRACE(std::string(key.name) + " = " + std::to_string(value));
             SettingsStore store;
             store.WriteInt(kSection, key.name, value);
-            CKorDoc doc(store);
+            Document doc(store);
             const bool missing = value == -1;
             const bool inRange = value >= key.min && value <= key.max;
             const int expected = missing || !inRange ? key.def : value;
@@ -106,11 +106,11 @@ TEST(KorDocConstruction, StoredValuesAreUsedWithinTheirRanges) {
     }
 }
 
-TEST(KorDocConstruction, RetryCountersStartFromTheStoredSettings) {
+TEST(DocumentConstruction, RetryCountersStartFromTheStoredSettings) {
     SettingsStore store;
     store.WriteInt(kSection, kMonRetryNum, 5);
     store.WriteInt(kSection, kMonRetryPauseNum, 2);
-    CKorDoc doc(store);
+    Document doc(store);
     EXPECT_EQ(doc.iRetryLeft, 5);
     EXPECT_EQ(doc.iPauseLeft, 2);
 }
@@ -118,7 +118,7 @@ TEST(KorDocConstruction, RetryCountersStartFromTheStoredSettings) {
 // Records what the document asks of its views, in order.
 class RecordingObserver : public DocumentObserver {
 public:
-    explicit RecordingObserver(const CKorDoc* doc = nullptr) : doc_(doc) {}
+    explicit RecordingObserver(const Document* doc = nullptr) : doc_(doc) {}
 
     void OnSampleAppended(const DataSample& sample) override {
         events.push_back("append " + std::to_string(sample.Time));
@@ -151,7 +151,7 @@ public:
     ScrollState applied{};
 
 private:
-    const CKorDoc* doc_;
+    const Document* doc_;
 };
 
 DataSample SampleAt(int time) {
@@ -161,9 +161,9 @@ DataSample SampleAt(int time) {
     return s;
 }
 
-TEST(KorDocHistory, AppendStoresTheRecordThenTellsTheListThenCounts) {
+TEST(DocumentHistory, AppendStoresTheRecordThenTellsTheListThenCounts) {
     SettingsStore store;
-    CKorDoc doc(store);
+    Document doc(store);
     RecordingObserver list(&doc);
     doc.AddObserver(&list);
 
@@ -178,10 +178,10 @@ TEST(KorDocHistory, AppendStoresTheRecordThenTellsTheListThenCounts) {
     EXPECT_EQ(doc.iSampleCount, 3);
 }
 
-TEST(KorDocHistory, ResetClearsTheListSetsCountersAndRewindsTheTimeAxis) {
+TEST(DocumentHistory, ResetClearsTheListSetsCountersAndRewindsTheTimeAxis) {
     SettingsStore store;
     store.WriteInt(kSection, kTimerPeriod, 5);
-    CKorDoc doc(store);
+    Document doc(store);
     RecordingObserver views(&doc);
     views.viewScroll = ScrollState{0, 10000, 333, 4321};
     doc.AddObserver(&views);
@@ -207,9 +207,9 @@ TEST(KorDocHistory, ResetClearsTheListSetsCountersAndRewindsTheTimeAxis) {
     EXPECT_EQ(views.applied, doc.TimeHScroll);
 }
 
-TEST(KorDocHistory, ResetOnAnEmptyHistoryStillClearsAndRewinds) {
+TEST(DocumentHistory, ResetOnAnEmptyHistoryStillClearsAndRewinds) {
     SettingsStore store;
-    CKorDoc doc(store);
+    Document doc(store);
     RecordingObserver views;
     views.viewScroll = ScrollState{0, 10000, 20, 777};
     doc.AddObserver(&views);
@@ -221,7 +221,7 @@ TEST(KorDocHistory, ResetOnAnEmptyHistoryStillClearsAndRewinds) {
     EXPECT_EQ(views.applied.nPos, 0);
 }
 
-TEST(KorDocHistory, TimeScrollPageFollowsTheTimeAxisLength) {
+TEST(DocumentHistory, TimeScrollPageFollowsTheTimeAxisLength) {
     struct Case {
         ScrollState bar;
         int minTime, maxTime;
@@ -241,7 +241,7 @@ TEST(KorDocHistory, TimeScrollPageFollowsTheTimeAxisLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.minTime) + ".." + std::to_string(c.maxTime));
         SettingsStore store;
-        CKorDoc doc(store);
+        Document doc(store);
         RecordingObserver view;
         view.viewScroll = c.bar;
         doc.AddObserver(&view);
@@ -255,18 +255,18 @@ TEST(KorDocHistory, TimeScrollPageFollowsTheTimeAxisLength) {
     }
 }
 
-TEST(KorDocHistory, WithoutAGraphViewTheSavedTimeScrollIsRewound) {
+TEST(DocumentHistory, WithoutAGraphViewTheSavedTimeScrollIsRewound) {
     SettingsStore store;
-    CKorDoc doc(store);
+    Document doc(store);
     doc.TimeHScroll = ScrollState{0, 5000, 10, 1234};
     doc.iMaxTime = 1000;
     doc.ResetHistory();
     EXPECT_EQ(doc.TimeHScroll, (ScrollState{0, 5000, 500, 0}));
 }
 
-TEST(KorDocHistory, SampleCountMatchesTheHistoryThroughAppendsAndResets) {
+TEST(DocumentHistory, SampleCountMatchesTheHistoryThroughAppendsAndResets) {
     SettingsStore store;
-    CKorDoc doc(store);
+    Document doc(store);
     std::mt19937 random(12345);
     for (int step = 0; step < 5000; ++step) {
         if (random() % 97 == 0) {
@@ -278,9 +278,9 @@ TEST(KorDocHistory, SampleCountMatchesTheHistoryThroughAppendsAndResets) {
     }
 }
 
-TEST(KorDocObservers, RemovedAndNullObserversAreNotCalled) {
+TEST(DocumentObservers, RemovedAndNullObserversAreNotCalled) {
     SettingsStore store;
-    CKorDoc doc(store);
+    Document doc(store);
     RecordingObserver kept, removed;
     doc.AddObserver(nullptr);
     doc.AddObserver(&kept);

@@ -4,8 +4,8 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphRangeHost.h"
 #include "graph/GraphTable.h"
+#include "measurementlist/ColumnTable.h"
 #include "parameters/ParamTable.h"
-#include "tables/ColumnTable.h"
 #include "ui/common/ProgramTables.h"
 
 #include <QMainWindow>

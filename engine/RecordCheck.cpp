@@ -1,6 +1,6 @@
 #include "engine/RecordCheck.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 #include "link/ParamImageLayout.h"
 
 #include <QCoreApplication>

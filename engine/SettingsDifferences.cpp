@@ -1,7 +1,7 @@
 #include "engine/SettingsDifferences.h"
 
 #include "engine/RecordCheck.h"
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 #include "link/ParamImageLayout.h"
 #include "model/Conversions.h"
 

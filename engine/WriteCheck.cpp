@@ -1,8 +1,8 @@
 #include "engine/WriteCheck.h"
 
 #include "engine/JobSteps.h"
-#include "engine/SettingLabels.h"
 #include "engine/UnitJob.h"
+#include "labels/SettingLabels.h"
 #include "link/BlockCodes.h"
 #include "link/ParamImageLayout.h"
 

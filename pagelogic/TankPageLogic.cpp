@@ -1,6 +1,6 @@
 #include "pagelogic/TankPageLogic.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 #include "model/Conversions.h"
 #include "pagelogic/FieldExchange.h"
 

@@ -1,6 +1,6 @@
 #include "ui/settings/ReservePage.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/StatusBar.h"
+#include "ui/common/StatusBar.h"
 
 #include "ui/form/LampPixmaps.h"
 

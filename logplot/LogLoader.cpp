@@ -1,4 +1,4 @@
-#include "graph/LogLoader.h"
+#include "logplot/LogLoader.h"
 
 LogLoader::LogLoader(const ParamTable& table, int periodSeconds)
     : table_(table), period_(periodSeconds) {}

@@ -1,4 +1,4 @@
-#include "app/PaintedIconEngine.h"
+#include "ui/common/PaintedIconEngine.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "tables/ColumnTable.h"
+#include "measurementlist/ColumnTable.h"
 
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"

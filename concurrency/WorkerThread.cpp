@@ -1,4 +1,4 @@
-#include "platform/WorkerThread.h"
+#include "concurrency/WorkerThread.h"
 
 #include <QMetaObject>
 

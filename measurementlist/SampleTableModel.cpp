@@ -1,7 +1,7 @@
-#include "tables/SampleTableModel.h"
+#include "measurementlist/SampleTableModel.h"
 
+#include "measurementlist/ColumnTable.h"
 #include "parameters/ParamValue.h"
-#include "tables/ColumnTable.h"
 
 #include <climits>
 #include <optional>

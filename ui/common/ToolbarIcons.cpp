@@ -1,6 +1,6 @@
-#include "app/ToolbarIcons.h"
+#include "ui/common/ToolbarIcons.h"
 
-#include "app/PaintedIconEngine.h"
+#include "ui/common/PaintedIconEngine.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "graph/LogPicture.h"
+#include "logplot/LogPicture.h"
 
 #include "graph/GraphPainter.h"
 #include "graph/ImageText.h"

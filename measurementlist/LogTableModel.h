@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/CellTextTableModel.h"
+#include "measurementlist/CellTextTableModel.h"
 
 #include <QString>
 

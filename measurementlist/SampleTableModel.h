@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/CellTextTableModel.h"
+#include "measurementlist/CellTextTableModel.h"
 
 #include "model/DataSample.h"
 #include "model/SampleHistory.h"

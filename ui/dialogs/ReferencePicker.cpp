@@ -1,7 +1,7 @@
-#include "app/ReferencePicker.h"
+#include "ui/dialogs/ReferencePicker.h"
 
 #include "desktop/RecentFolders.h"
-#include "graph/LogLoader.h"
+#include "logplot/LogLoader.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/common/WaitCursor.h"

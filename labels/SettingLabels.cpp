@@ -1,4 +1,4 @@
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "graph/LogGraphs.h"
+#include "logplot/LogGraphs.h"
 
 #include "files/LogRun.h"
 #include "graph/ColorTable.h"

@@ -1,4 +1,4 @@
-#include "tables/CellTextTableModel.h"
+#include "measurementlist/CellTextTableModel.h"
 
 int CellTextTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : RowCount();

@@ -1,8 +1,8 @@
-#include "tables/LogTableModel.h"
+#include "measurementlist/LogTableModel.h"
 
 #include "files/LogRun.h"
+#include "measurementlist/ColumnTable.h"
 #include "parameters/ParamValue.h"
-#include "tables/ColumnTable.h"
 
 #include <algorithm>
 #include <climits>

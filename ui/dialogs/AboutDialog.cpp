@@ -1,6 +1,6 @@
-#include "app/AboutDialog.h"
+#include "ui/dialogs/AboutDialog.h"
 
-#include "app/ToolbarIcons.h"
+#include "ui/common/ToolbarIcons.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "graph/LogGraphs.h"
+#include "logplot/LogGraphs.h"
 
 #include "files/DataLogReader.h"
 #include "files/LogRun.h"

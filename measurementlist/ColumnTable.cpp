@@ -1,4 +1,4 @@
-#include "tables/ColumnTable.h"
+#include "measurementlist/ColumnTable.h"
 
 #include "model/RecordFields.h"
 #include "parameters/DefaultNames.h"

@@ -22,7 +22,7 @@ class QIODevice;
 class LogCsvWriter : public LogSampleSink {
 public:
     struct Plan {
-        unsigned threads = 0;       // 0: as many as the machine runs at once, up to 8
+        unsigned threads = 0;       // 0: MachineWorkers() (KORVEL_JOBS, else the cores)
         std::size_t batchRows = 0;  // rows a worker writes at a time; 0: as suits the names
     };
 
@@ -44,6 +44,8 @@ public:
 
     bool WriteHeader();
     void TakeSample(std::size_t runIndex, const LogRun& run, double seconds) override;
+    void TakeSamples(std::size_t runIndex, const LogRun& run, const LogRows& rows,
+                     const LogRowTimes& times) override;
     // Writes the rows still in hand; false when a write failed or a run named
     // a column that is not among the names.
     bool Finish();
@@ -52,16 +54,23 @@ public:
     bool NamesDiffer() const { return strange_; }
 
 private:
+    // Rows of one run, name by name.
     struct Batch {
-        QDateTime start;               // the run's start time
-        std::vector<std::int64_t> ms;  // each row's milliseconds after it
-        std::vector<double> values;    // a row after another, a value a name
+        QDateTime start;                         // the run's start time
+        std::vector<double> seconds;             // each row's time after it
+        int timePlace = -1;                      // the place of the run's "Время" column
+        std::vector<double> times;               // its values, at timePlace
+        std::vector<std::vector<float>> values;  // a column a name; NaN: not logged
+        std::size_t Rows() const { return seconds.size(); }
     };
 
+    void BeginRun(std::size_t runIndex, const LogRun& run);
     void TakeColumns(const LogRun& run);
+    void TakeRows(const LogRun& run, const LogRows& rows, const LogRowTimes& times,
+                  std::int64_t first, std::int64_t count);
     void Send();
     void WriteText(const std::string& text);
-    static std::string Format(const Batch& batch, std::size_t places);
+    static std::string Format(const Batch& batch);
 
     QStringList names_;
     QIODevice& out_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/LogRows.h"
 #include "model/ChunkedValues.h"
 
 #include <QDateTime>
@@ -94,14 +95,20 @@ public:
     int HeaderFields() const { return static_cast<int>(fieldColumns_.size()); }
     // The field of the current header that holds "Время"; -1 for none.
     int TimeField() const { return timeField_; }
+    // The "Время" column, whose values are the times; -1 for none.
+    int TimeColumn() const { return timeColumn_; }
     // One data line of the current segment, `values` in the header's order.
     // `lineInRun` counts the run's data lines from 0, skipped ones included.
     // Returns its time, as Time() gives it.
     double AppendSample(const double* values, std::int64_t lineInRun);
-    // `count` data lines of `stride` values each, the same as appending them
-    // one by one, for lines that follow one another.
-    void AppendSamples(const double* values, std::size_t stride, std::int64_t count,
-                       std::int64_t lineInRun);
+    // `rows` of the current segment, the same as appending them one by one,
+    // for lines that follow one another from `lineInRun` on; with `times`
+    // their times go there too. False, and nothing taken, when they have
+    // another number of fields than the header, or their "Время" is not
+    // there as read (LogRows::HasExact).
+    bool AppendRows(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times);
+    // The current header's field that column `column` is read from; -1 for none.
+    int FieldOfColumn(int column) const { return columnFields_[static_cast<std::size_t>(column)]; }
     void SetStopTime(const QDateTime& time) { stopTime_ = time; }
     void Finish();
 
@@ -117,7 +124,16 @@ private:
 
     const LogSegment& SegmentOf(std::int64_t sample) const;
     double TimeBaseOf(std::int64_t sample) const;
-    double NextTime(const double* values, std::int64_t lineInRun);
+    double NextTime(const double* values, std::int64_t lineInRun) {
+        return NextTimeOf(timeField_ < 0 ? 0.0 : values[timeField_], lineInRun);
+    }
+    // `logged`: the line's "Время", when the header has one.
+    double NextTimeOf(double logged, std::int64_t lineInRun);
+    void AppendRowTimes(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times);
+    void AppendRowTime(const LogRows& rows, std::int64_t row, std::int64_t lineInRun,
+                       LogRowTimes* times);
+    std::int64_t AppendSteadyTimes(const LogRows& rows, std::int64_t from, LogRowTimes* times);
+    void AppendRowValues(const LogRows& rows);
     void StoreTime(double time);
 
     QDateTime startTime_;

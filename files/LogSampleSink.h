@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/LogRows.h"
+
 #include <cstddef>
 
 class LogRun;
@@ -13,6 +15,10 @@ public:
     // run.LastValue() holds its values, `seconds` is its time as run.Time()
     // would give it.
     virtual void TakeSample(std::size_t runIndex, const LogRun& run, double seconds) = 0;
+    // Samples of `run` taken at once: `rows` of its current segment (see
+    // LogRun::FieldOfColumn), with their `times`.
+    virtual void TakeSamples(std::size_t runIndex, const LogRun& run, const LogRows& rows,
+                             const LogRowTimes& times) = 0;
 };
 
 // Takes the samples and keeps nothing but their number: for a reading that
@@ -20,6 +26,9 @@ public:
 class DroppedSamples final : public LogSampleSink {
 public:
     void TakeSample(std::size_t, const LogRun&, double) override { ++count_; }
+    void TakeSamples(std::size_t, const LogRun&, const LogRows& rows, const LogRowTimes&) override {
+        count_ += static_cast<std::size_t>(rows.count);
+    }
     std::size_t Count() const { return count_; }
 
 private:

@@ -3,7 +3,59 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
+
+// Chunks of ChunkedValues<T> whose memory is touched already, made ahead by
+// threads with time to spare (the workers of a reading), so that the thread
+// that fills them takes no page faults for them. At most kMost are kept.
+template <typename T>
+class SpareChunks {
+public:
+    static constexpr std::size_t kMost = 64;
+
+    static SpareChunks& Instance() {
+        static SpareChunks spare;
+        return spare;
+    }
+    // Makes chunks of `size` values for `values` more values to come.
+    void Prepare(std::size_t values, std::size_t size) {
+        std::size_t make = 0;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            owed_ += values;
+            make = std::min(owed_ / size, kMost - std::min(kMost, chunks_.size()));
+            owed_ -= make * size;
+        }
+        for (std::size_t i = 0; i < make; ++i) {
+            std::vector<T> chunk(size);  // every page written once
+            chunk.clear();
+            const std::lock_guard<std::mutex> lock(mutex_);
+            chunks_.push_back(std::move(chunk));
+        }
+    }
+    // A chunk made ahead, or an empty vector when there is none.
+    std::vector<T> Take() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (chunks_.empty())
+            return {};
+        std::vector<T> chunk = std::move(chunks_.back());
+        chunks_.pop_back();
+        return chunk;
+    }
+    // Gives the memory of the chunks not taken back.
+    void Release() {
+        std::vector<std::vector<T>> chunks;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        std::swap(chunks, chunks_);
+        owed_ = 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<std::vector<T>> chunks_;
+    std::size_t owed_ = 0;
+};
 
 // A column of values kept in fixed-size chunks: appending never moves what is
 // stored, and a long column needs no single large block of memory.
@@ -14,20 +66,31 @@ public:
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
 
     void Append(T value) {
-        // The first chunk grows by doubling up to kChunkSize, so that a short
-        // column takes little; the others are whole at once.
-        if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
-            chunks_.emplace_back();
-            if (chunks_.size() > 1)
-                chunks_.back().reserve(kChunkSize);
-        }
-        chunks_.back().push_back(value);
+        Room(1).push_back(value);
         ++size_;
     }
     // Appends `count` copies of `value`.
     void Fill(T value, std::int64_t count) {
-        for (std::int64_t i = 0; i < count; ++i)
-            Append(value);
+        auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+        while (left > 0) {
+            std::vector<T>& chunk = Room(left);
+            const std::size_t n = std::min(left, kChunkSize - chunk.size());
+            chunk.insert(chunk.end(), n, value);
+            size_ += static_cast<std::int64_t>(n);
+            left -= n;
+        }
+    }
+    // Appends values[0] .. values[count - 1], as many Append() calls would.
+    void Append(const T* values, std::int64_t count) {
+        auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+        while (left > 0) {
+            std::vector<T>& chunk = Room(left);
+            const std::size_t n = std::min(left, kChunkSize - chunk.size());
+            chunk.insert(chunk.end(), values, values + n);
+            values += n;
+            size_ += static_cast<std::int64_t>(n);
+            left -= n;
+        }
     }
 
     T operator[](std::int64_t index) const {
@@ -64,6 +127,28 @@ public:
     }
 
 private:
+    // The chunk the next values go to, with room for `wanted` of them or up
+    // to its end. The first chunk grows by doubling up to kChunkSize, so
+    // that a short column takes little; the others are whole at once.
+    std::vector<T>& Room(std::size_t wanted) {
+        if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
+            chunks_.emplace_back();
+            if (chunks_.size() > 1) {
+                chunks_.back() = SpareChunks<T>::Instance().Take();
+                chunks_.back().reserve(kChunkSize);
+            }
+        }
+        std::vector<T>& chunk = chunks_.back();
+        const std::size_t needed = std::min(kChunkSize, chunk.size() + wanted);
+        if (chunk.capacity() < needed) {
+            std::size_t capacity = std::max<std::size_t>(chunk.capacity(), 1);
+            while (capacity < needed)
+                capacity *= 2;
+            chunk.reserve(capacity);
+        }
+        return chunk;
+    }
+
     std::vector<std::vector<T>> chunks_;
     std::int64_t size_ = 0;
 };

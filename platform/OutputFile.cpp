@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -14,11 +15,16 @@ namespace {
 // none waits for a flush whose failure the commit would not see.
 constexpr QIODevice::OpenMode kMode = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
+// Bytes written between two starts of their way to the disk.
+constexpr qint64 kWritebackStep = qint64{8} << 20;
+
 // Hands every byte on to `target`, a short write followed by another for the
 // rest: the device's error then says why the bytes did not fit (a full disk).
+// With `early`, the bytes of a file start on their way to the disk while the
+// rest is written, so that the sync before the commit waits for less.
 class WholeWrites : public QIODevice {
 public:
-    explicit WholeWrites(QFileDevice& target) : target_(target) {
+    WholeWrites(QFileDevice& target, bool early) : target_(target), early_(early) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
 
@@ -32,15 +38,26 @@ protected:
                 return done > 0 ? done : -1;
             done += written;
         }
+        written_ += done;
+        if (early_ && written_ - started_ >= kWritebackStep) {
+            // Only a start: a failure shows in the sync.
+            ::sync_file_range(target_.handle(), started_, written_ - started_,
+                              SYNC_FILE_RANGE_WRITE);
+            started_ = written_;
+        }
         return done;
     }
 
 private:
     QFileDevice& target_;
+    bool early_;
+    qint64 written_ = 0;
+    qint64 started_ = 0;
 };
 
-bool WriteWhole(QFileDevice& device, const std::function<bool(QIODevice&)>& write) {
-    WholeWrites whole(device);
+bool WriteWhole(QFileDevice& device, const std::function<bool(QIODevice&)>& write,
+                bool early = false) {
+    WholeWrites whole(device, early);
     return write(whole) && device.error() == QFileDevice::NoError;
 }
 
@@ -67,7 +84,7 @@ OutputFailure WriteOutputFile(const QString& path, const std::function<bool(QIOD
     QSaveFile saved(info.exists() ? info.canonicalFilePath() : path);
     if (!saved.open(kMode))
         return {OutputFailure::Stage::Open, saved.errorString()};
-    if (!WriteWhole(saved, write)) {
+    if (!WriteWhole(saved, write, true)) {
         const QString reason = ReasonOf(saved);
         saved.cancelWriting();
         return {OutputFailure::Stage::Write, reason};

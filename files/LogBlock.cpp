@@ -1,0 +1,247 @@
+#include "files/LogBlock.h"
+
+#include "files/LogLineRules.h"
+#include "files/LogNumber.h"
+#include "model/ChunkedValues.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+
+namespace {
+
+// Reads up to `size` bytes at `offset`; the count read, or -1 with errno.
+ssize_t ReadAt(int fd, char* data, std::size_t size, std::int64_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, data + got, size - got, static_cast<off_t>(offset) + got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// One field of the pending lines into `out`, and its shape.
+LogFieldShape TakeField(LogBlock& block, std::size_t count, std::size_t fields, std::size_t field,
+                        float* out) {
+    LogFieldShape shape;
+    const double* value = block.pending.data() + field;
+    shape.first = value[0];
+    shape.step = count > 1 ? value[fields] - value[0] : 0.0;
+    double previous = value[0];
+    float lo = shape.lo;
+    float hi = shape.hi;
+    bool fits = true;
+    bool rising = true;
+    bool stepped = true;
+    for (std::size_t i = 0; i < count; ++i, value += fields) {
+        const double v = *value;
+        const auto f = static_cast<float>(v);
+        out[i] = f;
+        lo = std::min(lo, f);
+        hi = std::max(hi, f);
+        fits &= log_line_rules::TimeFits(v);
+        rising &= v >= previous;
+        stepped &= v == shape.first + static_cast<double>(i) * shape.step;
+        previous = v;
+    }
+    shape.lo = lo;
+    shape.hi = hi;
+    shape.fits = fits;
+    shape.rising = rising;
+    shape.stepped = stepped;
+    if (fits && rising && !stepped) {
+        shape.exactAt = block.exact.size();
+        value = block.pending.data() + field;
+        for (std::size_t i = 0; i < count; ++i, value += fields)
+            block.exact.push_back(*value);
+    }
+    return shape;
+}
+
+// Lines of numbers that follow one another, as many on each, gathered into
+// stretches.
+class StretchBuilder {
+public:
+    explicit StretchBuilder(LogBlock& block) : block_(block) {}
+
+    // The line at `begin` of `length` bytes, with its `fields` numbers (0:
+    // not a line of numbers).
+    void Take(std::size_t begin, std::size_t length, bool overlong, int fields,
+              const double* numbers) {
+        if (fields != fields_ || count_ == LogBlock::kMaxStretch)
+            End();
+        if (fields == 0) {
+            block_.lines.push_back(
+                {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), overlong});
+            return;
+        }
+        if (count_ == 0) {
+            begin_ = begin;
+            fields_ = fields;
+        }
+        end_ = begin + length;
+        ++count_;
+        block_.pending.insert(block_.pending.end(), numbers, numbers + fields);
+    }
+    // Ends the stretch being gathered, if there is one: its numbers column by column.
+    void End() {
+        if (count_ == 0) {
+            fields_ = 0;
+            return;
+        }
+        const auto stride = static_cast<std::size_t>(fields_);
+        const std::size_t at = block_.values.size();
+        const auto index = static_cast<std::int32_t>(block_.stretches.size());
+        block_.stretches.push_back({count_, fields_, at, block_.shapes.size()});
+        block_.lines.push_back({static_cast<std::uint32_t>(begin_),
+                                static_cast<std::uint32_t>(end_ - begin_), false, index});
+        block_.values.resize(at + count_ * stride);
+        for (std::size_t field = 0; field < stride; ++field)
+            block_.shapes.push_back(TakeField(block_, count_, stride, field,
+                                              block_.values.data() + at + field * count_));
+        block_.pending.clear();
+        count_ = 0;
+        fields_ = 0;
+    }
+
+private:
+    LogBlock& block_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    std::size_t count_ = 0;
+    int fields_ = 0;
+};
+
+void ParseBlock(LogBlock& block) {
+    const std::string_view text = block.Text(0, block.size);
+    const std::size_t first = text.find('\n');
+    if (first == std::string_view::npos)
+        return;
+    block.headEnd = first + 1;
+    block.tailBegin = text.rfind('\n') + 1;
+    std::array<double, kMaxLogFields> numbers{};
+    StretchBuilder stretches(block);
+    std::size_t begin = block.headEnd;
+    while (begin < block.tailBegin) {
+        const std::size_t end = text.find('\n', begin);
+        const std::size_t length = end - begin;
+        const bool overlong = length > LogBlock::kMaxLineLength;
+        const int fields =
+            overlong ? 0 : ParseLogNumbers(text.substr(begin, length), numbers.data());
+        stretches.Take(begin, length, overlong, fields, numbers.data());
+        begin = end + 1;
+    }
+    stretches.End();
+}
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The field from `at` up to the next tab or `end` as ParseLogNumber() reads
+// it, `at` left on that tab or `end`. The common short form ("  -12.50": at
+// most 15 digits) is read here in one pass, to the same double.
+bool ReadField(const char*& at, const char* end, double& value) {
+    const char* const begin = at;
+    const char* p = at;
+    while (p < end && *p == ' ')
+        ++p;
+    const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    for (; p < end && IsDigit(*p); ++p, ++count)
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    bool plain = count > 0;
+    if (plain && p < end && *p == '.') {
+        ++p;
+        for (; p < end && IsDigit(*p); ++p, ++decimals)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        plain = decimals > 0;
+    }
+    while (p < end && *p == ' ')
+        ++p;
+    if (plain && count + decimals <= 15 && (p == end || *p == '\t')) {
+        const double magnitude = static_cast<double>(digits) / kPowersOfTen[decimals];
+        value = negative ? -magnitude : magnitude;
+        at = p;
+        return true;
+    }
+    // Anything else as the one reading of a log number has it.
+    const std::string_view rest(begin, static_cast<std::size_t>(end - begin));
+    const std::size_t tab = std::min(rest.find('\t'), rest.size());
+    at = begin + tab;
+    return ParseLogNumber(rest.substr(0, tab), value);
+}
+
+}  // namespace
+
+LogRows LogBlock::Rows(const Stretch& stretch) const {
+    LogRows rows;
+    rows.count = static_cast<std::int64_t>(stretch.count);
+    rows.fields = stretch.fields;
+    rows.values = values.data() + stretch.valuesAt;
+    rows.shapes = shapes.data() + stretch.shapesAt;
+    rows.exact = exact.data();
+    return rows;
+}
+
+void LogBlock::Clear() {
+    size = 0;
+    error = 0;
+    shortRead = false;
+    headEnd = std::string_view::npos;
+    tailBegin = 0;
+    lines.clear();
+    stretches.clear();
+    values.clear();
+    shapes.clear();
+    exact.clear();
+    pending.clear();
+}
+
+int ParseLogNumbers(std::string_view line, double* values) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    for (std::size_t fields = 0; fields < kMaxLogFields; ++fields) {
+        if (!ReadField(at, end, values[fields]))
+            return 0;
+        if (at == end)
+            return static_cast<int>(fields + 1);
+        ++at;  // the tab
+    }
+    return 0;
+}
+
+void ReadLogBlock(int fd, std::int64_t offset, std::size_t size, bool forColumns, LogBlock& block) {
+    block.Clear();
+    if (block.capacity < size) {
+        block.bytes.reset(new char[size]);
+        block.capacity = size;
+    }
+    const ssize_t got = ReadAt(fd, block.bytes.get(), size, offset);
+    if (got < 0) {
+        block.error = errno;
+        return;
+    }
+    block.size = static_cast<std::size_t>(got);
+    block.shortRead = block.size < size;
+    ParseBlock(block);
+    if (forColumns)
+        SpareChunks<float>::Instance().Prepare(block.values.size(),
+                                               ChunkedValues<float>::kChunkSize);
+}

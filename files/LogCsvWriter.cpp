@@ -12,6 +12,8 @@
 
 namespace {
 
+// Texts handed to the writing thread and not yet written.
+constexpr std::size_t kWritesInHand = 4;
 // Values in a batch: enough rows that a worker's share is worth handing over.
 constexpr std::size_t kBatchValues = std::size_t{1} << 15;
 // Times this far from 1970 are written by the framework alone, row by row.
@@ -109,16 +111,44 @@ private:
     std::string prefix_;
 };
 
+// A float of at most two decimals below 10000 in hundredths, when it is one:
+// such a decimal has at most six digits, so it is the shortest text that
+// gives the float back (six digits always do), and dividing it as a double
+// first rounds it to the same float as reading it straight would.
+bool Hundredths(double value, long long& hundredths) {
+    if (!(std::fabs(value) < 1e4))
+        return false;
+    hundredths = std::llround(value * 100.0);
+    return hundredths % 100 != 0 &&
+           static_cast<float>(static_cast<double>(hundredths) / 100.0) == static_cast<float>(value);
+}
+
+char* WriteHundredths(char* out, long long hundredths) {
+    if (hundredths < 0)
+        *out++ = '-';
+    const auto magnitude = static_cast<unsigned long long>(std::llabs(hundredths));
+    out = std::to_chars(out, out + 20, magnitude / 100).ptr;
+    const auto fraction = static_cast<int>(magnitude % 100);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0)
+        *out++ = static_cast<char>('0' + fraction % 10);
+    return out;
+}
+
 // Whole numbers as such; others as the shortest text that gives the stored
 // float back.
 void AppendNumber(std::string& text, double value) {
     char buffer[32];
-    std::to_chars_result result;
+    char* end = nullptr;
+    long long hundredths = 0;
     if (std::trunc(value) == value && std::fabs(value) < 9.0e15)
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr;
+    else if (Hundredths(value, hundredths))
+        end = WriteHundredths(buffer, hundredths);
     else
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-    text.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr;
+    text.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 }  // namespace
@@ -127,6 +157,7 @@ LogCsvWriter::LogCsvWriter(const QStringList& names, QIODevice& out, const Plan&
     : names_(names),
       out_(out),
       work_(plan.threads),
+      writes_(1),
       rowsPerBatch_(plan.batchRows > 0
                         ? plan.batchRows
                         : std::max<std::size_t>(
@@ -283,17 +314,27 @@ void LogCsvWriter::Send() {
         WriteText(work_.Take());
 }
 
-void LogCsvWriter::WriteText(const std::string& text) {
-    if (failed_)
+void LogCsvWriter::WriteText(std::string text) {
+    if (Failed())
         return;
-    const auto size = static_cast<qint64>(text.size());
-    failed_ = out_.write(text.data(), size) != size;
+    writes_.Add([this, text = std::move(text)] {
+        const auto size = static_cast<qint64>(text.size());
+        if (writeFailed_ || out_.write(text.data(), size) != size) {
+            writeFailed_ = true;
+            return false;
+        }
+        return true;
+    });
+    while (writes_.Pending() > kWritesInHand)
+        failed_ = !writes_.Take() || failed_;
 }
 
 bool LogCsvWriter::Finish() {
     Send();
     while (work_.Pending() > 0)
         WriteText(work_.Take());
+    while (writes_.Pending() > 0)
+        failed_ = !writes_.Take() || failed_;
     return !Failed();
 }
 

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <atomic>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,7 +51,7 @@ public:
     // Writes the rows still in hand; false when a write failed or a run named
     // a column that is not among the names.
     bool Finish();
-    bool Failed() const { return failed_ || strange_; }
+    bool Failed() const { return failed_ || writeFailed_ || strange_; }
     // A run named a column that is not among the names.
     bool NamesDiffer() const { return strange_; }
 
@@ -69,12 +71,16 @@ private:
     void TakeRows(const LogRun& run, const LogRows& rows, const LogRowTimes& times,
                   std::int64_t first, std::int64_t count);
     void Send();
-    void WriteText(const std::string& text);
+    void WriteText(std::string text);
     static std::string Format(const Batch& batch);
 
     QStringList names_;
     QIODevice& out_;
     OrderedWork<std::string> work_;
+    // The texts are written in order on a thread of their own, while the
+    // reading goes on.
+    OrderedWork<bool> writes_;
+    std::atomic<bool> writeFailed_{false};
     std::size_t rowsPerBatch_;
     Batch batch_;
     std::size_t runIndex_ = static_cast<std::size_t>(-1);

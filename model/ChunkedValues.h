@@ -66,7 +66,9 @@ public:
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
 
     void Append(T value) {
-        Room(1).push_back(value);
+        if (chunks_.empty() || chunks_.back().size() == kChunkSize)
+            NewChunk();
+        chunks_.back().push_back(value);
         ++size_;
     }
     // Appends `count` copies of `value`.
@@ -127,17 +129,19 @@ public:
     }
 
 private:
+    void NewChunk() {
+        chunks_.emplace_back();
+        if (chunks_.size() > 1) {
+            chunks_.back() = SpareChunks<T>::Instance().Take();
+            chunks_.back().reserve(kChunkSize);
+        }
+    }
     // The chunk the next values go to, with room for `wanted` of them or up
     // to its end. The first chunk grows by doubling up to kChunkSize, so
     // that a short column takes little; the others are whole at once.
     std::vector<T>& Room(std::size_t wanted) {
-        if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
-            chunks_.emplace_back();
-            if (chunks_.size() > 1) {
-                chunks_.back() = SpareChunks<T>::Instance().Take();
-                chunks_.back().reserve(kChunkSize);
-            }
-        }
+        if (chunks_.empty() || chunks_.back().size() == kChunkSize)
+            NewChunk();
         std::vector<T>& chunk = chunks_.back();
         const std::size_t needed = std::min(kChunkSize, chunk.size() + wanted);
         if (chunk.capacity() < needed) {

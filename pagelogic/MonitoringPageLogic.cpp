@@ -1,25 +1,25 @@
-#include "pagelogic/CommonParamsPageLogic.h"
+#include "pagelogic/MonitoringPageLogic.h"
 
 #include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
 namespace {
-constexpr CommonParamsPageLogic::Range kRanges[CommonParamsPageLogic::kFieldCount] = {
+constexpr MonitoringPageLogic::Range kRanges[MonitoringPageLogic::kFieldCount] = {
     {Document::kMinTimerPeriod, Document::kMaxTimerPeriod},
     {Document::kMinRetryNum, Document::kMaxRetryNum},
     {Document::kMinRetryPauseNum, Document::kMaxRetryPauseNum},
 };
 }  // namespace
 
-CommonParamsPageLogic::CommonParamsPageLogic(const Document& doc)
+MonitoringPageLogic::MonitoringPageLogic(const Document& doc)
     : period(doc.TimerPeriod), retries(doc.MonRetryNum), pause(doc.MonRetryPauseNum) {}
 
-CommonParamsPageLogic::Texts CommonParamsPageLogic::Shown() const {
+MonitoringPageLogic::Texts MonitoringPageLogic::Shown() const {
     return {QString::number(period), QString::number(retries), QString::number(pause)};
 }
 
-std::optional<field_exchange::Refusal> CommonParamsPageLogic::Check(const Texts& texts) {
+std::optional<field_exchange::Refusal> MonitoringPageLogic::Check(const Texts& texts) {
     for (int field = 0; field < kFieldCount; ++field) {
         const Range range = kRanges[field];
         const auto checked = field_exchange::IntegerInRange(texts[static_cast<std::size_t>(field)],
@@ -30,7 +30,7 @@ std::optional<field_exchange::Refusal> CommonParamsPageLogic::Check(const Texts&
     return std::nullopt;
 }
 
-std::optional<field_exchange::Refusal> CommonParamsPageLogic::Take(const Texts& texts) {
+std::optional<field_exchange::Refusal> MonitoringPageLogic::Take(const Texts& texts) {
     if (auto refusal = Check(texts))
         return refusal;
     auto value = [&texts](Field field) {
@@ -45,8 +45,8 @@ std::optional<field_exchange::Refusal> CommonParamsPageLogic::Take(const Texts& 
     return std::nullopt;
 }
 
-std::optional<field_exchange::Refusal> CommonParamsPageLogic::Apply(const Texts& texts,
-                                                                    Document& doc) {
+std::optional<field_exchange::Refusal> MonitoringPageLogic::Apply(const Texts& texts,
+                                                                  Document& doc) {
     if (auto refusal = Take(texts))
         return refusal;
     doc.TimerPeriod = period;
@@ -58,15 +58,15 @@ std::optional<field_exchange::Refusal> CommonParamsPageLogic::Apply(const Texts&
     return std::nullopt;
 }
 
-std::optional<field_exchange::Refusal> CommonParamsPageLogic::Remember(const Texts& texts,
-                                                                       Document& doc,
-                                                                       SettingsStore& store) {
+std::optional<field_exchange::Refusal> MonitoringPageLogic::Remember(const Texts& texts,
+                                                                     Document& doc,
+                                                                     SettingsStore& store) {
     auto refusal = Apply(texts, doc);
     Store(doc, store);
     return refusal;
 }
 
-void CommonParamsPageLogic::Store(const Document& doc, SettingsStore& store) {
+void MonitoringPageLogic::Store(const Document& doc, SettingsStore& store) {
     namespace k = keys::settings;
     store.WriteInt(k::kSection, k::kTimerPeriod, doc.TimerPeriod);
     store.WriteInt(k::kSection, k::kMonRetryNum, doc.MonRetryNum);

@@ -13,7 +13,7 @@ class SettingsStore;
 // The "Общие параметры" page without its window: the monitoring period, the
 // failed polls allowed before a pause and the length of that pause, their
 // checks, what "Применить" puts into effect and what "Запомнить" stores.
-class CommonParamsPageLogic {
+class MonitoringPageLogic {
 public:
     // The fields in the order they are checked.
     enum Field { kPeriod = 0, kRetries = 1, kPause = 2 };
@@ -26,7 +26,7 @@ public:
     };
 
     // The values in effect in `doc`.
-    explicit CommonParamsPageLogic(const Document& doc);
+    explicit MonitoringPageLogic(const Document& doc);
 
     int period;
     int retries;

@@ -1,4 +1,4 @@
-#include "pagelogic/CommonParamsPageLogic.h"
+#include "pagelogic/MonitoringPageLogic.h"
 
 #include "engine/MonitorCycle.h"
 #include "engine/MonitorSink.h"
@@ -15,7 +15,7 @@ using field_exchange::Refusal;
 
 const char kInteger[] = "Please enter an integer.";
 
-class CommonParamsTest : public testing::Test {
+class MonitoringPageTest : public testing::Test {
 protected:
     // Values in effect that differ from every text the cases type.
     void SetUp() override {
@@ -38,42 +38,42 @@ protected:
     Document doc{store};
 };
 
-TEST_F(CommonParamsTest, TheFirstFieldThatFailsIsRefusedAndNothingIsApplied) {
+TEST_F(MonitoringPageTest, TheFirstFieldThatFailsIsRefusedAndNothingIsApplied) {
     const struct {
-        CommonParamsPageLogic::Texts texts;  // period, retries, pause
+        MonitoringPageLogic::Texts texts;  // period, retries, pause
         Refusal refusal;
     } cases[] = {
         {{"0", "3", "10"},
-         {CommonParamsPageLogic::kPeriod, "Please enter an integer between 1 and 256."}},
+         {MonitoringPageLogic::kPeriod, "Please enter an integer between 1 and 256."}},
         {{"257", "3", "10"},
-         {CommonParamsPageLogic::kPeriod, "Please enter an integer between 1 and 256."}},
+         {MonitoringPageLogic::kPeriod, "Please enter an integer between 1 and 256."}},
         {{"2", "101", "10"},
-         {CommonParamsPageLogic::kRetries, "Please enter an integer between 1 and 100."}},
+         {MonitoringPageLogic::kRetries, "Please enter an integer between 1 and 100."}},
         {{"2", "0", "10"},
-         {CommonParamsPageLogic::kRetries, "Please enter an integer between 1 and 100."}},
+         {MonitoringPageLogic::kRetries, "Please enter an integer between 1 and 100."}},
         {{"2", "3", "257"},
-         {CommonParamsPageLogic::kPause, "Please enter an integer between 1 and 256."}},
-        {{"2", "3", "abc"}, {CommonParamsPageLogic::kPause, kInteger}},
-        {{"", "3", "10"}, {CommonParamsPageLogic::kPeriod, kInteger}},
-        {{"2.5", "3", "10"}, {CommonParamsPageLogic::kPeriod, kInteger}},
-        {{"2", "3x", "10"}, {CommonParamsPageLogic::kRetries, kInteger}},
-        {{"2", "3", "99999999999999999999"}, {CommonParamsPageLogic::kPause, kInteger}},
+         {MonitoringPageLogic::kPause, "Please enter an integer between 1 and 256."}},
+        {{"2", "3", "abc"}, {MonitoringPageLogic::kPause, kInteger}},
+        {{"", "3", "10"}, {MonitoringPageLogic::kPeriod, kInteger}},
+        {{"2.5", "3", "10"}, {MonitoringPageLogic::kPeriod, kInteger}},
+        {{"2", "3x", "10"}, {MonitoringPageLogic::kRetries, kInteger}},
+        {{"2", "3", "99999999999999999999"}, {MonitoringPageLogic::kPause, kInteger}},
         // The period is checked first although it is the last row of the page.
-        {{"x", "x", "x"}, {CommonParamsPageLogic::kPeriod, kInteger}},
-        {{"1", "x", "0"}, {CommonParamsPageLogic::kRetries, kInteger}},
+        {{"x", "x", "x"}, {MonitoringPageLogic::kPeriod, kInteger}},
+        {{"1", "x", "0"}, {MonitoringPageLogic::kRetries, kInteger}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.texts[0] + "|" + c.texts[1] + "|" + c.texts[2]).toStdString());
-        CommonParamsPageLogic page(doc);
-        EXPECT_EQ(CommonParamsPageLogic::Check(c.texts), c.refusal);
+        MonitoringPageLogic page(doc);
+        EXPECT_EQ(MonitoringPageLogic::Check(c.texts), c.refusal);
         EXPECT_EQ(page.Apply(c.texts, doc), c.refusal);
         ExpectDocumentKept();
-        EXPECT_EQ(page.Shown(), (CommonParamsPageLogic::Texts{"4", "6", "8"}));
+        EXPECT_EQ(page.Shown(), (MonitoringPageLogic::Texts{"4", "6", "8"}));
     }
 }
 
-TEST_F(CommonParamsTest, ApplyPutsTheValuesIntoEffectAndRestartsTheRetryCounting) {
-    CommonParamsPageLogic page(doc);
+TEST_F(MonitoringPageTest, ApplyPutsTheValuesIntoEffectAndRestartsTheRetryCounting) {
+    MonitoringPageLogic page(doc);
     // Monitoring is paused after failures: the pause ends at once.
     EXPECT_EQ(page.Apply({" 2", "100 ", "256"}, doc), std::nullopt);
     EXPECT_EQ(doc.TimerPeriod, 2);
@@ -81,14 +81,14 @@ TEST_F(CommonParamsTest, ApplyPutsTheValuesIntoEffectAndRestartsTheRetryCounting
     EXPECT_EQ(doc.MonRetryPauseNum, 256);
     EXPECT_EQ(doc.iRetryLeft, 100);
     EXPECT_EQ(doc.iPauseLeft, 256);
-    EXPECT_EQ(page.Shown(), (CommonParamsPageLogic::Texts{"2", "100", "256"}));
+    EXPECT_EQ(page.Shown(), (MonitoringPageLogic::Texts{"2", "100", "256"}));
     // Applying is not storing.
     EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 1);
 }
 
-TEST_F(CommonParamsTest, RememberStoresTheValuesInEffectEvenWhenAFieldIsRefused) {
-    CommonParamsPageLogic page(doc);
-    EXPECT_EQ(page.Remember({"2", "101", "7"}, doc, store)->field, CommonParamsPageLogic::kRetries);
+TEST_F(MonitoringPageTest, RememberStoresTheValuesInEffectEvenWhenAFieldIsRefused) {
+    MonitoringPageLogic page(doc);
+    EXPECT_EQ(page.Remember({"2", "101", "7"}, doc, store)->field, MonitoringPageLogic::kRetries);
     ExpectDocumentKept();
     EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 4);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMonRetryNum), 6);
@@ -105,7 +105,7 @@ TEST_F(CommonParamsTest, RememberStoresTheValuesInEffectEvenWhenAFieldIsRefused)
     EXPECT_EQ(next.MonRetryPauseNum, 7);
 }
 
-TEST_F(CommonParamsTest, ANewPeriodTakesEffectAtTheNextTick) {
+TEST_F(MonitoringPageTest, ANewPeriodTakesEffectAtTheNextTick) {
     MonitorSink sink;
     MonitorCycle cycle(doc, nullptr, sink);
     cycle.bTestData = true;
@@ -115,7 +115,7 @@ TEST_F(CommonParamsTest, ANewPeriodTakesEffectAtTheNextTick) {
     cycle.Tick();
     ASSERT_EQ(doc.iSampleCount, 1);
 
-    ASSERT_EQ(CommonParamsPageLogic(doc).Apply({"2", "3", "10"}, doc), std::nullopt);
+    ASSERT_EQ(MonitoringPageLogic(doc).Apply({"2", "3", "10"}, doc), std::nullopt);
     std::vector<int> polledAt;
     for (int tick = 1; tick <= 8; ++tick) {
         const int before = doc.iSampleCount;
@@ -131,7 +131,7 @@ TEST_F(CommonParamsTest, ANewPeriodTakesEffectAtTheNextTick) {
     cycle.Tick();
     cycle.Tick();
     const int before = doc.iSampleCount;
-    ASSERT_EQ(CommonParamsPageLogic(doc).Apply({"3", "3", "10"}, doc), std::nullopt);
+    ASSERT_EQ(MonitoringPageLogic(doc).Apply({"3", "3", "10"}, doc), std::nullopt);
     cycle.Tick();
     EXPECT_EQ(doc.iSampleCount, before + 1);
 }

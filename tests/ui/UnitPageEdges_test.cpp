@@ -10,7 +10,7 @@
 #include "tests/support/RecordBytes.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingLine.h"
-#include "ui/settings/ControllerSheet.h"
+#include "ui/settings/UnitSheet.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -179,8 +179,7 @@ protected:
     BlockLink link{line};
     DirectJobRunner jobs{link};
     RecordingDialogs dialogs;
-    ControllerSheet sheet{
-        ControllerPageContext{doc, jobs, [] { return true; }, [] {}, [] { return false; }}};
+    UnitSheet sheet{UnitPageContext{doc, jobs, [] { return true; }, [] {}, [] { return false; }}};
 };
 
 TEST_F(FieldRanges, EveryNumericFieldRefusesWhatItCannotHoldAndSendsNothing) {
@@ -221,7 +220,7 @@ TEST_F(FieldRanges, AValueInRangeIsSentSoTheCheckAboveIsNotVacuous) {
 // The messages of one action come one after the other, in their order: a
 // job that ends while the operator reads the first box adds its box after it,
 // not over it.
-TEST(ControllerPageMessages, ComeOneAfterTheOtherInTheirOrder) {
+TEST(UnitPageMessages, ComeOneAfterTheOtherInTheirOrder) {
     struct HeldJobs : UnitJobRunner {
         void Run(UnitJob job) override { jobs.push_back(std::move(job)); }
         bool Busy() const override { return !jobs.empty(); }
@@ -232,8 +231,7 @@ TEST(ControllerPageMessages, ComeOneAfterTheOtherInTheirOrder) {
     FakeLine silent;
     BlockLink link{silent};
     RecordingDialogs dialogs;
-    ControllerSheet sheet{
-        ControllerPageContext{doc, held, [] { return false; }, [] {}, [] { return false; }}};
+    UnitSheet sheet{UnitPageContext{doc, held, [] { return false; }, [] {}, [] { return false; }}};
     sheet.show();
     auto runNext = [&] {
         UnitJob job = std::move(held.jobs.front());

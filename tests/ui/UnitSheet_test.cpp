@@ -1,7 +1,7 @@
 // "Установки контроллера" as the operator sees it: the sheet, the pages'
 // controls and names, the modified frame, and what the buttons do with the
 // document and the (simulated) unit.
-#include "ui/settings/ControllerSheet.h"
+#include "ui/settings/UnitSheet.h"
 #include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
@@ -99,9 +99,8 @@ protected:
     bool verifyWrites = false;
     int formRefreshes = 0;
     RecordingDialogs dialogs;
-    ControllerSheet sheet{ControllerPageContext{doc, jobs, [this] { return autoWrite; },
-                                                [this] { ++formRefreshes; },
-                                                [this] { return verifyWrites; }}};
+    UnitSheet sheet{UnitPageContext{doc, jobs, [this] { return autoWrite; },
+                                    [this] { ++formRefreshes; }, [this] { return verifyWrites; }}};
 };
 
 TEST_F(SheetTest, OpensOnTheTankPageWithCloseAsItsOnlyButton) {

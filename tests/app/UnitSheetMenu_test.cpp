@@ -11,7 +11,7 @@
 #include "tests/support/Wait.h"
 #include "ui/common/JobGate.h"
 #include "ui/form/ControlForm.h"
-#include "ui/settings/ControllerSheet.h"
+#include "ui/settings/UnitSheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,7 @@
 
 namespace {
 
-TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
+TEST(UnitSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
     ModalWatcher watcher;
     RunOptions options;
     options.demo = true;
@@ -41,7 +41,7 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
     QString caption, firstTab;
     QStringList formModes;
     watcher.onOpen = [&] {
-        auto* sheet = qobject_cast<ControllerSheet*>(QApplication::activeModalWidget());
+        auto* sheet = qobject_cast<UnitSheet*>(QApplication::activeModalWidget());
         if (!sheet)
             return;
         caption = sheet->windowTitle();

@@ -7,8 +7,12 @@
 #include "files/DocumentLog.h"
 #include "link/BlockCodes.h"
 #include "link/BlockLink.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
 #include "model/LittleEndian.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 
 #include <QCoreApplication>
 
@@ -90,14 +94,14 @@ MonitorCycle::~MonitorCycle() = default;
 
 void MonitorCycle::Tick() {
     // Held at the top so that a period due (even INT_MAX ticks long) stays due.
-    if (doc_.iPeriodTicks < INT_MAX)
-        ++doc_.iPeriodTicks;
-    if (doc_.iPeriodTicks >= doc_.TimerPeriod) {
-        doc_.iPeriodTicks = 0;
+    if (doc_.Monitoring().iPeriodTicks < INT_MAX)
+        ++doc_.Monitoring().iPeriodTicks;
+    if (doc_.Monitoring().iPeriodTicks >= doc_.Monitoring().TimerPeriod) {
+        doc_.Monitoring().iPeriodTicks = 0;
         PollUnit();
     }
     // After the poll, so a sample carries the count of ticks before its own.
-    doc_.iCurTime = Increment(doc_.iCurTime);
+    doc_.Monitoring().iCurTime = Increment(doc_.Monitoring().iCurTime);
 }
 
 void MonitorCycle::PollUnit() {
@@ -105,8 +109,8 @@ void MonitorCycle::PollUnit() {
         ++skippedPeriods_;
         return;
     }
-    if (!doc_.bMonitoring) {
-        doc_.bLinkOk = 0;
+    if (!doc_.Monitoring().bMonitoring) {
+        doc_.Monitoring().bLinkOk = 0;
         sink_.SetIndicator(kLinkLamp, kLampGrey);
         sink_.UpdateStateText();
         sink_.UpdateUnitStateIcon();
@@ -120,16 +124,16 @@ void MonitorCycle::PollUnit() {
         return;
     }
 
-    if (doc_.iRetryLeft <= 0) {
+    if (doc_.Monitoring().iRetryLeft <= 0) {
         // A pause length below zero (possible only through the settings store)
         // means no pause; counting it down would never reach the end.
-        if (doc_.iPauseLeft > 0) {
-            --doc_.iPauseLeft;
+        if (doc_.Monitoring().iPauseLeft > 0) {
+            --doc_.Monitoring().iPauseLeft;
             sink_.SetIndicator(kLinkLamp, kLampRed);
             return;
         }
-        doc_.iPauseLeft = doc_.MonRetryPauseNum;
-        doc_.iRetryLeft = doc_.MonRetryNum;
+        doc_.Monitoring().iPauseLeft = doc_.Monitoring().MonRetryPauseNum;
+        doc_.Monitoring().iRetryLeft = doc_.Monitoring().MonRetryNum;
         sink_.SetIndicator(kLinkLamp, kLampYellow);
     }
 
@@ -138,7 +142,7 @@ void MonitorCycle::PollUnit() {
 
 void MonitorCycle::StartReads() {
     auto replies = std::make_shared<PollReplies>();
-    replies->time = doc_.iCurTime;
+    replies->time = doc_.Monitoring().iCurTime;
     if (jobs_ == nullptr) {
         ApplyReplies(*replies);
         return;
@@ -149,7 +153,7 @@ void MonitorCycle::StartReads() {
     job.done = [this, replies] {
         pollInFlight_ = false;
         // Monitoring was switched off while the poll was on the line.
-        if (!doc_.bMonitoring)
+        if (!doc_.Monitoring().bMonitoring)
             return;
         ApplyReplies(*replies);
     };
@@ -171,10 +175,10 @@ std::int16_t MonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& wo
 bool MonitorCycle::TakeReplies(const PollReplies& replies) {
     // Every reply that arrived reloads the counter, as it would before the next read.
     if (replies.answered > 0)
-        doc_.iRetryLeft = doc_.MonRetryNum;
+        doc_.Monitoring().iRetryLeft = doc_.Monitoring().MonRetryNum;
     if (replies.answered < PollReplies::kAll)
         return false;
-    doc_.bLinkOk = 1;
+    doc_.Monitoring().bLinkOk = 1;
     const auto& state = replies.state;
     const auto& measurement = replies.measurement;
     const auto& adcLimits = replies.adcLimits;
@@ -184,12 +188,13 @@ bool MonitorCycle::TakeReplies(const PollReplies& replies) {
         words[i] = LittleEndian::GetI16(measurement, 2 * i);
     }
 
-    BlockSettings& s = doc_.Settings;
+    BlockSettings& s = doc_.Unit().Settings;
     // A history cleared while the reads were out starts again from its own
     // time: no sample may lie ahead of it.
-    sample_.Time = static_cast<unsigned>(doc_.iCurTime) < static_cast<unsigned>(replies.time)
-                       ? doc_.iCurTime
-                       : replies.time;
+    sample_.Time =
+        static_cast<unsigned>(doc_.Monitoring().iCurTime) < static_cast<unsigned>(replies.time)
+            ? doc_.Monitoring().iCurTime
+            : replies.time;
     sample_.TankTemp = MeasurementWord(words, s.TankThermIndex);
     sample_.DephTemp = MeasurementWord(words, s.DephThermIndex);
     sample_.ColTemp = MeasurementWord(words, s.ColThermIndex);
@@ -203,16 +208,16 @@ bool MonitorCycle::TakeReplies(const PollReplies& replies) {
     sample_.Inputs = state[4];
 
     s.UnitState = state[0];
-    doc_.LiveLimitFlags = state[1];
-    doc_.LiveAlarmFlags = state[2];
-    doc_.LiveAdcFlags = adcLimits[4];
-    doc_.LiveAdcAlarmFlags = adcLimits[5];
+    doc_.Monitoring().LiveLimitFlags = state[1];
+    doc_.Monitoring().LiveAlarmFlags = state[2];
+    doc_.Monitoring().LiveAdcFlags = adcLimits[4];
+    doc_.Monitoring().LiveAdcAlarmFlags = adcLimits[5];
     return true;
 }
 
 void MonitorCycle::GenerateTestData() {
-    const BlockSettings& limits = doc_.Settings;
-    const double t = static_cast<double>(static_cast<unsigned>(doc_.iCurTime));
+    const BlockSettings& limits = doc_.Unit().Settings;
+    const double t = static_cast<double>(static_cast<unsigned>(doc_.Monitoring().iCurTime));
 
     auto temperature = [t](double centre) {
         return static_cast<std::int16_t>(std::trunc((std::sin(0.1 * t) * 5 + centre) * 16));
@@ -221,7 +226,7 @@ void MonitorCycle::GenerateTestData() {
         return static_cast<std::uint8_t>(std::trunc(std::sin(phase) * 40 + 50));
     };
 
-    sample_.Time = doc_.iCurTime;
+    sample_.Time = doc_.Monitoring().iCurTime;
     sample_.TankTemp = temperature(10);
     sample_.DephTemp = temperature(20);
     sample_.ColTemp = temperature(30);
@@ -253,22 +258,25 @@ void MonitorCycle::GenerateTestData() {
     if (static_cast<float>(resLimit) * limits.ResAdcScale < sample_.ResAdc)
         adcFlags |= 0x02;
 
-    doc_.LiveLimitFlags = static_cast<std::uint8_t>(limitFlags ^ limits.InvertFlags);
-    doc_.LiveAdcFlags = static_cast<std::uint8_t>(adcFlags ^ limits.AdcInvertFlags);
-    doc_.LiveAlarmFlags = static_cast<std::uint8_t>(doc_.LiveLimitFlags & limits.AlarmFlags);
-    doc_.LiveAdcAlarmFlags = static_cast<std::uint8_t>(doc_.LiveAdcFlags & limits.AdcAlarmFlags);
+    doc_.Monitoring().LiveLimitFlags = static_cast<std::uint8_t>(limitFlags ^ limits.InvertFlags);
+    doc_.Monitoring().LiveAdcFlags = static_cast<std::uint8_t>(adcFlags ^ limits.AdcInvertFlags);
+    doc_.Monitoring().LiveAlarmFlags =
+        static_cast<std::uint8_t>(doc_.Monitoring().LiveLimitFlags & limits.AlarmFlags);
+    doc_.Monitoring().LiveAdcAlarmFlags =
+        static_cast<std::uint8_t>(doc_.Monitoring().LiveAdcFlags & limits.AdcAlarmFlags);
 
-    std::uint8_t unitState = doc_.Settings.UnitState;
+    std::uint8_t unitState = doc_.Unit().Settings.UnitState;
     unitState =
         static_cast<std::uint8_t>(limits.StopEnable != 0 ? unitState | 0x10 : unitState & ~0x10);
-    const bool alarm = doc_.LiveAlarmFlags != 0 || doc_.LiveAdcAlarmFlags != 0;
+    const bool alarm =
+        doc_.Monitoring().LiveAlarmFlags != 0 || doc_.Monitoring().LiveAdcAlarmFlags != 0;
     unitState = static_cast<std::uint8_t>(alarm && (unitState & 0x10) ? unitState | 0x01
                                                                       : unitState & ~0x01);
-    if (doc_.bStoppedByTimer)
+    if (doc_.Countdown().bStoppedByTimer)
         unitState |= 0x01;
-    doc_.Settings.UnitState = unitState;
+    doc_.Unit().Settings.UnitState = unitState;
 
-    doc_.bLinkOk = 1;
+    doc_.Monitoring().bLinkOk = 1;
 }
 
 void MonitorCycle::AfterSample() {
@@ -283,11 +291,11 @@ void MonitorCycle::AfterSample() {
     doc_.AppendSample(sample_);
     doc_.InvalidateGraph(false);
 
-    const BlockSettings& s = doc_.Settings;
-    if (doc_.LiveAlarmFlags != 0 || doc_.LiveAdcAlarmFlags != 0) {
+    const BlockSettings& s = doc_.Unit().Settings;
+    if (doc_.Monitoring().LiveAlarmFlags != 0 || doc_.Monitoring().LiveAdcAlarmFlags != 0) {
         sink_.PlaySound(SoundKind::Hand);
-    } else if ((doc_.LiveLimitFlags & s.SignalFlags) != 0 ||
-               (doc_.LiveAdcFlags & s.AdcSignalFlags) != 0) {
+    } else if ((doc_.Monitoring().LiveLimitFlags & s.SignalFlags) != 0 ||
+               (doc_.Monitoring().LiveAdcFlags & s.AdcSignalFlags) != 0) {
         sink_.PlaySound(SoundKind::Exclamation);
     }
 
@@ -302,9 +310,9 @@ QString MonitorCycle::LinkFailureMessage(const QString& problem) {
 }
 
 void MonitorCycle::AfterFailure(const QString& problem) {
-    Decrement(doc_.iRetryLeft);
+    Decrement(doc_.Monitoring().iRetryLeft);
     ++failedPolls_;
-    doc_.bLinkOk = 0;
+    doc_.Monitoring().bLinkOk = 0;
     sink_.UpdateIndicators();
     sink_.UpdateStateText();
     sink_.UpdateUnitStateIcon();
@@ -313,8 +321,8 @@ void MonitorCycle::AfterFailure(const QString& problem) {
 }
 
 void MonitorCycle::WriteLogLine() {
-    DataLog* log = doc_.LogFile;
-    if (!doc_.bLogOpen || !doc_.bLogOutput || log == nullptr || !log->IsOpen())
+    DataLog* log = doc_.Log().LogFile;
+    if (!doc_.Log().bLogOpen || !doc_.Log().bLogOutput || log == nullptr || !log->IsOpen())
         return;
     // A line written in the background reports its failure later, through
     // the handler; one written at once reports it here.
@@ -325,6 +333,6 @@ void MonitorCycle::WriteLogLine() {
 
 void MonitorCycle::OnLogFailed(DataLog& log, const QString& message) {
     // A log that cannot take its lines is closed rather than silently losing the run.
-    document_log::Drop(doc_, log);
+    document_log::Drop(doc_.Log(), log);
     sink_.OnLogWriteFailed(message);
 }

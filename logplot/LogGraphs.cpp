@@ -2,7 +2,9 @@
 
 #include "files/LogRun.h"
 #include "graph/ColorTable.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "parameters/ParamTable.h"
 
 #include <algorithm>
@@ -101,17 +103,17 @@ ScrollState LogGraphs::TimeBar(std::int64_t first, std::int64_t end) const {
 }
 
 void LogGraphs::ApplyTo(Document& doc, const ScrollState& timeBar) const {
-    doc.iMinTime = 0;
-    doc.iMaxTime = ToInt(samples);
-    doc.TimerPeriod = period;
-    doc.dGraphMin = min;
-    doc.dGraphMax = max;
-    doc.GraphVScroll.fill(kValueBar);
-    doc.TimeHScroll = timeBar;
-    doc.iCurGraph = current;
-    doc.bAutoScaleX = 0;
-    doc.bKeepWidth = 0;
-    doc.bRedrawAll = 1;
+    doc.GraphView().iMinTime = 0;
+    doc.GraphView().iMaxTime = ToInt(samples);
+    doc.Monitoring().TimerPeriod = period;
+    doc.GraphView().dGraphMin = min;
+    doc.GraphView().dGraphMax = max;
+    doc.GraphView().GraphVScroll.fill(kValueBar);
+    doc.GraphView().TimeHScroll = timeBar;
+    doc.GraphView().iCurGraph = current;
+    doc.GraphView().bAutoScaleX = 0;
+    doc.GraphView().bKeepWidth = 0;
+    doc.GraphView().bRedrawAll = 1;
 }
 
 GraphScene LogGraphs::Scene(const ColorTable& colours, const ScrollState& timeBar, int width,

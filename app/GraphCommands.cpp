@@ -17,7 +17,7 @@ GraphCommands::GraphCommands(Document& doc, GraphView& view, GraphSelector& sele
                              const GraphTable& graphs, const ColorTable& colours,
                              const ParamTable& params, QObject* parent)
     : QObject(parent),
-      doc_(doc),
+      state_(doc.GraphView()),
       view_(view),
       selector_(selector),
       graphs_(graphs),
@@ -37,9 +37,9 @@ void GraphCommands::Connect(MainMenu& menu) {
 
     auto flag = [&](int id, int GraphViewState::*member, bool redraw) {
         QAction* action = menu.Action(id);
-        action->setChecked(doc_.GraphView().*member != 0);
+        action->setChecked(state_.*member != 0);
         connect(action, &QAction::toggled, this, [this, member, redraw](bool checked) {
-            doc_.GraphView().*member = checked ? 1 : 0;
+            state_.*member = checked ? 1 : 0;
             if (redraw)
                 view_.Invalidate(true);
         });
@@ -50,15 +50,15 @@ void GraphCommands::Connect(MainMenu& menu) {
 }
 
 void GraphCommands::FillGraphSelector() {
-    doc_.GraphView().iCurGraph = selector_.Fill(graphs_, colours_, doc_.GraphView().iCurGraph);
-    view_.SetValueScrollEnabled(doc_.GraphView().HasCurrentGraph());
+    state_.iCurGraph = selector_.Fill(graphs_, colours_, state_.iCurGraph);
+    view_.SetValueScrollEnabled(state_.HasCurrentGraph());
 }
 
 void GraphCommands::ResetGraphRange(int j) {
     const ScrollState whole = graph_scroll::WholeRange(view_.ValueScroll());
     view_.SetValueScroll(whole);
     if (GraphViewState::IsGraph(j))
-        doc_.GraphView().GraphVScroll[static_cast<std::size_t>(j)] = view_.ValueScroll();
+        state_.GraphVScroll[static_cast<std::size_t>(j)] = view_.ValueScroll();
     view_.Invalidate(true);
 }
 
@@ -67,19 +67,18 @@ void GraphCommands::CopyGraphRanges() {
         const int p = graphs_[j].Param;
         if (p < 0 || p >= ParamTable::kCount)
             continue;  // a graph of no parameter draws nothing; its range stays
-        doc_.GraphView().dGraphMin[static_cast<std::size_t>(j)] = params_[p].Min;
-        doc_.GraphView().dGraphMax[static_cast<std::size_t>(j)] = params_[p].Max;
+        state_.dGraphMin[static_cast<std::size_t>(j)] = params_[p].Min;
+        state_.dGraphMax[static_cast<std::size_t>(j)] = params_[p].Max;
     }
 }
 
 void GraphCommands::ChooseGraph(int graph) {
     if (!GraphViewState::IsGraph(graph))
         return;
-    if (doc_.GraphView().HasCurrentGraph())
-        doc_.GraphView().GraphVScroll[static_cast<std::size_t>(doc_.GraphView().iCurGraph)] =
-            view_.ValueScroll();
-    doc_.GraphView().iCurGraph = graph;
-    view_.SetValueScroll(doc_.GraphView().GraphVScroll[static_cast<std::size_t>(graph)]);
+    if (state_.HasCurrentGraph())
+        state_.GraphVScroll[static_cast<std::size_t>(state_.iCurGraph)] = view_.ValueScroll();
+    state_.iCurGraph = graph;
+    view_.SetValueScroll(state_.GraphVScroll[static_cast<std::size_t>(graph)]);
     view_.SetValueScrollEnabled(true);
     view_.Invalidate(true);
 }

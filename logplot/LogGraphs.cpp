@@ -103,17 +103,18 @@ ScrollState LogGraphs::TimeBar(std::int64_t first, std::int64_t end) const {
 }
 
 void LogGraphs::ApplyTo(Document& doc, const ScrollState& timeBar) const {
-    doc.GraphView().iMinTime = 0;
-    doc.GraphView().iMaxTime = ToInt(samples);
+    GraphViewState& view = doc.GraphView();
+    view.iMinTime = 0;
+    view.iMaxTime = ToInt(samples);
     doc.Monitoring().TimerPeriod = period;
-    doc.GraphView().dGraphMin = min;
-    doc.GraphView().dGraphMax = max;
-    doc.GraphView().GraphVScroll.fill(kValueBar);
-    doc.GraphView().TimeHScroll = timeBar;
-    doc.GraphView().iCurGraph = current;
-    doc.GraphView().bAutoScaleX = 0;
-    doc.GraphView().bKeepWidth = 0;
-    doc.GraphView().bRedrawAll = 1;
+    view.dGraphMin = min;
+    view.dGraphMax = max;
+    view.GraphVScroll.fill(kValueBar);
+    view.TimeHScroll = timeBar;
+    view.iCurGraph = current;
+    view.bAutoScaleX = 0;
+    view.bKeepWidth = 0;
+    view.bRedrawAll = 1;
 }
 
 GraphScene LogGraphs::Scene(const ColorTable& colours, const ScrollState& timeBar, int width,

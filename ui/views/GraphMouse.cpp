@@ -79,7 +79,7 @@ QString WritePng(const QImage& image, const QString& path) {
 
 GraphMouse::GraphMouse(GraphSurface& view, Document& doc, const GraphTable& graphs,
                        const ColorTable& colours)
-    : view_(view), doc_(doc), graphs_(graphs), colours_(colours) {
+    : view_(view), doc_(doc), state_(doc.GraphView()), graphs_(graphs), colours_(colours) {
     Viewport()->setMouseTracking(true);
 }
 
@@ -89,19 +89,18 @@ QWidget* GraphMouse::Viewport() const {
 
 void GraphMouse::ShowTime(const ScrollState& state) {
     view_.SetTimeScroll(state);
-    doc_.GraphView().TimeHScroll = view_.TimeScroll();
+    state_.TimeHScroll = view_.TimeScroll();
 }
 
 void GraphMouse::ShowValue(const ScrollState& state) {
     view_.SetValueScroll(state);
-    doc_.GraphView().GraphVScroll[static_cast<std::size_t>(doc_.GraphView().iCurGraph)] =
-        view_.ValueScroll();
+    state_.GraphVScroll[static_cast<std::size_t>(state_.iCurGraph)] = view_.ValueScroll();
 }
 
 bool GraphMouse::ZoomTime(bool in, int x) {
     const std::optional<ScrollState> zoomed = graph_gestures::ZoomTimeAt(
         view_.TimeScroll(), in ? graph_gestures::Zoom::In : graph_gestures::Zoom::Out, x,
-        Viewport()->width(), doc_.GraphView().iMinTime, doc_.GraphView().iMaxTime);
+        Viewport()->width(), state_.iMinTime, state_.iMaxTime);
     if (!zoomed || *zoomed == view_.TimeScroll())
         return false;
     ShowTime(*zoomed);
@@ -109,7 +108,7 @@ bool GraphMouse::ZoomTime(bool in, int x) {
 }
 
 bool GraphMouse::ZoomValue(bool in, int y) {
-    if (!doc_.GraphView().HasCurrentGraph())
+    if (!state_.HasCurrentGraph())
         return false;
     const std::optional<ScrollState> zoomed = graph_gestures::ZoomValueAt(
         view_.ValueScroll(), in ? graph_gestures::Zoom::In : graph_gestures::Zoom::Out, y,
@@ -176,7 +175,7 @@ void GraphMouse::Move(QMouseEvent& event) {
         ShowTime(time);
         changed = true;
     }
-    if (doc_.GraphView().HasCurrentGraph()) {
+    if (state_.HasCurrentGraph()) {
         const ScrollState value =
             graph_gestures::Pan(pressedValue_, moved.y(), Viewport()->height());
         if (value != view_.ValueScroll()) {
@@ -206,8 +205,8 @@ void GraphMouse::ShiftReference(int pixels) {
     OverlayModel* overlay = view_.Overlay();
     if (overlay == nullptr || !overlay->HasReference())
         return;
-    const TimeAxis axis = TimeAxis::Of(doc_.GraphView().iMinTime, doc_.GraphView().iMaxTime,
-                                       view_.TimeScroll(), Viewport()->width());
+    const TimeAxis axis =
+        TimeAxis::Of(state_.iMinTime, state_.iMaxTime, view_.TimeScroll(), Viewport()->width());
     const double shift = graph_gestures::ShiftedReference(pressedShift_, pixels, axis,
                                                           doc_.Monitoring().TimerPeriod);
     if (shift == overlay->Shift())
@@ -221,8 +220,8 @@ void GraphMouse::DoubleClick(QMouseEvent& event) {
         return;
     event.accept();
     ShowTime(graph_gestures::WholeHistory(view_.TimeScroll(), view_.Traces().Count(),
-                                          doc_.GraphView().iMinTime, doc_.GraphView().iMaxTime));
-    if (doc_.GraphView().HasCurrentGraph())
+                                          state_.iMinTime, state_.iMaxTime));
+    if (state_.HasCurrentGraph())
         ShowValue(graph_scroll::WholeRange(view_.ValueScroll()));
     view_.Invalidate(true);
 }
@@ -245,8 +244,7 @@ void GraphMouse::Refresh(bool pictureRedrawn) {
 void GraphMouse::ShowReadout(bool anew) {
     const QWidget* viewport = Viewport();
     const int width = viewport->width();
-    const TimeAxis axis = TimeAxis::Of(doc_.GraphView().iMinTime, doc_.GraphView().iMaxTime,
-                                       view_.TimeScroll(), width);
+    const TimeAxis axis = TimeAxis::Of(state_.iMinTime, state_.iMaxTime, view_.TimeScroll(), width);
     const std::int64_t n = view_.Traces().Count();
     const std::optional<std::int64_t> sample =
         graph_gestures::SampleAtColumn(axis, pointer_->x(), width, n);
@@ -262,7 +260,7 @@ void GraphMouse::ShowReadout(bool anew) {
     shown_ = {*sample, n, pointerGlobal_};
     OverlayModel* overlay = view_.Overlay();
     const GraphReadout readout =
-        GraphReadout::Of(view_.Traces(), *sample, graphs_, colours_, doc_.GraphView().iCurGraph,
+        GraphReadout::Of(view_.Traces(), *sample, graphs_, colours_, state_.iCurGraph,
                          overlay != nullptr ? overlay->Reference() : nullptr,
                          overlay != nullptr ? overlay->Rates() : nullptr);
     readout_ = readout.PlainText();

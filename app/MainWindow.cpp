@@ -17,8 +17,10 @@
 #include "app/SplitterKeys.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
+#include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
@@ -29,8 +31,8 @@
 #include "ui/common/ToolbarIcons.h"
 #include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
-#include "ui/settings/ControllerSheet.h"
 #include "ui/settings/ProgramSheetContext.h"
+#include "ui/settings/UnitSheet.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/views/GraphMouse.h"
 #include "ui/views/GraphSelector.h"
@@ -143,9 +145,9 @@ void MainWindow::LoadTables() {
     // it reads at a glance, with a temperature current and the newest samples
     // in sight.
     if (graphs != GraphsLoad::WrongSize && graphTable == GraphTable::Defaults()) {
-        doc_.iCurGraph = FirstStartGraph(graphTable);
-        doc_.bAutoScaleX = 1;
-        doc_.bKeepWidth = 1;
+        doc_.GraphView().iCurGraph = FirstStartGraph(graphTable);
+        doc_.GraphView().bAutoScaleX = 1;
+        doc_.GraphView().bKeepWidth = 1;
     }
     LoadColors(store_, colorTable, &loadProblems_);
     if (LoadParams(store_, paramTable, &loadProblems_) == ParamsLoad::WrongSize)
@@ -264,7 +266,7 @@ void MainWindow::ConnectCommands() {
     });
 
     on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
-    on(cmd::kControllerSettings, [this] { OpenControllerSheet(); });
+    on(cmd::kControllerSettings, [this] { OpenUnitSheet(); });
 
     menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
@@ -358,11 +360,11 @@ UnitJobRunner& MainWindow::LinkJobs() const {
     return *linkThread_;
 }
 
-void MainWindow::OpenControllerSheet() {
-    const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
-                                        [this] { controlForm->RefreshFromDocument(); },
-                                        [this] { return settingsMenu_->VerifyWrites(); }};
-    ControllerSheet sheet(context, this);
+void MainWindow::OpenUnitSheet() {
+    const UnitPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
+                                  [this] { controlForm->RefreshFromDocument(); },
+                                  [this] { return settingsMenu_->VerifyWrites(); }};
+    UnitSheet sheet(context, this);
     sheet.exec();
 }
 
@@ -432,7 +434,7 @@ void MainWindow::OnTimerTick() {
 // The countdown's pane is the countdown controller's: it steps it on the tick.
 void MainWindow::UpdatePanes() {
     status_->SetClockText(platform_clock::Now().toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
-    status_->SetCounterText(QString::asprintf("%6d", doc_.iCurTime));
+    status_->SetCounterText(QString::asprintf("%6d", doc_.Monitoring().iCurTime));
 }
 
 QSize MainWindow::ClientSize() const {

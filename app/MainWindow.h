@@ -68,7 +68,7 @@ public:
     // One tick of timer 102.
     void OnTimerTick();
     // "Установки контроллера", modal.
-    void OpenControllerSheet();
+    void OpenUnitSheet();
 
     // Parts for the rest of the program.
     ControlForm* controlForm = nullptr;

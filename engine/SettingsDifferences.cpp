@@ -2,7 +2,7 @@
 
 #include "engine/RecordCheck.h"
 #include "labels/SettingLabels.h"
-#include "link/ParamImageLayout.h"
+#include "link/BlockImageLayout.h"
 #include "model/Conversions.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 namespace settings_differences {
 namespace {
 
-using namespace param_image;
+using namespace block_image;
 using setting_labels::Label;
 using setting_labels::LabelOf;
 using setting_labels::Shown;

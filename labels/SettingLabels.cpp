@@ -5,7 +5,7 @@
 namespace setting_labels {
 namespace {
 
-using F = SettingField;
+using F = SettingId;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ QStringList ReserveModeItems() {
             QCoreApplication::translate("setting_labels", "Стаб. Трез")};
 }
 
-Label LabelOf(SettingField field) {
+Label LabelOf(SettingId field) {
     switch (field) {
         case F::FwVersionMajor:
             return {QT_TRANSLATE_NOOP("setting_labels", "Версия прошивки"), Shown::Number};
@@ -171,7 +171,7 @@ QString TextOf(const Label& label) {
     return QCoreApplication::translate("setting_labels", label.text);
 }
 
-QString TextOf(SettingField field) {
+QString TextOf(SettingId field) {
     return TextOf(LabelOf(field));
 }
 

@@ -22,11 +22,11 @@ QStringList TankModeItems();
 QStringList ValveModeItems();
 QStringList ReserveModeItems();
 
-Label LabelOf(SettingField field);
+Label LabelOf(SettingId field);
 
 // The label's text in the interface's language; the names of measured
 // values stay as they are.
 QString TextOf(const Label& label);
-QString TextOf(SettingField field);
+QString TextOf(SettingId field);
 
 }  // namespace setting_labels

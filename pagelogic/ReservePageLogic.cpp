@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 using namespace field_exchange;
-using Field = SettingField;
+using Field = SettingId;
 
 namespace {
 

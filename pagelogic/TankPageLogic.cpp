@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 using namespace field_exchange;
-using Field = SettingField;
+using Field = SettingId;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
@@ -13,10 +14,10 @@
 #include "tools/CtlArguments.h"
 #include "tools/ExportCommand.h"
 #include "tools/MonitorCommand.h"
-#include "tools/ParamFileReason.h"
 #include "tools/PlotCommand.h"
 #include "tools/RuntimeFolder.h"
 #include "tools/ServeCommand.h"
+#include "tools/SettingsRecordFileReason.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,8 +91,8 @@ int ShowVersion(SettingsCommands& commands, const Document& doc, const UnitLine&
     const CommandResult result = commands.ReadFirmwareVersion();
     if (!result.ok)
         return ReportUnit(result, unit);
-    const int major = doc.Settings.FwVersionMajor;
-    const int minor = doc.Settings.FwVersionMinor;
+    const int major = doc.Unit().Settings.FwVersionMajor;
+    const int minor = doc.Unit().Settings.FwVersionMinor;
     console::Out(QStringLiteral("%1.%2").arg(major).arg(minor));
     if (major != 1 || minor != 2)
         console::Warn(unit.port.DevicePath(),
@@ -109,7 +110,7 @@ int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLi
                     .arg(unit.port.DevicePath(), a.file));
         return kOk;
     }
-    const QString reason = param_file_reason::OfSave(a.file);
+    const QString reason = settings_record_file_reason::OfSave(a.file);
     QString words = QCoreApplication::translate("korvelctl", "не удаётся записать файл параметров");
     if (!reason.isEmpty())
         words += QStringLiteral(": ") + reason;
@@ -120,7 +121,7 @@ int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLi
 int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Document& doc,
                   const UnitLine& unit) {
     if (!commands.LoadFromFile(a.file).ok) {
-        const QString reason = param_file_reason::OfLoad(a.file);
+        const QString reason = settings_record_file_reason::OfLoad(a.file);
         QString words =
             QCoreApplication::translate("korvelctl", "не удаётся прочитать файл параметров");
         if (!reason.isEmpty())
@@ -129,7 +130,7 @@ int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Docum
         return kFailed;
     }
     // Values the unit must not take are the file's fault, not the line's.
-    if (const std::optional<QString> refusal = record_check::WriteRefusal(doc.Settings)) {
+    if (const std::optional<QString> refusal = record_check::WriteRefusal(doc.Unit().Settings)) {
         console::Complain(a.file, *refusal);
         return kFailed;
     }
@@ -145,7 +146,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
     Document doc(store);
     for (const QString& problem : doc.LoadProblems())
         console::Warn(QDir::toNativeSeparators(store.FilePath()), problem);
-    SettingsCommands commands(doc, link, store);
+    SettingsCommands commands(doc.Unit(), link, store);
 
     switch (a.command) {
         case Command::Help:

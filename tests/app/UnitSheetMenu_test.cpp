@@ -7,11 +7,12 @@
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/common/JobGate.h"
 #include "ui/form/ControlForm.h"
-#include "ui/settings/ControllerSheet.h"
+#include "ui/settings/UnitSheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +25,7 @@
 
 namespace {
 
-TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
+TEST(UnitSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
     ModalWatcher watcher;
     RunOptions options;
     options.demo = true;
@@ -41,7 +42,7 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
     QString caption, firstTab;
     QStringList formModes;
     watcher.onOpen = [&] {
-        auto* sheet = qobject_cast<ControllerSheet*>(QApplication::activeModalWidget());
+        auto* sheet = qobject_cast<UnitSheet*>(QApplication::activeModalWidget());
         if (!sheet)
             return;
         caption = sheet->windowTitle();
@@ -72,8 +73,8 @@ TEST(ControllerSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit)
             captions << d.caption;
         return captions;
     }()) << "no message: the demo unit took the page";
-    EXPECT_EQ(3, app.Doc()->Settings.TankMode);
-    EXPECT_EQ(1256, app.Doc()->Settings.TankTempSet);
+    EXPECT_EQ(3, app.Doc()->Unit().Settings.TankMode);
+    EXPECT_EQ(1256, app.Doc()->Unit().Settings.TankTempSet);
     // The form was refreshed from the document after the apply.
     EXPECT_EQ(3, frame.controlForm->TankModeBox()->currentIndex());
 

@@ -1,7 +1,8 @@
-#include "ui/settings/ControllerPage.h"
+#include "ui/settings/UnitPage.h"
 
 #include "engine/UnitJob.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/settings/PageControls.h"
@@ -51,8 +52,8 @@ void Tell(QWidget* parent, const CommandResult& result) {
 
 }  // namespace
 
-ControllerPage::ControllerPage(const QString& title, const ControllerPageContext& context,
-                               const Exchanges& exchanges, QWidget* parent)
+UnitPage::UnitPage(const QString& title, const UnitPageContext& context, const Exchanges& exchanges,
+                   QWidget* parent)
     : SettingsPage(parent), title_(title), context_(context), exchanges_(exchanges) {
     auto* layout = new QVBoxLayout(this);
     body_ = new QVBoxLayout;
@@ -72,24 +73,24 @@ ControllerPage::ControllerPage(const QString& title, const ControllerPageContext
     buttons_->addStretch(1);
     layout->addLayout(buttons_);
 
-    connect(apply_, &QPushButton::clicked, this, &ControllerPage::OnApply);
-    connect(write, &QPushButton::clicked, this, &ControllerPage::WritePage);
-    connect(commit, &QPushButton::clicked, this, &ControllerPage::CommitPage);
-    connect(read, &QPushButton::clicked, this, &ControllerPage::ReadPage);
+    connect(apply_, &QPushButton::clicked, this, &UnitPage::OnApply);
+    connect(write, &QPushButton::clicked, this, &UnitPage::WritePage);
+    connect(commit, &QPushButton::clicked, this, &UnitPage::CommitPage);
+    connect(read, &QPushButton::clicked, this, &UnitPage::ReadPage);
 }
 
-BlockSettings& ControllerPage::Settings() const {
-    return context_.doc.Settings;
+BlockSettings& UnitPage::Settings() const {
+    return context_.doc.Unit().Settings;
 }
 
-QPushButton* ControllerPage::MakeButton(const QString& text) {
+QPushButton* UnitPage::MakeButton(const QString& text) {
     QPushButton* button = page_controls::Button(text, this);
     button->setAutoDefault(false);
     buttons_->addWidget(button);
     return button;
 }
 
-QLineEdit* ControllerPage::AddEdit(QGridLayout* grid, int row, const QString& label, int column) {
+QLineEdit* UnitPage::AddEdit(QGridLayout* grid, int row, const QString& label, int column) {
     auto* text = new QLabel(label);
     QLineEdit* edit = page_controls::Edit(label, nullptr);
     text->setBuddy(edit);
@@ -99,8 +100,8 @@ QLineEdit* ControllerPage::AddEdit(QGridLayout* grid, int row, const QString& la
     return edit;
 }
 
-QComboBox* ControllerPage::AddList(QGridLayout* grid, int row, const QString& label,
-                                   const QStringList& items, int column) {
+QComboBox* UnitPage::AddList(QGridLayout* grid, int row, const QString& label,
+                             const QStringList& items, int column) {
     auto* text = new QLabel(label);
     QComboBox* list = page_controls::DropDownList(label, nullptr);
     list->addItems(items);
@@ -110,47 +111,47 @@ QComboBox* ControllerPage::AddList(QGridLayout* grid, int row, const QString& la
     return list;
 }
 
-QCheckBox* ControllerPage::AddCheck(const QString& text, QWidget* parent) {
+QCheckBox* UnitPage::AddCheck(const QString& text, QWidget* parent) {
     QCheckBox* box = page_controls::CheckBox(text, parent);
     Watch(box);
     return box;
 }
 
-void ControllerPage::SetLabel(QLabel* label, QWidget* control, const QString& text,
-                              const QString& nameWhenBlank) {
+void UnitPage::SetLabel(QLabel* label, QWidget* control, const QString& text,
+                        const QString& nameWhenBlank) {
     label->setText(text);
     const bool blank = text.isEmpty() || text == QLatin1String("--");
     control->setAccessibleName(
         page_controls::OneLine(blank && !nameWhenBlank.isEmpty() ? nameWhenBlank : text));
 }
 
-void ControllerPage::SetModified(bool modified) {
+void UnitPage::SetModified(bool modified) {
     modified_ = modified;
     status_->SetDirty(modified);
 }
 
-void ControllerPage::Watch(QLineEdit* control) {
+void UnitPage::Watch(QLineEdit* control) {
     connect(control, &QLineEdit::textEdited, this, [this] { SetModified(true); });
 }
 
-void ControllerPage::Watch(QCheckBox* control) {
+void UnitPage::Watch(QCheckBox* control) {
     connect(control, &QCheckBox::clicked, this, [this] { SetModified(true); });
 }
 
-void ControllerPage::Watch(QComboBox* control) {
+void UnitPage::Watch(QComboBox* control) {
     connect(control, &QComboBox::activated, this, [this] { SetModified(true); });
 }
 
-void ControllerPage::SelectMode(QComboBox* list, int mode) {
+void UnitPage::SelectMode(QComboBox* list, int mode) {
     list->setCurrentIndex(mode >= 0 && mode < list->count() ? mode : -1);
 }
 
-void ControllerPage::Refuse(const field_exchange::Refusal& refusal) {
+void UnitPage::Refuse(const field_exchange::Refusal& refusal) {
     refusedField_ = refusal.field;
     page_controls::Refuse(this, FieldWidget(refusedField_), refusal.message);
 }
 
-bool ControllerPage::CanLeave() {
+bool UnitPage::CanLeave() {
     BlockSettings scratch = Settings();
     const std::optional<field_exchange::Refusal> check = TakeInto(scratch);
     if (!check)
@@ -159,11 +160,11 @@ bool ControllerPage::CanLeave() {
     return false;
 }
 
-void ControllerPage::FocusRefusedField() {
+void UnitPage::FocusRefusedField() {
     page_controls::FocusField(FieldWidget(refusedField_));
 }
 
-bool ControllerPage::ApplyPage() {
+bool UnitPage::ApplyPage() {
     BlockSettings applied = Settings();
     const std::optional<field_exchange::Refusal> check = TakeInto(applied);
     if (check) {
@@ -178,33 +179,33 @@ bool ControllerPage::ApplyPage() {
     return true;
 }
 
-void ControllerPage::OnApply() {
+void UnitPage::OnApply() {
     if (context_.autoWrite && context_.autoWrite())
         WritePage();
     else
         ApplyPage();
 }
 
-void ControllerPage::WritePage() {
+void UnitPage::WritePage() {
     if (!ApplyPage())
         return;
     PostWrite(exchanges_.write, exchanges_.writeWaitCursor);
 }
 
-void ControllerPage::CommitPage() {
+void UnitPage::CommitPage() {
     if (!ApplyPage())
         return;
     PostWrite(exchanges_.write, exchanges_.writeWaitCursor);
     PostCommit(exchanges_.commitWaitCursor);
 }
 
-void ControllerPage::ReadPage() {
+void UnitPage::ReadPage() {
     PostRead(exchanges_.read, exchanges_.readWaitCursor);
 }
 
-void ControllerPage::PostWrite(WriteWork work, bool waitCursor, Sends sends) {
+void UnitPage::PostWrite(WriteWork work, bool waitCursor, Sends sends) {
     auto result = std::make_shared<CommandResult>();
-    QPointer<ControllerPage> page(this);
+    QPointer<UnitPage> page(this);
     UnitJob job;
     job.title = title_;
     job.waitCursor = waitCursor;
@@ -232,9 +233,9 @@ void ControllerPage::PostWrite(WriteWork work, bool waitCursor, Sends sends) {
     context_.jobs.Run(std::move(job));
 }
 
-void ControllerPage::PostCommit(bool waitCursor) {
+void UnitPage::PostCommit(bool waitCursor) {
     auto result = std::make_shared<CommandResult>();
-    QPointer<ControllerPage> page(this);
+    QPointer<UnitPage> page(this);
     UnitJob job;
     job.title = title_;
     job.waitCursor = waitCursor;
@@ -243,9 +244,9 @@ void ControllerPage::PostCommit(bool waitCursor) {
     context_.jobs.Run(std::move(job));
 }
 
-void ControllerPage::PostRead(ReadWork work, bool waitCursor) {
+void UnitPage::PostRead(ReadWork work, bool waitCursor) {
     auto read = std::make_shared<page_exchange::PageRead>();
-    QPointer<ControllerPage> page(this);
+    QPointer<UnitPage> page(this);
     Document* doc = &context_.doc;
     UnitJob job;
     job.title = title_;
@@ -254,7 +255,7 @@ void ControllerPage::PostRead(ReadWork work, bool waitCursor) {
     job.done = [page, read, doc] {
         // What arrived reaches the document even when the sheet has closed.
         if (read->store)
-            read->store(doc->Settings);
+            read->store(doc->Unit().Settings);
         if (page)
             page->OnReadStored();
         Tell(page, read->result);

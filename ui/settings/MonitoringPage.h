@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagelogic/CommonParamsPageLogic.h"
+#include "pagelogic/MonitoringPageLogic.h"
 #include "ui/settings/SettingsPage.h"
 
 #include <array>
@@ -12,10 +12,10 @@ class SettingsStore;
 
 // "Общие параметры": the monitoring period, the retries and the pause.
 // "Применить" puts them into effect, "Запомнить" also stores them.
-class CommonParamsPage : public SettingsPage {
+class MonitoringPage : public SettingsPage {
     Q_OBJECT
 public:
-    CommonParamsPage(Document& doc, SettingsStore& store, QWidget* parent = nullptr);
+    MonitoringPage(Document& doc, SettingsStore& store, QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
     QString Title() const override { return tr("Общие параметры"); }
@@ -26,19 +26,19 @@ public:
     bool OnApply();
     void OnRemember();
 
-    QLineEdit* Field(CommonParamsPageLogic::Field field) const {
+    QLineEdit* Field(MonitoringPageLogic::Field field) const {
         return edits_[static_cast<std::size_t>(field)];
     }
 
 private:
-    CommonParamsPageLogic::Texts Texts() const;
+    MonitoringPageLogic::Texts Texts() const;
     void ShowValues();
     void Refuse(const field_exchange::Refusal& refusal);
 
     Document& doc_;
     SettingsStore& store_;
-    CommonParamsPageLogic params_;
-    std::array<QLineEdit*, CommonParamsPageLogic::kFieldCount> edits_{};
+    MonitoringPageLogic params_;
+    std::array<QLineEdit*, MonitoringPageLogic::kFieldCount> edits_{};
     int refused_ = -1;
     QPushButton* apply_ = nullptr;
 };

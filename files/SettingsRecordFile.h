@@ -6,7 +6,7 @@
 #include <QString>
 
 // Binary parameter files: the 122-byte settings record with no header.
-namespace param_file {
+namespace settings_record_file {
 
 enum class Status { Ok, OpenFailed, WriteFailed, ReadFailed };
 
@@ -20,4 +20,4 @@ Status Save(const QString& path, const BlockSettingsRecord& record);
 // left unchanged.
 Status Load(const QString& path, BlockSettingsRecord& record);
 
-}  // namespace param_file
+}  // namespace settings_record_file

@@ -13,12 +13,12 @@ class SettingsStore;
 // The MQTT part of the "Удалённый доступ" page: whether the window publishes
 // on a broker, which one, as whom, with which CA file and under which unit
 // id. The page checks and applies it with its own fields.
-class MqttGroup : public QGroupBox {
+class MqttPage : public QGroupBox {
     Q_OBJECT
 public:
     using Applied = std::function<void(const MqttSettings& settings)>;
 
-    MqttGroup(SettingsStore& store, Applied applied, QWidget* parent = nullptr);
+    MqttPage(SettingsStore& store, Applied applied, QWidget* parent = nullptr);
 
     // Checks the fields; a refusal is told and remembered for FocusRefusedField.
     bool CanLeave();

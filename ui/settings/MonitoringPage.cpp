@@ -1,5 +1,7 @@
-#include "ui/settings/CommonParamsPage.h"
+#include "ui/settings/MonitoringPage.h"
 
+#include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "ui/settings/PageControls.h"
 
 #include <QCoreApplication>
@@ -14,18 +16,18 @@ namespace {
 constexpr int kEditWidth = 60;
 }  // namespace
 
-CommonParamsPage::CommonParamsPage(Document& doc, SettingsStore& store, QWidget* parent)
-    : SettingsPage(parent), doc_(doc), store_(store), params_(doc) {
+MonitoringPage::MonitoringPage(Document& doc, SettingsStore& store, QWidget* parent)
+    : SettingsPage(parent), doc_(doc), store_(store), params_(doc.Monitoring()) {
     using namespace page_controls;
     auto* grid = new QGridLayout;
     // Rows as the page shows them; the checks run period, retries, pause.
     const struct {
-        CommonParamsPageLogic::Field field;
+        MonitoringPageLogic::Field field;
         const char* label;
     } rows[] = {
-        {CommonParamsPageLogic::kRetries, QT_TR_NOOP("Число повторов при ошибке связи")},
-        {CommonParamsPageLogic::kPause, QT_TR_NOOP("Пауза между попытками связи (сек)")},
-        {CommonParamsPageLogic::kPeriod, QT_TR_NOOP("Период мониторинга (сек)")},
+        {MonitoringPageLogic::kRetries, QT_TR_NOOP("Число повторов при ошибке связи")},
+        {MonitoringPageLogic::kPause, QT_TR_NOOP("Пауза между попытками связи (сек)")},
+        {MonitoringPageLogic::kPeriod, QT_TR_NOOP("Период мониторинга (сек)")},
     };
     int row = 0;
     for (const auto& r : rows) {
@@ -44,8 +46,8 @@ CommonParamsPage::CommonParamsPage(Document& doc, SettingsStore& store, QWidget*
     QPushButton* remember = Button(tr("Запомнить"), this);
     QPushButton* apply = Button(tr("Применить"), this);
     apply_ = apply;
-    connect(remember, &QPushButton::clicked, this, &CommonParamsPage::OnRemember);
-    connect(apply, &QPushButton::clicked, this, &CommonParamsPage::OnApply);
+    connect(remember, &QPushButton::clicked, this, &MonitoringPage::OnRemember);
+    connect(apply, &QPushButton::clicked, this, &MonitoringPage::OnApply);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(remember);
@@ -56,52 +58,52 @@ CommonParamsPage::CommonParamsPage(Document& doc, SettingsStore& store, QWidget*
     layout->addStretch(1);
     layout->addLayout(buttons);
     // The tab order follows the rows, then the buttons.
-    setTabOrder(Field(CommonParamsPageLogic::kRetries), Field(CommonParamsPageLogic::kPause));
-    setTabOrder(Field(CommonParamsPageLogic::kPause), Field(CommonParamsPageLogic::kPeriod));
-    setTabOrder(Field(CommonParamsPageLogic::kPeriod), remember);
+    setTabOrder(Field(MonitoringPageLogic::kRetries), Field(MonitoringPageLogic::kPause));
+    setTabOrder(Field(MonitoringPageLogic::kPause), Field(MonitoringPageLogic::kPeriod));
+    setTabOrder(Field(MonitoringPageLogic::kPeriod), remember);
     setTabOrder(remember, apply);
     ShowValues();
 }
 
-CommonParamsPageLogic::Texts CommonParamsPage::Texts() const {
-    CommonParamsPageLogic::Texts texts;
+MonitoringPageLogic::Texts MonitoringPage::Texts() const {
+    MonitoringPageLogic::Texts texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = edits_[i]->text();
     return texts;
 }
 
-void CommonParamsPage::ShowValues() {
-    const CommonParamsPageLogic::Texts texts = params_.Shown();
+void MonitoringPage::ShowValues() {
+    const MonitoringPageLogic::Texts texts = params_.Shown();
     for (std::size_t i = 0; i < texts.size(); ++i)
         edits_[i]->setText(texts[i]);
 }
 
-void CommonParamsPage::Refuse(const field_exchange::Refusal& refusal) {
+void MonitoringPage::Refuse(const field_exchange::Refusal& refusal) {
     refused_ = refusal.field;
     page_controls::Refuse(this, edits_[static_cast<std::size_t>(refusal.field)], refusal.message);
 }
 
-bool CommonParamsPage::CanLeave() {
-    const auto refusal = CommonParamsPageLogic::Check(Texts());
+bool MonitoringPage::CanLeave() {
+    const auto refusal = MonitoringPageLogic::Check(Texts());
     if (refusal)
         Refuse(*refusal);
     return !refusal;
 }
 
-void CommonParamsPage::FocusRefusedField() {
+void MonitoringPage::FocusRefusedField() {
     if (refused_ >= 0)
         page_controls::FocusField(edits_[static_cast<std::size_t>(refused_)]);
 }
 
-bool CommonParamsPage::OnApply() {
-    if (const auto refusal = params_.Apply(Texts(), doc_)) {
+bool MonitoringPage::OnApply() {
+    if (const auto refusal = params_.Apply(Texts(), doc_.Monitoring())) {
         Refuse(*refusal);
         return false;
     }
     return true;
 }
 
-void CommonParamsPage::OnRemember() {
-    if (const auto refusal = params_.Remember(Texts(), doc_, store_))
+void MonitoringPage::OnRemember() {
+    if (const auto refusal = params_.Remember(Texts(), doc_.Monitoring(), store_))
         Refuse(*refusal);
 }

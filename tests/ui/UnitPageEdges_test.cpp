@@ -5,12 +5,13 @@
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/RecordBytes.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/RecordingLine.h"
-#include "ui/settings/ControllerSheet.h"
+#include "ui/settings/UnitSheet.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -179,13 +180,12 @@ protected:
     BlockLink link{line};
     DirectJobRunner jobs{link};
     RecordingDialogs dialogs;
-    ControllerSheet sheet{
-        ControllerPageContext{doc, jobs, [] { return true; }, [] {}, [] { return false; }}};
+    UnitSheet sheet{UnitPageContext{doc, jobs, [] { return true; }, [] {}, [] { return false; }}};
 };
 
 TEST_F(FieldRanges, EveryNumericFieldRefusesWhatItCannotHoldAndSendsNothing) {
     sheet.show();
-    const QByteArray before = RecordBytes(doc.Settings);
+    const QByteArray before = RecordBytes(doc.Unit().Settings);
     for (const FieldCase& c : Cases()) {
         QWidget* page = sheet.Tabs()->widget(c.page);
         sheet.Tabs()->setCurrentIndex(c.page);
@@ -201,7 +201,7 @@ TEST_F(FieldRanges, EveryNumericFieldRefusesWhatItCannotHoldAndSendsNothing) {
             EXPECT_EQ(input.message.toStdString(), dialogs.messages.join('|').toStdString());
             EXPECT_EQ(edit, sheet.focusWidget());
             EXPECT_EQ(0u, line.frames.size());
-            EXPECT_EQ(before, RecordBytes(doc.Settings));
+            EXPECT_EQ(before, RecordBytes(doc.Unit().Settings));
         }
         edit->setText(shown);
     }
@@ -213,7 +213,7 @@ TEST_F(FieldRanges, AValueInRangeIsSentSoTheCheckAboveIsNotVacuous) {
     ChooseMode(page, 1);
     Find<QLineEdit>(page, "ШИМ(%)")->setText(QStringLiteral("100"));
     Find<QPushButton>(page, "Применить")->click();
-    EXPECT_EQ(100, doc.Settings.TankPwmSet);
+    EXPECT_EQ(100, doc.Unit().Settings.TankPwmSet);
     EXPECT_FALSE(line.frames.empty());
     EXPECT_EQ(QStringList{"Ошибка чтения из блока"}, dialogs.messages);
 }
@@ -221,7 +221,7 @@ TEST_F(FieldRanges, AValueInRangeIsSentSoTheCheckAboveIsNotVacuous) {
 // The messages of one action come one after the other, in their order: a
 // job that ends while the operator reads the first box adds its box after it,
 // not over it.
-TEST(ControllerPageMessages, ComeOneAfterTheOtherInTheirOrder) {
+TEST(UnitPageMessages, ComeOneAfterTheOtherInTheirOrder) {
     struct HeldJobs : UnitJobRunner {
         void Run(UnitJob job) override { jobs.push_back(std::move(job)); }
         bool Busy() const override { return !jobs.empty(); }
@@ -232,8 +232,7 @@ TEST(ControllerPageMessages, ComeOneAfterTheOtherInTheirOrder) {
     FakeLine silent;
     BlockLink link{silent};
     RecordingDialogs dialogs;
-    ControllerSheet sheet{
-        ControllerPageContext{doc, held, [] { return false; }, [] {}, [] { return false; }}};
+    UnitSheet sheet{UnitPageContext{doc, held, [] { return false; }, [] {}, [] { return false; }}};
     sheet.show();
     auto runNext = [&] {
         UnitJob job = std::move(held.jobs.front());

@@ -9,7 +9,7 @@ class UnitJobRunner;
 // the runner that carries its exchanges with the unit, whether "Применить"
 // also writes (the window's auto-write flag), how to refresh the control
 // form after an apply and whether writes are read back.
-struct ControllerPageContext {
+struct UnitPageContext {
     Document& doc;
     UnitJobRunner& jobs;
     std::function<bool()> autoWrite;

@@ -2,11 +2,11 @@
 // image, its write image and BlockSettings, walking the image table.
 #include "link/BlockLink.h"
 
-#include "link/ParamImageLayout.h"
+#include "link/BlockImageLayout.h"
 
 #include <algorithm>
 
-using namespace param_image;
+using namespace block_image;
 
 bool BlockLink::ReadAllBlocks(const BlockStep& step) {
     int number = 0;

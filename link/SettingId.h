@@ -5,7 +5,7 @@
 
 // The BlockSettings members that travel in the read image, each named like
 // its member, in read image order.
-enum class SettingField : std::uint8_t {
+enum class SettingId : std::uint8_t {
     // Block 0.
     FwVersionMajor,
     FwVersionMinor,
@@ -75,4 +75,4 @@ enum class SettingField : std::uint8_t {
 };
 
 inline constexpr std::size_t kSettingFieldCount =
-    static_cast<std::size_t>(SettingField::LinkLossTimeout) + 1;
+    static_cast<std::size_t>(SettingId::LinkLossTimeout) + 1;

@@ -1,4 +1,4 @@
-#include "files/ParamFile.h"
+#include "files/SettingsRecordFile.h"
 
 #include "model/SettingsRecord.h"
 #include "tests/support/FileBytes.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using param_file::Status;
+using settings_record_file::Status;
 
 BlockSettingsRecord Counting(std::uint8_t first) {
     BlockSettingsRecord record{};
@@ -63,7 +63,7 @@ std::optional<Status> AsUnprivilegedUser(const QString& folder,
     return static_cast<Status>(WEXITSTATUS(wstatus));
 }
 
-class ParamFile : public testing::Test {
+class SettingsRecordFile : public testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.filePath(name); }
 
@@ -78,23 +78,23 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(ParamFile, SavedRecordLoadsBackAndIsTheWholeFile) {
+TEST_F(SettingsRecordFile, SavedRecordLoadsBackAndIsTheWholeFile) {
     const QString path = Path("params.bin");
-    ASSERT_EQ(Status::Ok, param_file::Save(path, Counting(1)));
+    ASSERT_EQ(Status::Ok, settings_record_file::Save(path, Counting(1)));
     EXPECT_EQ(RecordBytes(Counting(1)), FileBytes(path));
     EXPECT_EQ(QStringList{"params.bin"}, Entries());
 
     BlockSettingsRecord loaded{};
-    ASSERT_EQ(Status::Ok, param_file::Load(path, loaded));
+    ASSERT_EQ(Status::Ok, settings_record_file::Load(path, loaded));
     EXPECT_EQ(Counting(1), loaded);
 }
 
-TEST_F(ParamFile, SaveReplacesAnOlderFileKeepingItsMode) {
+TEST_F(SettingsRecordFile, SaveReplacesAnOlderFileKeepingItsMode) {
     const QString path = Path("params.bin");
     WriteFileBytes(path, QByteArray(500, 'x'));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0640));
 
-    ASSERT_EQ(Status::Ok, param_file::Save(path, Counting(7)));
+    ASSERT_EQ(Status::Ok, settings_record_file::Save(path, Counting(7)));
 
     EXPECT_EQ(RecordBytes(Counting(7)), FileBytes(path));
     struct stat st {};
@@ -103,7 +103,7 @@ TEST_F(ParamFile, SaveReplacesAnOlderFileKeepingItsMode) {
     EXPECT_EQ(QStringList{"params.bin"}, Entries());
 }
 
-TEST_F(ParamFile, LoadTakesTheFirst122BytesAndRefusesFewer) {
+TEST_F(SettingsRecordFile, LoadTakesTheFirst122BytesAndRefusesFewer) {
     struct Case {
         int size;
         Status status;
@@ -119,29 +119,29 @@ TEST_F(ParamFile, LoadTakesTheFirst122BytesAndRefusesFewer) {
         WriteFileBytes(path, content);
 
         BlockSettingsRecord record = Counting(200);
-        EXPECT_EQ(c.status, param_file::Load(path, record));
+        EXPECT_EQ(c.status, settings_record_file::Load(path, record));
         EXPECT_EQ(c.status == Status::Ok ? Counting(3) : Counting(200), record);
     }
 }
 
-TEST_F(ParamFile, MissingFileOrFolderIsAnOpenFailure) {
+TEST_F(SettingsRecordFile, MissingFileOrFolderIsAnOpenFailure) {
     BlockSettingsRecord record = Counting(9);
-    EXPECT_EQ(Status::OpenFailed, param_file::Load(Path("absent.bin"), record));
+    EXPECT_EQ(Status::OpenFailed, settings_record_file::Load(Path("absent.bin"), record));
     EXPECT_EQ(Counting(9), record);
-    EXPECT_EQ(Status::OpenFailed, param_file::Save(Path("no/such/folder/p.bin"), record));
+    EXPECT_EQ(Status::OpenFailed, settings_record_file::Save(Path("no/such/folder/p.bin"), record));
 }
 
 // A FIFO or a device is neither waited on nor replaced by a regular file.
-TEST_F(ParamFile, FifoAndDeviceTargetsAreRefusedWithoutBlocking) {
+TEST_F(SettingsRecordFile, FifoAndDeviceTargetsAreRefusedWithoutBlocking) {
     const QString fifo = Path("pipe.bin");
     ASSERT_EQ(0, ::mkfifo(QFile::encodeName(fifo).constData(), 0600));
     BlockSettingsRecord record = Counting(1);
 
     for (const QString& path : {fifo, QString("/dev/null"), QString("/dev/zero")}) {
         SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(Status::OpenFailed, param_file::Load(path, record));
+        EXPECT_EQ(Status::OpenFailed, settings_record_file::Load(path, record));
         EXPECT_EQ(Counting(1), record);
-        EXPECT_EQ(Status::OpenFailed, param_file::Save(path, record));
+        EXPECT_EQ(Status::OpenFailed, settings_record_file::Save(path, record));
     }
     struct stat st {};
     ASSERT_EQ(0, ::stat(QFile::encodeName(fifo).constData(), &st));
@@ -150,7 +150,7 @@ TEST_F(ParamFile, FifoAndDeviceTargetsAreRefusedWithoutBlocking) {
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
-TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+TEST_F(SettingsRecordFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
     const QString real = Path("real/params.bin");
     WriteFileBytes(real, QByteArray(122, 'o'));
@@ -159,7 +159,7 @@ TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
     ASSERT_TRUE(QFile::link("real/params.bin", first));
     ASSERT_TRUE(QFile::link("first.bin", second));
 
-    ASSERT_EQ(Status::Ok, param_file::Save(second, Counting(5)));
+    ASSERT_EQ(Status::Ok, settings_record_file::Save(second, Counting(5)));
 
     EXPECT_EQ(RecordBytes(Counting(5)), FileBytes(real));
     EXPECT_TRUE(QFileInfo(first).isSymLink());
@@ -168,35 +168,36 @@ TEST_F(ParamFile, SaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
               QDir(Path("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST_F(ParamFile, WriteProtectedFileIsNotReplaced) {
+TEST_F(SettingsRecordFile, WriteProtectedFileIsNotReplaced) {
     const QString path = Path("locked.bin");
     WriteFileBytes(path, QByteArray(122, 'o'));
     ASSERT_EQ(0, ::chmod(QFile::encodeName(path).constData(), 0444));
 
     const auto free = AsUnprivilegedUser(
-        dir.path(), [&] { return param_file::Save(Path("free.bin"), Counting(1)); });
+        dir.path(), [&] { return settings_record_file::Save(Path("free.bin"), Counting(1)); });
     if (!free)
         GTEST_SKIP() << "no unprivileged user to run as";
     // The same user may save beside it, so the mode is what stops the save.
     ASSERT_EQ(Status::Ok, *free);
-    EXPECT_EQ(Status::OpenFailed,
-              AsUnprivilegedUser(dir.path(), [&] { return param_file::Save(path, Counting(1)); }));
+    EXPECT_EQ(Status::OpenFailed, AsUnprivilegedUser(dir.path(), [&] {
+                  return settings_record_file::Save(path, Counting(1));
+              }));
     EXPECT_EQ(QByteArray(122, 'o'), FileBytes(path));
 }
 
-TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
+TEST_F(SettingsRecordFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
     const QString path = Path("params.bin");
     WriteFileBytes(path, RecordBytes(Counting(40)));
     const auto before = AsUnprivilegedUser(
-        dir.path(), [&] { return param_file::Save(Path("free.bin"), Counting(1)); });
+        dir.path(), [&] { return settings_record_file::Save(Path("free.bin"), Counting(1)); });
     if (!before)
         GTEST_SKIP() << "no unprivileged user to run as";
     ASSERT_EQ(Status::Ok, *before);
 
     const QByteArray folder = QFile::encodeName(dir.path());
     ASSERT_EQ(0, ::chmod(folder.constData(), 0555));
-    const auto status =
-        AsUnprivilegedUser(dir.path(), [&] { return param_file::Save(path, Counting(1)); });
+    const auto status = AsUnprivilegedUser(
+        dir.path(), [&] { return settings_record_file::Save(path, Counting(1)); });
     ::chmod(folder.constData(), 0755);
 
     EXPECT_EQ(Status::OpenFailed, status);
@@ -205,13 +206,13 @@ TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFile) {
 }
 
 // A loop of links names no file: refused, and neither link is replaced.
-TEST_F(ParamFile, LoopOfLinksIsRefused) {
+TEST_F(SettingsRecordFile, LoopOfLinksIsRefused) {
     ASSERT_TRUE(QFile::link("b.bin", Path("a.bin")));
     ASSERT_TRUE(QFile::link("a.bin", Path("b.bin")));
     BlockSettingsRecord record = Counting(1);
 
-    EXPECT_EQ(Status::OpenFailed, param_file::Save(Path("a.bin"), record));
-    EXPECT_EQ(Status::OpenFailed, param_file::Load(Path("a.bin"), record));
+    EXPECT_EQ(Status::OpenFailed, settings_record_file::Save(Path("a.bin"), record));
+    EXPECT_EQ(Status::OpenFailed, settings_record_file::Load(Path("a.bin"), record));
     EXPECT_EQ(Counting(1), record);
     EXPECT_TRUE(QFileInfo(Path("a.bin")).isSymLink());
     EXPECT_TRUE(QFileInfo(Path("b.bin")).isSymLink());
@@ -220,7 +221,7 @@ TEST_F(ParamFile, LoopOfLinksIsRefused) {
 
 // The disk fills up after part of the record: the file size limit makes the
 // second write fail, as a full disk would.
-TEST_F(ParamFile, SaveFailingHalfWayLeavesTheOldFileIntactAndNoLeftovers) {
+TEST_F(SettingsRecordFile, SaveFailingHalfWayLeavesTheOldFileIntactAndNoLeftovers) {
     const QString path = Path("params.bin");
     WriteFileBytes(path, RecordBytes(Counting(40)));
 
@@ -228,7 +229,7 @@ TEST_F(ParamFile, SaveFailingHalfWayLeavesTheOldFileIntactAndNoLeftovers) {
     {
         FileSizeLimit limit(60);
         ASSERT_TRUE(limit.Active());
-        status = param_file::Save(path, Counting(1));
+        status = settings_record_file::Save(path, Counting(1));
     }
 
     EXPECT_EQ(Status::WriteFailed, status);

@@ -1,4 +1,4 @@
-#include "files/ParamFile.h"
+#include "files/SettingsRecordFile.h"
 
 #include "model/SettingsRecord.h"
 #include "platform/RegularFile.h"
@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <cerrno>
 
-namespace param_file {
+namespace settings_record_file {
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
@@ -156,4 +156,4 @@ Status Load(const QString& path, BlockSettingsRecord& record) {
     return Status::Ok;
 }
 
-}  // namespace param_file
+}  // namespace settings_record_file

@@ -1,4 +1,4 @@
-#include "ui/settings/ControllerSheet.h"
+#include "ui/settings/UnitSheet.h"
 
 #include "ui/settings/DisplayPage.h"
 #include "ui/settings/LimitsPage.h"
@@ -7,7 +7,7 @@
 #include "ui/settings/TankPage.h"
 #include "ui/settings/ValvePage.h"
 
-ControllerSheet::ControllerSheet(const ControllerPageContext& context, QWidget* parent)
+UnitSheet::UnitSheet(const UnitPageContext& context, QWidget* parent)
     : SettingsSheet(tr("Установки контроллера"), parent) {
     AddPage(new TankPage(context));
     AddPage(new ValvePage(context));

@@ -1,4 +1,4 @@
-#include "model/SettingsField.h"
+#include "model/SettingsMember.h"
 
 #include "model/LittleEndian.h"
 

@@ -2,8 +2,8 @@
 
 #include "link/BlockLengths.h"
 #include "link/BlockLink.h"
-#include "link/SettingField.h"
-#include "model/SettingsField.h"
+#include "link/SettingId.h"
+#include "model/SettingsMember.h"
 
 #include <array>
 #include <cstddef>
@@ -14,7 +14,7 @@
 // Where each BlockSettings member sits in the read and the write image. One
 // table describes both images; UnpackReadImage, PackSettings,
 // LayOverReadImage and TakeFromReadImage all walk it.
-namespace param_image {
+namespace block_image {
 
 // A byte inside a block: the block's code and the offset within its data.
 struct BlockPlace {
@@ -44,7 +44,7 @@ struct ModeCondition {
 };
 
 struct ImageField {
-    SettingField field;
+    SettingId field;
     SettingsMember member;
     FieldKind kind;
     BlockPlace read;  // where the unpacking takes the value from
@@ -91,9 +91,9 @@ constexpr std::size_t WriteImageOffset(WritePlace place) {
     return WriteBlockStart(place.block) + place.offset;
 }
 
-// All rows, one per SettingField, in SettingField order.
+// All rows, one per SettingId, in SettingId order.
 std::span<const ImageField> ImageFields();
-const ImageField& ImageFieldOf(SettingField field);
+const ImageField& ImageFieldOf(SettingId field);
 
 // The three regulator modes as the unpacking reads them from `image` (the
 // regulator blocks' own bytes); the other members keep their defaults.
@@ -107,4 +107,4 @@ void PutInReadImage(BlockLink::ReadImage& image, const ImageField& row,
 void GetFromReadImage(const BlockLink::ReadImage& image, const ImageField& row,
                       BlockSettings& settings);
 
-}  // namespace param_image
+}  // namespace block_image

@@ -1,4 +1,4 @@
-#include "tools/ParamFileReason.h"
+#include "tools/SettingsRecordFileReason.h"
 
 #include "model/SettingsRecord.h"
 
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace param_file_reason {
+namespace settings_record_file_reason {
 namespace {
 
 QString ErrorText(int err) {
@@ -60,4 +60,4 @@ QString OfSave(const QString& path) {
     return ::access(folder.constData(), W_OK) != 0 ? ErrorText(errno) : QString();
 }
 
-}  // namespace param_file_reason
+}  // namespace settings_record_file_reason

@@ -1,6 +1,6 @@
-#include "link/ParamImageLayout.h"
+#include "link/BlockImageLayout.h"
 
-namespace param_image {
+namespace block_image {
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr ModeCondition When(std::uint8_t BlockSettings::*mode, std::uint8_t val
 
 // The enumerator and the member of the same name, so that a row cannot pair
 // one member's id with another member.
-#define FIELD(name) SettingField::name, &S::name
+#define FIELD(name) SettingId::name, &S::name
 
 // Read place {block, offset} and write place {block, offset} of every member
 // that travels in the read image. Write blocks 4, 5 and 6 carry bytes 1-14 of
@@ -102,7 +102,7 @@ constexpr bool FitsWriteBlock(WritePlace place, FieldKind kind) {
             place.offset + WidthOf(kind) <= kWriteBlockLengths[place.block]);
 }
 
-// One row per SettingField in enumerator order, each kind fitting its member
+// One row per SettingId in enumerator order, each kind fitting its member
 // and each place inside its block.
 constexpr bool RowsAreSound() {
     if (std::size(kFields) != kSettingFieldCount) {
@@ -152,14 +152,13 @@ std::span<const ImageField> ImageFields() {
     return kFields;
 }
 
-const ImageField& ImageFieldOf(SettingField field) {
+const ImageField& ImageFieldOf(SettingId field) {
     return kFields[static_cast<std::size_t>(field)];
 }
 
 BlockSettings ModesInReadImage(const BlockLink::ReadImage& image) {
     BlockSettings modes;
-    for (SettingField mode :
-         {SettingField::TankMode, SettingField::ResMode, SettingField::ValveMode}) {
+    for (SettingId mode : {SettingId::TankMode, SettingId::ResMode, SettingId::ValveMode}) {
         GetFromReadImage(image, ImageFieldOf(mode), modes);
     }
     return modes;
@@ -182,4 +181,4 @@ void GetFromReadImage(const BlockLink::ReadImage& image, const ImageField& row,
     GetSetting(image, ReadImageOffset(row.read), row.kind, row.member, settings);
 }
 
-}  // namespace param_image
+}  // namespace block_image

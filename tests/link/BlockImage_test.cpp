@@ -56,7 +56,7 @@ FakeLine::Responder CountingReplies(int badChecksumAt = -1) {
     };
 }
 
-class ParamImage : public testing::Test {
+class BlockImage : public testing::Test {
 protected:
     void FillReadImageCounting() {
         std::iota(link.readImage().begin(), link.readImage().end(), std::uint8_t{0});
@@ -66,7 +66,7 @@ protected:
     BlockLink link{line};
 };
 
-TEST_F(ParamImage, ReadAllBlocksReadsEightBlocksIntoTheirPlaces) {
+TEST_F(BlockImage, ReadAllBlocksReadsEightBlocksIntoTheirPlaces) {
     line.SetResponder(CountingReplies());
     link.readImage().fill(kOld);
 
@@ -84,7 +84,7 @@ TEST_F(ParamImage, ReadAllBlocksReadsEightBlocksIntoTheirPlaces) {
     }
 }
 
-TEST_F(ParamImage, ReadAllBlocksStopsAtTheFirstFailingBlock) {
+TEST_F(BlockImage, ReadAllBlocksStopsAtTheFirstFailingBlock) {
     for (int failing = 0; failing < 8; ++failing) {
         SCOPED_TRACE(failing);
         FakeLine failingLine;
@@ -102,7 +102,7 @@ TEST_F(ParamImage, ReadAllBlocksStopsAtTheFirstFailingBlock) {
     }
 }
 
-TEST_F(ParamImage, WriteAllBlocksSendsEightBlocksFromTheirPlaces) {
+TEST_F(BlockImage, WriteAllBlocksSendsEightBlocksFromTheirPlaces) {
     std::iota(link.writeImage().begin(), link.writeImage().end(), std::uint8_t{0});
     line.SetResponder([](const std::vector<std::uint8_t>&, FakeLine& l) { l.QueueReply("F0 0F"); });
 
@@ -124,7 +124,7 @@ TEST_F(ParamImage, WriteAllBlocksSendsEightBlocksFromTheirPlaces) {
     }
 }
 
-TEST_F(ParamImage, WriteAllBlocksStopsAtTheFirstRefusedBlock) {
+TEST_F(BlockImage, WriteAllBlocksStopsAtTheFirstRefusedBlock) {
     for (std::size_t failing = 0; failing < 8; ++failing) {
         SCOPED_TRACE(failing);
         FakeLine failingLine;
@@ -148,7 +148,7 @@ const char* const kUnpackedFromCounting[] = {
     "4D 4E 4F 50 51 52 53 54 55 56 57 58 59 5A", "5B 5C 5D 5E 61 62 63 64",
 };
 
-TEST_F(ParamImage, UnpackFillsEveryWriteImageByteFromItsReadImageByte) {
+TEST_F(BlockImage, UnpackFillsEveryWriteImageByteFromItsReadImageByte) {
     FillReadImageCounting();
     BlockSettings settings;
     for (BlockSettings* update : {static_cast<BlockSettings*>(nullptr), &settings}) {
@@ -162,7 +162,7 @@ TEST_F(ParamImage, UnpackFillsEveryWriteImageByteFromItsReadImageByte) {
     }
 }
 
-TEST_F(ParamImage, DisplayLevelsAndLiveBytesNeverReachTheWriteImage) {
+TEST_F(BlockImage, DisplayLevelsAndLiveBytesNeverReachTheWriteImage) {
     FillReadImageCounting();
     link.UnpackReadImage(nullptr);
     const auto before = link.writeImage();
@@ -173,7 +173,7 @@ TEST_F(ParamImage, DisplayLevelsAndLiveBytesNeverReachTheWriteImage) {
     EXPECT_EQ(ToHex(before), ToHex(link.writeImage()));
 }
 
-TEST_F(ParamImage, UnpackWithUpdateSetsEveryCarriedSetting) {
+TEST_F(BlockImage, UnpackWithUpdateSetsEveryCarriedSetting) {
     FillReadImageCounting();
     BlockSettings settings;
     settings.UnitState = 0x31;
@@ -343,7 +343,7 @@ const UnpackModeCase kUnpackModes[] = {
      }},
 };
 
-TEST_F(ParamImage, UnpackTakesTheSetpointOfTheRegulatorsOwnMode) {
+TEST_F(BlockImage, UnpackTakesTheSetpointOfTheRegulatorsOwnMode) {
     link.readImage().fill(0);
     BlockSettings base;
     link.UnpackReadImage(&base);
@@ -433,7 +433,7 @@ BlockSettings DistinctSettings() {
     return s;
 }
 
-TEST_F(ParamImage, PackSetsEveryWriteImageByte) {
+TEST_F(BlockImage, PackSetsEveryWriteImageByte) {
     link.writeImage().fill(kOld);
     link.PackSettings(DistinctSettings());
 
@@ -475,7 +475,7 @@ const PackModeCase kPackModes[] = {
     {6, 6, "00 00 00 00 20 41 00 00 00 3F 00 00 80 3F"},
 };
 
-TEST_F(ParamImage, PackChoosesTheSetpointSlotByMode) {
+TEST_F(BlockImage, PackChoosesTheSetpointSlotByMode) {
     for (const PackModeCase& c : kPackModes) {
         SCOPED_TRACE(testing::Message()
                      << "write block " << c.writeBlock << ", mode " << int(c.mode));
@@ -500,7 +500,7 @@ TEST_F(ParamImage, PackChoosesTheSetpointSlotByMode) {
     }
 }
 
-TEST_F(ParamImage, PackedTankBlockUnpacksToTheSameTemperatureRegulator) {
+TEST_F(BlockImage, PackedTankBlockUnpacksToTheSameTemperatureRegulator) {
     BlockSettings sent;
     sent.TankMode = 3;
     sent.TankTempSet = 0x0321;

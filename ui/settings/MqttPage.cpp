@@ -1,4 +1,4 @@
-#include "ui/settings/MqttGroup.h"
+#include "ui/settings/MqttPage.h"
 
 #include "ui/settings/PageControls.h"
 
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-MqttGroup::MqttGroup(SettingsStore& store, Applied applied, QWidget* parent)
+MqttPage::MqttPage(SettingsStore& store, Applied applied, QWidget* parent)
     : QGroupBox(tr("MQTT и Home Assistant"), parent), store_(store), applied_(std::move(applied)) {
     using namespace page_controls;
     enabled_ = CheckBox(tr("Публиковать на брокере MQTT"), this);
@@ -45,7 +45,7 @@ MqttGroup::MqttGroup(SettingsStore& store, Applied applied, QWidget* parent)
     unitId_->setText(shown.unitId);
 }
 
-QLineEdit* MqttGroup::Field(MqttPageLogic::Field field) const {
+QLineEdit* MqttPage::Field(MqttPageLogic::Field field) const {
     switch (field) {
         case MqttPageLogic::kBroker:
             return broker_;
@@ -59,18 +59,18 @@ QLineEdit* MqttGroup::Field(MqttPageLogic::Field field) const {
     return broker_;
 }
 
-MqttPageLogic::Texts MqttGroup::Texts() const {
+MqttPageLogic::Texts MqttPage::Texts() const {
     return {enabled_->isChecked(), broker_->text(), user_->text(),
             password_->text(),     caFile_->text(), unitId_->text()};
 }
 
-void MqttGroup::Refuse(const field_exchange::Refusal& refusal) {
+void MqttPage::Refuse(const field_exchange::Refusal& refusal) {
     refused_ = refusal.field;
     page_controls::Refuse(this, Field(static_cast<MqttPageLogic::Field>(refusal.field)),
                           refusal.message);
 }
 
-bool MqttGroup::CanLeave() {
+bool MqttPage::CanLeave() {
     refused_ = -1;
     const auto refusal = MqttPageLogic::Check(Texts());
     if (refusal)
@@ -78,12 +78,12 @@ bool MqttGroup::CanLeave() {
     return !refusal;
 }
 
-void MqttGroup::FocusRefusedField() {
+void MqttPage::FocusRefusedField() {
     if (refused_ >= 0)
         page_controls::FocusField(Field(static_cast<MqttPageLogic::Field>(refused_)));
 }
 
-bool MqttGroup::Apply() {
+bool MqttPage::Apply() {
     MqttSettings taken;
     if (const auto refusal = MqttPageLogic::Apply(Texts(), store_, taken)) {
         Refuse(*refusal);

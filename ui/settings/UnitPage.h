@@ -4,8 +4,8 @@
 #include "model/BlockSettings.h"
 #include "pagelogic/Coefficients.h"
 #include "pagelogic/PageExchange.h"
-#include "ui/settings/ControllerPageContext.h"
 #include "ui/settings/SettingsPage.h"
+#include "ui/settings/UnitPageContext.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ class QVBoxLayout;
 // в ПЗУ блока" and "Прочитать из блока". The page edits the document's
 // settings; its exchanges with the unit run as jobs on copies of them, and
 // their messages are shown, in order, when a job is done.
-class ControllerPage : public SettingsPage {
+class UnitPage : public SettingsPage {
     Q_OBJECT
 public:
     using WriteWork = CommandResult (*)(BlockLink& link, const BlockSettings& applied);
@@ -45,8 +45,8 @@ public:
         std::optional<write_check::StateWrite> (*stateSent)(const BlockSettings& applied) = nullptr;
     };
 
-    ControllerPage(const QString& title, const ControllerPageContext& context,
-                   const Exchanges& exchanges, QWidget* parent = nullptr);
+    UnitPage(const QString& title, const UnitPageContext& context, const Exchanges& exchanges,
+             QWidget* parent = nullptr);
 
     QString Title() const override { return title_; }
     bool CanLeave() override;
@@ -76,7 +76,7 @@ protected:
     virtual void OnReadStored() { ShowSettings(); }
 
     BlockSettings& Settings() const;
-    const ControllerPageContext& Context() const { return context_; }
+    const UnitPageContext& Context() const { return context_; }
 
     // The area above the buttons, for the page's own controls.
     QVBoxLayout* Body() const { return body_; }
@@ -114,7 +114,7 @@ protected:
 
 private:
     QString title_;
-    ControllerPageContext context_;
+    UnitPageContext context_;
     Exchanges exchanges_;
     QVBoxLayout* body_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;

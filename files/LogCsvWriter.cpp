@@ -2,6 +2,7 @@
 
 #include "files/DataLogContents.h"
 #include "files/LogCsv.h"
+#include "platform/PositionalOutput.h"
 
 #include <QIODevice>
 
@@ -12,8 +13,15 @@
 
 namespace {
 
-// Texts handed to the writing thread and not yet written.
-constexpr std::size_t kWritesInHand = 4;
+// Texts handed to the writing threads and not yet written.
+constexpr std::size_t kWritesInHand = 8;
+// Threads that write a file at once (each text at its place).
+constexpr unsigned kPlacedWriters = 4;
+
+PositionalOutput* PositionalOf(QIODevice& out) {
+    auto* positional = dynamic_cast<PositionalOutput*>(&out);
+    return positional && positional->TakesPositions() ? positional : nullptr;
+}
 // Values in a batch: enough rows that a worker's share is worth handing over.
 constexpr std::size_t kBatchValues = std::size_t{1} << 15;
 // Times this far from 1970 are written by the framework alone, row by row.
@@ -157,7 +165,8 @@ LogCsvWriter::LogCsvWriter(const QStringList& names, QIODevice& out, const Plan&
     : names_(names),
       out_(out),
       work_(plan.threads),
-      writes_(1),
+      positional_(PositionalOf(out)),
+      writes_(positional_ ? kPlacedWriters : 1),
       rowsPerBatch_(plan.batchRows > 0
                         ? plan.batchRows
                         : std::max<std::size_t>(
@@ -199,6 +208,7 @@ LogCsvWriter::Result LogCsvWriter::Export(DataLogReader& reader, const DataLogCo
 bool LogCsvWriter::WriteHeader() {
     const QByteArray header = log_csv::HeaderRow(names_);
     failed_ = out_.write(header) != header.size();
+    position_ = header.size();
     return !failed_;
 }
 
@@ -317,13 +327,16 @@ void LogCsvWriter::Send() {
 void LogCsvWriter::WriteText(std::string text) {
     if (Failed())
         return;
-    writes_.Add([this, text = std::move(text)] {
-        const auto size = static_cast<qint64>(text.size());
-        if (writeFailed_ || out_.write(text.data(), size) != size) {
+    const auto size = static_cast<qint64>(text.size());
+    const qint64 at = position_;
+    position_ += size;
+    writes_.Add([this, text = std::move(text), size, at] {
+        const bool written =
+            !writeFailed_ && (positional_ ? positional_->WriteAt(text.data(), size, at)
+                                          : out_.write(text.data(), size) == size);
+        if (!written)
             writeFailed_ = true;
-            return false;
-        }
-        return true;
+        return written;
     });
     while (writes_.Pending() > kWritesInHand)
         failed_ = !writes_.Take() || failed_;

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QIODevice;
+class PositionalOutput;
 
 // Writes the CSV of a data log (see LogCsv.h) as the log is read, row by row:
 // the samples are gathered into batches of rows, which workers turn into text
@@ -77,8 +78,10 @@ private:
     QStringList names_;
     QIODevice& out_;
     OrderedWork<std::string> work_;
-    // The texts are written in order on a thread of their own, while the
-    // reading goes on.
+    // The texts are written on threads of their own while the reading goes
+    // on: in order, or, to a file that takes positions, at their places.
+    PositionalOutput* positional_;
+    qint64 position_ = 0;
     OrderedWork<bool> writes_;
     std::atomic<bool> writeFailed_{false};
     std::size_t rowsPerBatch_;

@@ -1,13 +1,17 @@
 #include "platform/OutputFile.h"
 
+#include "platform/PositionalOutput.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -20,13 +24,35 @@ constexpr qint64 kWritebackStep = qint64{8} << 20;
 
 // Hands every byte on to `target`, a short write followed by another for the
 // rest: the device's error then says why the bytes did not fit (a full disk).
-// With `early`, the bytes of a file start on their way to the disk while the
-// rest is written, so that the sync before the commit waits for less.
-class WholeWrites : public QIODevice {
+// With `file` (a regular file written from its start), the bytes start on
+// their way to the disk while the rest is written, so that the sync before
+// the commit waits for less, and WriteAt() writes at given places.
+class WholeWrites : public QIODevice, public PositionalOutput {
 public:
-    WholeWrites(QFileDevice& target, bool early) : target_(target), early_(early) {
+    WholeWrites(QFileDevice& target, bool file) : target_(target), file_(file) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
+
+    bool TakesPositions() const override { return file_; }
+    bool WriteAt(const char* data, qint64 size, qint64 offset) override {
+        qint64 done = 0;
+        while (done < size) {
+            const ssize_t n = ::pwrite(target_.handle(), data + done,
+                                       static_cast<std::size_t>(size - done), offset + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error_ = n < 0 ? errno : ENOSPC;
+                return false;
+            }
+            done += n;
+        }
+        // Only a start: a failure shows in the sync.
+        ::sync_file_range(target_.handle(), offset, size, SYNC_FILE_RANGE_WRITE);
+        return true;
+    }
+    // Why WriteAt() failed; 0 when it did not.
+    int Error() const { return error_; }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -39,8 +65,7 @@ protected:
             done += written;
         }
         written_ += done;
-        if (early_ && written_ - started_ >= kWritebackStep) {
-            // Only a start: a failure shows in the sync.
+        if (file_ && written_ - started_ >= kWritebackStep) {
             ::sync_file_range(target_.handle(), started_, written_ - started_,
                               SYNC_FILE_RANGE_WRITE);
             started_ = written_;
@@ -50,28 +75,36 @@ protected:
 
 private:
     QFileDevice& target_;
-    bool early_;
+    bool file_;
     qint64 written_ = 0;
     qint64 started_ = 0;
+    std::atomic<int> error_{0};
 };
 
-bool WriteWhole(QFileDevice& device, const std::function<bool(QIODevice&)>& write,
-                bool early = false) {
-    WholeWrites whole(device, early);
-    return write(whole) && device.error() == QFileDevice::NoError;
+// Why writing `device` failed.
+QString ReasonOf(const QFileDevice& device, const WholeWrites& whole) {
+    if (device.error() != QFileDevice::NoError)
+        return device.errorString();
+    if (whole.Error() != 0)
+        return QString::fromLocal8Bit(std::strerror(whole.Error()));
+    return QStringLiteral("incomplete write");
 }
 
-QString ReasonOf(const QFileDevice& device) {
-    return device.error() != QFileDevice::NoError ? device.errorString()
-                                                  : QStringLiteral("incomplete write");
+// Writes `device` with `write`; the reason when it failed.
+std::optional<QString> WriteWhole(QFileDevice& device, const std::function<bool(QIODevice&)>& write,
+                                  bool file = false) {
+    WholeWrites whole(device, file);
+    if (write(whole) && device.error() == QFileDevice::NoError && whole.Error() == 0)
+        return std::nullopt;
+    return ReasonOf(device, whole);
 }
 
 OutputFailure WriteDirectly(const QString& path, const std::function<bool(QIODevice&)>& write) {
     QFile plain(path);
     if (!plain.open(kMode))
         return {OutputFailure::Stage::Open, plain.errorString()};
-    if (!WriteWhole(plain, write))
-        return {OutputFailure::Stage::Write, ReasonOf(plain)};
+    if (const auto reason = WriteWhole(plain, write))
+        return {OutputFailure::Stage::Write, *reason};
     return {};
 }
 
@@ -84,10 +117,9 @@ OutputFailure WriteOutputFile(const QString& path, const std::function<bool(QIOD
     QSaveFile saved(info.exists() ? info.canonicalFilePath() : path);
     if (!saved.open(kMode))
         return {OutputFailure::Stage::Open, saved.errorString()};
-    if (!WriteWhole(saved, write, true)) {
-        const QString reason = ReasonOf(saved);
+    if (const auto reason = WriteWhole(saved, write, true)) {
         saved.cancelWriting();
-        return {OutputFailure::Stage::Write, reason};
+        return {OutputFailure::Stage::Write, *reason};
     }
     if (::fsync(saved.handle()) != 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));

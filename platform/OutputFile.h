@@ -21,5 +21,6 @@ struct OutputFailure {
 // included) leaves no half file and an older one stays as it was; a symbolic
 // link keeps pointing at it. Anything else (a FIFO, a terminal, a device) is
 // written directly: putting a file in its place would replace it. `write`
-// answers false when it could not write all of its output.
+// answers false when it could not write all of its output. The device handed
+// to `write` is a PositionalOutput too, which takes positions for a file.
 OutputFailure WriteOutputFile(const QString& path, const std::function<bool(QIODevice&)>& write);

@@ -255,47 +255,53 @@ void LogRun::AppendRowTime(const LogRows& rows, std::int64_t row, std::int64_t l
     ++samples_;
 }
 
-// Rows `from` on, whose lines follow the last one taken, at once when their
-// times are whole seconds a steady step apart, so that each is what
-// AppendRowTime() would make of it: with the times counted (TimeStore::Counted,
-// which then stays), a step of the period; keeping no samples, any step.
-// The rows taken.
-std::int64_t LogRun::AppendSteadyTimes(const LogRows& rows, std::int64_t from, LogRowTimes* times) {
-    const std::int64_t count = rows.count - from;
+// The times of rows `from` .. `from` + `count` - 1, whose lines follow the
+// last one taken, when they are whole seconds a steady step apart that each
+// row would get from AppendRowTime() too: with the times counted
+// (TimeStore::Counted, which then stays), a step of the period; keeping no
+// samples, any step.
+bool LogRun::SteadyTimes(const LogRows& rows, std::int64_t from, std::int64_t count,
+                         SteadyStep& steady) const {
     // Whole numbers below this are sums and differences of doubles exactly.
     constexpr double kExact = 4503599627370496.0;  // 2^52
     const auto whole = [](double v) { return std::trunc(v) == v && std::fabs(v) < kExact; };
     if (count <= 0 || lastLine_ < 0)
-        return 0;
-    double first = lastTime_ + period_;
-    double step = period_;
-    double base = 0.0;
+        return false;
+    steady = {lastTime_ + period_, static_cast<double>(period_), 0.0};
     if (timeField_ >= 0) {
         const LogFieldShape& shape = rows.shapes[timeField_];
-        base = timeBases_.back().base;
-        if (!shape.stepped || !whole(base))
-            return 0;
-        first = rows.Exact(timeField_, from) - base;
-        step = shape.step;
+        steady.base = timeBases_.back().base;
+        if (!shape.stepped || !whole(steady.base))
+            return false;
+        steady.first = rows.Exact(timeField_, from) - steady.base;
+        steady.step = shape.step;
     }
-    const double last = first + static_cast<double>(count - 1) * step;
-    if (!whole(first) || !whole(step) || !whole(last) || !whole(lastTime_) || step < 0.0 ||
-        first < lastTime_)
+    const double last = steady.first + static_cast<double>(count - 1) * steady.step;
+    if (!whole(steady.first) || !whole(steady.step) || !whole(last) || !whole(lastTime_) ||
+        steady.step < 0.0 || steady.first < lastTime_)
+        return false;
+    return keep_ != Keep::Samples || (timeStore_ == TimeStore::Counted && steady.step == period_ &&
+                                      steady.first == static_cast<double>(samples_) * period_);
+}
+
+// Rows `from` on at once, when SteadyTimes() gives their times. The rows taken.
+std::int64_t LogRun::AppendSteadyTimes(const LogRows& rows, std::int64_t from, LogRowTimes* times) {
+    const std::int64_t count = rows.count - from;
+    SteadyStep steady;
+    if (!SteadyTimes(rows, from, count, steady))
         return 0;
-    if (keep_ == Keep::Samples && (timeStore_ != TimeStore::Counted || step != period_ ||
-                                   first != static_cast<double>(samples_) * period_))
-        return 0;
+    const double last = steady.first + static_cast<double>(count - 1) * steady.step;
     if (timeField_ >= 0) {
         LogColumn& column = columns_[static_cast<std::size_t>(timeColumn_)];
-        column.min = std::min(column.min, first + base);
-        column.max = std::max(column.max, last + base);
+        column.min = std::min(column.min, steady.first + steady.base);
+        column.max = std::max(column.max, last + steady.base);
     }
     if (times) {
-        const double notLogged = std::numeric_limits<double>::quiet_NaN();
         for (std::int64_t i = 0; i < count; ++i) {
-            const double seconds = first + static_cast<double>(i) * step;
+            const double seconds = steady.first + static_cast<double>(i) * steady.step;
             times->seconds.push_back(seconds);
-            times->values.push_back(timeField_ >= 0 ? seconds + base : notLogged);
+            times->values.push_back(timeField_ >= 0 ? seconds + steady.base
+                                                    : static_cast<double>(kNotLogged));
         }
     }
     lastTime_ = last;

@@ -132,6 +132,13 @@ private:
     void AppendRowTimes(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times);
     void AppendRowTime(const LogRows& rows, std::int64_t row, std::int64_t lineInRun,
                        LogRowTimes* times);
+    struct SteadyStep {
+        double first = 0.0;  // seconds of the first row
+        double step = 0.0;
+        double base = 0.0;  // "Время" at time 0
+    };
+    bool SteadyTimes(const LogRows& rows, std::int64_t from, std::int64_t count,
+                     SteadyStep& steady) const;
     std::int64_t AppendSteadyTimes(const LogRows& rows, std::int64_t from, LogRowTimes* times);
     void AppendRowValues(const LogRows& rows);
     void StoreTime(double time);

@@ -15,10 +15,16 @@ void SetError(QString* error, const QString& text) {
     if (error)
         *error = text;
 }
+// The simulator speaks English only: its own words for a file of another kind.
+QString FailureText(const QString& path, const file_io::Failure& failure) {
+    return QStringLiteral("%1: %2").arg(
+        path, failure.error != 0 ? failure.reason : QStringLiteral("not a regular file"));
+}
+
 QString ReadFailureText(const QString& path, const file_io::Failure& failure) {
     if (failure.error == ENOENT)
         return QStringLiteral("%1: no such file").arg(path);
-    return QStringLiteral("%1: %2").arg(path, failure.reason);
+    return FailureText(path, failure);
 }
 }  // namespace
 
@@ -68,6 +74,6 @@ bool SimEepromFile::Save(const QString& path, std::span<const std::uint8_t> imag
 
     const file_io::Failure failure = file_io::ReplaceWhole(path, bytes);
     if (failure)
-        SetError(error, QStringLiteral("%1: %2").arg(path, failure.reason));
+        SetError(error, FailureText(path, failure));
     return !failure;
 }

@@ -36,6 +36,13 @@
     </message>
 </context>
 <context>
+    <name>file_io</name>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source> [демо]</source>

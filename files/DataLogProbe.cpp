@@ -57,9 +57,8 @@ QString NoStartLineText(const QString& path) {
 }
 
 QString CannotOpenText(const QString& path, int openError) {
-    const QString reason = openError != 0
-                               ? file_io::ErrorText(openError)
-                               : QCoreApplication::translate("DataLogReader", "не обычный файл");
+    const QString reason =
+        openError != 0 ? file_io::ErrorText(openError) : file_io::NotRegularText();
     return QCoreApplication::translate("DataLogReader", "%1: не удаётся открыть: %2")
         .arg(path, reason);
 }

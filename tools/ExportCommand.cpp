@@ -61,10 +61,7 @@ int WriteToFile(const StoredView& stored, const DataLogContents& first, const QS
         console::Err(problem);
         return kFailed;
     }
-    const QString words = failed.stage == file_io::Failure::Stage::Open
-                              ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
-                              : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
-    console::Complain(path, words.arg(failed.reason));
+    console::ComplainOfOutput(path, failed);
     return kFailed;
 }
 

@@ -137,11 +137,7 @@ int RunPlot(const CtlArguments& a) {
     const file_io::Failure failed = file_io::WriteOutput(
         a.pngFile, [&png](QIODevice& out) { return out.write(png) == png.size(); });
     if (failed) {
-        const QString words =
-            failed.stage == file_io::Failure::Stage::Open
-                ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
-                : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
-        console::Complain(a.pngFile, words.arg(failed.reason));
+        console::ComplainOfOutput(a.pngFile, failed);
         return kFailed;
     }
     return kOk;

@@ -14,13 +14,6 @@
 #include <cerrno>
 
 namespace settings_record_file_reason {
-namespace {
-
-QString NotARegularFile() {
-    return QCoreApplication::translate("korvelctl", "не обычный файл");
-}
-
-}  // namespace
 
 QString OfLoad(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
@@ -28,7 +21,7 @@ QString OfLoad(const QString& path) {
     if (::stat(native.constData(), &st) != 0)
         return file_io::ErrorText(errno);
     if (!S_ISREG(st.st_mode))
-        return NotARegularFile();
+        return file_io::NotRegularText();
     if (::access(native.constData(), R_OK) != 0)
         return file_io::ErrorText(errno);
     if (st.st_size < static_cast<off_t>(kBlockSettingsRecordSize))
@@ -43,7 +36,7 @@ QString OfSave(const QString& path) {
     struct stat st {};
     if (::stat(native.constData(), &st) == 0) {
         if (!S_ISREG(st.st_mode))
-            return NotARegularFile();
+            return file_io::NotRegularText();
         return ::access(native.constData(), W_OK) != 0 ? file_io::ErrorText(errno) : QString();
     }
     if (errno != ENOENT)

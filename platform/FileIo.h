@@ -50,6 +50,7 @@ int Sync(int fd);
 
 // Whether `path` is a regular file this process may open for reading.
 bool CanRead(const QString& path);
+
 // Where a file could not be read or written, in the operator's words.
 struct Failure {
     enum class Stage { None, Open, Read, Write };

@@ -10,7 +10,7 @@
 #include "logplot/LogGraphs.h"
 #include "logplot/LogLoader.h"
 #include "logplot/LogPicture.h"
-#include "platform/OutputFile.h"
+#include "platform/FileIo.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -92,7 +92,7 @@ void BM_ExportCsv(benchmark::State& state) {
         }
         const DataLogContents contents = first.TakeContents();
         QString error;
-        const OutputFailure failed = WriteOutputFile(csvPath, [&](QIODevice& out) {
+        const file_io::Failure failed = file_io::WriteOutput(csvPath, [&](QIODevice& out) {
             DataLogReader again(table);
             return LogCsvWriter::Export(again, contents, out, error) ==
                    LogCsvWriter::Result::Written;
@@ -145,8 +145,8 @@ void BM_PlotLog(benchmark::State& state) {
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "PNG");
-        if (WriteOutputFile(pngPath,
-                            [&png](QIODevice& out) { return out.write(png) == png.size(); })) {
+        if (file_io::WriteOutput(pngPath,
+                                 [&png](QIODevice& out) { return out.write(png) == png.size(); })) {
             state.SkipWithError("cannot write the picture");
             return;
         }

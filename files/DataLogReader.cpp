@@ -8,7 +8,7 @@
 #include "files/LogNumber.h"
 #include "model/ChunkedValues.h"
 #include "platform/Cp1251.h"
-#include "platform/RegularFile.h"
+#include "platform/FileIo.h"
 
 #include <QCoreApplication>
 
@@ -445,10 +445,7 @@ Outcome ReadInTurn(int fd, std::size_t blockSize, std::int64_t limit, LineSplitt
                                      ? blockSize
                                      : static_cast<std::size_t>(std::min<std::int64_t>(
                                            static_cast<std::int64_t>(blockSize), limit - done));
-        ssize_t n;
-        do {
-            n = ::read(fd, block.data(), want);
-        } while (n < 0 && errno == EINTR);
+        const std::int64_t n = file_io::ReadUpTo(fd, block.data(), want);
         if (n < 0) {
             error = errno;
             return Outcome::ReadFailed;
@@ -520,7 +517,7 @@ bool DataLogReader::Read(const QString& path) {
     failure_ = Failure::None;
     error_.clear();
 
-    const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
+    const file_io::RegularFile file = file_io::OpenRegular(path, O_RDONLY);
     if (file.fd < 0)
         return Fail(Failure::CannotOpen, data_log_probe::CannotOpenText(path, file.openError));
     const int fd = file.fd;

@@ -3,30 +3,13 @@
 #include "files/LogLineRules.h"
 #include "files/LogNumber.h"
 #include "model/ChunkedValues.h"
-
-#include <unistd.h>
+#include "platform/FileIo.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 
 namespace {
-
-// Reads up to `size` bytes at `offset`; the count read, or -1 with errno.
-ssize_t ReadAt(int fd, char* data, std::size_t size, std::int64_t offset) {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::pread(fd, data + got, size - got, static_cast<off_t>(offset) + got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
-}
 
 // One field of the pending lines into `out`, and its shape.
 LogFieldShape TakeField(LogBlock& block, std::size_t count, std::size_t fields, std::size_t field,
@@ -233,7 +216,7 @@ void ReadLogBlock(int fd, std::int64_t offset, std::size_t size, bool forColumns
         block.bytes.reset(new char[size]);
         block.capacity = size;
     }
-    const ssize_t got = ReadAt(fd, block.bytes.get(), size, offset);
+    const std::int64_t got = file_io::ReadUpTo(fd, block.bytes.get(), size, offset);
     if (got < 0) {
         block.error = errno;
         return;

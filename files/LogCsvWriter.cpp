@@ -208,7 +208,7 @@ LogCsvWriter::Result LogCsvWriter::Export(DataLogReader& reader, const DataLogCo
 bool LogCsvWriter::WriteHeader() {
     const QByteArray header = log_csv::HeaderRow(names_);
     failed_ = out_.write(header) != header.size();
-    position_ = header.size();
+    position_ = out_.pos();
     return !failed_;
 }
 

@@ -83,6 +83,20 @@ QStringList HeaderNames(std::string_view line) {
     return names;
 }
 
+// What the runs keep for `sink` (see DataLogReader::SetSampleSink).
+LogRun::Keep KeepOf(const LogSampleSink* sink) {
+    if (!sink)
+        return LogRun::Keep::Samples;
+    return sink->WantsValues() ? LogRun::Keep::Last : LogRun::Keep::Count;
+}
+
+// What the blocks are read for, to go with KeepOf(sink).
+LogBlock::Use UseOf(const LogSampleSink* sink) {
+    if (!sink)
+        return LogBlock::Use::Columns;
+    return sink->WantsValues() ? LogBlock::Use::Values : LogBlock::Use::Count;
+}
+
 // Turns the lines of a data log into runs, one line at a time.
 class LogParser {
 public:
@@ -176,7 +190,7 @@ bool LogParser::TakeRows(const LogRows& rows) {
 
 void LogParser::BeginRun(const QDateTime& start, std::int64_t line) {
     EndRun();
-    run_.emplace(start, line, period_, sink_ ? LogRun::Keep::Last : LogRun::Keep::Samples);
+    run_.emplace(start, line, period_, KeepOf(sink_));
     state_ = State::Header;
     lineInRun_ = 0;
 }
@@ -392,10 +406,10 @@ private:
     std::vector<LogBlock> spare_;
 };
 
-LogBlock ReadBlock(int fd, std::int64_t offset, std::size_t size, bool forColumns,
+LogBlock ReadBlock(int fd, std::int64_t offset, std::size_t size, LogBlock::Use use,
                    SpareBlocks& spare) {
     LogBlock block = spare.Get();
-    ReadLogBlock(fd, offset, size, forColumns, block);
+    ReadLogBlock(fd, offset, size, use, block);
     return block;
 }
 
@@ -462,8 +476,8 @@ Outcome ReadInTurn(int fd, std::size_t blockSize, std::int64_t limit, LineSplitt
 }
 
 // The first `total` bytes in blocks read and split by workers, taken in order.
-Outcome ReadInParallel(int fd, std::int64_t total, const DataLogReader::Plan& plan, bool forColumns,
-                       LineSplitter& lines, const Report& report, int& error) {
+Outcome ReadInParallel(int fd, std::int64_t total, const DataLogReader::Plan& plan,
+                       LogBlock::Use use, LineSplitter& lines, const Report& report, int& error) {
     SpareBlocks spare;  // outlives the workers
     OrderedWork<LogBlock> work(plan.threads);
     // Enough blocks in hand to keep every worker busy while the lines of
@@ -474,9 +488,8 @@ Outcome ReadInParallel(int fd, std::int64_t total, const DataLogReader::Plan& pl
         while (next < total && work.Pending() < inHand) {
             const std::size_t size = static_cast<std::size_t>(
                 std::min<std::int64_t>(static_cast<std::int64_t>(plan.blockSize), total - next));
-            work.Add([fd, next, size, forColumns, &spare] {
-                return ReadBlock(fd, next, size, forColumns, spare);
-            });
+            work.Add(
+                [fd, next, size, use, &spare] { return ReadBlock(fd, next, size, use, spare); });
             next += static_cast<std::int64_t>(size);
         }
     };
@@ -543,9 +556,10 @@ bool DataLogReader::Read(const QString& path) {
         done = bytes;
         return !progress_ || progress_(bytes, std::max(size, bytes));
     };
-    const Outcome outcome = total >= plan_.parallelFrom
-                                ? ReadInParallel(fd, total, plan_, !sink_, lines, report, error)
-                                : ReadInTurn(fd, plan_.blockSize, limit_, lines, report, error);
+    const Outcome outcome =
+        total >= plan_.parallelFrom
+            ? ReadInParallel(fd, total, plan_, UseOf(sink_), lines, report, error)
+            : ReadInTurn(fd, plan_.blockSize, limit_, lines, report, error);
     SpareChunks<float>::Instance().Release();
     switch (outcome) {
         case Outcome::Done:

@@ -18,6 +18,12 @@ struct LogBlock {
     // Longer lines are no lines of a data log; they are skipped without being kept.
     static constexpr std::size_t kMaxLineLength = 64 * 1024;
 
+    // What the numbers are read for: to be kept in a run's columns (as many
+    // chunks for them are made ahead, see SpareChunks), to be handed on, or
+    // only to be counted (the stretches hold no values then, and of their
+    // shapes only `fits`).
+    enum class Use { Columns, Values, Count };
+
     // The most lines of a stretch: a longer run of them makes several, so
     // that the numbers of one while it is read take little memory.
     static constexpr std::size_t kMaxStretch = 4096;
@@ -69,6 +75,5 @@ inline constexpr std::size_t kMaxLogFields = 64;
 int ParseLogNumbers(std::string_view line, double* values);
 
 // Reads up to `size` bytes at `offset` of `fd` into `block` and parses them.
-// With `forColumns`, the values are to be kept in runs: as many chunks for
-// them are made ahead (SpareChunks).
-void ReadLogBlock(int fd, std::int64_t offset, std::size_t size, bool forColumns, LogBlock& block);
+void ReadLogBlock(int fd, std::int64_t offset, std::size_t size, LogBlock::Use use,
+                  LogBlock& block);

@@ -204,7 +204,14 @@ double LogRun::AppendSample(const double* values, std::int64_t lineInRun) {
 }
 
 bool LogRun::AppendRows(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times) {
-    if (rows.fields != HeaderFields() || (timeField_ >= 0 && !rows.HasExact(timeField_)))
+    if (rows.fields != HeaderFields())
+        return false;
+    if (keep_ == Keep::Count) {
+        samples_ += rows.count;
+        lastLine_ = lineInRun + rows.count - 1;
+        return true;
+    }
+    if (timeField_ >= 0 && !rows.HasExact(timeField_))
         return false;
     if (times) {
         times->seconds.clear();

@@ -41,14 +41,16 @@ struct LogSegment {
 //
 // A run built without keeping its samples (Keep::Last) counts them and keeps
 // its columns, segments and ranges, but only the last sample's values
-// (LastValue()); Time() and Value() are then not to be asked.
+// (LastValue()); Time() and Value() are then not to be asked. One that only
+// counts them (Keep::Count) keeps its columns and segments, and its ranges,
+// times and last values are not to be asked either.
 class LogRun {
 public:
     // More columns than any table can log, with room for renamed ones; a
     // header that would bring the run past it is not taken.
     static constexpr std::size_t kMaxColumns = 64;
 
-    enum class Keep { Samples, Last };
+    enum class Keep { Samples, Last, Count };
 
     LogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds,
            Keep keep = Keep::Samples);
@@ -105,7 +107,8 @@ public:
     // for lines that follow one another from `lineInRun` on; with `times`
     // their times go there too. False, and nothing taken, when they have
     // another number of fields than the header, or their "Время" is not
-    // there as read (LogRows::HasExact).
+    // there as read (LogRows::HasExact; for Keep::Count, any rows that fit
+    // the header are counted).
     bool AppendRows(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times);
     // The current header's field that column `column` is read from; -1 for none.
     int FieldOfColumn(int column) const { return columnFields_[static_cast<std::size_t>(column)]; }

@@ -19,16 +19,20 @@ public:
     // LogRun::FieldOfColumn), with their `times`.
     virtual void TakeSamples(std::size_t runIndex, const LogRun& run, const LogRows& rows,
                              const LogRowTimes& times) = 0;
+    // False when only the samples' number is wanted: the runs then only count
+    // them (LogRun::Keep::Count), and rows come without values or times.
+    virtual bool WantsValues() const { return true; }
 };
 
 // Takes the samples and keeps nothing but their number: for a reading that
-// needs only the runs' columns, counts and ranges.
+// needs only the runs' columns, their counts and the lines skipped.
 class DroppedSamples final : public LogSampleSink {
 public:
     void TakeSample(std::size_t, const LogRun&, double) override { ++count_; }
     void TakeSamples(std::size_t, const LogRun&, const LogRows& rows, const LogRowTimes&) override {
         count_ += static_cast<std::size_t>(rows.count);
     }
+    bool WantsValues() const override { return false; }
     std::size_t Count() const { return count_; }
 
 private:

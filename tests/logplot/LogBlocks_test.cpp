@@ -269,7 +269,8 @@ TEST_F(LogBlocksTest, StretchesOfDataLinesAreTakenAsLineByLine) {
         Time time;  // the line's "Время" field and tab; empty for none
     } cases[] = {
         {"by the period", TIME_NAME "	" TANK_NAME, [&](int i) { return number(i) + "	"; }},
-        {"by two periods", TIME_NAME "	" TANK_NAME, [&](int i) { return number(2 * i) + "	"; }},
+        {"by two periods", TIME_NAME "	" TANK_NAME,
+         [&](int i) { return number(2 * i) + "	"; }},
         // From where a stretch of lines begins (4096 lines make one).
         {"by the period, then by two", TIME_NAME "\t" TANK_NAME,
          [&](int i) { return number(i < 4096 ? i : 2 * i - 4096) + "\t"; }},
@@ -279,11 +280,25 @@ TEST_F(LogBlocksTest, StretchesOfDataLinesAreTakenAsLineByLine) {
          [&](int i) { return number(i + (i / 1000) * 17) + "	"; }},
         {"going back", TIME_NAME "	" TANK_NAME,
          [&](int i) { return number(i % 3000) + "	"; }},
-        {"standing", TIME_NAME "	" TANK_NAME, [&](int i) { return number(i / 10) + "	"; }},
+        {"standing", TIME_NAME "	" TANK_NAME,
+         [&](int i) { return number(i / 10) + "	"; }},
         {"in halves", TIME_NAME "	" TANK_NAME,
          [&](int i) { return QByteArray::number(i * 0.5) + "	"; }},
         {"with one no counter reaches", TIME_NAME "	" TANK_NAME,
          [&](int i) { return number(i == 5000 ? 2147483647.0 : i) + "	"; }},
+        {"now and then at the counter's ends", TIME_NAME "\t" TANK_NAME,
+         [&](int i) {
+             const char* const edges[] = {"-0",
+                                          "-0.00",
+                                          "2147483646",
+                                          "2147483647",
+                                          "2147483646.99999",
+                                          "2147483647.00001",
+                                          "0.0000001",
+                                          "-0.5",
+                                          "00002147483648"};
+             return (i % 1000 == 999 ? QByteArray(edges[(i / 1000) % 9]) : number(i)) + "\t";
+         }},
         {"without", TANK_NAME, [](int) { return QByteArray(); }},
     };
     for (const auto& c : cases) {

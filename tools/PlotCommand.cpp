@@ -4,10 +4,10 @@
 #include "graph/LogLoader.h"
 #include "graph/LogPicture.h"
 #include "graph/OverlayModel.h"
-#include "platform/OutputFile.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
+#include "tools/OutputBytes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -134,15 +134,7 @@ int RunPlot(const CtlArguments& a) {
             QStringLiteral("Error write %1: the picture could not be encoded").arg(a.pngFile));
         return kFailed;
     }
-    const OutputFailure failed =
-        WriteOutputFile(a.pngFile, [&png](QIODevice& out) { return out.write(png) == png.size(); });
-    if (failed) {
-        const QString words =
-            failed.stage == OutputFailure::Stage::Open
-                ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
-                : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
-        console::Complain(a.pngFile, words.arg(failed.reason));
+    if (!WriteOutputBytes(a.pngFile, png))
         return kFailed;
-    }
     return kOk;
 }

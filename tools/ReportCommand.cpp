@@ -1,0 +1,141 @@
+#include "tools/ReportCommand.h"
+
+#include "graph/LogLoader.h"
+#include "report/ReportHtml.h"
+#include "report/ReportPdf.h"
+#include "report/RunReport.h"
+#include "report/SeasonOutput.h"
+#include "report/SeasonTable.h"
+#include "tools/ConsoleText.h"
+#include "tools/CtlArguments.h"
+#include "tools/LogInput.h"
+#include "tools/OutputBytes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr qint64 kQuietMs = 1000;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("korvelctl", text);
+}
+
+// The run --run asks for, its traces made when it is not the one shown.
+bool ChooseRun(const CtlArguments& a, LogLoader::Result& log) {
+    if (!a.runNumber || *a.runNumber - 1 == log.run)
+        return true;
+    const int runs = static_cast<int>(log.contents->runs.size());
+    if (*a.runNumber > runs) {
+        console::Complain(a.file, QCoreApplication::translate(
+                                      "korvelctl", "в журнале нет записи %1: записей в нём %2")
+                                      .arg(*a.runNumber)
+                                      .arg(runs));
+        return false;
+    }
+    log.run = *a.runNumber - 1;
+    log.traces = std::make_unique<LogTraces>(log.contents->runs[static_cast<std::size_t>(log.run)]);
+    return true;
+}
+
+bool AddComments(const CtlArguments& a, RunReport::Sources& sources) {
+    if (a.commentsFile.isEmpty())
+        return true;
+    QString error;
+    if (comment_entries::Read(a.commentsFile, sources.comments, error))
+        return true;
+    console::Err(error);
+    return false;
+}
+
+bool AddReference(const CtlArguments& a, const StoredView& stored, RunReport::Sources& sources) {
+    if (a.referenceFile.isEmpty())
+        return true;
+    LogLoader::Result reference = LogLoader::Load(a.referenceFile, stored.table, stored.period);
+    if (!reference.ok) {
+        console::Err(reference.error);
+        return false;
+    }
+    ReportSkippedLines(*reference.contents);
+    sources.reference = {std::move(reference.contents), reference.run, a.referenceFile};
+    return true;
+}
+
+int WriteRunReport(const CtlArguments& a, const RunReport& report) {
+    const QByteArray bytes = a.pdfFile.isEmpty()
+                                 ? report_html::Of(report, report_html::Flavour::Browser).toUtf8()
+                                 : report_pdf::Of(report);
+    return WriteOutputBytes(a.pdfFile.isEmpty() ? a.htmlFile : a.pdfFile, bytes) ? kOk : kFailed;
+}
+
+int RunOfLog(const CtlArguments& a) {
+    if (!a.csvFile.isEmpty()) {
+        console::Complain(a.file, Tr("--csv пишет таблицу папки; для журнала — --pdf или --html"));
+        return kFailed;
+    }
+    const StoredView stored = StoredView::Read();
+    LogLoader::Result log = LogLoader::Load(a.file, stored.table, stored.period);
+    if (!log.ok) {
+        console::Err(log.error);
+        return kFailed;
+    }
+    ReportSkippedLines(*log.contents);
+    if (!ChooseRun(a, log))
+        return kFailed;
+    RunReport::Sources sources;
+    sources.path = a.file;
+    sources.run = &log.contents->runs[static_cast<std::size_t>(log.run)];
+    sources.runIndex = log.run;
+    sources.runCount = static_cast<int>(log.contents->runs.size());
+    sources.traces = log.traces.get();
+    sources.params = &stored.table;
+    sources.graphs = &stored.graphs;
+    sources.colours = &stored.colours;
+    if (!AddComments(a, sources) || !AddReference(a, stored, sources))
+        return kFailed;
+    return WriteRunReport(a, RunReport::Build(std::move(sources)));
+}
+
+// Tells the logs read once the reading has taken longer than a second.
+season_table::Progress SeasonProgress(const QString& folder) {
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return [clock, folder](int done, int total) {
+        if (clock->elapsed() < kQuietMs || (done < total && done % 10 != 0))
+            return;
+        console::Err(QCoreApplication::translate("korvelctl", "%1: прочитано журналов: %2 из %3")
+                         .arg(folder)
+                         .arg(done)
+                         .arg(total));
+    };
+}
+
+int RunOfFolder(const CtlArguments& a) {
+    if (!a.pdfFile.isEmpty() || a.runNumber || !a.commentsFile.isEmpty() ||
+        !a.referenceFile.isEmpty()) {
+        console::Complain(a.file, Tr("для папки — только --csv или --html: таблица её прогонов"));
+        return kFailed;
+    }
+    const StoredView stored = StoredView::Read();
+    const Season season =
+        season_table::Read(a.file, stored.table, stored.period, SeasonProgress(a.file));
+    for (const SeasonFailure& failure : season.failures)
+        console::Warn(QDir(a.file).filePath(failure.file), failure.reason);
+    const QByteArray bytes = a.csvFile.isEmpty()
+                                 ? season_output::Html(season, stored.table, a.file).toUtf8()
+                                 : season_output::Csv(season, stored.table);
+    return WriteOutputBytes(a.csvFile.isEmpty() ? a.htmlFile : a.csvFile, bytes) ? kOk : kFailed;
+}
+
+}  // namespace
+
+int RunReportCommand(const CtlArguments& a) {
+    return QFileInfo(a.file).isDir() ? RunOfFolder(a) : RunOfLog(a);
+}

@@ -13,10 +13,6 @@ namespace {
 
 using report_text::Html;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("RunReport", text);
-}
-
 const char kBrowserStyle[] = R"(
 @page { size: A4; margin: 12mm; }
 body { font-family: "DejaVu Sans", sans-serif; font-size: 9pt; color: #000; margin: 0 auto;
@@ -56,17 +52,28 @@ QString Fact(const QString& name, const QString& value) {
 
 QString Title(const RunReport& r) {
     QString facts;
-    facts += Fact(Tr("Журнал данных"), Html(QFileInfo(r.path).absoluteFilePath()));
+    facts += Fact(QCoreApplication::translate("RunReport", "Журнал данных"),
+                  Html(QFileInfo(r.path).absoluteFilePath()));
     if (r.runCount > 1)
-        facts += Fact(Tr("Запись"), Tr("%1 из %2").arg(r.runIndex + 1).arg(r.runCount));
-    facts += Fact(Tr("Начало"), report_text::WallTime(r.start));
-    facts += Fact(Tr("Окончание"), r.stop.isValid() ? report_text::WallTime(r.stop)
-                                                    : Html(Tr("без строки окончания записи")));
-    facts += Fact(Tr("Длительность"), report_text::Duration(r.durationSeconds));
-    facts += Fact(Tr("Отсчётов"), QString::number(r.samples));
+        facts += Fact(QCoreApplication::translate("RunReport", "Запись"),
+                      QCoreApplication::translate("RunReport", "%1 из %2")
+                          .arg(r.runIndex + 1)
+                          .arg(r.runCount));
+    facts +=
+        Fact(QCoreApplication::translate("RunReport", "Начало"), report_text::WallTime(r.start));
+    facts +=
+        Fact(QCoreApplication::translate("RunReport", "Окончание"),
+             r.stop.isValid()
+                 ? report_text::WallTime(r.stop)
+                 : Html(QCoreApplication::translate("RunReport", "без строки окончания записи")));
+    facts += Fact(QCoreApplication::translate("RunReport", "Длительность"),
+                  report_text::Duration(r.durationSeconds));
+    facts += Fact(QCoreApplication::translate("RunReport", "Отсчётов"), QString::number(r.samples));
     if (!r.referencePath.isEmpty())
-        facts += Fact(Tr("Эталон"), Html(QFileInfo(r.referencePath).absoluteFilePath()));
-    return QStringLiteral("<h1>%1</h1><table>%2</table>").arg(Html(Tr("Отчёт о прогоне")), facts);
+        facts += Fact(QCoreApplication::translate("RunReport", "Эталон"),
+                      Html(QFileInfo(r.referencePath).absoluteFilePath()));
+    return QStringLiteral("<h1>%1</h1><table>%2</table>")
+        .arg(Html(QCoreApplication::translate("RunReport", "Отчёт о прогоне")), facts);
 }
 
 QString PngDataUri(const QImage& picture) {
@@ -80,10 +87,12 @@ QString PngDataUri(const QImage& picture) {
 QString Picture(const RunReport& r, Flavour flavour) {
     if (r.picture.isNull())
         return QStringLiteral("<p>%1</p>")
-            .arg(Html(Tr("В записи меньше двух отсчётов: графика нет.")));
+            .arg(Html(QCoreApplication::translate("RunReport",
+                                                  "В записи меньше двух отсчётов: графика нет.")));
     if (flavour == Flavour::Browser)
         return QStringLiteral("<p><img class=\"graph\" alt=\"%1\" src=\"%2\"></p>")
-            .arg(Html(Tr("График прогона")), PngDataUri(r.picture));
+            .arg(Html(QCoreApplication::translate("RunReport", "График прогона")),
+                 PngDataUri(r.picture));
     return QStringLiteral("<p><img src=\"%1\" width=\"%2\"></p>")
         .arg(QLatin1String(kPictureName))
         .arg(kPrintPictureWidth);
@@ -100,18 +109,26 @@ QString CutRow(const RunCut& cut, int number) {
 }
 
 QString Cuts(const RunReport& r) {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(Html(Tr("Отметки (отборы)")));
+    QString html = QStringLiteral("<h2>%1</h2>")
+                       .arg(Html(QCoreApplication::translate("RunReport", "Отметки (отборы)")));
     if (r.cuts.empty())
-        return html + QStringLiteral("<p>%1</p>").arg(Html(Tr("Отметок в прогоне нет.")));
-    QStringList names{Tr("№"), Tr("Время"), Tr("От начала")};
-    names << r.temperatureNames << Tr("Фракция") << Tr("Текст");
+        return html +
+               QStringLiteral("<p>%1</p>")
+                   .arg(Html(QCoreApplication::translate("RunReport", "Отметок в прогоне нет.")));
+    QStringList names{QCoreApplication::translate("RunReport", "№"),
+                      QCoreApplication::translate("RunReport", "Время"),
+                      QCoreApplication::translate("RunReport", "От начала")};
+    names << r.temperatureNames << QCoreApplication::translate("RunReport", "Фракция")
+          << QCoreApplication::translate("RunReport", "Текст");
     QString rows = HeaderRow(names);
     for (std::size_t i = 0; i < r.cuts.size(); ++i)
         rows += CutRow(r.cuts[i], static_cast<int>(i) + 1);
     return html + DataTable(rows) +
            QStringLiteral("<p>%1</p>")
-               .arg(Html(Tr("Фракция — время от отметки до следующей, у последней — до "
-                            "конца записи.")));
+               .arg(Html(QCoreApplication::translate(
+                   "RunReport",
+                   "Фракция — время от отметки до следующей, у последней — до "
+                   "конца записи.")));
 }
 
 QString StatsRow(const ColumnStats& s) {
@@ -124,32 +141,48 @@ QString StatsRow(const ColumnStats& s) {
 }
 
 QString Stats(const RunReport& r) {
-    QString rows = HeaderRow({Tr("Параметр"), Tr("Первое"), Tr("Последнее"), Tr("Минимум"),
-                              Tr("когда"), Tr("Максимум"), Tr("когда"), Tr("Среднее")});
+    QString rows = HeaderRow({QCoreApplication::translate("RunReport", "Параметр"),
+                              QCoreApplication::translate("RunReport", "Первое"),
+                              QCoreApplication::translate("RunReport", "Последнее"),
+                              QCoreApplication::translate("RunReport", "Минимум"),
+                              QCoreApplication::translate("RunReport", "когда"),
+                              QCoreApplication::translate("RunReport", "Максимум"),
+                              QCoreApplication::translate("RunReport", "когда"),
+                              QCoreApplication::translate("RunReport", "Среднее")});
     for (const ColumnStats& s : r.stats)
         rows += StatsRow(s);
-    return QStringLiteral("<h2>%1</h2>").arg(Html(Tr("Параметры"))) + DataTable(rows) +
-           QStringLiteral("<p>%1</p>").arg(Html(Tr("«Когда» — время от начала прогона.")));
+    return QStringLiteral("<h2>%1</h2>")
+               .arg(Html(QCoreApplication::translate("RunReport", "Параметры"))) +
+           DataTable(rows) +
+           QStringLiteral("<p>%1</p>")
+               .arg(Html(
+                   QCoreApplication::translate("RunReport", "«Когда» — время от начала прогона.")));
 }
 
 QString HeatUp(const RunReport& r) {
     QString text;
     if (r.heatUpColumn.isEmpty())
-        text = Tr("температура колонны не записана");
+        text = QCoreApplication::translate("RunReport", "температура колонны не записана");
     else if (!r.heatUpSeconds)
-        text = Tr("температура колонны (%1) не установилась").arg(r.heatUpColumn);
+        text = QCoreApplication::translate("RunReport", "температура колонны (%1) не установилась")
+                   .arg(r.heatUpColumn);
     else
-        text = Tr("%1 до установления температуры колонны (%2)")
-                   .arg(report_text::Duration(*r.heatUpSeconds), r.heatUpColumn);
+        text =
+            QCoreApplication::translate("RunReport", "%1 до установления температуры колонны (%2)")
+                .arg(report_text::Duration(*r.heatUpSeconds), r.heatUpColumn);
     return QStringLiteral("<h2>%1</h2><p><b>%2</b></p><p>%3</p>")
-        .arg(Html(Tr("Разогрев")), Html(text),
-             Html(Tr("Время от начала, когда скорость изменения температуры колонны впервые "
-                     "держится ниже 0,1 °C/мин целую минуту (после подъёма на 5 °C).")));
+        .arg(Html(QCoreApplication::translate("RunReport", "Разогрев")), Html(text),
+             Html(QCoreApplication::translate(
+                 "RunReport",
+                 "Время от начала, когда скорость изменения температуры колонны впервые "
+                 "держится ниже 0,1 °C/мин целую минуту (после подъёма на 5 °C).")));
 }
 
 QString BreakRow(const RunBreak& b, const RunReport& r) {
     const bool restart = b.kind == RunBreak::Kind::Restart;
-    return QStringLiteral("<tr>") + Cell(Html(restart ? Tr("Сброс данных") : Tr("Пропуск"))) +
+    return QStringLiteral("<tr>") +
+           Cell(Html(restart ? QCoreApplication::translate("RunReport", "Сброс данных")
+                             : QCoreApplication::translate("RunReport", "Пропуск"))) +
            Cell(report_text::ClockTime(r.start.addMSecs(qint64(b.seconds * 1000)))) +
            Cell(report_text::Duration(b.seconds), true) +
            Cell(restart ? QString() : report_text::Duration(b.length), true) +
@@ -157,19 +190,27 @@ QString BreakRow(const RunBreak& b, const RunReport& r) {
 }
 
 QString Breaks(const RunReport& r) {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(Html(Tr("Сбросы данных и пропуски")));
+    QString html =
+        QStringLiteral("<h2>%1</h2>")
+            .arg(Html(QCoreApplication::translate("RunReport", "Сбросы данных и пропуски")));
     if (r.breaks.empty())
-        return html + QStringLiteral("<p>%1</p>").arg(Html(Tr("Нет.")));
-    QString rows = HeaderRow({Tr("Что"), Tr("Время"), Tr("От начала"), Tr("Длительность")});
+        return html + QStringLiteral("<p>%1</p>")
+                          .arg(Html(QCoreApplication::translate("RunReport", "Нет.")));
+    QString rows = HeaderRow({QCoreApplication::translate("RunReport", "Что"),
+                              QCoreApplication::translate("RunReport", "Время"),
+                              QCoreApplication::translate("RunReport", "От начала"),
+                              QCoreApplication::translate("RunReport", "Длительность")});
     for (const RunBreak& b : r.breaks)
         rows += BreakRow(b, r);
     return html + DataTable(rows);
 }
 
 QString Comments(const RunReport& r) {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(Html(Tr("Комментарии")));
+    QString html = QStringLiteral("<h2>%1</h2>")
+                       .arg(Html(QCoreApplication::translate("RunReport", "Комментарии")));
     if (r.comments.empty())
-        return html + QStringLiteral("<p>%1</p>").arg(Html(Tr("Нет.")));
+        return html + QStringLiteral("<p>%1</p>")
+                          .arg(Html(QCoreApplication::translate("RunReport", "Нет.")));
     QString rows;
     for (const CommentEntry& entry : r.comments)
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
@@ -188,9 +229,11 @@ QString Blank(const QString& name, Flavour flavour) {
 
 QString Blanks(Flavour flavour) {
     return QStringLiteral("<h2>%1</h2><table cellpadding=\"4\">%2%3%4%5</table>")
-        .arg(Html(Tr("Заполняется вручную")), Blank(Tr("Объём загрузки, л"), flavour),
-             Blank(Tr("Крепость загрузки, % об."), flavour), Blank(Tr("Оператор"), flavour),
-             Blank(Tr("Подпись"), flavour));
+        .arg(Html(QCoreApplication::translate("RunReport", "Заполняется вручную")),
+             Blank(QCoreApplication::translate("RunReport", "Объём загрузки, л"), flavour),
+             Blank(QCoreApplication::translate("RunReport", "Крепость загрузки, % об."), flavour),
+             Blank(QCoreApplication::translate("RunReport", "Оператор"), flavour),
+             Blank(QCoreApplication::translate("RunReport", "Подпись"), flavour));
 }
 
 }  // namespace
@@ -198,7 +241,8 @@ QString Blanks(Flavour flavour) {
 QString Of(const RunReport& report, Flavour flavour) {
     QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">");
     html += QStringLiteral("<title>%1 — %2</title>")
-                .arg(Html(Tr("Отчёт о прогоне")), Html(QFileInfo(report.path).fileName()));
+                .arg(Html(QCoreApplication::translate("RunReport", "Отчёт о прогоне")),
+                     Html(QFileInfo(report.path).fileName()));
     if (flavour == Flavour::Browser)
         html += QStringLiteral("<style>%1</style>").arg(QLatin1String(kBrowserStyle));
     html += QStringLiteral("</head><body>");

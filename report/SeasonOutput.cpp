@@ -16,21 +16,19 @@ namespace {
 constexpr int kTankTemperature = 1;
 constexpr int kColumnTemperature = 3;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("SeasonTable", text);
-}
-
 QStringList Header(const ParamTable& table) {
-    return {Tr("Файл"),
-            Tr("Запись"),
-            Tr("Начало"),
-            Tr("Длительность"),
-            Tr("Отсчётов"),
-            Tr("Отметки"),
-            Tr("Фракции"),
-            Tr("Макс. %1").arg(table.ShownName(kTankTemperature)),
-            Tr("Макс. %1").arg(table.ShownName(kColumnTemperature)),
-            Tr("Строка окончания")};
+    return {QCoreApplication::translate("SeasonTable", "Файл"),
+            QCoreApplication::translate("SeasonTable", "Запись"),
+            QCoreApplication::translate("SeasonTable", "Начало"),
+            QCoreApplication::translate("SeasonTable", "Длительность"),
+            QCoreApplication::translate("SeasonTable", "Отсчётов"),
+            QCoreApplication::translate("SeasonTable", "Отметки"),
+            QCoreApplication::translate("SeasonTable", "Фракции"),
+            QCoreApplication::translate("SeasonTable", "Макс. %1")
+                .arg(table.ShownName(kTankTemperature)),
+            QCoreApplication::translate("SeasonTable", "Макс. %1")
+                .arg(table.ShownName(kColumnTemperature)),
+            QCoreApplication::translate("SeasonTable", "Строка окончания")};
 }
 
 QString Marks(const SeasonRow& row) {
@@ -57,7 +55,8 @@ QStringList Fields(const SeasonRow& row) {
             Fractions(row),
             report_text::Number(row.maxTank),
             report_text::Number(row.maxColumn),
-            row.stopLine ? Tr("да") : Tr("нет")};
+            row.stopLine ? QCoreApplication::translate("SeasonTable", "да")
+                         : QCoreApplication::translate("SeasonTable", "нет")};
 }
 
 QByteArray CsvRow(const QStringList& fields) {
@@ -77,7 +76,9 @@ QString HtmlRow(const QStringList& fields, const char* cell) {
 QString Failures(const Season& season) {
     if (season.failures.empty())
         return {};
-    QString list = QStringLiteral("<h2>%1</h2><ul>").arg(report_text::Html(Tr("Не прочитаны")));
+    QString list =
+        QStringLiteral("<h2>%1</h2><ul>")
+            .arg(report_text::Html(QCoreApplication::translate("SeasonTable", "Не прочитаны")));
     for (const SeasonFailure& failure : season.failures)
         list += QStringLiteral("<li><b>%1</b>: %2</li>")
                     .arg(report_text::Html(failure.file), report_text::Html(failure.reason));
@@ -95,7 +96,8 @@ th { background: #eee; }
 }  // namespace
 
 QByteArray Csv(const Season& season, const ParamTable& table) {
-    QByteArray csv = CsvRow(Header(table) << Tr("Не прочитан"));
+    QByteArray csv =
+        CsvRow(Header(table) << QCoreApplication::translate("SeasonTable", "Не прочитан"));
     for (const SeasonRow& row : season.rows)
         csv += CsvRow(Fields(row) << QString());
     for (const SeasonFailure& failure : season.failures) {
@@ -107,8 +109,8 @@ QByteArray Csv(const Season& season, const ParamTable& table) {
 }
 
 QString Html(const Season& season, const ParamTable& table, const QString& folder) {
-    const QString title =
-        Tr("Прогоны в %1").arg(QDir::toNativeSeparators(QDir(folder).absolutePath()));
+    const QString title = QCoreApplication::translate("SeasonTable", "Прогоны в %1")
+                              .arg(QDir::toNativeSeparators(QDir(folder).absolutePath()));
     QString html = QStringLiteral(
                        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
                        "<title>%1</title><style>%2</style></head><body>\n")

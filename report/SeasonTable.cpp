@@ -59,8 +59,13 @@ std::vector<CommentMark> FolderMarks(const QDir& dir, Season& season) {
 void ReadLog(const QDir& dir, const QString& file, const ParamTable& table, int period,
              const std::vector<CommentMark>& marks, Season& season) {
     DataLogReader reader(table, period);
-    if (!reader.Read(dir.filePath(file))) {
-        season.failures.push_back({file, reader.LastError()});
+    const QString path = dir.filePath(file);
+    if (!reader.Read(path)) {
+        // The reader's words begin with the path, which the table gives apart.
+        QString reason = reader.LastError();
+        if (reason.startsWith(path + QStringLiteral(": ")))
+            reason.remove(0, path.size() + 2);
+        season.failures.push_back({file, reason});
         return;
     }
     const DataLogContents contents = reader.TakeContents();

@@ -1,6 +1,7 @@
 #include "tools/ReportCommand.h"
 
 #include "graph/LogLoader.h"
+#include "platform/CommandLine.h"
 #include "report/ReportHtml.h"
 #include "report/ReportPdf.h"
 #include "report/RunReport.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr qint64 kQuietMs = 1000;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("korvelctl", text);
-}
 
 // The run --run asks for, its traces made when it is not the one shown.
 bool ChooseRun(const CtlArguments& a, LogLoader::Result& log) {
@@ -77,8 +74,10 @@ int WriteRunReport(const CtlArguments& a, const RunReport& report) {
 
 int RunOfLog(const CtlArguments& a) {
     if (!a.csvFile.isEmpty()) {
-        console::Complain(a.file, Tr("--csv пишет таблицу папки; для журнала — --pdf или --html"));
-        return kFailed;
+        console::Complain(
+            a.file, QCoreApplication::translate(
+                        "korvelctl", "--csv пишет таблицу папки; для журнала — --pdf или --html"));
+        return CommandLine::kUsageErrorExit;
     }
     const StoredView stored = StoredView::Read();
     LogLoader::Result log = LogLoader::Load(a.file, stored.table, stored.period);
@@ -120,8 +119,10 @@ season_table::Progress SeasonProgress(const QString& folder) {
 int RunOfFolder(const CtlArguments& a) {
     if (!a.pdfFile.isEmpty() || a.runNumber || !a.commentsFile.isEmpty() ||
         !a.referenceFile.isEmpty()) {
-        console::Complain(a.file, Tr("для папки — только --csv или --html: таблица её прогонов"));
-        return kFailed;
+        console::Complain(
+            a.file, QCoreApplication::translate(
+                        "korvelctl", "для папки — только --csv или --html: таблица её прогонов"));
+        return CommandLine::kUsageErrorExit;
     }
     const StoredView stored = StoredView::Read();
     const Season season =

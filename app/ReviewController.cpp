@@ -2,11 +2,15 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "app/ReportSaver.h"
 #include "app/ReviewWindow.h"
 #include "desktop/RecentFolders.h"
+#include "files/CommentsFile.h"
+#include "graph/LogLoader.h"
 #include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
+#include "ui/common/WaitCursor.h"
 
 #include <QAction>
 #include <QWidget>
@@ -17,6 +21,8 @@ ReviewController::ReviewController(QWidget& window, ProgramTables tables, Settin
 void ReviewController::Connect(const MainMenu& menu) {
     connect(menu.Action(cmd::kOpenDataLog), &QAction::triggered, this,
             &ReviewController::OpenDataLog);
+    connect(menu.Action(cmd::kRunReport), &QAction::triggered, this,
+            &ReviewController::SaveLiveReport);
 }
 
 void ReviewController::OpenDataLog() {
@@ -44,4 +50,43 @@ ReviewWindow* ReviewController::Open(const QString& path) {
     window->show();
     emit reviewOpened(window);
     return window;
+}
+
+void ReviewController::SaveLiveReport() {
+    const Document& doc = tables_.doc;
+    if (doc.bLogOpen == 0) {
+        OperatorDialogs::Current().Message(
+            &window_, tr("Журнал данных не открыт: отчёт о прогоне строится по журналу, "
+                         "который пишется сейчас. Откройте журнал на панели управления."));
+        return;
+    }
+    LogLoader::Result log;
+    {
+        const WaitCursor wait;
+        log = LogLoader::Load(doc.LogFileName, tables_.params, doc.TimerPeriod);
+    }
+    if (!log.ok) {
+        const QString message =
+            ReviewWindow::FailureMessage(doc.LogFileName, log.failure, log.error);
+        if (!message.isEmpty())
+            OperatorDialogs::Current().Message(&window_, message);
+        return;
+    }
+    RunReport::Sources sources;
+    sources.path = doc.LogFileName;
+    // The run written last is the one under way.
+    sources.runIndex = static_cast<int>(log.contents->runs.size()) - 1;
+    sources.run = &log.contents->runs.back();
+    sources.runCount = static_cast<int>(log.contents->runs.size());
+    if (sources.runIndex != log.run)
+        log.traces = std::make_unique<LogTraces>(*sources.run);
+    sources.traces = log.traces.get();
+    sources.params = &tables_.params;
+    sources.graphs = &tables_.graphs;
+    sources.colours = &tables_.colours;
+    const QString comments = doc.CommentsFile != nullptr && doc.CommentsFile->IsOpen()
+                                 ? doc.CommentsFile->Path()
+                                 : QString();
+    if (report_saver::ReadComments(&window_, comments, sources.comments))
+        report_saver::Save(&window_, store_, std::move(sources));
 }

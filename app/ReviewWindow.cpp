@@ -4,6 +4,7 @@
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
 #include "app/ReferencePicker.h"
+#include "app/ReportSaver.h"
 #include "desktop/RecentFolders.h"
 #include "files/CommentMarks.h"
 #include "graph/OverlayModel.h"
@@ -166,6 +167,11 @@ void ReviewWindow::BuildBars() {
             &ReviewWindow::RemoveReference);
     connect(menu_->Action(cmd::kOpenMarks), &QAction::triggered, this, &ReviewWindow::OpenMarks);
     connect(menu_->Action(cmd::kRate), &QAction::toggled, this, &ReviewWindow::ShowRates);
+    overlayBar->addSeparator();
+    overlayBar->addAction(menu_->Action(cmd::kRunReport));
+    overlayBar->widgetForAction(menu_->Action(cmd::kRunReport))
+        ->setAccessibleName(menu_->Action(cmd::kRunReport)->text());
+    connect(menu_->Action(cmd::kRunReport), &QAction::triggered, this, &ReviewWindow::SaveReport);
 
     const std::vector<LogRun>& runs = result_.contents->runs;
     if (runs.size() < 2)
@@ -309,6 +315,31 @@ bool ReviewWindow::ShowMarksOf(const QString& path) {
     overlay_->PlaceMarks();
     view_->Invalidate(true);
     return true;
+}
+
+void ReviewWindow::SaveReport() {
+    if (!overlay_ || !result_.contents)
+        return;
+    RunReport::Sources sources;
+    sources.path = path_;
+    sources.run = &result_.contents->runs[static_cast<std::size_t>(result_.run)];
+    sources.runIndex = result_.run;
+    sources.runCount = static_cast<int>(result_.contents->runs.size());
+    sources.traces = result_.traces.get();
+    sources.params = &settings_.params;
+    sources.graphs = &settings_.graphs;
+    sources.colours = &settings_.colours;
+    if (!report_saver::ReadComments(this, marksPath_, sources.comments))
+        return;
+    if (overlay_->HasReference()) {
+        // The report draws its own copy of the reference.
+        LogLoader::Result reference =
+            LogLoader::Load(overlay_->ReferencePath(), settings_.params, settings_.period);
+        if (reference.ok)
+            sources.reference = {std::move(reference.contents), overlay_->ReferenceRun(),
+                                 overlay_->ReferencePath(), overlay_->Shift()};
+    }
+    report_saver::Save(this, store_, std::move(sources));
 }
 
 void ReviewWindow::ShowRates(bool shown) {

@@ -13,6 +13,7 @@ QImage ReportPicture::Paint(const LogRun& run, LogTraces& traces, const GraphTab
     const LogGraphs shown = LogGraphs::Of(run, graphs, params);
     const GraphScene scene = shown.Scene(colours, shown.TimeBar(), kWidth, kHeight, true);
     OverlayModel overlay(run);
+    overlay.SetShift(reference.shiftSeconds);
     if (reference.contents)
         overlay.SetReference(std::move(reference.contents), reference.run, reference.path);
     overlay.SetMarks(marks);

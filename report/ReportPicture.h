@@ -25,6 +25,7 @@ struct ReportPicture {
         std::unique_ptr<DataLogContents> contents;  // null for none
         int run = -1;
         QString path;
+        double shiftSeconds = 0.0;
     };
 
     // Null when it could not be painted. Needs a QGuiApplication for the fonts.

@@ -25,8 +25,8 @@ TEST_F(RecentFoldersTest, EachKindStartsInTheFolderOfItsLastFileAcrossRuns) {
     {
         SettingsStore store(ConfPath());
         RecentFolders folders(store);
-        for (FileKind kind :
-             {FileKind::ParamFile, FileKind::DataLog, FileKind::Comments, FileKind::GraphImage})
+        for (FileKind kind : {FileKind::ParamFile, FileKind::DataLog, FileKind::Comments,
+                              FileKind::GraphImage, FileKind::Report})
             EXPECT_EQ(folders.StartFolder(kind), QDir::homePath());
         folders.Remember(FileKind::DataLog, dir.filePath("logs/run1.txt"));
         folders.Remember(FileKind::ParamFile, dir.filePath("params/still.bin"));

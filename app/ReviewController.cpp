@@ -6,7 +6,7 @@
 #include "app/ReviewWindow.h"
 #include "desktop/RecentFolders.h"
 #include "files/CommentsFile.h"
-#include "graph/LogLoader.h"
+#include "logplot/LogLoader.h"
 #include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"

@@ -6,7 +6,7 @@
 #include "files/CommentMarks.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "graph/LogLoader.h"
+#include "logplot/LogLoader.h"
 #include "platform/Cp1251.h"
 #include "report/ReportHtml.h"
 #include "report/ReportPdf.h"

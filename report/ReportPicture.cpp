@@ -1,9 +1,9 @@
 #include "report/ReportPicture.h"
 
-#include "graph/LogGraphs.h"
-#include "graph/LogPicture.h"
 #include "graph/LogTraces.h"
 #include "graph/OverlayModel.h"
+#include "logplot/LogGraphs.h"
+#include "logplot/LogPicture.h"
 
 QImage ReportPicture::Paint(const LogRun& run, LogTraces& traces, const GraphTable& graphs,
                             const ParamTable& params, const ColorTable& colours,

@@ -1,9 +1,9 @@
 #include "report/RunReport.h"
 
 #include "files/LogRun.h"
-#include "graph/LogGraphs.h"
 #include "graph/LogRateInput.h"
 #include "graph/RateTraces.h"
+#include "logplot/LogGraphs.h"
 #include "parameters/ParamTable.h"
 #include "report/HeatUp.h"
 

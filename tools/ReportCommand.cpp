@@ -1,6 +1,6 @@
 #include "tools/ReportCommand.h"
 
-#include "graph/LogLoader.h"
+#include "logplot/LogLoader.h"
 #include "platform/CommandLine.h"
 #include "report/ReportHtml.h"
 #include "report/ReportPdf.h"

@@ -493,7 +493,7 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>CommonParamsPage</name>
+    <name>MonitoringPage</name>
     <message>
         <source>Число повторов при ошибке связи</source>
         <translation>Retries after a link error</translation>
@@ -587,7 +587,7 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>ControllerPage</name>
+    <name>UnitPage</name>
     <message>
         <source>Состояние</source>
         <translation>State</translation>
@@ -610,7 +610,7 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>ControllerSheet</name>
+    <name>UnitSheet</name>
     <message>
         <source>Установки контроллера</source>
         <translation>Controller settings</translation>
@@ -1413,7 +1413,7 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
-    <name>MqttGroup</name>
+    <name>MqttPage</name>
     <message>
         <source>MQTT и Home Assistant</source>
         <translation>MQTT and Home Assistant</translation>

@@ -78,8 +78,12 @@ void ReadLog(const QDir& dir, const QString& file, const ParamTable& table, int 
 QStringList LogsIn(const QString& folder) {
     QStringList logs;
     const QDir dir(folder);
+    static const QStringList kOutputs{QStringLiteral("csv"), QStringLiteral("html"),
+                                      QStringLiteral("htm"), QStringLiteral("pdf"),
+                                      QStringLiteral("png")};
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        if (!kCommentsNames.contains(name))
+        if (!kCommentsNames.contains(name) &&
+            !kOutputs.contains(QFileInfo(name).suffix().toLower()))
             logs << name;
     }
     return logs;

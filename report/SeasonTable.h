@@ -50,7 +50,9 @@ inline const QStringList kCommentsNames{QStringLiteral("Comments.txt"), QStringL
 using Progress = std::function<void(int done, int total)>;
 
 // The files of `folder` that are taken for logs: the regular files not
-// hidden, but the comments file, in name order.
+// hidden, in name order, but the comments file and the files korvelctl
+// writes from logs (CSV, HTML, PDF, PNG), so that a table or a report kept
+// beside the logs is not taken for one that cannot be read.
 QStringList LogsIn(const QString& folder);
 // Reads every log of `folder` (the large ones with the parallel reader). A
 // comments file that cannot be read is a failure of its own; the logs are

@@ -24,6 +24,9 @@ protected:
         ASSERT_TRUE(run_fixture::WriteBytes(dir.filePath(QStringLiteral("сломан.txt")),
                                             QByteArray("\0\0\0\n\0\0\n", 7)));
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("old")));
+        // An earlier table and report beside the logs are no logs.
+        for (const char* name : {"season.csv", "report.PDF", "report.html"})
+            ASSERT_TRUE(run_fixture::WriteBytes(dir.filePath(QString::fromLatin1(name)), "x"));
     }
 
     QTemporaryDir dir;

@@ -72,18 +72,13 @@ void ReviewController::SaveLiveReport() {
             OperatorDialogs::Current().Message(&window_, message);
         return;
     }
-    RunReport::Sources sources;
-    sources.path = doc.LogFileName;
     // The run written last is the one under way.
-    sources.runIndex = static_cast<int>(log.contents->runs.size()) - 1;
-    sources.run = &log.contents->runs.back();
-    sources.runCount = static_cast<int>(log.contents->runs.size());
-    if (sources.runIndex != log.run)
-        log.traces = std::make_unique<LogTraces>(*sources.run);
-    sources.traces = log.traces.get();
-    sources.params = &tables_.params;
-    sources.graphs = &tables_.graphs;
-    sources.colours = &tables_.colours;
+    const int last = static_cast<int>(log.contents->runs.size()) - 1;
+    if (last != log.run)
+        log.traces = std::make_unique<LogTraces>(log.contents->runs.back());
+    RunReport::Sources sources =
+        RunReport::Sources::Of(doc.LogFileName, *log.contents, last, *log.traces, tables_.params,
+                               tables_.graphs, tables_.colours);
     const QString comments = doc.CommentsFile != nullptr && doc.CommentsFile->IsOpen()
                                  ? doc.CommentsFile->Path()
                                  : QString();

@@ -320,15 +320,9 @@ bool ReviewWindow::ShowMarksOf(const QString& path) {
 void ReviewWindow::SaveReport() {
     if (!overlay_ || !result_.contents)
         return;
-    RunReport::Sources sources;
-    sources.path = path_;
-    sources.run = &result_.contents->runs[static_cast<std::size_t>(result_.run)];
-    sources.runIndex = result_.run;
-    sources.runCount = static_cast<int>(result_.contents->runs.size());
-    sources.traces = result_.traces.get();
-    sources.params = &settings_.params;
-    sources.graphs = &settings_.graphs;
-    sources.colours = &settings_.colours;
+    RunReport::Sources sources =
+        RunReport::Sources::Of(path_, *result_.contents, result_.run, *result_.traces,
+                               settings_.params, settings_.graphs, settings_.colours);
     if (!report_saver::ReadComments(this, marksPath_, sources.comments))
         return;
     if (overlay_->HasReference()) {

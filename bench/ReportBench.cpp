@@ -60,13 +60,8 @@ void BM_RunReport(benchmark::State& state) {
             state.SkipWithError(log.error.toStdString().c_str());
             return;
         }
-        RunReport::Sources sources;
-        sources.path = path;
-        sources.run = &log.contents->runs[static_cast<std::size_t>(log.run)];
-        sources.traces = log.traces.get();
-        sources.params = &table;
-        sources.graphs = &graphs;
-        sources.colours = &colours;
+        RunReport::Sources sources = RunReport::Sources::Of(path, *log.contents, log.run,
+                                                            *log.traces, table, graphs, colours);
         sources.comments = BenchComments(sources.run->StartTime());
         const RunReport report = RunReport::Build(std::move(sources));
         const QByteArray bytes =

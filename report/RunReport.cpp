@@ -46,6 +46,21 @@ void AddHeatUp(RunReport& report, const LogRun& run, const ParamTable& params) {
 
 }  // namespace
 
+RunReport::Sources RunReport::Sources::Of(const QString& path, const DataLogContents& contents,
+                                          int run, LogTraces& traces, const ParamTable& params,
+                                          const GraphTable& graphs, const ColorTable& colours) {
+    Sources sources;
+    sources.path = path;
+    sources.run = &contents.runs[static_cast<std::size_t>(run)];
+    sources.runIndex = run;
+    sources.runCount = static_cast<int>(contents.runs.size());
+    sources.traces = &traces;
+    sources.params = &params;
+    sources.graphs = &graphs;
+    sources.colours = &colours;
+    return sources;
+}
+
 RunReport RunReport::Build(Sources sources) {
     const LogRun& run = *sources.run;
     RunReport report;

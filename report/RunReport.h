@@ -37,6 +37,12 @@ struct RunReport {
         const ColorTable* colours = nullptr;
         std::vector<CommentEntry> comments;  // every entry of the comments file
         ReportPicture::Reference reference;
+
+        // Run `run` of `contents`, read from `path` and drawn from `traces`,
+        // without comments or a reference.
+        static Sources Of(const QString& path, const DataLogContents& contents, int run,
+                          LogTraces& traces, const ParamTable& params, const GraphTable& graphs,
+                          const ColorTable& colours);
     };
 
     QString path;

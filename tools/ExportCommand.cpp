@@ -6,6 +6,7 @@
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
+#include "tools/OutputBytes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,10 +62,7 @@ int WriteToFile(const StoredView& stored, const DataLogContents& first, const QS
         console::Err(problem);
         return kFailed;
     }
-    const QString words = failed.stage == OutputFailure::Stage::Open
-                              ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
-                              : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
-    console::Complain(path, words.arg(failed.reason));
+    ComplainOutputFailure(path, failed);
     return kFailed;
 }
 

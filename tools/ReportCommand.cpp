@@ -55,12 +55,9 @@ bool AddComments(const CtlArguments& a, RunReport::Sources& sources) {
 bool AddReference(const CtlArguments& a, const StoredView& stored, RunReport::Sources& sources) {
     if (a.referenceFile.isEmpty())
         return true;
-    LogLoader::Result reference = LogLoader::Load(a.referenceFile, stored.table, stored.period);
-    if (!reference.ok) {
-        console::Err(reference.error);
+    LogLoader::Result reference = LoadLog(a.referenceFile, stored);
+    if (!reference.ok)
         return false;
-    }
-    ReportSkippedLines(*reference.contents);
     sources.reference = {std::move(reference.contents), reference.run, a.referenceFile};
     return true;
 }
@@ -80,23 +77,13 @@ int RunOfLog(const CtlArguments& a) {
         return CommandLine::kUsageErrorExit;
     }
     const StoredView stored = StoredView::Read();
-    LogLoader::Result log = LogLoader::Load(a.file, stored.table, stored.period);
-    if (!log.ok) {
-        console::Err(log.error);
+    LogLoader::Result log = LoadLog(a.file, stored);
+    if (!log.ok)
         return kFailed;
-    }
-    ReportSkippedLines(*log.contents);
     if (!ChooseRun(a, log))
         return kFailed;
-    RunReport::Sources sources;
-    sources.path = a.file;
-    sources.run = &log.contents->runs[static_cast<std::size_t>(log.run)];
-    sources.runIndex = log.run;
-    sources.runCount = static_cast<int>(log.contents->runs.size());
-    sources.traces = log.traces.get();
-    sources.params = &stored.table;
-    sources.graphs = &stored.graphs;
-    sources.colours = &stored.colours;
+    RunReport::Sources sources = RunReport::Sources::Of(
+        a.file, *log.contents, log.run, *log.traces, stored.table, stored.graphs, stored.colours);
     if (!AddComments(a, sources) || !AddReference(a, stored, sources))
         return kFailed;
     return WriteRunReport(a, RunReport::Build(std::move(sources)));

@@ -37,18 +37,12 @@ protected:
     }
 
     RunReport Report(int run = 0) {
-        RunReport::Sources sources;
-        sources.path = path;
-        sources.run = &log.contents->runs[static_cast<std::size_t>(run)];
         if (run != log.run)
-            log.traces = std::make_unique<LogTraces>(*sources.run);
+            log.traces =
+                std::make_unique<LogTraces>(log.contents->runs[static_cast<std::size_t>(run)]);
         log.run = run;
-        sources.runIndex = run;
-        sources.runCount = 2;
-        sources.traces = log.traces.get();
-        sources.params = &params;
-        sources.graphs = &graphs;
-        sources.colours = &colours;
+        RunReport::Sources sources =
+            RunReport::Sources::Of(path, *log.contents, run, *log.traces, params, graphs, colours);
         QString error;
         EXPECT_TRUE(comment_entries::Read(dir.filePath(QStringLiteral("Comments.txt")),
                                           sources.comments, error));

@@ -15,8 +15,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -233,6 +236,42 @@ TEST_F(RunReportTest, ThePdfReadsBackInRussianWithItsFontsEmbedded) {
     for (const QString& font : fonts)
         EXPECT_TRUE(font.contains(QRegularExpression(QStringLiteral("\\byes\\b.*\\byes\\b"))))
             << font.toStdString();
+}
+
+// The HTML printed by a browser gives the same pages: A4, one or two, with
+// the same numbers on them.
+TEST_F(RunReportTest, TheHtmlPrintsOnTheSameA4Pages) {
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs it)";
+    const QString html = dir.filePath(QStringLiteral("report.html"));
+    ASSERT_TRUE(run_fixture::WriteBytes(
+        html, report_html::Of(Report(0), report_html::Flavour::Browser).toUtf8()));
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    QTemporaryDir profile;
+    QStringList arguments{QStringLiteral("--headless"),
+                          QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--no-first-run"),
+                          QStringLiteral("--disable-background-networking"),
+                          QStringLiteral("--disable-component-update"),
+                          QStringLiteral("--disable-sync"),
+                          QStringLiteral("--user-data-dir=") + profile.path(),
+                          QStringLiteral("--no-pdf-header-footer"),
+                          QStringLiteral("--print-to-pdf=") + pdf};
+    if (::getuid() == 0)
+        arguments << QStringLiteral("--no-sandbox");
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::MergedChannels);
+    browser.start(chromium, arguments << QUrl::fromLocalFile(html).toString());
+    ASSERT_TRUE(browser.waitForFinished(60000)) << browser.readAll().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << browser.readAll().toStdString();
+    const QString info = RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[12]\\n"))))
+        << info.toStdString();
+    const QString text = RunTool("pdftotext", {pdf, QStringLiteral("-")});
+    for (const char* words : {"Отчёт о прогоне", "0:04:59", "81.51", "0:26:00", "Оператор"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
 }
 
 // A run of one column, a sample a second, from `values`.

@@ -18,14 +18,14 @@ namespace report_saver {
 namespace {
 
 FileDialogSpec ReportDialog(const QString& logPath) {
-    FileDialogSpec spec;
-    spec.title = QCoreApplication::translate("ReportSaver", "Отчёт о прогоне");
-    spec.filters = {QCoreApplication::translate("ReportSaver", "Документы PDF (*.pdf)"),
+    FileDialogSpec dialog;
+    dialog.title = QCoreApplication::translate("ReportSaver", "Отчёт о прогоне");
+    dialog.filters = {QCoreApplication::translate("ReportSaver", "Документы PDF (*.pdf)"),
                     QCoreApplication::translate("ReportSaver", "Страницы HTML (*.html *.htm)")};
-    spec.defaultSuffix = QStringLiteral("pdf");
-    spec.initialName = QCoreApplication::translate("ReportSaver", "Отчёт_%1.pdf")
+    dialog.defaultSuffix = QStringLiteral("pdf");
+    dialog.initialName = QCoreApplication::translate("ReportSaver", "Отчёт_%1.pdf")
                            .arg(QFileInfo(logPath).completeBaseName());
-    return spec;
+    return dialog;
 }
 
 bool IsHtml(const QString& path) {

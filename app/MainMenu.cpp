@@ -48,7 +48,8 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
     Make(cmd::kOpenMarks, tr("Открыть файл комментариев…"),
          tr("Показать отметки из файла комментариев"));
     Make(cmd::kRunReport, tr("Отчёт о прогоне…"),
-         tr("Записать отчёт о прогоне для печати: график, отборы, параметры, комментарии"));
+         tr("Записать отчёт о прогоне для печати: график, отборы, параметры, комментарии"))
+        ->setIcon(toolbar_icons::Report());
 
     Make(cmd::kSaveWindowSizes, tr("Запоминать размер окна"), tr("Запоминать размер окна"), true);
     Make(cmd::kFixFormView, tr("Фикс. размер окна управления"),

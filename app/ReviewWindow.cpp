@@ -145,6 +145,9 @@ void ReviewWindow::BuildBars() {
     bar->setIconSize(QSize(16, 16));
     for (int id : {cmd::kGrid, cmd::kZoomInX, cmd::kZoomOutX, cmd::kZoomInY, cmd::kZoomOutY})
         bar->addAction(menu_->Action(id));
+    QAction* report = menu_->Action(cmd::kRunReport);
+    bar->addAction(report);
+    bar->widgetForAction(report)->setAccessibleName(report->text());
     selector_ = new GraphSelector(bar);
     bar->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, bar);
@@ -167,10 +170,6 @@ void ReviewWindow::BuildBars() {
             &ReviewWindow::RemoveReference);
     connect(menu_->Action(cmd::kOpenMarks), &QAction::triggered, this, &ReviewWindow::OpenMarks);
     connect(menu_->Action(cmd::kRate), &QAction::toggled, this, &ReviewWindow::ShowRates);
-    overlayBar->addSeparator();
-    overlayBar->addAction(menu_->Action(cmd::kRunReport));
-    overlayBar->widgetForAction(menu_->Action(cmd::kRunReport))
-        ->setAccessibleName(menu_->Action(cmd::kRunReport)->text());
     connect(menu_->Action(cmd::kRunReport), &QAction::triggered, this, &ReviewWindow::SaveReport);
 
     const std::vector<LogRun>& runs = result_.contents->runs;

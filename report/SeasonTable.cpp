@@ -8,6 +8,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace season_table {
 
@@ -15,6 +19,7 @@ namespace {
 
 constexpr int kTankTemperature = 1;
 constexpr int kColumnTemperature = 3;
+constexpr int kReaders = 4;
 
 double MaxOf(const LogRun& run, int param) {
     const int column = run.ColumnOfParam(param);
@@ -56,21 +61,66 @@ std::vector<CommentMark> FolderMarks(const QDir& dir, Season& season) {
     return {};
 }
 
-void ReadLog(const QDir& dir, const QString& file, const ParamTable& table, int period,
-             const std::vector<CommentMark>& marks, Season& season) {
-    DataLogReader reader(table, period);
-    const QString path = dir.filePath(file);
+// What one log gave: a row per run, or why it could not be read.
+struct LogRows {
+    std::vector<SeasonRow> rows;
+    std::optional<SeasonFailure> failure;
+};
+
+// What every log is read with: the marks, the tables, the reader's threads.
+struct LogReading {
+    QString folder;
+    const ParamTable& table;
+    int period;
+    const std::vector<CommentMark>& marks;
+    DataLogReader::Plan plan;
+};
+
+LogRows ReadLog(const LogReading& reading, const QString& file) {
+    DataLogReader reader(reading.table, reading.period);
+    reader.SetPlan(reading.plan);
+    const QString path = QDir(reading.folder).filePath(file);
+    LogRows result;
     if (!reader.Read(path)) {
         // The reader's words begin with the path, which the table gives apart.
         QString reason = reader.LastError();
         if (reason.startsWith(path + QStringLiteral(": ")))
             reason.remove(0, path.size() + 2);
-        season.failures.push_back({file, reason});
-        return;
+        result.failure = SeasonFailure{file, reason};
+        return result;
     }
     const DataLogContents contents = reader.TakeContents();
     for (std::size_t i = 0; i < contents.runs.size(); ++i)
-        season.rows.push_back(RowOf(file, static_cast<int>(i), contents.runs[i], marks));
+        result.rows.push_back(RowOf(file, static_cast<int>(i), contents.runs[i], reading.marks));
+    return result;
+}
+
+// Reads the logs kReaders at a time, each reader on its share of the
+// machine's threads: what a reader does in file order on its own thread
+// goes on beside the others.
+std::vector<LogRows> ReadLogs(const LogReading& reading, const QStringList& logs,
+                              const Progress& progress) {
+    const int count = static_cast<int>(logs.size());
+    std::vector<LogRows> results(logs.size());
+    std::atomic<int> next{0};
+    std::mutex told;
+    int done = 0;
+    const auto work = [&] {
+        for (int i = next++; i < count; i = next++) {
+            results[static_cast<std::size_t>(i)] = ReadLog(reading, logs[i]);
+            const std::lock_guard<std::mutex> lock(told);
+            ++done;
+            if (progress)
+                progress(done, count);
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int r = 1; r < std::min(kReaders, count); ++r)
+        readers.emplace_back(work);
+    work();
+    for (std::thread& reader : readers)
+        reader.join();
+    return results;
 }
 
 }  // namespace
@@ -94,11 +144,13 @@ Season Read(const QString& folder, const ParamTable& table, int periodSeconds,
     Season season;
     const QDir dir(folder);
     const std::vector<CommentMark> marks = FolderMarks(dir, season);
-    const QStringList logs = LogsIn(folder);
-    for (int i = 0; i < logs.size(); ++i) {
-        ReadLog(dir, logs[i], table, periodSeconds, marks, season);
-        if (progress)
-            progress(i + 1, static_cast<int>(logs.size()));
+    LogReading reading{folder, table, periodSeconds, marks, {}};
+    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+    reading.plan.threads = std::max(2u, machine / kReaders);
+    for (LogRows& log : ReadLogs(reading, LogsIn(folder), progress)) {
+        if (log.failure)
+            season.failures.push_back(*log.failure);
+        season.rows.insert(season.rows.end(), log.rows.begin(), log.rows.end());
     }
     std::stable_sort(season.rows.begin(), season.rows.end(),
                      [](const SeasonRow& a, const SeasonRow& b) { return a.start < b.start; });

@@ -46,7 +46,8 @@ namespace season_table {
 // its dialog's extension or without.
 inline const QStringList kCommentsNames{QStringLiteral("Comments.txt"), QStringLiteral("Comments")};
 
-// Called after each log with the logs read so far and their number.
+// Called after each log with the logs read so far and their number, from
+// the thread that read it, never from two at once.
 using Progress = std::function<void(int done, int total)>;
 
 // The files of `folder` that are taken for logs: the regular files not
@@ -54,7 +55,8 @@ using Progress = std::function<void(int done, int total)>;
 // writes from logs (CSV, HTML, PDF, PNG), so that a table or a report kept
 // beside the logs is not taken for one that cannot be read.
 QStringList LogsIn(const QString& folder);
-// Reads every log of `folder` (the large ones with the parallel reader). A
+// Reads every log of `folder`, several at a time, the large ones with the
+// parallel reader. A
 // comments file that cannot be read is a failure of its own; the logs are
 // reported without its marks.
 Season Read(const QString& folder, const ParamTable& table, int periodSeconds,

@@ -178,10 +178,12 @@ struct Options {
                            QStringLiteral("the run of the log, from 1 (default: the last one "
                                           "with samples)"),
                            QStringLiteral("N")};
-    QCommandLineOption pdf{QStringLiteral("pdf"), QStringLiteral("the PDF report to write"),
+    QCommandLineOption pdf{QStringLiteral("pdf"),
+                           QStringLiteral("the PDF report to write; - for standard output"),
                            QStringLiteral("OUT")};
     QCommandLineOption html{QStringLiteral("html"),
-                            QStringLiteral("the HTML report (or folder table) to write"),
+                            QStringLiteral("the HTML report (or folder table) to write; - for "
+                                           "standard output"),
                             QStringLiteral("OUT")};
     QList<QCommandLineOption> Report() const { return {run, comments, reference, pdf, html, csv}; }
     QList<QCommandLineOption> ReportOnly() const { return {run, pdf, html}; }

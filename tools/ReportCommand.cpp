@@ -15,7 +15,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+
+#include <csignal>
+#include <cstdio>
 
 #include <optional>
 
@@ -24,6 +28,19 @@ namespace {
 constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr qint64 kQuietMs = 1000;
+
+// OUT, or standard output for "-".
+int WriteOut(const QString& path, const QByteArray& bytes) {
+    if (path != QLatin1String("-"))
+        return WriteOutputBytes(path, bytes) ? kOk : kFailed;
+    // A reader that goes away ends the output with a failure, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    QFile out;
+    if (out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush())
+        return kOk;
+    console::Err(QCoreApplication::translate("korvelctl", "стандартный вывод: ошибка записи"));
+    return kFailed;
+}
 
 // The run --run asks for, its traces made when it is not the one shown.
 bool ChooseRun(const CtlArguments& a, LogLoader::Result& log) {
@@ -66,7 +83,7 @@ int WriteRunReport(const CtlArguments& a, const RunReport& report) {
     const QByteArray bytes = a.pdfFile.isEmpty()
                                  ? report_html::Of(report, report_html::Flavour::Browser).toUtf8()
                                  : report_pdf::Of(report);
-    return WriteOutputBytes(a.pdfFile.isEmpty() ? a.htmlFile : a.pdfFile, bytes) ? kOk : kFailed;
+    return WriteOut(a.pdfFile.isEmpty() ? a.htmlFile : a.pdfFile, bytes);
 }
 
 int RunOfLog(const CtlArguments& a) {
@@ -119,7 +136,7 @@ int RunOfFolder(const CtlArguments& a) {
     const QByteArray bytes = a.csvFile.isEmpty()
                                  ? season_output::Html(season, stored.table, a.file).toUtf8()
                                  : season_output::Csv(season, stored.table);
-    return WriteOutputBytes(a.csvFile.isEmpty() ? a.htmlFile : a.csvFile, bytes) ? kOk : kFailed;
+    return WriteOut(a.csvFile.isEmpty() ? a.htmlFile : a.csvFile, bytes);
 }
 
 }  // namespace

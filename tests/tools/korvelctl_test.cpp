@@ -1095,6 +1095,9 @@ TEST_F(KorvelctlTest, ReportWritesARunsReportAndAFoldersTable) {
     EXPECT_TRUE(rows[0].startsWith("File,Run,Start,Duration,Samples,Marks,Fractions"));
     EXPECT_TRUE(rows[3].startsWith("notes.txt,"));
     EXPECT_TRUE(rows.join('\n').contains("09:30:00 Головы; 09:40:00 Тело; 09:55:00 Хвосты"));
+    const CtlRun toOutput = RunCtl({"report", folder, "--csv", "-"});
+    EXPECT_EQ(toOutput.exitCode, 0);
+    EXPECT_EQ(toOutput.out.toUtf8(), FileBytes(csv));
     const CtlRun folderPdf = RunCtl({"report", folder, "--pdf", pdf});
     EXPECT_EQ(folderPdf.exitCode, 2);
 }

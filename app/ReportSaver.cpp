@@ -1,7 +1,7 @@
 #include "app/ReportSaver.h"
 
 #include "desktop/RecentFolders.h"
-#include "platform/OutputFile.h"
+#include "platform/FileIo.h"
 #include "report/ReportHtml.h"
 #include "report/ReportPdf.h"
 #include "ui/common/OperatorDialogs.h"
@@ -21,10 +21,10 @@ FileDialogSpec ReportDialog(const QString& logPath) {
     FileDialogSpec dialog;
     dialog.title = QCoreApplication::translate("ReportSaver", "Отчёт о прогоне");
     dialog.filters = {QCoreApplication::translate("ReportSaver", "Документы PDF (*.pdf)"),
-                    QCoreApplication::translate("ReportSaver", "Страницы HTML (*.html *.htm)")};
+                      QCoreApplication::translate("ReportSaver", "Страницы HTML (*.html *.htm)")};
     dialog.defaultSuffix = QStringLiteral("pdf");
     dialog.initialName = QCoreApplication::translate("ReportSaver", "Отчёт_%1.pdf")
-                           .arg(QFileInfo(logPath).completeBaseName());
+                             .arg(QFileInfo(logPath).completeBaseName());
     return dialog;
 }
 
@@ -50,8 +50,7 @@ bool Save(QWidget* parent, SettingsStore& store, RunReport::Sources sources) {
         const WaitCursor wait;
         bytes = BytesOf(RunReport::Build(std::move(sources)), IsHtml(path));
     }
-    const OutputFailure failed = WriteOutputFile(
-        path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+    const file_io::Failure failed = file_io::ReplaceWhole(path, bytes);
     if (!failed)
         return true;
     OperatorDialogs::Current().Message(

@@ -6,8 +6,11 @@
 #include "app/ReviewWindow.h"
 #include "desktop/RecentFolders.h"
 #include "files/CommentsFile.h"
+#include "graphview/GraphViewState.h"
 #include "logplot/LogLoader.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/common/WaitCursor.h"
@@ -42,9 +45,9 @@ ReviewWindow* ReviewController::Open(const QString& path) {
     settings.colours = tables_.colours;
     settings.params = tables_.params;
     settings.columns = tables_.columns;
-    settings.period = doc.TimerPeriod;
-    settings.showGrid = doc.bShowGrid != 0;
-    settings.hLineDiv = doc.iHLineDiv;
+    settings.period = doc.Monitoring().TimerPeriod;
+    settings.showGrid = doc.GraphView().bShowGrid != 0;
+    settings.hLineDiv = doc.GraphView().iHLineDiv;
     auto* window = new ReviewWindow(path, settings, store_, &window_);
     window->resize(window_.size());
     window->show();
@@ -53,8 +56,8 @@ ReviewWindow* ReviewController::Open(const QString& path) {
 }
 
 void ReviewController::SaveLiveReport() {
-    const Document& doc = tables_.doc;
-    if (doc.bLogOpen == 0) {
+    const LogState& files = tables_.doc.Log();
+    if (files.bLogOpen == 0) {
         OperatorDialogs::Current().Message(
             &window_, tr("Журнал данных не открыт: отчёт о прогоне строится по журналу, "
                          "который пишется сейчас. Откройте журнал на панели управления."));
@@ -63,11 +66,12 @@ void ReviewController::SaveLiveReport() {
     LogLoader::Result log;
     {
         const WaitCursor wait;
-        log = LogLoader::Load(doc.LogFileName, tables_.params, doc.TimerPeriod);
+        log = LogLoader::Load(files.LogFileName, tables_.params,
+                              tables_.doc.Monitoring().TimerPeriod);
     }
     if (!log.ok) {
         const QString message =
-            ReviewWindow::FailureMessage(doc.LogFileName, log.failure, log.error);
+            ReviewWindow::FailureMessage(files.LogFileName, log.failure, log.error);
         if (!message.isEmpty())
             OperatorDialogs::Current().Message(&window_, message);
         return;
@@ -77,10 +81,10 @@ void ReviewController::SaveLiveReport() {
     if (last != log.run)
         log.traces = std::make_unique<LogTraces>(log.contents->runs.back());
     RunReport::Sources sources =
-        RunReport::Sources::Of(doc.LogFileName, *log.contents, last, *log.traces, tables_.params,
+        RunReport::Sources::Of(files.LogFileName, *log.contents, last, *log.traces, tables_.params,
                                tables_.graphs, tables_.colours);
-    const QString comments = doc.CommentsFile != nullptr && doc.CommentsFile->IsOpen()
-                                 ? doc.CommentsFile->Path()
+    const QString comments = files.CommentsFile != nullptr && files.CommentsFile->IsOpen()
+                                 ? files.CommentsFile->Path()
                                  : QString();
     if (report_saver::ReadComments(&window_, comments, sources.comments))
         report_saver::Save(&window_, store_, std::move(sources));

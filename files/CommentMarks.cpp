@@ -2,9 +2,8 @@
 
 #include "files/DataLog.h"
 #include "platform/Cp1251.h"
+#include "platform/FileIo.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace comment_marks {
@@ -47,22 +46,24 @@ std::vector<CommentMark> ParseCommentMarks(const QByteArray& bytes) {
     return marks;
 }
 
-bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QString& error) {
+bool ReadCommentsFile(const QString& path, QByteArray& bytes, QString& error) {
     // A FIFO or a device would block the reading or never end.
-    if (!QFileInfo(path).isFile()) {
+    const file_io::Failure failure = file_io::ReadRegular(path, kMaxCommentsFileBytes, bytes);
+    if (failure.stage == file_io::Failure::Stage::Open) {
         error = QStringLiteral("Error open %1").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Error open %1").arg(path);
+    if (failure) {
+        error = QStringLiteral("Error read %1: %2").arg(path, failure.reason);
         return false;
     }
-    const QByteArray bytes = file.read(kMaxCommentsFileBytes);
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Error read %1: %2").arg(path, file.errorString());
+    return true;
+}
+
+bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QString& error) {
+    QByteArray bytes;
+    if (!ReadCommentsFile(path, bytes, error))
         return false;
-    }
     marks = ParseCommentMarks(bytes);
     return true;
 }

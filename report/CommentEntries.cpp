@@ -3,9 +3,6 @@
 #include "files/LogRun.h"
 #include "platform/Cp1251.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace comment_entries {
@@ -42,17 +39,9 @@ std::vector<CommentEntry> Parse(const QByteArray& bytes) {
 }
 
 bool Read(const QString& path, std::vector<CommentEntry>& entries, QString& error) {
-    // A FIFO or a device would block the reading or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Error open %1").arg(path);
+    QByteArray bytes;
+    if (!comment_marks::ReadCommentsFile(path, bytes, error))
         return false;
-    }
-    const QByteArray bytes = file.read(comment_marks::kMaxCommentsFileBytes);
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Error read %1: %2").arg(path, file.errorString());
-        return false;
-    }
     entries = Parse(bytes);
     return true;
 }

@@ -2,11 +2,10 @@
 
 #include "files/DataLogReader.h"
 #include "files/LogCsvWriter.h"
-#include "platform/OutputFile.h"
+#include "platform/FileIo.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
-#include "tools/OutputBytes.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -54,7 +53,7 @@ int WriteToStdout(const StoredView& stored, const DataLogContents& first) {
 
 int WriteToFile(const StoredView& stored, const DataLogContents& first, const QString& path) {
     QString problem;
-    const OutputFailure failed = WriteOutputFile(
+    const file_io::Failure failed = file_io::WriteOutput(
         path, [&](QIODevice& out) { return WriteCsv(stored, first, out, problem); });
     if (!failed)
         return kOk;
@@ -62,7 +61,7 @@ int WriteToFile(const StoredView& stored, const DataLogContents& first, const QS
         console::Err(problem);
         return kFailed;
     }
-    ComplainOutputFailure(path, failed);
+    console::ComplainOfOutput(path, failed);
     return kFailed;
 }
 

@@ -99,12 +99,12 @@ std::optional<RemoteConfig> ConfigOf(const CtlArguments& a) {
     if (!a.tokenFile.isEmpty()) {
         QString error;
         if (!remote_token::Load(a.tokenFile, config.token, error)) {
-            console::Err(QStringLiteral("korvelctl: ") + error);
+            console::Err(error);
             return std::nullopt;
         }
     }
     if (const QString problem = RemoteConfigProblem(config); !problem.isEmpty()) {
-        console::Err(QStringLiteral("korvelctl: ") + problem);
+        console::Err(problem);
         return std::nullopt;
     }
     return config;
@@ -121,7 +121,7 @@ int RunServe(const CtlArguments& arguments, Document& doc, BlockLink& link, Sett
     RemoteServer server(*config, [&stops](const QString& address) { stops.Add(address); });
     QString error;
     if (!server.Start(error)) {
-        console::Err(QStringLiteral("korvelctl: ") + error);
+        console::Err(error);
         return kFailed;
     }
     const QString scheme =
@@ -129,8 +129,7 @@ int RunServe(const CtlArguments& arguments, Document& doc, BlockLink& link, Sett
     const QString host = config->address.protocol() == QAbstractSocket::IPv6Protocol
                              ? QStringLiteral("[%1]").arg(config->address.toString())
                              : config->address.toString();
-    console::Err(
-        QStringLiteral("korvelctl: serving %1://%2:%3/").arg(scheme, host).arg(server.Port()));
+    console::Err(QStringLiteral("serving %1://%2:%3/").arg(scheme, host).arg(server.Port()));
 
     ParamTable table;
     LoadParams(store, table);

@@ -24,7 +24,8 @@ table.data td, table.data th { border: 1px solid #888; padding: 1pt 4pt; }
 table.data th { background: #eee; }
 td.n { text-align: right; }
 img.graph { width: 100%; }
-.page { break-before: page; page-break-before: always; }
+table, h2 { break-inside: avoid; page-break-inside: avoid; }
+h2 { break-after: avoid; page-break-after: avoid; }
 input { font: inherit; border: none; border-bottom: 1px solid #000; width: 60mm; }
 )";
 
@@ -247,9 +248,8 @@ QString Of(const RunReport& report, Flavour flavour) {
         html += QStringLiteral("<style>%1</style>").arg(QLatin1String(kBrowserStyle));
     html += QStringLiteral("</head><body>");
     html += Title(report) + Picture(report, flavour) + Cuts(report);
-    html += QStringLiteral("<div class=\"page\" style=\"page-break-before: always\">");
     html += Stats(report) + HeatUp(report) + Breaks(report) + Comments(report) + Blanks(flavour);
-    return html + QStringLiteral("</div></body></html>\n");
+    return html + QStringLiteral("</body></html>\n");
 }
 
 }  // namespace report_html

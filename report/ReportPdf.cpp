@@ -3,12 +3,15 @@
 #include "report/ReportHtml.h"
 #include "report/RunReport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -19,6 +22,29 @@ namespace {
 constexpr int kDotsPerInch = 96;
 constexpr double kMarginMm = 12.0;
 constexpr int kFontPoints = 8;
+
+// Room a heading keeps below it on its page: a few lines of what it heads.
+constexpr double kKeptBelowHeading = 60.0;
+
+// A heading that would stand at the foot of a page, its section on the next,
+// begins the next page instead.
+void KeepHeadingsWithTheirSections(QTextDocument& document) {
+    const double page = document.pageSize().height();
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        const QRectF rect = layout->blockBoundingRect(block);
+        const int top = static_cast<int>(rect.top() / page);
+        const int below = static_cast<int>((rect.bottom() + kKeptBelowHeading) / page);
+        if (top == below)
+            continue;
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(format);
+    }
+}
 
 void Print(const RunReport& report, QIODevice& out) {
     QPdfWriter writer(&out);
@@ -37,6 +63,7 @@ void Print(const RunReport& report, QIODevice& out) {
     document.addResource(QTextDocument::ImageResource,
                          QUrl(QString::fromLatin1(report_html::kPictureName)), report.picture);
     document.setHtml(report_html::Of(report, report_html::Flavour::Print));
+    KeepHeadingsWithTheirSections(document);
     document.print(&writer);
 }
 

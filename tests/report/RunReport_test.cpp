@@ -238,6 +238,42 @@ TEST_F(RunReportTest, ThePdfReadsBackInRussianWithItsFontsEmbedded) {
             << font.toStdString();
 }
 
+// However many cuts push the sections down, no page ends with a heading
+// whose section begins the next one.
+TEST_F(RunReportTest, NoPageOfThePdfEndsWithAHeading) {
+    const QStringList headings{
+        QStringLiteral("Отметки (отборы)"), QStringLiteral("Параметры"),
+        QStringLiteral("Разогрев"),         QStringLiteral("Сбросы данных и пропуски"),
+        QStringLiteral("Комментарии"),      QStringLiteral("Заполняется вручную")};
+    const RunReport fixture = Report(0);
+    for (int extra = 0; extra < 12; ++extra) {
+        SCOPED_TRACE(extra);
+        RunReport report = fixture;
+        for (int i = 0; i < extra; ++i)
+            report.cuts.push_back(fixture.cuts.back());
+        const QString file = dir.filePath(QStringLiteral("report.pdf"));
+        ASSERT_TRUE(run_fixture::WriteBytes(file, report_pdf::Of(report)));
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                                  .match(RunTool("pdfinfo", {file}));
+        ASSERT_TRUE(pages.hasMatch());
+        for (int page = 1; page <= pages.captured(1).toInt(); ++page) {
+            const QStringList lines =
+                RunTool("pdftotext",
+                        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                         QString::number(page), file, QStringLiteral("-")})
+                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QStringList text;
+            for (const QString& line : lines) {
+                if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("\f"))
+                    text << line.trimmed();
+            }
+            ASSERT_FALSE(text.isEmpty());
+            EXPECT_FALSE(headings.contains(text.back()))
+                << "page " << page << " ends with " << text.back().toStdString();
+        }
+    }
+}
+
 // The HTML printed by a browser gives the same pages: A4, one or two, with
 // the same numbers on them.
 TEST_F(RunReportTest, TheHtmlPrintsOnTheSameA4Pages) {

@@ -1064,12 +1064,12 @@ TEST_F(KorvelctlTest, ReportWritesARunsReportAndAFoldersTable) {
     for (const char* words : {"Отчёт о прогоне", "2 из 2", "без строки окончания записи", "Ткол"})
         EXPECT_TRUE(ru.contains(QString::fromUtf8(words))) << words << "\n" << ru.toStdString();
 
-    const CtlRun english =
-        RunCtl({"report", log, "--run", "1", "--comments", Path("Comments.txt"), "--pdf", pdf});
+    const CtlRun english = RunCtl({"report", log, "--run", "1", "--comments", Path("Comments.txt"),
+                                   "--reference", log, "--pdf", pdf});
     EXPECT_EQ(english.exitCode, 0) << english.err.toStdString();
     const QString en = pdfText();
-    for (const char* words :
-         {"Run report", "1 of 2", "Heat-up", "0:26:00", "Головы", "0:10:00", "Tcol", "99.50"})
+    for (const char* words : {"Run report", "1 of 2", "Heat-up", "0:26:00", "Головы", "0:10:00",
+                              "Tcol", "99.50", "Reference:"})
         EXPECT_TRUE(en.contains(QString::fromUtf8(words))) << words << "\n" << en.toStdString();
 
     const CtlRun html = RunCtl({"report", log, "--html", Path("report.html")});

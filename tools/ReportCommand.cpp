@@ -114,9 +114,7 @@ season_table::Progress SeasonProgress(const QString& folder) {
         if (clock->elapsed() < kQuietMs || (done < total && done % 10 != 0))
             return;
         console::Err(QCoreApplication::translate("korvelctl", "%1: прочитано журналов: %2 из %3")
-                         .arg(folder)
-                         .arg(done)
-                         .arg(total));
+                         .arg(folder, QString::number(done), QString::number(total)));
     };
 }
 

@@ -58,7 +58,7 @@ RemoteState Sample(long long number) {
     state.state = QStringLiteral("Норма");
     for (int p = 0; p < 8; ++p)
         state.values.push_back({p, QStringLiteral("Параметр %1").arg(p), QStringLiteral("#000000"),
-                                static_cast<double>(number + p)});
+                                static_cast<double>(number + p), QStringLiteral("°C")});
     return state;
 }
 

@@ -29,7 +29,7 @@ const RemoteHistory& SmallHistory() {
             state.hasSample = true;
             state.raw.Time = t * 2;
             state.raw.TankTemp = static_cast<std::int16_t>((t % 37) * 16);
-            state.values = {{1, QStringLiteral("T"), QStringLiteral("#000000"), 0.0}};
+            state.values = {{1, QStringLiteral("T"), QStringLiteral("#000000"), 0.0, QStringLiteral("°C")}};
             h.Take(state);
         }
         return h;

@@ -33,7 +33,9 @@ bool ReadFirstLine(const QString& path, QByteArray& line, QString& error) {
         return false;
     }
     const QByteArray text = file.read(kMaxFileBytes);
-    line = text.left(text.indexOf('\n'));
+    // A file whose only line has no newline, as `tr -d '\n'` writes one, holds that line.
+    const qsizetype newline = text.indexOf('\n');
+    line = newline < 0 ? text : text.left(newline);
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.isEmpty()) {

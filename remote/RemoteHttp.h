@@ -7,6 +7,7 @@
 #include "remote/RemoteState.h"
 
 #include <QAbstractHttpServer>
+#include <QHash>
 #include <QHttpServerResponder>
 #include <QList>
 #include <QPointer>
@@ -37,9 +38,10 @@ public:
     quint16 Port() const;
     void Publish(const RemoteState& state);
 
-    // Watches a new connection: the idle timeout and the size of what it
-    // sends before a request is complete. Called by the listener.
-    void Adopt(QTcpSocket* socket);
+    // Whether a new connection may stay (the limits on all connections and
+    // on those of one address); if so, watches it: its times and the size of
+    // what it sends. Called by the listener on each accept.
+    bool Adopt(QTcpSocket* socket);
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -52,7 +54,9 @@ private:
         QByteArray value;
     };
 
+    bool HostAllowed(const QHttpServerRequest& request, const QTcpSocket* socket) const;
     bool Authorised(const QHttpServerRequest& request, remote_request::Route route) const;
+    bool Refused(const QHttpServerRequest& request, QTcpSocket* socket);
     void Answer(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
                 const QByteArray& type, const QByteArray& body,
                 const std::vector<Header>& headers = {});
@@ -79,4 +83,5 @@ private:
     QList<QPointer<QTcpSocket>> streams_;
     QTimer heartbeat_;
     int connections_ = 0;
+    QHash<QString, int> connectionsByAddress_;
 };

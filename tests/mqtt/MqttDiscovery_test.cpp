@@ -26,7 +26,8 @@ QJsonObject Config(const std::map<QByteArray, MqttMessage>& messages, const QByt
 
 TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
     MqttDevice device{QStringLiteral("col1"),
-                      {{1, QStringLiteral("Тбак"), {}, 0.0}, {6, QStringLiteral("Д'бак"), {}, 0.0}},
+                      {{1, QStringLiteral("Тбак"), {}, 0.0, QStringLiteral("°C")},
+                       {6, QStringLiteral("Д'бак"), {}, 0.0, {}}},
                       QStringLiteral("1.2")};
     const std::vector<MqttMessage> messages = DiscoveryMessages(device);
     const auto byTopic = ByTopic(messages);
@@ -73,7 +74,7 @@ TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
 
 TEST(MqttDiscoveryTest, AnUnknownFirmwareIsLeftOutOfTheDevice) {
     const auto byTopic =
-        ByTopic(DiscoveryMessages({QStringLiteral("u"), {{0, "Время", {}, 0}}, {}}));
+        ByTopic(DiscoveryMessages({QStringLiteral("u"), {{0, "Время", {}, 0, "s"}}, {}}));
     EXPECT_FALSE(
         Config(byTopic, "homeassistant/sensor/korvel_u_time/config")["device"].toObject().contains(
             "sw_version"));

@@ -86,7 +86,7 @@ RemoteState Sample(int time, double tank) {
     state.hasSample = true;
     state.raw.Time = time;
     state.raw.TankTemp = static_cast<std::int16_t>(tank * 16);
-    state.values = {{1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank}};
+    state.values = {{1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
     return state;
 }
 

@@ -1309,6 +1309,14 @@ Open a comments file?</translation>
 <context>
     <name>RemotePage</name>
     <message>
+        <source>Другие имена сервера</source>
+        <translation>Other server names</translation>
+    </message>
+    <message>
+        <source>Сервер отвечает только на запросы, в которых назван его адрес, 127.0.0.1, [::1] или localhost; здесь — другие имена, под которыми его открывают, через пробел</source>
+        <translation>The server answers only requests that name its address, 127.0.0.1, [::1] or localhost; here go the other names it is opened by, separated by blanks</translation>
+    </message>
+    <message>
         <source>Включить удалённый доступ</source>
         <translation>Enable remote access</translation>
     </message>
@@ -1347,6 +1355,10 @@ Open a comments file?</translation>
 </context>
 <context>
     <name>RemotePageLogic</name>
+    <message>
+        <source>«%1» — не имя сервера: нужно имя компьютера, можно с портом, например still.local или proxy.lan:443.</source>
+        <translation>"%1" is no server name: give a computer's name, optionally with a port, for example still.local or proxy.lan:443.</translation>
+    </message>
     <message>
         <source>Введите адрес IPv4 или IPv6, например 127.0.0.1.</source>
         <translation>Enter an IPv4 or IPv6 address, for example 127.0.0.1.</translation>

@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "app/SignalCloser.h"
 #include "link/BlockLink.h"
@@ -8,6 +7,7 @@
 #include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "ui/common/MessageBox.h"
+#include "ui/dialogs/AboutDialog.h"
 #include "ui/form/ControlForm.h"
 
 #include <QApplication>

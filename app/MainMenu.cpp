@@ -1,7 +1,7 @@
 #include "app/MainMenu.h"
 
 #include "app/CommandIds.h"
-#include "app/ToolbarIcons.h"
+#include "ui/common/ToolbarIcons.h"
 
 #include <QAction>
 #include <QEvent>

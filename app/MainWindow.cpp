@@ -15,8 +15,6 @@
 #include "app/ReviewController.h"
 #include "app/SettingsMenuController.h"
 #include "app/SplitterKeys.h"
-#include "app/StatusBar.h"
-#include "app/ToolbarIcons.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
 #include "link/Rs232Port.h"
@@ -27,10 +25,12 @@
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/StatusBar.h"
+#include "ui/common/ToolbarIcons.h"
 #include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
-#include "ui/settings/ControllerSheet.h"
 #include "ui/settings/ProgramSheetContext.h"
+#include "ui/settings/UnitSheet.h"
 #include "ui/sound/SoundPlayer.h"
 #include "ui/views/GraphMouse.h"
 #include "ui/views/GraphSelector.h"
@@ -264,7 +264,7 @@ void MainWindow::ConnectCommands() {
     });
 
     on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
-    on(cmd::kControllerSettings, [this] { OpenControllerSheet(); });
+    on(cmd::kControllerSettings, [this] { OpenUnitSheet(); });
 
     menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
     toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
@@ -358,11 +358,11 @@ UnitJobRunner& MainWindow::LinkJobs() const {
     return *linkThread_;
 }
 
-void MainWindow::OpenControllerSheet() {
-    const ControllerPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
-                                        [this] { controlForm->RefreshFromDocument(); },
-                                        [this] { return settingsMenu_->VerifyWrites(); }};
-    ControllerSheet sheet(context, this);
+void MainWindow::OpenUnitSheet() {
+    const UnitPageContext context{doc_, Jobs(), [this] { return bAutoWrite != 0; },
+                                  [this] { controlForm->RefreshFromDocument(); },
+                                  [this] { return settingsMenu_->VerifyWrites(); }};
+    UnitSheet sheet(context, this);
     sheet.exec();
 }
 

@@ -4,8 +4,8 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphRangeHost.h"
 #include "graph/GraphTable.h"
+#include "measurementlist/ColumnTable.h"
 #include "parameters/ParamTable.h"
-#include "tables/ColumnTable.h"
 #include "ui/common/ProgramTables.h"
 
 #include <QMainWindow>
@@ -68,7 +68,7 @@ public:
     // One tick of timer 102.
     void OnTimerTick();
     // "Установки контроллера", modal.
-    void OpenControllerSheet();
+    void OpenUnitSheet();
 
     // Parts for the rest of the program.
     ControlForm* controlForm = nullptr;

@@ -1,9 +1,9 @@
 #include "app/MqttController.h"
 
-#include "app/StatusBar.h"
 #include "model/Document.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttUnitId.h"
+#include "ui/common/StatusBar.h"
 
 #include <QSysInfo>
 

@@ -3,12 +3,12 @@
 #include "app/CommandIds.h"
 #include "app/CommentsController.h"
 #include "app/MainMenu.h"
-#include "app/ReferencePicker.h"
 #include "files/CommentMarks.h"
 #include "files/CommentsFile.h"
 #include "model/Document.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/dialogs/ReferencePicker.h"
 #include "ui/views/GraphMouse.h"
 #include "ui/views/GraphView.h"
 

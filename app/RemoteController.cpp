@@ -1,13 +1,13 @@
 #include "app/RemoteController.h"
 
 #include "app/CountdownController.h"
-#include "app/StatusBar.h"
 #include "engine/Countdown.h"
 #include "engine/UnitJob.h"
 #include "files/CommentsFile.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
 #include "remote/RemoteServer.h"
+#include "ui/common/StatusBar.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "graph/LogGraphs.h"
-#include "graph/LogLoader.h"
+#include "logplot/LogGraphs.h"
+#include "logplot/LogLoader.h"
+#include "measurementlist/ColumnTable.h"
 #include "parameters/ParamTable.h"
-#include "tables/ColumnTable.h"
 
 #include <QMainWindow>
 

@@ -337,7 +337,7 @@ void SettingsMenuController::TellNoRecord() {
         store_.WriteInt(k::kSection, k::kNoRecordNotice, kNoRecordSilenced);
 }
 
-FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
+FileDialogSpec SettingsMenuController::SettingsRecordFileDialog(bool save) {
     FileDialogSpec spec;
     spec.title = save ? tr("Запись параметров контроллера в файл")
                       : tr("Чтение параметров контроллера из файла");
@@ -348,8 +348,8 @@ FileDialogSpec SettingsMenuController::ParamFileDialog(bool save) {
 }
 
 void SettingsMenuController::SaveToFile() {
-    const QString path = RecentFolderDialogs(store_, FileKind::ParamFile)
-                             .SaveFileName(window_, ParamFileDialog(true));
+    const QString path = RecentFolderDialogs(store_, FileKind::SettingsRecordFile)
+                             .SaveFileName(window_, SettingsRecordFileDialog(true));
     if (path.isEmpty())
         return;
     const CommandResult saved = SettingsCommands::SaveToFile(doc_, path);
@@ -359,8 +359,8 @@ void SettingsMenuController::SaveToFile() {
 }
 
 void SettingsMenuController::LoadFromFile() {
-    const QString path = RecentFolderDialogs(store_, FileKind::ParamFile)
-                             .OpenFileName(window_, ParamFileDialog(false));
+    const QString path = RecentFolderDialogs(store_, FileKind::SettingsRecordFile)
+                             .OpenFileName(window_, SettingsRecordFileDialog(false));
     if (path.isEmpty())
         return;
     const CommandResult loaded = SettingsCommands::LoadFromFile(doc_, path);

@@ -73,7 +73,7 @@ public:
     static QString NoRecordSilenceText();
 
     // The dialogs of the parameter-file commands.
-    static FileDialogSpec ParamFileDialog(bool save);
+    static FileDialogSpec SettingsRecordFileDialog(bool save);
 
 private:
     // Values of "iNoRecordNotice".

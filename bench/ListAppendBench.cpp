@@ -1,10 +1,10 @@
 // Cost of one new row in the measurement list, and what the list adds to the
 // memory of the history, with the list shown on the offscreen platform.
 
+#include "measurementlist/ColumnTable.h"
 #include "model/DataSample.h"
 #include "model/Document.h"
 #include "platform/SettingsStore.h"
-#include "tables/ColumnTable.h"
 #include "ui/views/MeasurementList.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "files/LogCsvWriter.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "graph/LogGraphs.h"
-#include "graph/LogLoader.h"
-#include "graph/LogPicture.h"
+#include "logplot/LogGraphs.h"
+#include "logplot/LogLoader.h"
+#include "logplot/LogPicture.h"
 
 #include <QBuffer>
 #include <QFile>

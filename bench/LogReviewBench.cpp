@@ -4,9 +4,9 @@
 #include "bench/BenchLogs.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "graph/LogGraphs.h"
-#include "graph/LogLoader.h"
-#include "graph/LogPicture.h"
+#include "logplot/LogGraphs.h"
+#include "logplot/LogLoader.h"
+#include "logplot/LogPicture.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@ namespace {
 
 const char* KeyOf(FileKind kind) {
     switch (kind) {
-        case FileKind::ParamFile:
+        case FileKind::SettingsRecordFile:
             return keys::settings::kLastParamFileDir;
         case FileKind::DataLog:
             return keys::settings::kLastDataLogDir;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "concurrency/WorkerThread.h"
 #include "engine/UnitJob.h"
-#include "platform/WorkerThread.h"
 
 // The program's runner of jobs with the unit: one thread that alone uses the
 // link (and the port under it) while it exists. Jobs run strictly in the

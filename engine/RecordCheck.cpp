@@ -1,14 +1,14 @@
 #include "engine/RecordCheck.h"
 
-#include "engine/SettingLabels.h"
-#include "link/ParamImageLayout.h"
+#include "labels/SettingLabels.h"
+#include "link/BlockImageLayout.h"
 
 #include <QCoreApplication>
 
 namespace record_check {
 
 QString LabelOf(const SettingsMember& member) {
-    for (const param_image::ImageField& row : param_image::ImageFields()) {
+    for (const block_image::ImageField& row : block_image::ImageFields()) {
         if (row.member == member)
             return setting_labels::TextOf(row.field);
     }

@@ -1,7 +1,7 @@
 #include "engine/SettingsCommands.h"
 
 #include "engine/UnitCommands.h"
-#include "files/ParamFile.h"
+#include "files/SettingsRecordFile.h"
 #include "model/Document.h"
 #include "model/SettingsRecord.h"
 #include "platform/SettingsSection.h"
@@ -106,14 +106,14 @@ CommandResult SettingsCommands::LoadRecordFromRegistry(Document& doc, SettingsSt
 
 CommandResult SettingsCommands::SaveToFile(const Document& doc, const QString& path) {
     CommandResult result;
-    switch (param_file::Save(path, StoreBlockSettings(doc.Settings))) {
-        case param_file::Status::Ok:
+    switch (settings_record_file::Save(path, StoreBlockSettings(doc.Settings))) {
+        case settings_record_file::Status::Ok:
             break;
-        case param_file::Status::OpenFailed:
+        case settings_record_file::Status::OpenFailed:
             result.Fail(ErrorOpen(path));
             break;
-        case param_file::Status::WriteFailed:
-        case param_file::Status::ReadFailed:
+        case settings_record_file::Status::WriteFailed:
+        case settings_record_file::Status::ReadFailed:
             result.Fail(QCoreApplication::translate("SettingsCommands", "Ошибка при записи файла"));
             break;
     }
@@ -123,15 +123,15 @@ CommandResult SettingsCommands::SaveToFile(const Document& doc, const QString& p
 CommandResult SettingsCommands::LoadFromFile(Document& doc, const QString& path) {
     CommandResult result;
     BlockSettingsRecord record{};
-    switch (param_file::Load(path, record)) {
-        case param_file::Status::Ok:
+    switch (settings_record_file::Load(path, record)) {
+        case settings_record_file::Status::Ok:
             doc.Settings = LoadBlockSettings(record);
             break;
-        case param_file::Status::OpenFailed:
+        case settings_record_file::Status::OpenFailed:
             result.Fail(ErrorOpen(path));
             break;
-        case param_file::Status::ReadFailed:
-        case param_file::Status::WriteFailed:
+        case settings_record_file::Status::ReadFailed:
+        case settings_record_file::Status::WriteFailed:
             result.Fail(QCoreApplication::translate("SettingsCommands", "Ошибка при чтении файла"));
             break;
     }

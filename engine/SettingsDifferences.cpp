@@ -1,8 +1,8 @@
 #include "engine/SettingsDifferences.h"
 
 #include "engine/RecordCheck.h"
-#include "engine/SettingLabels.h"
-#include "link/ParamImageLayout.h"
+#include "labels/SettingLabels.h"
+#include "link/BlockImageLayout.h"
 #include "model/Conversions.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 namespace settings_differences {
 namespace {
 
-using namespace param_image;
+using namespace block_image;
 using setting_labels::Label;
 using setting_labels::LabelOf;
 using setting_labels::Shown;

@@ -1,10 +1,10 @@
 #include "engine/WriteCheck.h"
 
 #include "engine/JobSteps.h"
-#include "engine/SettingLabels.h"
 #include "engine/UnitJob.h"
+#include "labels/SettingLabels.h"
 #include "link/BlockCodes.h"
-#include "link/ParamImageLayout.h"
+#include "link/BlockImageLayout.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +15,7 @@
 namespace write_check {
 namespace {
 
-using namespace param_image;
+using namespace block_image;
 
 constexpr std::size_t kShownDifferences = 10;
 
@@ -52,8 +52,7 @@ std::pair<std::uint8_t, std::uint8_t> WritePlaceOf(std::size_t at) {
 // The regulator modes as the written image carries them.
 BlockSettings ModesSent(const BlockLink::WriteImage& sent) {
     BlockSettings modes;
-    for (SettingField mode :
-         {SettingField::TankMode, SettingField::ResMode, SettingField::ValveMode}) {
+    for (SettingId mode : {SettingId::TankMode, SettingId::ResMode, SettingId::ValveMode}) {
         const ImageField& row = ImageFieldOf(mode);
         modes.*std::get<std::uint8_t BlockSettings::*>(row.member) =
             sent[WriteImageOffset(row.write)];
@@ -120,8 +119,8 @@ std::optional<Difference> CompareState(const StateWrite& sent, std::uint8_t read
 std::vector<Difference> CompareDisplay(const BlockSettings& sent,
                                        std::span<const std::uint8_t> block1) {
     std::vector<Difference> differences;
-    for (SettingField field : {SettingField::DisplayWindows, SettingField::DisplayContrast,
-                               SettingField::DisplayBacklight, SettingField::UserWindowParams}) {
+    for (SettingId field : {SettingId::DisplayWindows, SettingId::DisplayContrast,
+                            SettingId::DisplayBacklight, SettingId::UserWindowParams}) {
         const ImageField& row = ImageFieldOf(field);
         std::array<std::uint8_t, 4> bytes{};
         PutSetting(bytes, 0, row.kind, row.member, sent);
@@ -180,7 +179,7 @@ CommandResult ReadBack(BlockLink& link, const BlockLink::WriteImage& sent,
 
 CommandResult ReadBackDisplay(BlockLink& link, const BlockSettings& sent) {
     CommandResult result;
-    const ImageField& windows = ImageFieldOf(SettingField::DisplayWindows);
+    const ImageField& windows = ImageFieldOf(SettingId::DisplayWindows);
     std::vector<std::uint8_t> block(BlockLink::ReadBlockLength(windows.read.block));
     if (!link.ReadBlock(windows.read.block, block.size(), block.data())) {
         result.Fail(QCoreApplication::translate("write_check",

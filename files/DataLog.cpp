@@ -1,12 +1,12 @@
 #include "files/DataLog.h"
 
+#include "concurrency/WorkerThread.h"
 #include "model/DataSample.h"
 #include "parameters/ParamTable.h"
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
 #include "platform/RegularFile.h"
-#include "platform/WorkerThread.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "files/DataLogReader.h"
 
+#include "concurrency/OrderedWork.h"
 #include "files/DataLog.h"
 #include "files/DataLogProbe.h"
 #include "files/LogLineRules.h"
 #include "files/LogNumber.h"
-#include "files/OrderedWork.h"
 #include "platform/Cp1251.h"
 #include "platform/RegularFile.h"
 

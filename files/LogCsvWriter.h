@@ -1,8 +1,8 @@
 #pragma once
 
+#include "concurrency/OrderedWork.h"
 #include "files/DataLogReader.h"
 #include "files/LogSampleSink.h"
-#include "files/OrderedWork.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/ChunkedValues.h"
+#include "model/ChunkedValues.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,8 +3,8 @@
 // them. A stored format is also handed to the value formatting, which must
 // refuse what it cannot apply safely.
 #include "fuzz/FuzzCheck.h"
+#include "measurementlist/ColumnTable.h"
 #include "model/SafeFormat.h"
-#include "tables/ColumnTable.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "graph/LogTraces.h"
 
-#include "files/OrderedWork.h"
+#include "concurrency/OrderedWork.h"
 #include "parameters/ParamValue.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/ChunkedValues.h"
 #include "graph/SeriesSummary.h"
+#include "model/ChunkedValues.h"
 
 #include <cstdint>
 #include <limits>

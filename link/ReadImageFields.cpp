@@ -1,21 +1,21 @@
 #include "link/ReadImageFields.h"
 
-#include "link/ParamImageLayout.h"
+#include "link/BlockImageLayout.h"
 
-using namespace param_image;
+using namespace block_image;
 
 // The modes first, so that a setpoint laid over with its mode goes into the
 // slot of that mode.
 void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings,
-                      std::span<const SettingField> fields) {
-    for (SettingField field : fields) {
+                      std::span<const SettingId> fields) {
+    for (SettingId field : fields) {
         const ImageField& row = ImageFieldOf(field);
         if (row.when.mode == nullptr) {
             PutInReadImage(image, row, settings);
         }
     }
     const BlockSettings modes = ModesInReadImage(image);
-    for (SettingField field : fields) {
+    for (SettingId field : fields) {
         const ImageField& row = ImageFieldOf(field);
         if (row.when.mode != nullptr && Applies(row, modes)) {
             PutInReadImage(image, row, settings);
@@ -24,9 +24,9 @@ void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings
 }
 
 void TakeFromReadImage(const BlockLink::ReadImage& image, BlockSettings& settings,
-                       std::span<const SettingField> fields) {
+                       std::span<const SettingId> fields) {
     const BlockSettings modes = ModesInReadImage(image);
-    for (SettingField field : fields) {
+    for (SettingId field : fields) {
         const ImageField& row = ImageFieldOf(field);
         if (Applies(row, modes)) {
             GetFromReadImage(image, row, settings);

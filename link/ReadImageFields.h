@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/BlockLink.h"
-#include "link/SettingField.h"
+#include "link/SettingId.h"
 #include "model/BlockSettings.h"
 
 #include <cstddef>
@@ -16,7 +16,7 @@
 // `fields` were laid over), into that mode's slot; otherwise nothing. A PWM
 // setpoint fills its 16-bit slot with a zero high byte.
 void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings,
-                      std::span<const SettingField> fields);
+                      std::span<const SettingId> fields);
 
 // Sets only `fields` of `settings` from the read image, as UnpackReadImage
 // reads them: a mode from its regulator's block, a mode-dependent setpoint or
@@ -24,17 +24,16 @@ void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings
 // member keeps its value). Unlike the unpacking, it also reaches the display
 // contrast and backlight (block 1 bytes 5 and 6).
 void TakeFromReadImage(const BlockLink::ReadImage& image, BlockSettings& settings,
-                       std::span<const SettingField> fields);
+                       std::span<const SettingId> fields);
 
-// The same with a braced list: LayOverReadImage(image, settings, {SettingField::TankMode}).
+// The same with a braced list: LayOverReadImage(image, settings, {SettingId::TankMode}).
 inline void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings,
-                             std::initializer_list<SettingField> fields) {
-    LayOverReadImage(image, settings, std::span<const SettingField>(fields.begin(), fields.size()));
+                             std::initializer_list<SettingId> fields) {
+    LayOverReadImage(image, settings, std::span<const SettingId>(fields.begin(), fields.size()));
 }
 inline void TakeFromReadImage(const BlockLink::ReadImage& image, BlockSettings& settings,
-                              std::initializer_list<SettingField> fields) {
-    TakeFromReadImage(image, settings,
-                      std::span<const SettingField>(fields.begin(), fields.size()));
+                              std::initializer_list<SettingId> fields) {
+    TakeFromReadImage(image, settings, std::span<const SettingId>(fields.begin(), fields.size()));
 }
 
 // The bytes of read block `code` inside the image, for a page that reads

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/BlockSettings.h"
-#include "model/SettingsField.h"
+#include "model/SettingsMember.h"
 
 #include <vector>
 

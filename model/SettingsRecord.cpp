@@ -1,6 +1,6 @@
 #include "model/SettingsRecord.h"
 
-#include "model/SettingsField.h"
+#include "model/SettingsMember.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "mqtt/MqttSettings.h"
 
-#include "platform/MqttSection.h"
+#include "mqtt/MqttSection.h"
 #include "platform/SettingsStore.h"
 
 #include <QFileInfo>

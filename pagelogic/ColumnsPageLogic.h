@@ -1,7 +1,7 @@
 #pragma once
 
+#include "measurementlist/ColumnTable.h"
 #include "pagelogic/FieldExchange.h"
-#include "tables/ColumnTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-using Field = SettingField;
+using Field = SettingId;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-using Field = SettingField;
+using Field = SettingId;
 
 namespace {
 

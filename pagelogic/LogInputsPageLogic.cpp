@@ -1,6 +1,6 @@
 #include "pagelogic/LogInputsPageLogic.h"
 
-using Field = SettingField;
+using Field = SettingId;
 
 namespace {
 

@@ -20,7 +20,7 @@
 // messages to show, in order.
 namespace page_exchange {
 
-using Fields = std::vector<SettingField>;
+using Fields = std::vector<SettingId>;
 
 // Fits the applied settings to what the unit reported before they are laid
 // over its image (for a page that owns only part of a byte).

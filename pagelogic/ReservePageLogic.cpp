@@ -1,6 +1,6 @@
 #include "pagelogic/ReservePageLogic.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 #include "link/BlockCodes.h"
 #include "model/Conversions.h"
 #include "pagelogic/FieldExchange.h"
@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 using namespace field_exchange;
-using Field = SettingField;
+using Field = SettingId;
 
 namespace {
 

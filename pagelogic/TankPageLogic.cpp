@@ -1,13 +1,13 @@
 #include "pagelogic/TankPageLogic.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 #include "model/Conversions.h"
 #include "pagelogic/FieldExchange.h"
 
 #include <QCoreApplication>
 
 using namespace field_exchange;
-using Field = SettingField;
+using Field = SettingId;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "remote/RemoteSettings.h"
 
-#include "platform/RemoteSection.h"
 #include "platform/SettingsStore.h"
+#include "remote/RemoteSection.h"
 
 #include <QFileInfo>
 

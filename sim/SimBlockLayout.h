@@ -6,7 +6,7 @@
 // Where the unit keeps each value inside its read blocks (block code, byte
 // offset). Multi-byte values are little-endian.
 //
-// Written apart from the program's own image table (link/ParamImageLayout.cpp)
+// Written apart from the program's own image table (link/BlockImageLayout.cpp)
 // on purpose, and to be kept apart: tests that talk to the simulated unit use
 // this layout as a second opinion on the program's, so a wrong offset in one
 // shows up as a disagreement with the other. Do not derive one from the other.

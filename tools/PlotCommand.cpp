@@ -1,9 +1,9 @@
 #include "tools/PlotCommand.h"
 
-#include "graph/LogGraphs.h"
-#include "graph/LogLoader.h"
-#include "graph/LogPicture.h"
 #include "graph/OverlayModel.h"
+#include "logplot/LogGraphs.h"
+#include "logplot/LogLoader.h"
+#include "logplot/LogPicture.h"
 #include "platform/OutputFile.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"

@@ -13,10 +13,10 @@
 #include "tools/CtlArguments.h"
 #include "tools/ExportCommand.h"
 #include "tools/MonitorCommand.h"
-#include "tools/ParamFileReason.h"
 #include "tools/PlotCommand.h"
 #include "tools/RuntimeFolder.h"
 #include "tools/ServeCommand.h"
+#include "tools/SettingsRecordFileReason.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,7 +109,7 @@ int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLi
                     .arg(unit.port.DevicePath(), a.file));
         return kOk;
     }
-    const QString reason = param_file_reason::OfSave(a.file);
+    const QString reason = settings_record_file_reason::OfSave(a.file);
     QString words = QCoreApplication::translate("korvelctl", "не удаётся записать файл параметров");
     if (!reason.isEmpty())
         words += QStringLiteral(": ") + reason;
@@ -120,7 +120,7 @@ int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLi
 int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Document& doc,
                   const UnitLine& unit) {
     if (!commands.LoadFromFile(a.file).ok) {
-        const QString reason = param_file_reason::OfLoad(a.file);
+        const QString reason = settings_record_file_reason::OfLoad(a.file);
         QString words =
             QCoreApplication::translate("korvelctl", "не удаётся прочитать файл параметров");
         if (!reason.isEmpty())

@@ -226,7 +226,7 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>CommonParamsPage</name>
+    <name>MonitoringPage</name>
     <message>
         <source>Число повторов при ошибке связи</source>
         <translation>Retries after a link error</translation>
@@ -320,7 +320,7 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>ControllerPage</name>
+    <name>UnitPage</name>
     <message>
         <source>Состояние</source>
         <translation>State</translation>
@@ -343,7 +343,7 @@ Are you sure you want to close the dialog?</translation>
     </message>
 </context>
 <context>
-    <name>ControllerSheet</name>
+    <name>UnitSheet</name>
     <message>
         <source>Установки контроллера</source>
         <translation>Controller settings</translation>
@@ -1138,7 +1138,7 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
-    <name>MqttGroup</name>
+    <name>MqttPage</name>
     <message>
         <source>MQTT и Home Assistant</source>
         <translation>MQTT and Home Assistant</translation>

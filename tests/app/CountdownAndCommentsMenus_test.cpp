@@ -2,7 +2,6 @@
 #include "app/CommentsController.h"
 #include "app/CountdownController.h"
 #include "app/MainMenu.h"
-#include "app/StatusBar.h"
 #include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
@@ -10,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/support/RecordingDialogs.h"
+#include "ui/common/StatusBar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -96,7 +96,7 @@ TEST(MqttWindowTest, ThePageChecksTheMqttFieldsAndHandsOnWhatItStored) {
     SettingsStore store;
     std::optional<MqttSettings> applied;
     RemotePage page(store, {}, [&](const MqttSettings& s) { applied = s; });
-    MqttGroup& mqtt = *page.Mqtt();
+    MqttPage& mqtt = *page.Mqtt();
     EXPECT_FALSE(mqtt.Enabled()->isChecked());
     EXPECT_EQ(mqtt.Password()->echoMode(), QLineEdit::Password);
     mqtt.Enabled()->setChecked(true);

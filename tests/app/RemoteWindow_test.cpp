@@ -7,7 +7,6 @@
 #include "app/MainWindow.h"
 #include "app/RemoteController.h"
 #include "app/SimDemoUnit.h"
-#include "app/StatusBar.h"
 #include "model/Document.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/SettingsStore.h"
@@ -15,6 +14,7 @@
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
+#include "ui/common/StatusBar.h"
 #include "ui/form/ControlForm.h"
 #include "ui/settings/RemotePage.h"
 

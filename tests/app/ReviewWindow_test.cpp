@@ -1,8 +1,8 @@
 #include "app/ReviewWindow.h"
 
 #include "files/DataLog.h"
-#include "graph/LogPicture.h"
 #include "graph/OverlayModel.h"
+#include "logplot/LogPicture.h"
 #include "model/DataSample.h"
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"

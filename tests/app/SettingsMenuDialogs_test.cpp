@@ -220,7 +220,7 @@ TEST_F(WidgetDialogs, ANameTypedWithoutTheExtensionOpensTheFileWithIt) {
         SeenFileDialog seen;
         ModalSteps steps({ChooseFile(seen, folder.path(), QString::fromUtf8(c.typed))});
         const QString chosen = OperatorDialogs::Current().OpenFileName(
-            &window, SettingsMenuController::ParamFileDialog(false));
+            &window, SettingsMenuController::SettingsRecordFileDialog(false));
         EXPECT_TRUE(steps.AllTaken());
         EXPECT_EQ(folder.filePath(QString::fromUtf8(c.opened)), chosen);
     }
@@ -283,7 +283,7 @@ TEST_F(WidgetDialogs, AllFilesListsNamesWithoutADotAndTheDialogOpensInTheRemembe
         QFile file(Path(QString::fromUtf8(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    RecentFolders(store).Remember(FileKind::ParamFile, Path("still.bin"));
+    RecentFolders(store).Remember(FileKind::SettingsRecordFile, Path("still.bin"));
 
     QStringList onlyBin;
     QStringList everyFile;
@@ -317,8 +317,8 @@ TEST_F(WidgetDialogs, AllFilesListsNamesWithoutADotAndTheDialogOpensInTheRemembe
         static_cast<QDialog*>(dialog)->accept();
     }});
     const QString chosen =
-        RecentFolderDialogs(store, FileKind::ParamFile)
-            .OpenFileName(&window, SettingsMenuController::ParamFileDialog(false));
+        RecentFolderDialogs(store, FileKind::SettingsRecordFile)
+            .OpenFileName(&window, SettingsMenuController::SettingsRecordFileDialog(false));
 
     EXPECT_TRUE(steps.AllTaken());
     EXPECT_EQ(dir.path(), startedIn);

@@ -4,7 +4,6 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
-#include "app/StatusBar.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -17,6 +16,7 @@
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/StatusBar.h"
 #include "ui/form/ControlForm.h"
 
 #include <QAction>

@@ -25,18 +25,18 @@ TEST_F(RecentFoldersTest, EachKindStartsInTheFolderOfItsLastFileAcrossRuns) {
     {
         SettingsStore store(ConfPath());
         RecentFolders folders(store);
-        for (FileKind kind :
-             {FileKind::ParamFile, FileKind::DataLog, FileKind::Comments, FileKind::GraphImage})
+        for (FileKind kind : {FileKind::SettingsRecordFile, FileKind::DataLog, FileKind::Comments,
+                              FileKind::GraphImage})
             EXPECT_EQ(folders.StartFolder(kind), QDir::homePath());
         folders.Remember(FileKind::DataLog, dir.filePath("logs/run1.txt"));
-        folders.Remember(FileKind::ParamFile, dir.filePath("params/still.bin"));
+        folders.Remember(FileKind::SettingsRecordFile, dir.filePath("params/still.bin"));
         // A cancelled dialog keeps what was there.
-        folders.Remember(FileKind::ParamFile, QString());
+        folders.Remember(FileKind::SettingsRecordFile, QString());
     }
     SettingsStore store(ConfPath());
     RecentFolders folders(store);
     EXPECT_EQ(folders.StartFolder(FileKind::DataLog), dir.filePath("logs"));
-    EXPECT_EQ(folders.StartFolder(FileKind::ParamFile), dir.filePath("params"));
+    EXPECT_EQ(folders.StartFolder(FileKind::SettingsRecordFile), dir.filePath("params"));
     EXPECT_EQ(folders.StartFolder(FileKind::Comments), QDir::homePath());
     EXPECT_EQ(store.ReadString(ks::kSection, ks::kLastDataLogDir), dir.filePath("logs"));
 }

@@ -1,8 +1,8 @@
 #include "engine/WriteCheck.h"
 
 #include "engine/UnitCommands.h"
+#include "link/BlockImageLayout.h"
 #include "link/BlockLink.h"
-#include "link/ParamImageLayout.h"
 #include "link/Rs232Port.h"
 #include "model/BlockSettings.h"
 #include "platform/SettingsStore.h"
@@ -100,7 +100,7 @@ TEST_F(ReadBack, ComparesTheWrittenSettingsAndLeavesTheUnitsOwnBytesAlone) {
 
     struct Case {
         const char* what;
-        param_image::BlockPlace place;
+        block_image::BlockPlace place;
         std::optional<write_check::Difference> reported;
     };
     const Case cases[] = {
@@ -130,7 +130,7 @@ TEST_F(ReadBack, ComparesTheWrittenSettingsAndLeavesTheUnitsOwnBytesAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BlockLink::ReadImage changed = unit;
-        changed[param_image::ReadImageOffset(c.place)] = 0x41;
+        changed[block_image::ReadImageOffset(c.place)] = 0x41;
         const auto differences = write_check::CompareBlocks(sent, changed);
         if (c.reported) {
             ASSERT_EQ(1u, differences.size());

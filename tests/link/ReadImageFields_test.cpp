@@ -14,7 +14,7 @@
 namespace {
 
 using S = BlockSettings;
-using F = SettingField;
+using F = SettingId;
 using Image = BlockLink::ReadImage;
 
 constexpr std::uint8_t kOld = 0xEE;
@@ -97,7 +97,7 @@ struct Preset {
 };
 
 struct FieldCase {
-    SettingField field;
+    SettingId field;
     std::function<void(const S& from, S& to)> copy;
     std::optional<Preset> image;  // the regulator mode the image holds before
     std::vector<Bytes> expected;  // the bytes laying the field over writes
@@ -215,7 +215,7 @@ TEST(ReadImageFields, LayingAFieldOverWritesExactlyItsBytes) {
             const auto bytes = FromHex(b.hex);
             std::copy(bytes.begin(), bytes.end(), expected.begin() + b.at);
         }
-        const SettingField fields[] = {c.field};
+        const SettingId fields[] = {c.field};
 
         LayOverReadImage(image, sent, fields);
 
@@ -230,7 +230,7 @@ TEST(ReadImageFields, TakeAfterLayGivesBackTheFieldAndNothingElse) {
             continue;  // a slot of another mode: nothing was laid over
         SCOPED_TRACE(CaseName(c));
         Image image = OldImage(c.image);
-        const SettingField fields[] = {c.field};
+        const SettingId fields[] = {c.field};
         LayOverReadImage(image, sent, fields);
         S taken;
         S expected = taken;
@@ -243,7 +243,7 @@ TEST(ReadImageFields, TakeAfterLayGivesBackTheFieldAndNothingElse) {
 }
 
 TEST(ReadImageFields, EverySettingsByteOfTheReadImageIsReachable) {
-    std::set<SettingField> fields;
+    std::set<SettingId> fields;
     std::set<std::size_t> bytes;
     for (const FieldCase& c : kCases) {
         fields.insert(c.field);
@@ -277,9 +277,9 @@ struct Modes {
 TEST(ReadImageFields, TakeReadsWhatTheUnpackingReads) {
     FakeLine line;
     BlockLink link(line);
-    std::vector<SettingField> unpacked;
+    std::vector<SettingId> unpacked;
     for (std::size_t i = 0; i < kSettingFieldCount; ++i) {
-        const auto field = static_cast<SettingField>(i);
+        const auto field = static_cast<SettingId>(i);
         if (field != F::DisplayContrast && field != F::DisplayBacklight)
             unpacked.push_back(field);
     }

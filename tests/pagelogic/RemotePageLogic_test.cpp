@@ -1,6 +1,6 @@
 #include "pagelogic/RemotePageLogic.h"
-#include "platform/RemoteSection.h"
 #include "platform/SettingsStore.h"
+#include "remote/RemoteSection.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 #include "ui/views/MeasurementList.h"
 
+#include "measurementlist/ColumnTable.h"
+#include "measurementlist/SampleTableModel.h"
 #include "model/Document.h"
 #include "model/SafeFormat.h"
 #include "platform/SettingsStore.h"
-#include "tables/ColumnTable.h"
-#include "tables/SampleTableModel.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>

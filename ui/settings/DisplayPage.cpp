@@ -11,8 +11,8 @@
 
 namespace {
 
-ControllerPage::Exchanges DisplayExchanges() {
-    ControllerPage::Exchanges e;
+UnitPage::Exchanges DisplayExchanges() {
+    UnitPage::Exchanges e;
     e.write = &DisplayPageLogic::Write;
     e.read = &DisplayPageLogic::Read;
     e.writeWaitCursor = false;
@@ -23,8 +23,8 @@ ControllerPage::Exchanges DisplayExchanges() {
 
 }  // namespace
 
-DisplayPage::DisplayPage(const ControllerPageContext& context, QWidget* parent)
-    : ControllerPage(tr("Дисплей"), context, DisplayExchanges(), parent) {
+DisplayPage::DisplayPage(const UnitPageContext& context, QWidget* parent)
+    : UnitPage(tr("Дисплей"), context, DisplayExchanges(), parent) {
     auto* text =
         new QLabel(tr("Выберите окна котрые будут поочередно выводится на индикатор контроллера"));
     text->setWordWrap(true);

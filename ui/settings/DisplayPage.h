@@ -1,17 +1,17 @@
 #pragma once
 
 #include "pagelogic/DisplayPageLogic.h"
-#include "ui/settings/ControllerPage.h"
+#include "ui/settings/UnitPage.h"
 
 #include <array>
 
 // "Дисплей": the unit's own display, the windows it shows in turn, the four
 // parameters of its user window, its backlight and contrast. Sent with the
 // display command alone.
-class DisplayPage : public ControllerPage {
+class DisplayPage : public UnitPage {
     Q_OBJECT
 public:
-    explicit DisplayPage(const ControllerPageContext& context, QWidget* parent = nullptr);
+    explicit DisplayPage(const UnitPageContext& context, QWidget* parent = nullptr);
 
 protected:
     void ShowSettings() override;

@@ -9,8 +9,8 @@
 
 namespace {
 
-ControllerPage::Exchanges LimitsExchanges() {
-    ControllerPage::Exchanges e;
+UnitPage::Exchanges LimitsExchanges() {
+    UnitPage::Exchanges e;
     e.write = &LimitsPageLogic::Write;
     e.read = &LimitsPageLogic::Read;
     e.stateSent = &LimitsPageLogic::StateSent;
@@ -21,8 +21,8 @@ ControllerPage::Exchanges LimitsExchanges() {
 
 }  // namespace
 
-LimitsPage::LimitsPage(const ControllerPageContext& context, QWidget* parent)
-    : ControllerPage(tr("Пределы и Останов"), context, LimitsExchanges(), parent) {
+LimitsPage::LimitsPage(const UnitPageContext& context, QWidget* parent)
+    : UnitPage(tr("Пределы и Останов"), context, LimitsExchanges(), parent) {
     auto* group = new QGroupBox(tr("Инверсии превышения пределов"));
     auto* column = new QVBoxLayout(group);
     for (std::size_t i = 0; i < inversions_.size(); ++i) {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "pagelogic/LimitsPageLogic.h"
-#include "ui/settings/ControllerPage.h"
+#include "ui/settings/UnitPage.h"
 
 #include <array>
 
 // "Пределы и Останов": the inversions of the limit comparisons, the stop
 // permissions and the time without the computer after which the link counts
 // as lost.
-class LimitsPage : public ControllerPage {
+class LimitsPage : public UnitPage {
     Q_OBJECT
 public:
-    explicit LimitsPage(const ControllerPageContext& context, QWidget* parent = nullptr);
+    explicit LimitsPage(const UnitPageContext& context, QWidget* parent = nullptr);
 
 protected:
     void ShowSettings() override;

@@ -8,8 +8,8 @@
 
 namespace {
 
-ControllerPage::Exchanges LogInputsExchanges() {
-    ControllerPage::Exchanges e;
+UnitPage::Exchanges LogInputsExchanges() {
+    UnitPage::Exchanges e;
     e.write = &LogInputsPageLogic::Write;
     e.read = &LogInputsPageLogic::Read;
     return e;
@@ -17,8 +17,8 @@ ControllerPage::Exchanges LogInputsExchanges() {
 
 }  // namespace
 
-LogInputsPage::LogInputsPage(const ControllerPageContext& context, QWidget* parent)
-    : ControllerPage(tr("ЛогВходы"), context, LogInputsExchanges(), parent) {
+LogInputsPage::LogInputsPage(const UnitPageContext& context, QWidget* parent)
+    : UnitPage(tr("ЛогВходы"), context, LogInputsExchanges(), parent) {
     auto* text = new QLabel(
         tr("Выберите логические входы, используемые как аварийные сигналы. Задайте инверсии, "
            "если нужно"));

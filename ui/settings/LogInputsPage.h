@@ -1,16 +1,16 @@
 #pragma once
 
 #include "pagelogic/LogInputsPageLogic.h"
-#include "ui/settings/ControllerPage.h"
+#include "ui/settings/UnitPage.h"
 
 #include <array>
 
 // "ЛогВходы": which logic inputs act as alarm signals, their inversions and
 // whether each switches the unit off.
-class LogInputsPage : public ControllerPage {
+class LogInputsPage : public UnitPage {
     Q_OBJECT
 public:
-    explicit LogInputsPage(const ControllerPageContext& context, QWidget* parent = nullptr);
+    explicit LogInputsPage(const UnitPageContext& context, QWidget* parent = nullptr);
 
 protected:
     void ShowSettings() override;

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RemotePage::RemotePage(SettingsStore& store, Applied applied, MqttGroup::Applied mqttApplied,
+RemotePage::RemotePage(SettingsStore& store, Applied applied, MqttPage::Applied mqttApplied,
                        QWidget* parent)
     : SettingsPage(parent), store_(store), applied_(std::move(applied)) {
     using namespace page_controls;
@@ -51,7 +51,7 @@ RemotePage::RemotePage(SettingsStore& store, Applied applied, MqttGroup::Applied
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(enabled_);
     layout->addLayout(grid);
-    mqtt_ = new MqttGroup(store_, std::move(mqttApplied), this);
+    mqtt_ = new MqttPage(store_, std::move(mqttApplied), this);
     layout->addWidget(mqtt_);
     layout->addStretch(1);
     layout->addLayout(buttons);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pagelogic/RemotePageLogic.h"
-#include "ui/settings/MqttGroup.h"
+#include "ui/settings/MqttPage.h"
 #include "ui/settings/SettingsPage.h"
 
 #include <array>
@@ -21,7 +21,7 @@ class RemotePage : public SettingsPage {
 public:
     using Applied = std::function<void(const RemoteSettings& settings)>;
 
-    RemotePage(SettingsStore& store, Applied applied, MqttGroup::Applied mqttApplied = {},
+    RemotePage(SettingsStore& store, Applied applied, MqttPage::Applied mqttApplied = {},
                QWidget* parent = nullptr);
 
     QPushButton* DefaultButton() const override { return apply_; }
@@ -36,7 +36,7 @@ public:
     QLineEdit* Field(RemotePageLogic::Field field) const;
     QLineEdit* Token() const { return token_; }
     QLineEdit* TlsKey() const { return tlsKey_; }
-    MqttGroup* Mqtt() const { return mqtt_; }
+    MqttPage* Mqtt() const { return mqtt_; }
 
 private:
     RemotePageLogic::Texts Texts() const;
@@ -52,6 +52,6 @@ private:
     QLineEdit* tlsKey_ = nullptr;
     QLineEdit* allowedHosts_ = nullptr;
     QPushButton* apply_ = nullptr;
-    MqttGroup* mqtt_ = nullptr;
+    MqttPage* mqtt_ = nullptr;
     int refused_ = -1;
 };

@@ -1,6 +1,6 @@
 #include "ui/settings/ReservePage.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,8 +15,8 @@ namespace {
 
 const QString kSetpointName = QStringLiteral("ParamName");
 
-ControllerPage::Exchanges ReserveExchanges() {
-    ControllerPage::Exchanges e;
+UnitPage::Exchanges ReserveExchanges() {
+    UnitPage::Exchanges e;
     e.write = &ReservePageLogic::Write;
     e.read = &ReservePageLogic::Read;
     return e;
@@ -32,8 +32,8 @@ QPushButton* GroupButton(const QString& text, const QString& group) {
 
 }  // namespace
 
-ReservePage::ReservePage(const ControllerPageContext& context, QWidget* parent)
-    : ControllerPage(tr("Резерв"), context, ReserveExchanges(), parent) {
+ReservePage::ReservePage(const UnitPageContext& context, QWidget* parent)
+    : UnitPage(tr("Резерв"), context, ReserveExchanges(), parent) {
     auto* top = new QHBoxLayout;
     auto* adc = new QGroupBox(tr("Резервный канал АЦП (4)"));
     auto* adcGrid = new QGridLayout(adc);
@@ -173,7 +173,7 @@ void ReservePage::OnReadStored() {
 }
 
 void ReservePage::showEvent(QShowEvent* event) {
-    ControllerPage::showEvent(event);
+    UnitPage::showEvent(event);
     const bool pulseValve = Settings().ValvePulse != 0;
     pwm3_->setEnabled(!pulseValve);
     pwm3Write_->setEnabled(!pulseValve);

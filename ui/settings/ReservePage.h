@@ -1,15 +1,15 @@
 #pragma once
 
 #include "pagelogic/ReservePageLogic.h"
-#include "ui/settings/ControllerPage.h"
+#include "ui/settings/UnitPage.h"
 
 // "Резерв": the reserve ADC channel 4, the reserve thermometer, the reserve
 // PWM channel 2 with its regulator, and PWM channel 3 with its own buttons,
 // unavailable while the valve is a pulse valve.
-class ReservePage : public ControllerPage {
+class ReservePage : public UnitPage {
     Q_OBJECT
 public:
-    explicit ReservePage(const ControllerPageContext& context, QWidget* parent = nullptr);
+    explicit ReservePage(const UnitPageContext& context, QWidget* parent = nullptr);
 
     // "Применить" with auto-write also sends channel 3.
     void OnApply() override;

@@ -1,6 +1,6 @@
 #include "ui/settings/TankPage.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +16,8 @@ const QString kKp = QStringLiteral(QT_TRANSLATE_NOOP("TankPage", "К проп"))
 const QString kKi = QStringLiteral(QT_TRANSLATE_NOOP("TankPage", "К инт"));
 const QString kKd = QStringLiteral(QT_TRANSLATE_NOOP("TankPage", "К диф"));
 
-ControllerPage::Exchanges TankExchanges() {
-    ControllerPage::Exchanges e;
+UnitPage::Exchanges TankExchanges() {
+    UnitPage::Exchanges e;
     e.write = &TankPageLogic::Write;
     e.read = &TankPageLogic::Read;
     e.commitWaitCursor = true;
@@ -26,8 +26,8 @@ ControllerPage::Exchanges TankExchanges() {
 
 }  // namespace
 
-TankPage::TankPage(const ControllerPageContext& context, QWidget* parent)
-    : ControllerPage(tr("Бак"), context, TankExchanges(), parent) {
+TankPage::TankPage(const UnitPageContext& context, QWidget* parent)
+    : UnitPage(tr("Бак"), context, TankExchanges(), parent) {
     auto* notes = new QVBoxLayout;
     notes->addWidget(new QLabel(tr("Номер АЦП давления бака - 3")));
     notes->addWidget(new QLabel(tr("Номер регулятора мощности бака - 1")));

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "pagelogic/TankPageLogic.h"
-#include "ui/settings/ControllerPage.h"
+#include "ui/settings/UnitPage.h"
 
 // "Бак": the tank heater regulator, its mode, set-point and coefficients,
 // the output inversion, the tank thermometer and the pressure ADC.
-class TankPage : public ControllerPage {
+class TankPage : public UnitPage {
     Q_OBJECT
 public:
-    explicit TankPage(const ControllerPageContext& context, QWidget* parent = nullptr);
+    explicit TankPage(const UnitPageContext& context, QWidget* parent = nullptr);
 
 protected:
     void ShowSettings() override;

@@ -1,6 +1,6 @@
 #include "ui/settings/ValvePage.h"
 
-#include "engine/SettingLabels.h"
+#include "labels/SettingLabels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +14,8 @@ namespace {
 
 const QString kSetpointName = QStringLiteral("Param Name");
 
-ControllerPage::Exchanges ValveExchanges() {
-    ControllerPage::Exchanges e;
+UnitPage::Exchanges ValveExchanges() {
+    UnitPage::Exchanges e;
     e.write = &ValvePageLogic::Write;
     e.read = &ValvePageLogic::Read;
     return e;
@@ -23,8 +23,8 @@ ControllerPage::Exchanges ValveExchanges() {
 
 }  // namespace
 
-ValvePage::ValvePage(const ControllerPageContext& context, QWidget* parent)
-    : ControllerPage(tr("Клапан"), context, ValveExchanges(), parent) {
+ValvePage::ValvePage(const UnitPageContext& context, QWidget* parent)
+    : UnitPage(tr("Клапан"), context, ValveExchanges(), parent) {
     auto* modeGroup = new QGroupBox(tr("Режим работы клапана"));
     auto* modeGrid = new QGridLayout(modeGroup);
     mode_ = AddList(modeGrid, 0, tr("Режим работы"), setting_labels::ValveModeItems());

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "pagelogic/ValvePageLogic.h"
-#include "ui/settings/ControllerPage.h"
+#include "ui/settings/UnitPage.h"
 
 // "Клапан": the reflux valve regulator, its mode and set-point, the PID
 // coefficients, the PWM period, the output options and the column and
 // dephlegmator thermometers.
-class ValvePage : public ControllerPage {
+class ValvePage : public UnitPage {
     Q_OBJECT
 public:
-    explicit ValvePage(const ControllerPageContext& context, QWidget* parent = nullptr);
+    explicit ValvePage(const UnitPageContext& context, QWidget* parent = nullptr);
 
 protected:
     void ShowSettings() override;

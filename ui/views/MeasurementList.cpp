@@ -1,8 +1,8 @@
 #include "ui/views/MeasurementList.h"
 
+#include "measurementlist/ColumnTable.h"
+#include "measurementlist/SampleTableModel.h"
 #include "model/Document.h"
-#include "tables/ColumnTable.h"
-#include "tables/SampleTableModel.h"
 
 #include <QHeaderView>
 #include <QPalette>

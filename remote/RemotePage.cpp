@@ -32,6 +32,7 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("remote_page", "закрыт"),
     QT_TRANSLATE_NOOP("remote_page", "Ошибка связи с контроллером"),
     QT_TRANSLATE_NOOP("remote_page", "Нет связи с сервером"),
+    QT_TRANSLATE_NOOP("remote_page", "с"),  // seconds
     QT_TRANSLATE_NOOP("remote_page", "Температуры за последний час, °C"),
     QT_TRANSLATE_NOOP("remote_page", "Прочие величины за последний час, каждая в своём масштабе"),
     QT_TRANSLATE_NOOP("remote_page", "Тб — температура в баке"),
@@ -74,16 +75,18 @@ QString Translated(const char* text, Language language) {
     return translation.isEmpty() ? source : translation;
 }
 
+// The q of one item of the header ("ru;q=0.8"), 1 without one, 0 for a bad one.
 double Weight(const QByteArray& item) {
-    const qsizetype semicolon = item.indexOf(';');
-    if (semicolon < 0)
-        return 1.0;
-    const QByteArray parameter = item.mid(semicolon + 1).trimmed();
-    if (!parameter.startsWith("q="))
-        return 1.0;
-    bool ok = false;
-    const double weight = parameter.mid(2).toDouble(&ok);
-    return ok ? weight : 0.0;
+    const QList<QByteArray> parts = item.split(';');
+    for (qsizetype k = 1; k < parts.size(); ++k) {
+        const QByteArray parameter = parts[k].trimmed();
+        if (!parameter.startsWith("q="))
+            continue;
+        bool ok = false;
+        const double weight = parameter.mid(2).toDouble(&ok);
+        return ok ? weight : 0.0;
+    }
+    return 1.0;
 }
 
 bool IsLanguage(const QByteArray& tag, const QByteArray& language) {
@@ -99,7 +102,8 @@ Language FromAcceptLanguage(const QByteArray& header) {
     double english = -1.0;
     for (const QByteArray& part : header.split(',')) {
         const QByteArray item = part.trimmed().toLower();
-        const QByteArray tag = item.left(item.indexOf(';')).trimmed();
+        const qsizetype semicolon = item.indexOf(';');
+        const QByteArray tag = (semicolon < 0 ? item : item.left(semicolon)).trimmed();
         const double weight = Weight(item);
         if (IsLanguage(tag, "ru"))
             russian = qMax(russian, weight);

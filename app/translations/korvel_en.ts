@@ -2383,6 +2383,10 @@ for a pulse valve 4-start, 3-stop</translation>
         <translation>No connection to the server</translation>
     </message>
     <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
         <source>Температуры за последний час, °C</source>
         <translation>Temperatures over the last hour, °C</translation>
     </message>

@@ -34,8 +34,8 @@ inline int OpenStream(quint16 port, int index) {
         ::close(fd);
         return -1;
     }
-    const std::string request = "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1:" +
-                                std::to_string(port) + "\r\n\r\n";
+    const std::string request =
+        "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
     if (::write(fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
         ::close(fd);
         return -1;

@@ -327,9 +327,9 @@ bool AuthorisedRequest(quint16 port, const std::string& token) {
     to.sin_family = AF_INET;
     to.sin_port = htons(port);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const std::string request = "GET /api/v1/state HTTP/1.1\r\nHost: 127.0.0.1:" +
-                                std::to_string(port) + "\r\nAuthorization: Bearer " + token +
-                                "\r\nConnection: close\r\n\r\n";
+    const std::string request =
+        "GET /api/v1/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+        "\r\nAuthorization: Bearer " + token + "\r\nConnection: close\r\n\r\n";
     bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof(from)) == 0 &&
               ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)) == 0 &&
               ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
@@ -340,7 +340,8 @@ bool AuthorisedRequest(quint16 port, const std::string& token) {
     while (ok && (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0)
         reply.append(chunk, static_cast<std::size_t>(n));
     ::close(fd);
-    return ok && reply.rfind("HTTP/1.1 200", 0) == 0 && reply.find("\"sample\"") != std::string::npos;
+    return ok && reply.rfind("HTTP/1.1 200", 0) == 0 &&
+           reply.find("\"sample\"") != std::string::npos;
 }
 
 void BM_ServeRequestWhileTrickled(benchmark::State& state) {

@@ -46,8 +46,7 @@ RemoteConnection::RemoteConnection(QTcpSocket* socket, const Limits& limits)
     connect(&idle_, &QTimer::timeout, socket_, &QTcpSocket::abort);
     deadline_.setSingleShot(true);
     deadline_.setInterval(limits.requestTimeoutMs);
-    connect(&deadline_, &QTimer::timeout, this,
-            [this] { Refuse("HTTP/1.1 408 Request Timeout"); });
+    connect(&deadline_, &QTimer::timeout, this, [this] { Refuse("HTTP/1.1 408 Request Timeout"); });
     connect(socket_, &QTcpSocket::readyRead, this, &RemoteConnection::OnReadyRead);
     connect(socket_, &QTcpSocket::bytesWritten, &idle_, qOverload<>(&QTimer::start));
     idle_.start();

@@ -148,8 +148,8 @@ bool RemoteHttp::Adopt(QTcpSocket* socket) {
         if (--connectionsByAddress_[address] <= 0)
             connectionsByAddress_.remove(address);
     });
-    new RemoteConnection(socket, {kMaxHeaderBytes, kMaxBodyBytes, config_.idleTimeoutMs,
-                                  config_.requestTimeoutMs});
+    new RemoteConnection(
+        socket, {kMaxHeaderBytes, kMaxBodyBytes, config_.idleTimeoutMs, config_.requestTimeoutMs});
     return true;
 }
 
@@ -189,6 +189,10 @@ bool RemoteHttp::Refused(const QHttpServerRequest& request, QTcpSocket* socket) 
         AnswerText(request, socket, Status::PayloadTooLarge, QStringLiteral("body too large"));
         return true;
     }
+    return RefusedRoute(request, socket);
+}
+
+bool RemoteHttp::RefusedRoute(const QHttpServerRequest& request, QTcpSocket* socket) {
     const Route route = remote_request::RouteOf(request.url().path().toUtf8());
     if (route == Route::NotFound) {
         AnswerText(request, socket, Status::NotFound, QStringLiteral("not found"));
@@ -201,6 +205,10 @@ bool RemoteHttp::Refused(const QHttpServerRequest& request, QTcpSocket* socket) 
                    {{"Allow", allow}});
         return true;
     }
+    return RefusedAccess(route, request, socket);
+}
+
+bool RemoteHttp::RefusedAccess(Route route, const QHttpServerRequest& request, QTcpSocket* socket) {
     if (!Authorised(request, route)) {
         if (route == Route::Page || route == Route::Token)
             AnswerPage(request, socket, Status::Unauthorized, ":/remote/login.html");

@@ -56,7 +56,12 @@ private:
 
     bool HostAllowed(const QHttpServerRequest& request, const QTcpSocket* socket) const;
     bool Authorised(const QHttpServerRequest& request, remote_request::Route route) const;
+    // Whether the request was answered with a refusal: its host, its size,
+    // its route and method, its token, a stop's origin, in this order.
     bool Refused(const QHttpServerRequest& request, QTcpSocket* socket);
+    bool RefusedRoute(const QHttpServerRequest& request, QTcpSocket* socket);
+    bool RefusedAccess(remote_request::Route route, const QHttpServerRequest& request,
+                       QTcpSocket* socket);
     void Answer(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
                 const QByteArray& type, const QByteArray& body,
                 const std::vector<Header>& headers = {});

@@ -45,8 +45,9 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("remote_page", "Л1 — логический вход 1"),
     QT_TRANSLATE_NOOP("remote_page", "Л2 — логический вход 2"),
     QT_TRANSLATE_NOOP("remote_page", "Л3 — логический вход 3"),
-    QT_TRANSLATE_NOOP("remote_page", "Лампы: серая — норма, зелёная — сигнал, жёлтая — превышение "
-                                     "без реакции, красная — авария"),
+    QT_TRANSLATE_NOOP("remote_page",
+                      "Лампы: серая — норма, зелёная — сигнал, жёлтая — превышение "
+                      "без реакции, красная — авария"),
     QT_TRANSLATE_NOOP("remote_page", "Ключ доступа"),
     QT_TRANSLATE_NOOP("remote_page", "Войти"),
     QT_TRANSLATE_NOOP("remote_page",

@@ -75,6 +75,5 @@ QByteArray RemoteStateJson(const RemoteState& state) {
 
 bool TellsMore(const RemoteState& next, const RemoteState& last) {
     return next.sample != last.sample || next.link != last.link || next.status != last.status ||
-           next.state != last.state ||
-           next.logOpen != last.logOpen;
+           next.state != last.state || next.logOpen != last.logOpen;
 }

@@ -58,8 +58,8 @@ double ShownValue(const ParamValue& value) {
 }
 
 // The unit of each of the sixteen parameters, by number.
-constexpr const char* kUnits[ParamTable::kCount] = {
-    "s", "°C", "°C", "°C", "°C", "°C", "", "", "%", "%", "%", "%", "", "", "", ""};
+constexpr const char* kUnits[ParamTable::kCount] = {"s", "°C", "°C", "°C", "°C", "°C", "", "",
+                                                    "%", "%",  "%",  "%",  "",   "",   "", ""};
 
 // The state text beside a status code: the live status's own, or the stop's.
 QString StateText(const Document& doc, const QString& status) {

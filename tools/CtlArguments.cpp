@@ -148,7 +148,9 @@ struct Options {
     QList<QCommandLineOption> Monitor() const {
         return {count, seconds, log, append, force, testData, tickMs};
     }
-    QList<QCommandLineOption> Serve() const { return {http, tokenFile, allowHost, tlsCert, tlsKey}; }
+    QList<QCommandLineOption> Serve() const {
+        return {http, tokenFile, allowHost, tlsCert, tlsKey};
+    }
     QList<QCommandLineOption> Export() const { return {csv}; }
     QCommandLineOption reference{QStringLiteral("reference"),
                                  QStringLiteral("a second data log drawn behind, lighter, its "

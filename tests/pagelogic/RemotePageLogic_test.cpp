@@ -15,8 +15,13 @@ using Texts = RemotePageLogic::Texts;
 const QString kToken = QStringLiteral("00112233445566778899aabbccddeeff");
 
 Texts Valid() {
-    return {true,      QStringLiteral("127.0.0.1"), QStringLiteral("8080"), QString(), QString(),
-            QString(), QString()};
+    return {true,
+            QStringLiteral("127.0.0.1"),
+            QStringLiteral("8080"),
+            QString(),
+            QString(),
+            QString(),
+            QString()};
 }
 
 TEST(RemotePageLogicTest, ChecksRefuseTheFirstFieldThatCannotBeServed) {

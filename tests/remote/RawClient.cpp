@@ -3,11 +3,11 @@
 #include <QElapsedTimer>
 
 #include <arpa/inet.h>
-#include <cerrno>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 
 RawClient::~RawClient() {
     Close();

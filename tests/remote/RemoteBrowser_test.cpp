@@ -97,10 +97,9 @@ public:
 
     // The value of a JavaScript expression on the page, as text.
     QString Evaluate(const QString& expression) {
-        const QJsonObject result =
-            Call(QStringLiteral("Runtime.evaluate"),
-                 QJsonObject{{QStringLiteral("expression"), expression},
-                             {QStringLiteral("returnByValue"), true}});
+        const QJsonObject result = Call(QStringLiteral("Runtime.evaluate"),
+                                        QJsonObject{{QStringLiteral("expression"), expression},
+                                                    {QStringLiteral("returnByValue"), true}});
         return result[QStringLiteral("result")][QStringLiteral("value")].toVariant().toString();
     }
 
@@ -221,8 +220,7 @@ TEST(RemoteBrowserTest, ThePageSpeaksTheBrowsersLanguageAndExplainsItsLampsAndGr
     const Layout layouts[] = {
         {"phone-ru", "360,740", "ru-RU,ru", "Тб — температура в баке", "Связь:", false},
         {"desktop-en", "1280,900", "en-US,en", "Тб — tank temperature", "Link:", true},
-        {"desktop-ru", "1280,900", "de-DE,ru,en", "Тб — температура в баке",
-         "Связь:", true},
+        {"desktop-ru", "1280,900", "de-DE,ru,en", "Тб — температура в баке", "Связь:", true},
     };
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
@@ -242,14 +240,14 @@ TEST(RemoteBrowserTest, ThePageSpeaksTheBrowsersLanguageAndExplainsItsLampsAndGr
             QStringLiteral("getComputedStyle(document.getElementById('legend')).display");
         EXPECT_EQ(browser.Evaluate(legend) != QStringLiteral("none"), layout.legendShown);
         // Temperatures on their own graph, the pressure and the ADC on another.
-        const QString drawn = browser.Evaluate(
-            QStringLiteral("document.getElementById('graph').dataset.series"));
+        const QString drawn =
+            browser.Evaluate(QStringLiteral("document.getElementById('graph').dataset.series"));
         EXPECT_TRUE(drawn.contains(QStringLiteral("Тбак"))) << drawn.toStdString();
         EXPECT_FALSE(drawn.contains(QStringLiteral("Дбак"))) << drawn.toStdString();
-        EXPECT_TRUE(browser
-                        .Evaluate(QStringLiteral(
-                            "document.getElementById('others-graph').dataset.series"))
-                        .contains(QStringLiteral("Дбак")));
+        EXPECT_TRUE(
+            browser
+                .Evaluate(QStringLiteral("document.getElementById('others-graph').dataset.series"))
+                .contains(QStringLiteral("Дбак")));
         browser.Screenshot(QLatin1String(layout.name) + QStringLiteral(".png"));
     }
     EXPECT_EQ(serve.Terminate(), 0);

@@ -30,8 +30,8 @@ RemoteState Sample() {
     state.time = QDateTime::currentDateTime();
     state.link = QStringLiteral("ok");
     state.status = QStringLiteral("normal");
-    state.values = {{1, QStringLiteral("Тбак"), QStringLiteral("#000000"), 20.5,
-                     QStringLiteral("°C")}};
+    state.values = {
+        {1, QStringLiteral("Тбак"), QStringLiteral("#000000"), 20.5, QStringLiteral("°C")}};
     return state;
 }
 
@@ -121,12 +121,9 @@ TEST_F(RemoteDefenceTest, ARebindingPageCannotStopTheUnit) {
         QByteArray origin;
         int status;
     } cases[] = {
-        {"Origin: http://" + evil + "\r\n", 403},
-        {"Origin: null\r\n", 403},
-        {"Origin: https://" + Own() + "\r\n", 403},
-        {"Origin: http://127.0.0.1:1\r\n", 403},
-        {"Origin: http://" + Own() + "\r\n", 202},
-        {{}, 202},
+        {"Origin: http://" + evil + "\r\n", 403},   {"Origin: null\r\n", 403},
+        {"Origin: https://" + Own() + "\r\n", 403}, {"Origin: http://127.0.0.1:1\r\n", 403},
+        {"Origin: http://" + Own() + "\r\n", 202},  {{}, 202},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Status(Request("POST", "/api/v1/stop", Own(), c.origin + "X-Korvel-Stop: 1\r\n")),

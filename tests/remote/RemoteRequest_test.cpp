@@ -1,6 +1,6 @@
-#include "remote/RemotePage.h"
 #include "remote/RemoteRequest.h"
 #include "remote/RemoteHistory.h"
+#include "remote/RemotePage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,7 +87,8 @@ RemoteState Sample(int time, double tank) {
     state.hasSample = true;
     state.raw.Time = time;
     state.raw.TankTemp = static_cast<std::int16_t>(tank * 16);
-    state.values = {{1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
+    state.values = {
+        {1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
     return state;
 }
 

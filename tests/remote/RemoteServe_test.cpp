@@ -163,8 +163,8 @@ TEST_F(RemoteServeTest, TheReadmesTokenRecipeMakesAFileServeTakes) {
     EXPECT_FALSE(token.endsWith('\n'));  // what makes the recipe worth a test
 
     ServeProcess serve;
-    ASSERT_TRUE(serve.Start({"serve", "--test-data", "--http", "127.0.0.1:0", "--token-file",
-                             file.fileName()}))
+    ASSERT_TRUE(serve.Start(
+        {"serve", "--test-data", "--http", "127.0.0.1:0", "--token-file", file.fileName()}))
         << serve.ErrorText().toStdString();
     EXPECT_EQ(Exchange(serve.Port(), RequestText("GET", "/api/v1/state",
                                                  "Authorization: Bearer " + token + "\r\n"))
@@ -177,10 +177,10 @@ TEST_F(RemoteServeTest, TheReadmesTokenRecipeMakesAFileServeTakes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.close();
     QString err;
-    EXPECT_EQ(RunCtl({"serve", "--test-data", "--http", "127.0.0.1:0", "--token-file",
-                      file.fileName()},
-                     &err),
-              2);
+    EXPECT_EQ(
+        RunCtl({"serve", "--test-data", "--http", "127.0.0.1:0", "--token-file", file.fileName()},
+               &err),
+        2);
     EXPECT_TRUE(err.contains(QStringLiteral("the first line is empty"))) << err.toStdString();
 }
 
@@ -203,11 +203,11 @@ TEST_F(RemoteServeTest, EveryOptionAndFileIsCheckedBeforeThePortOpens) {
     };
     for (const Case& c : cases) {
         QString err;
-        EXPECT_NE(RunCtl(QStringList{"serve", "--test-data", "--http", "127.0.0.1:0"} + c.extra,
-                         &err),
-                  0)
+        EXPECT_NE(
+            RunCtl(QStringList{"serve", "--test-data", "--http", "127.0.0.1:0"} + c.extra, &err), 0)
             << c.what;
-        EXPECT_FALSE(err.contains(QStringLiteral("serving"))) << c.what << ": " << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("serving")))
+            << c.what << ": " << err.toStdString();
     }
 }
 

@@ -37,7 +37,8 @@ RemoteState StateOfSample(long long number, double tank) {
     state.raw.TankTemp = static_cast<std::int16_t>(tank * 16);
     state.link = QStringLiteral("ok");
     state.state = QStringLiteral("Норма");
-    state.values = {{1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
+    state.values = {
+        {1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
     return state;
 }
 

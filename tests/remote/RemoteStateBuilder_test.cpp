@@ -1,10 +1,10 @@
+#include "remote/RemoteStateBuilder.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
 #include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "remote/RemoteState.h"
-#include "remote/RemoteStateBuilder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

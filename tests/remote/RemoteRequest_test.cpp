@@ -125,7 +125,7 @@ TEST(RemoteHistoryTest, EachBucketHoldsItsFirstLastLowestAndHighestValue) {
     EXPECT_EQ(history.Size(), 1u);
 }
 
-TEST(RemotePageTest, TheLanguageIsTheBrowsersChoiceOfRussianAndEnglish) {
+TEST(RemotePageLanguageTest, IsTheBrowsersChoiceOfRussianAndEnglish) {
     using remote_page::Language;
     struct Case {
         const char* header;

@@ -106,9 +106,9 @@ QString RemoteLinkText(const Document& doc) {
 }
 
 QString RemoteStatusCode(const Document& doc, bool stopSent) {
-    if (!doc.bMonitoring)
+    if (!doc.Monitoring().bMonitoring)
         return QStringLiteral("off");
-    if (!doc.bLinkOk)
+    if (!doc.Monitoring().bLinkOk)
         return QStringLiteral("no_link");
     if (live_status::AlarmIcon(doc) == live_status::kIconAlarm)
         return QStringLiteral("alarm");

@@ -2,6 +2,8 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "remote/RemoteState.h"
@@ -63,10 +65,10 @@ TEST(RemoteStateBuilderTest, TheStatusCodeNamesTheStateInEveryLanguage) {
     };
     RemoteState last;
     for (const Case& c : cases) {
-        doc.bMonitoring = c.monitoring;
-        doc.bLinkOk = c.link;
-        doc.LiveAlarmFlags = c.alarms;
-        doc.Settings.UnitState = c.unitState;
+        doc.Monitoring().bMonitoring = c.monitoring;
+        doc.Monitoring().bLinkOk = c.link;
+        doc.Monitoring().LiveAlarmFlags = c.alarms;
+        doc.Unit().Settings.UnitState = c.unitState;
         const RemoteState state = BuildRemoteState(doc, {}, {}, 0, c.stopSent);
         EXPECT_EQ(state.status, QLatin1String(c.status)) << c.what;
         EXPECT_EQ(RemoteStatusCode(doc, c.stopSent), QLatin1String(c.status)) << c.what;

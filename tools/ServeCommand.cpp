@@ -77,7 +77,7 @@ public:
     int Begin() override {
         QString error;
         if (!server_.Start(error)) {
-            console::Err(QStringLiteral("korvelctl: ") + error);
+            console::Err(error);
             return kFailed;
         }
         const RemoteConfig& config = server_.Config();
@@ -87,7 +87,7 @@ public:
                                  ? QStringLiteral("[%1]").arg(config.address.toString())
                                  : config.address.toString();
         console::Err(
-            QStringLiteral("korvelctl: serving %1://%2:%3/").arg(scheme, host).arg(server_.Port()));
+            QStringLiteral("serving %1://%2:%3/").arg(scheme, host).arg(server_.Port()));
         return 0;
     }
 
@@ -124,12 +124,12 @@ std::optional<RemoteConfig> ConfigOf(const CtlArguments& a) {
     if (!a.tokenFile.isEmpty()) {
         QString error;
         if (!remote_token::Load(a.tokenFile, config.token, error)) {
-            console::Err(QStringLiteral("korvelctl: ") + error);
+            console::Err(error);
             return std::nullopt;
         }
     }
     if (const QString problem = RemoteConfigProblem(config); !problem.isEmpty()) {
-        console::Err(QStringLiteral("korvelctl: ") + problem);
+        console::Err(problem);
         return std::nullopt;
     }
     return config;

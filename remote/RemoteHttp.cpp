@@ -166,6 +166,12 @@ bool RemoteHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     // Requests after one that closed the connection go unanswered.
     if (socket->state() != QAbstractSocket::ConnectedState)
         return true;
+    // A client that sends request after request without reading the answers
+    // is dropped rather than buffered without end.
+    if (socket->bytesToWrite() > kMaxUnreadAnswerBytes) {
+        socket->abort();
+        return true;
+    }
     if (!Refused(request, socket))
         Dispatch(remote_request::RouteOf(request.url().path().toUtf8()), request, socket);
     return true;

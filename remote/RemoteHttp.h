@@ -28,6 +28,9 @@ public:
     static constexpr qsizetype kMaxBodyBytes = 1024;
     // Bytes a stream's client may leave unread before it is dropped.
     static constexpr qint64 kMaxUnsentBytes = 64 * 1024;
+    // Bytes of answers a client may leave unread while it sends further
+    // requests: a few of the largest histories.
+    static constexpr qint64 kMaxUnreadAnswerBytes = 4 * 1024 * 1024;
     // Open connections of any kind; one more is closed at once.
     static constexpr int kMaxConnections = 256;
 

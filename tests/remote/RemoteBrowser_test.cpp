@@ -109,7 +109,18 @@ public:
         const QString folder = qEnvironmentVariable("KORVEL_SCREENSHOTS");
         if (folder.isEmpty())
             return;
-        const QJsonObject result = Call(QStringLiteral("Page.captureScreenshot"), QJsonObject{});
+        // The whole page, beyond the window's height too.
+        const QJsonObject metrics = Call(QStringLiteral("Page.getLayoutMetrics"), QJsonObject{});
+        const QJsonObject size = metrics[QStringLiteral("cssContentSize")].toObject();
+        const QJsonObject clip{{QStringLiteral("x"), 0},
+                               {QStringLiteral("y"), 0},
+                               {QStringLiteral("width"), size[QStringLiteral("width")]},
+                               {QStringLiteral("height"), size[QStringLiteral("height")]},
+                               {QStringLiteral("scale"), 1}};
+        const QJsonObject result =
+            Call(QStringLiteral("Page.captureScreenshot"),
+                 QJsonObject{{QStringLiteral("clip"), clip},
+                             {QStringLiteral("captureBeyondViewport"), true}});
         QFile file(folder + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
         file.write(QByteArray::fromBase64(result[QStringLiteral("data")].toString().toLatin1()));
@@ -227,9 +238,11 @@ TEST(RemoteBrowserTest, ThePageSpeaksTheBrowsersLanguageAndExplainsItsLampsAndGr
         Browser browser;
         ASSERT_TRUE(browser.Open(chromium, QStringLiteral("http://127.0.0.1:%1/").arg(serve.Port()),
                                  QLatin1String(layout.size), QLatin1String(layout.language)));
-        // A few samples drawn, with the time along the axis.
+        // Samples drawn, with the time along the axis.
         const QString times = QStringLiteral("document.getElementById('graph').dataset.times");
-        EXPECT_TRUE(WaitFor([&] { return !browser.Evaluate(times).isEmpty(); }, 20s));
+        EXPECT_TRUE(WaitFor(
+            [&] { return browser.Evaluate(times).split(QLatin1Char(' ')).size() >= 3; }, 20s))
+            << browser.Evaluate(times).toStdString();
         EXPECT_TRUE(browser.Evaluate(times).contains(QLatin1Char(':')))
             << browser.Evaluate(times).toStdString();
         EXPECT_EQ(browser.Evaluate(QStringLiteral("document.querySelector('.lamp').title")),

@@ -51,6 +51,12 @@ TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
     EXPECT_EQ(tank["device"].toObject()["identifiers"].toArray().first().toString(),
               QStringLiteral("korvel_col1"));
 
+    // The status code, for automations that must not depend on the language.
+    const QJsonObject status = Config(byTopic, "homeassistant/sensor/korvel_col1_status/config");
+    EXPECT_EQ(status["value_template"].toString(), QStringLiteral("{{ value_json['status'] }}"));
+    EXPECT_EQ(status["device_class"].toString(), QStringLiteral("enum"));
+    EXPECT_TRUE(status["options"].toArray().contains(QStringLiteral("no_link")));
+
     // A quote in a stored name cannot end the template's string early.
     const QJsonObject pressure =
         Config(byTopic, "homeassistant/sensor/korvel_col1_tank_pressure/config");

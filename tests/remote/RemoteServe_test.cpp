@@ -137,6 +137,30 @@ TEST_F(RemoteServeTest, ARemoteStopShowsInTheStatusOfTheNextState) {
     EXPECT_EQ(serve.Terminate(), 0);
 }
 
+TEST_F(RemoteServeTest, ThePageComesInTheLanguageTheBrowserAsksFor) {
+    ServeProcess serve;
+    ASSERT_TRUE(serve.Start({"serve", "--test-data", "--http", "127.0.0.1:0"}))
+        << serve.ErrorText().toStdString();
+    struct Case {
+        QByteArray acceptLanguage;
+        QByteArray language;
+        QByteArray text;  // the link's label
+    } cases[] = {
+        {{}, "ru", "\"Связь:\":\"Связь:\""},
+        {"Accept-Language: en-GB,en;q=0.9\r\n", "en", "\"Связь:\":\"Link:\""},
+        {"Accept-Language: ru-RU,en;q=0.5\r\n", "ru", "\"Связь:\":\"Связь:\""},
+    };
+    for (const Case& c : cases) {
+        const HttpReply page = Exchange(serve.Port(), RequestText("GET", "/", c.acceptLanguage));
+        EXPECT_EQ(page.status, 200);
+        EXPECT_EQ(page.Header("Content-Language"), c.language) << c.acceptLanguage.data();
+        EXPECT_EQ(page.Header("Vary"), "Accept-Language");
+        EXPECT_TRUE(page.body.contains("<html lang=\"" + c.language + "\">"));
+        EXPECT_TRUE(page.body.contains(c.text)) << c.acceptLanguage.data();
+    }
+    EXPECT_EQ(serve.Terminate(), 0);
+}
+
 // The first line of the README that holds `containing`.
 QString ReadmeLine(const QString& containing) {
     QFile readme(QStringLiteral(KORVEL_README));

@@ -188,9 +188,14 @@ TEST_F(RemoteDefenceTest, AConnectionEndsWhenTheClientAsksAndPipelinedRequestsAr
 
     RawClient pipelined;
     ASSERT_TRUE(pipelined.Connect(port));
+    // Twelve requests of a browser's size: together more than a body may hold.
+    const QByteArray accept =
+        "Accept: application/json, text/plain;q=0.9, */*;q=0.1\r\n"
+        "User-Agent: a browser of ordinary length/1.0\r\n";
     QByteArray twelve;
     for (int k = 0; k < 12; ++k)
-        twelve += Request("GET", k % 2 ? "/api/v1/state" : "/metrics", Own());
+        twelve += Request("GET", k % 2 ? "/api/v1/state" : "/metrics", Own(), accept);
+    ASSERT_GT(twelve.size(), 1024);
     // A stop with a body, then one more request, in the same write.
     twelve += Request("POST", "/api/v1/stop", Own(), "X-Korvel-Stop: 1\r\n")
                   .replace("Content-Length: 0", "Content-Length: 5") +

@@ -86,8 +86,7 @@ public:
         const QString host = config.address.protocol() == QAbstractSocket::IPv6Protocol
                                  ? QStringLiteral("[%1]").arg(config.address.toString())
                                  : config.address.toString();
-        console::Err(
-            QStringLiteral("serving %1://%2:%3/").arg(scheme, host).arg(server_.Port()));
+        console::Err(QStringLiteral("serving %1://%2:%3/").arg(scheme, host).arg(server_.Port()));
         return 0;
     }
 

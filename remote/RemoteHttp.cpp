@@ -1,5 +1,6 @@
 #include "remote/RemoteHttp.h"
 
+#include "platform/FileIo.h"
 #include "remote/RemoteConnection.h"
 #include "remote/RemoteHost.h"
 #include "remote/RemoteListener.h"
@@ -14,6 +15,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -59,12 +62,13 @@ qsizetype HeaderBytes(const QHttpServerRequest& request) {
 }
 
 std::optional<QByteArray> ReadFile(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (const file_io::Failure failure =
+            file_io::ReadRegular(path, std::numeric_limits<std::int64_t>::max(), bytes)) {
+        error = QStringLiteral("%1: %2").arg(path, failure.reason);
         return std::nullopt;
     }
-    return file.readAll();
+    return bytes;
 }
 
 bool MakeSslConfiguration(const RemoteConfig& config, QSslConfiguration& ssl, QString& error) {

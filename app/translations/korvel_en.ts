@@ -11,10 +11,6 @@
 <context>
     <name>DataLogReader</name>
     <message>
-        <source>не обычный файл</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
         <source>%1: не удаётся открыть: %2</source>
         <translation>%1: cannot open: %2</translation>
     </message>
@@ -33,6 +29,13 @@
     <message>
         <source>%1: чтение прервано</source>
         <translation>%1: reading was cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>file_io</name>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 <context>
@@ -2064,10 +2067,6 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>файл уже есть: --append допишет к нему, --force заменит его</source>
         <translation>exists already: give --append to add to it or --force to replace it</translation>
-    </message>
-    <message>
-        <source>не обычный файл</source>
-        <translation>not a regular file</translation>
     </message>
     <message>
         <source>в файле %1 байт, а нужно %2</source>

@@ -44,7 +44,9 @@ bool ReadFirstLine(const QString& path, QByteArray& line, QString& error) {
         return false;
     }
     text.truncate(static_cast<qsizetype>(got));
-    line = text.left(text.indexOf('\n'));
+    // A file whose only line has no newline, as `tr -d '\n'` writes one, holds that line.
+    const qsizetype newline = text.indexOf('\n');
+    line = newline < 0 ? text : text.left(newline);
     if (line.endsWith('\r'))
         line.chop(1);
     if (line.isEmpty()) {

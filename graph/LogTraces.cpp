@@ -20,10 +20,9 @@ void Summarize(const LogRun& run, int column, SeriesSummary& summary) {
         const std::int64_t n = std::min(kStretch, run.Samples() - t);
         run.CopyValues(column, t, n, values.data());
         // As LogColumnValues plots them: a value not logged as 0.
-        for (std::int64_t i = 0; i < n; ++i) {
-            const double v = values[static_cast<std::size_t>(i)];
-            summary.Append(v == v ? v : 0.0);
-        }
+        for (double& v : values)
+            v = v == v ? v : 0.0;
+        summary.Append(values.data(), n);
     }
 }
 

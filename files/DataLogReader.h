@@ -54,8 +54,10 @@ public:
 
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
     void SetPlan(const Plan& plan);
-    // With a sink, the runs keep no samples (see LogRun::Keep::Last): each
-    // sample goes to `sink` as it is read. Null: the runs keep them.
+    // With a sink, the runs keep no samples (see LogRun::Keep::Last, and
+    // Keep::Count for a sink that wants no values): each sample goes to
+    // `sink` as it is read, alone or with the rows around it. Null: the runs
+    // keep them.
     void SetSampleSink(LogSampleSink* sink) { sink_ = sink; }
     // Reads no more than the first `bytes` of the file (-1: all of it).
     void SetLimit(std::int64_t bytes) { limit_ = bytes; }

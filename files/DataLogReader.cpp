@@ -109,7 +109,7 @@ public:
     // Whole lines that follow one another, not the first: all of them when
     // they are data lines of the header that follow the rules, as Take()
     // would take them one by one; else none, and false.
-    bool TakeRows(const LogRows& rows);
+    bool TakeRows(const LogStretch& rows);
     void Finish() { EndRun(); }
 
 private:
@@ -136,7 +136,7 @@ private:
     State state_ = State::Stopped;
     std::int64_t lineInRun_ = 0;
     std::array<double, kMaxFields> values_{};
-    LogRowTimes times_;
+    LogStretchTimes times_;
 };
 
 bool LogParser::Take(std::string_view line, std::int64_t number, bool whole) {
@@ -174,7 +174,7 @@ bool LogParser::Take(std::string_view line, std::int64_t number, bool whole) {
     return true;
 }
 
-bool LogParser::TakeRows(const LogRows& rows) {
+bool LogParser::TakeRows(const LogStretch& rows) {
     if (state_ != State::Data || !run_->HasHeader() || run_->HeaderFields() != rows.fields)
         return false;
     const int time = run_->TimeField();
@@ -301,7 +301,7 @@ public:
     // after a line end, when no line is pending.
     bool TakeWhole(std::string_view line, bool overlong);
     // Whole lines of numbers, all at once (see LogParser::TakeRows).
-    bool TakeRows(const LogRows& rows) {
+    bool TakeRows(const LogStretch& rows) {
         if (!parser_.TakeRows(rows))
             return false;
         number_ += rows.count;

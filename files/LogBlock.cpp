@@ -259,8 +259,8 @@ void ParseBlock(LogBlock& block, bool counting) {
 
 }  // namespace
 
-LogRows LogBlock::Rows(const Stretch& stretch) const {
-    LogRows rows;
+LogStretch LogBlock::Rows(const Stretch& stretch) const {
+    LogStretch rows;
     rows.count = static_cast<std::int64_t>(stretch.count);
     rows.fields = stretch.fields;
     rows.values = values.data() + stretch.valuesAt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/LogRows.h"
+#include "files/LogStretch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -62,7 +62,7 @@ struct LogBlock {
     std::string_view Text(const Line& line) const {
         return std::string_view(bytes.get() + line.begin, line.length);
     }
-    LogRows Rows(const Stretch& stretch) const;
+    LogStretch Rows(const Stretch& stretch) const;
     // Forgets what was read, keeping the memory for the next block.
     void Clear();
 };

@@ -238,8 +238,8 @@ void LogCsvWriter::TakeSample(std::size_t runIndex, const LogRun& run, double se
         Send();
 }
 
-void LogCsvWriter::TakeSamples(std::size_t runIndex, const LogRun& run, const LogRows& rows,
-                               const LogRowTimes& times) {
+void LogCsvWriter::TakeSamples(std::size_t runIndex, const LogRun& run, const LogStretch& rows,
+                               const LogStretchTimes& times) {
     if (runIndex != runIndex_)
         BeginRun(runIndex, run);
     if (run.Columns().size() != runColumns_)
@@ -256,7 +256,7 @@ void LogCsvWriter::TakeSamples(std::size_t runIndex, const LogRun& run, const Lo
 }
 
 // Rows first .. first + count - 1 of `rows` into the batch, name by name.
-void LogCsvWriter::TakeRows(const LogRun& run, const LogRows& rows, const LogRowTimes& times,
+void LogCsvWriter::TakeRows(const LogRun& run, const LogStretch& rows, const LogStretchTimes& times,
                             std::int64_t first, std::int64_t count) {
     const auto from = static_cast<std::size_t>(first);
     const auto to = static_cast<std::size_t>(first + count);

@@ -47,8 +47,8 @@ public:
 
     bool WriteHeader();
     void TakeSample(std::size_t runIndex, const LogRun& run, double seconds) override;
-    void TakeSamples(std::size_t runIndex, const LogRun& run, const LogRows& rows,
-                     const LogRowTimes& times) override;
+    void TakeSamples(std::size_t runIndex, const LogRun& run, const LogStretch& rows,
+                     const LogStretchTimes& times) override;
     // Writes the rows still in hand; false when a write failed or a run named
     // a column that is not among the names.
     bool Finish();
@@ -69,7 +69,7 @@ private:
 
     void BeginRun(std::size_t runIndex, const LogRun& run);
     void TakeColumns(const LogRun& run);
-    void TakeRows(const LogRun& run, const LogRows& rows, const LogRowTimes& times,
+    void TakeRows(const LogRun& run, const LogStretch& rows, const LogStretchTimes& times,
                   std::int64_t first, std::int64_t count);
     void Send();
     void WriteText(std::string text);

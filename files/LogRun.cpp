@@ -203,7 +203,7 @@ double LogRun::AppendSample(const double* values, std::int64_t lineInRun) {
     return time;
 }
 
-bool LogRun::AppendRows(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times) {
+bool LogRun::AppendRows(const LogStretch& rows, std::int64_t lineInRun, LogStretchTimes* times) {
     if (rows.fields != HeaderFields())
         return false;
     if (keep_ == Keep::Count) {
@@ -226,7 +226,8 @@ bool LogRun::AppendRows(const LogRows& rows, std::int64_t lineInRun, LogRowTimes
 
 // The times row by row, as AppendSample() takes them; after the first row,
 // those that go on at a steady step at once.
-void LogRun::AppendRowTimes(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times) {
+void LogRun::AppendRowTimes(const LogStretch& rows, std::int64_t lineInRun,
+                            LogStretchTimes* times) {
     std::int64_t i = 0;
     while (i < rows.count) {
         AppendRowTime(rows, i, lineInRun + i, times);
@@ -239,8 +240,8 @@ void LogRun::AppendRowTimes(const LogRows& rows, std::int64_t lineInRun, LogRowT
     }
 }
 
-void LogRun::AppendRowTime(const LogRows& rows, std::int64_t row, std::int64_t lineInRun,
-                           LogRowTimes* times) {
+void LogRun::AppendRowTime(const LogStretch& rows, std::int64_t row, std::int64_t lineInRun,
+                           LogStretchTimes* times) {
     const double seconds =
         NextTimeOf(timeField_ >= 0 ? rows.Exact(timeField_, row) : 0.0, lineInRun);
     if (keep_ == Keep::Samples)
@@ -267,7 +268,7 @@ void LogRun::AppendRowTime(const LogRows& rows, std::int64_t row, std::int64_t l
 // row would get from AppendRowTime() too: with the times counted
 // (TimeStore::Counted, which then stays), a step of the period; keeping no
 // samples, any step.
-bool LogRun::SteadyTimes(const LogRows& rows, std::int64_t from, std::int64_t count,
+bool LogRun::SteadyTimes(const LogStretch& rows, std::int64_t from, std::int64_t count,
                          SteadyStep& steady) const {
     // Whole numbers below this are sums and differences of doubles exactly.
     constexpr double kExact = 4503599627370496.0;  // 2^52
@@ -292,7 +293,8 @@ bool LogRun::SteadyTimes(const LogRows& rows, std::int64_t from, std::int64_t co
 }
 
 // Rows `from` on at once, when SteadyTimes() gives their times. The rows taken.
-std::int64_t LogRun::AppendSteadyTimes(const LogRows& rows, std::int64_t from, LogRowTimes* times) {
+std::int64_t LogRun::AppendSteadyTimes(const LogStretch& rows, std::int64_t from,
+                                       LogStretchTimes* times) {
     const std::int64_t count = rows.count - from;
     SteadyStep steady;
     if (!SteadyTimes(rows, from, count, steady))
@@ -318,7 +320,7 @@ std::int64_t LogRun::AppendSteadyTimes(const LogRows& rows, std::int64_t from, L
 }
 
 // The other columns, column by column.
-void LogRun::AppendRowValues(const LogRows& rows) {
+void LogRun::AppendRowValues(const LogStretch& rows) {
     const bool keep = keep_ == Keep::Samples;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (static_cast<int>(c) == timeColumn_)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/LogRows.h"
+#include "files/LogStretch.h"
 #include "model/ChunkedValues.h"
 
 #include <QDateTime>
@@ -107,9 +107,9 @@ public:
     // for lines that follow one another from `lineInRun` on; with `times`
     // their times go there too. False, and nothing taken, when they have
     // another number of fields than the header, or their "Время" is not
-    // there as read (LogRows::HasExact; for Keep::Count, any rows that fit
+    // there as read (LogStretch::HasExact; for Keep::Count, any rows that fit
     // the header are counted).
-    bool AppendRows(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times);
+    bool AppendRows(const LogStretch& rows, std::int64_t lineInRun, LogStretchTimes* times);
     // The current header's field that column `column` is read from; -1 for none.
     int FieldOfColumn(int column) const { return columnFields_[static_cast<std::size_t>(column)]; }
     void SetStopTime(const QDateTime& time) { stopTime_ = time; }
@@ -132,18 +132,19 @@ private:
     }
     // `logged`: the line's "Время", when the header has one.
     double NextTimeOf(double logged, std::int64_t lineInRun);
-    void AppendRowTimes(const LogRows& rows, std::int64_t lineInRun, LogRowTimes* times);
-    void AppendRowTime(const LogRows& rows, std::int64_t row, std::int64_t lineInRun,
-                       LogRowTimes* times);
+    void AppendRowTimes(const LogStretch& rows, std::int64_t lineInRun, LogStretchTimes* times);
+    void AppendRowTime(const LogStretch& rows, std::int64_t row, std::int64_t lineInRun,
+                       LogStretchTimes* times);
     struct SteadyStep {
         double first = 0.0;  // seconds of the first row
         double step = 0.0;
         double base = 0.0;  // "Время" at time 0
     };
-    bool SteadyTimes(const LogRows& rows, std::int64_t from, std::int64_t count,
+    bool SteadyTimes(const LogStretch& rows, std::int64_t from, std::int64_t count,
                      SteadyStep& steady) const;
-    std::int64_t AppendSteadyTimes(const LogRows& rows, std::int64_t from, LogRowTimes* times);
-    void AppendRowValues(const LogRows& rows);
+    std::int64_t AppendSteadyTimes(const LogStretch& rows, std::int64_t from,
+                                   LogStretchTimes* times);
+    void AppendRowValues(const LogStretch& rows);
     void StoreTime(double time);
 
     QDateTime startTime_;

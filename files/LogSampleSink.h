@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/LogRows.h"
+#include "files/LogStretch.h"
 
 #include <cstddef>
 
@@ -17,8 +17,8 @@ public:
     virtual void TakeSample(std::size_t runIndex, const LogRun& run, double seconds) = 0;
     // Samples of `run` taken at once: `rows` of its current segment (see
     // LogRun::FieldOfColumn), with their `times`.
-    virtual void TakeSamples(std::size_t runIndex, const LogRun& run, const LogRows& rows,
-                             const LogRowTimes& times) = 0;
+    virtual void TakeSamples(std::size_t runIndex, const LogRun& run, const LogStretch& rows,
+                             const LogStretchTimes& times) = 0;
     // False when only the samples' number is wanted: the runs then only count
     // them (LogRun::Keep::Count), and rows come without values or times.
     virtual bool WantsValues() const { return true; }
@@ -29,7 +29,8 @@ public:
 class DroppedSamples final : public LogSampleSink {
 public:
     void TakeSample(std::size_t, const LogRun&, double) override { ++count_; }
-    void TakeSamples(std::size_t, const LogRun&, const LogRows& rows, const LogRowTimes&) override {
+    void TakeSamples(std::size_t, const LogRun&, const LogStretch& rows,
+                     const LogStretchTimes&) override {
         count_ += static_cast<std::size_t>(rows.count);
     }
     bool WantsValues() const override { return false; }

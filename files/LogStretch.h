@@ -19,14 +19,14 @@ struct LogFieldShape {
     bool fits = true;
     // No value is less than the one before.
     bool rising = true;
-    // Where the values are kept as read (LogRows::exact), when they are
+    // Where the values are kept as read (LogStretch::exact), when they are
     // neither stepped nor out of the rules; npos: not kept.
     std::size_t exactAt = static_cast<std::size_t>(-1);
 };
 
 // Data lines that follow one another, each of `fields` numbers, column by
 // column.
-struct LogRows {
+struct LogStretch {
     std::int64_t count = 0;
     int fields = 0;
     const float* values = nullptr;          // field after field, `count` values each
@@ -49,7 +49,7 @@ struct LogRows {
 };
 
 // The times of rows as a run took them.
-struct LogRowTimes {
+struct LogStretchTimes {
     std::vector<double> seconds;  // as LogRun::Time() gives them
     std::vector<double> values;   // its "Время" column, as LogRun::Value() gives it
 };

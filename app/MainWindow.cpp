@@ -22,6 +22,7 @@
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
+#include "platform/TickSchedule.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
@@ -205,6 +206,7 @@ void MainWindow::CreateClient() {
     timer_->setInterval(kTimerPeriodMs);
     connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
     timer_->start();
+    schedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(kTimerPeriodMs));
 
     splitterKeys_ = new SplitterKeys(columns_, rows_, this);
     layoutReady_ = true;
@@ -418,15 +420,28 @@ void MainWindow::OnTimerTick() {
     if (inTick_)
         return;
     inTick_ = true;
-    cycle_->Tick();
+    // The ticks are counted on the schedule, the timer only wakes the window:
+    // a second it did not run (stopped, asleep, busy) still counts. A call
+    // between two ticks of the schedule is one tick.
+    const long long ticks = std::max<long long>(schedule_->TakeDue(), 1);
+    cycle_->Tick(ticks);
     UpdatePanes();
     if (remote_)
         remote_->OnTick();
     if (mqtt_)
         mqtt_->OnTick();
-    if (countdownMenu_->OnTick())
+    if (countdownMenu_->OnTick(ticks))
         sound_->Play(SystemSound::Information);
     inTick_ = false;
+    RestartTimer();
+}
+
+void MainWindow::RestartTimer() {
+    if (destroyed_ || closePending_ || !timer_->isActive())
+        return;
+    // Woken just after the next tick is due, so that it is never found early.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(schedule_->UntilNext());
+    timer_->start(static_cast<int>(wait.count()) + 1);
 }
 
 // The countdown's pane is the countdown controller's: it steps it on the tick.

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -98,6 +99,17 @@ void MonitorCycle::Tick() {
     }
     // After the poll, so a sample carries the count of ticks before its own.
     doc_.iCurTime = Increment(doc_.iCurTime);
+}
+
+void MonitorCycle::Tick(long long ticks) {
+    if (ticks <= 0)
+        return;
+    const long long passed = std::min<long long>(ticks - 1, INT_MAX);
+    doc_.iCurTime =
+        static_cast<int>(static_cast<unsigned>(doc_.iCurTime) + static_cast<unsigned>(passed));
+    doc_.iPeriodTicks = static_cast<int>(
+        std::min<long long>(static_cast<long long>(doc_.iPeriodTicks) + passed, INT_MAX));
+    Tick();
 }
 
 void MonitorCycle::PollUnit() {

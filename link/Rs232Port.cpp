@@ -242,6 +242,7 @@ bool Rs232Port::Open(bool /*showMessages*/) {
     const QString path = DevicePath();
     diagnostic_.clear();
     failureReason_.clear();
+    heldByAnotherProgram_ = false;
     Close();
 
     const QByteArray native = QFile::encodeName(path);
@@ -249,6 +250,7 @@ bool Rs232Port::Open(bool /*showMessages*/) {
     QString reason;
     bool pseudoTerminal = false;
     auto fail = [&](int err) {
+        heldByAnotherProgram_ = err == EBUSY || err == EWOULDBLOCK;
         OpenFailure failure = DescribeOpenFailure(path, err);
         reason = std::move(failure.record);
         failureReason_ = std::move(failure.words);

@@ -70,6 +70,9 @@ int ReportUnit(const CommandResult& result, const UnitLine& unit) {
         console::Err(reason.startsWith(device + QStringLiteral(": "))
                          ? reason
                          : device + QStringLiteral(": ") + reason);
+    // The command never reached the unit: what it could not do says nothing more.
+    if (unit.link.LineHeldByAnotherProgram())
+        return kFailed;
     // The device tried was nobody's choice: the settings name none.
     if (unit.port.DeviceOverride.isEmpty() && unit.port.DeviceName.isEmpty())
         console::Complain(device,

@@ -354,5 +354,6 @@ void MonitorCycle::WriteLogLine() {
 void MonitorCycle::OnLogFailed(DataLog& log, const QString& message) {
     // A log that cannot take its lines is closed rather than silently losing the run.
     document_log::Drop(log_, log);
+    log_.LogFailure = message;
     sink_.OnLogWriteFailed(message);
 }

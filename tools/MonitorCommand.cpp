@@ -14,6 +14,7 @@
 #include "tools/ConsoleMonitor.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
+#include "tools/LogResume.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +66,8 @@ enum class TicksEnd { Asked, LineHeld, Failed };
 // Runs the cycle on the schedule of --tick-ms until the count, the time or a
 // stop; a line another program holds ends it at once unless --wait.
 TicksEnd RunTicks(const CtlArguments& arguments, MonitorCycle& cycle, const BlockLink& link,
-                  const ParamTable& table, ConsoleMonitor& console, MonitorHooks* hooks) {
+                  const ParamTable& table, ConsoleMonitor& console, MonitorHooks* hooks,
+                  LogResume* logResume) {
     TickSchedule schedule(std::chrono::milliseconds(arguments.tickMs));
     std::optional<std::chrono::nanoseconds> end;
     if (arguments.seconds)
@@ -81,9 +83,11 @@ TicksEnd RunTicks(const CtlArguments& arguments, MonitorCycle& cycle, const Bloc
             continue;
         }
         cycle.Tick(due);
+        if (logResume)
+            logResume->AfterTick();
         if (hooks)
             hooks->AfterTick(table, console);
-        if (console.LogFailed() || console.OutputLost())
+        if (console.OutputLost())
             return TicksEnd::Failed;
         if (!arguments.waitForLine && !arguments.testData && link.LineHeldByAnotherProgram())
             return TicksEnd::LineHeld;
@@ -154,7 +158,11 @@ int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, Se
     cycle.bTestData = arguments.testData;
     doc.Monitoring().bMonitoring = 1;
 
-    const TicksEnd ended = RunTicks(arguments, cycle, link, table, console, hooks);
+    std::optional<LogResume> logResume;
+    if (!arguments.logFile.isEmpty())
+        logResume.emplace(log, doc.Log(), table, arguments.logFile);
+    const TicksEnd ended =
+        RunTicks(arguments, cycle, link, table, console, hooks, logResume ? &*logResume : nullptr);
     doc.RemoveObserver(&console);
 
     int status = ended == TicksEnd::LineHeld ? 1 : 0;

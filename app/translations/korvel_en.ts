@@ -2011,6 +2011,14 @@ for a pulse valve 4-start, 3-stop</translation>
 <context>
     <name>korvelctl</name>
     <message>
+        <source>мониторинг продолжается, журнал будет записываться снова, когда файл примет запись</source>
+        <translation>monitoring goes on, the log is written again once the file takes writes</translation>
+    </message>
+    <message>
+        <source>журнал снова пишется: новый запуск в том же файле</source>
+        <translation>the log is written again: a new run in the same file</translation>
+    </message>
+    <message>
         <source>предупреждение: %1</source>
         <translation>warning: %1</translation>
     </message>

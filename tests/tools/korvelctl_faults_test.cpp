@@ -1,11 +1,16 @@
-// korvelctl monitor against faults of the world around it: a process stopped
-// and continued, a line another program holds.
+// korvelctl monitor and serve against faults of the world around them: a
+// process stopped and continued, a line another program holds, a full disk.
 #include "platform/Cp1251.h"
 #include "sim/SimUnit.h"
+#include "tests/remote/HttpClient.h"
+#include "tests/remote/ServeProcess.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Wait.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -46,6 +52,12 @@ public:
     CtlProcess& operator=(const CtlProcess&) = delete;
 
     bool Started() const { return started_; }
+    pid_t Pid() const { return static_cast<pid_t>(process_.processId()); }
+    // Standard error so far.
+    QString ErrSoFar() {
+        err_ += process_.readAllStandardError();
+        return QString::fromUtf8(err_);
+    }
     void Signal(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
     // The lines of standard output so far.
     int OutLines() {
@@ -57,7 +69,7 @@ public:
         if (!process_.waitForFinished(static_cast<int>(deadline.count())))
             return -1;
         out_ += process_.readAllStandardOutput();
-        err_ += process_.readAllStandardError();
+        ErrSoFar();
         return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
     QString Err() const { return QString::fromUtf8(err_); }
@@ -161,6 +173,66 @@ TEST_F(KorvelctlFaultsTest, ALineHeldByAnotherProgramIsARefusal) {
             other.Err().toStdString(),
             QStringLiteral("korvelctl: %1: %2\n").arg(unit->DevicePath(), held).toStdString());
     }
+}
+
+// The log on a disk that fills: the failure is told once and in the state,
+// the serving goes on, and once the file takes writes again the log goes on
+// as a new run in the same file, told too. Every line before stays whole.
+TEST(KorvelctlDiskTest, AFullDiskPausesTheLogAndServingGoesOn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.txt"));
+    const quint16 port = FreeLoopbackPort();
+    std::unique_ptr<CtlProcess> serve;
+    {
+        // The limit and the ignored SIGXFSZ pass to the child; the test lifts its own.
+        const FileSizeLimit full(700);
+        ASSERT_TRUE(full.Active());
+        serve = std::make_unique<CtlProcess>(QStringList{
+            "--port", dir.filePath(QStringLiteral("none")), "serve", "--test-data", "--tick-ms",
+            "20", "--http", QStringLiteral("127.0.0.1:%1").arg(port), "--log", path});
+    }
+    ASSERT_TRUE(serve->Started());
+    auto state = [&] {
+        return QJsonDocument::fromJson(Exchange(port, RequestText("GET", "/api/v1/state")).body)
+            .object();
+    };
+    auto logOf = [&] { return state()[QStringLiteral("log")].toObject(); };
+    ASSERT_TRUE(WaitFor([&] { return serve->ErrSoFar().contains("File too large"); }, 15s))
+        << serve->ErrSoFar().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return logOf()[QStringLiteral("error")].isString(); }, 10s));
+    EXPECT_FALSE(logOf()[QStringLiteral("open")].toBool());
+    EXPECT_TRUE(
+        Exchange(port, RequestText("GET", "/metrics")).body.contains("\nkorvel_log_open 0"));
+    const int sample = state()[QStringLiteral("sample")].toInt();
+    EXPECT_TRUE(WaitFor([&] { return state()[QStringLiteral("sample")].toInt() > sample + 5; }));
+
+    const QByteArray cut = FileBytes(path);
+    EXPECT_TRUE(cut.endsWith('\n'));
+    EXPECT_LE(cut.size(), 700);
+
+    // Space comes back.
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    ASSERT_EQ(::prlimit(serve->Pid(), RLIMIT_FSIZE, &unlimited, nullptr), 0);
+    EXPECT_TRUE(WaitFor([&] { return logOf()[QStringLiteral("open")].toBool(); }, 15s));
+    EXPECT_TRUE(logOf()[QStringLiteral("error")].isNull());
+    serve->Signal(SIGTERM);
+    serve->Finish();
+    const QString err = serve->ErrSoFar();
+    EXPECT_EQ(err.count(QStringLiteral("File too large")), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(path + QStringLiteral(": the log is written again")))
+        << err.toStdString();
+
+    const QByteArray log = FileBytes(path);
+    ASSERT_TRUE(log.startsWith(cut));
+    const QStringList lines = cp1251::Decode(log).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^Start: "))).size(), 2);
+    // The new run begins with its start line and header right after the last whole line.
+    const QStringList rest = cp1251::Decode(log.mid(cut.size())).split(QLatin1Char('\n'));
+    ASSERT_GE(rest.size(), 2);
+    EXPECT_TRUE(rest[0].startsWith(QStringLiteral("Start: ")));
+    EXPECT_TRUE(rest[1].startsWith(QStringLiteral("Время\t")));
+    EXPECT_TRUE(log.endsWith("\n\n"));
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith(QStringLiteral("Stop: ")));
 }
 
 }  // namespace

@@ -764,6 +764,26 @@ value (Ymin)</translation>
 <context>
     <name>LogControls</name>
     <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Дописать</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть. Заменить его?</source>
+        <translation>The file %1 is there already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть. Заменить его или дописать к нему новый запуск?</source>
+        <translation>The file %1 is there already. Replace it, or add a new run to it?</translation>
+    </message>
+    <message>
         <source>Файл данных</source>
         <translation>Data file</translation>
     </message>

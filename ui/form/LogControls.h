@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 struct FileDialogSpec;
 class Document;
 class SettingsStore;
@@ -42,6 +44,9 @@ signals:
     void statusMessage(const QString& text);
 
 private:
+    // What becomes of `path` when it is there already, as the operator
+    // chooses; none when cancelled.
+    std::optional<DataLog::Existing> AskExisting(const QString& path);
     void ShowClosed();
     void Tell(const QString& text);
 

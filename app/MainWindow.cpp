@@ -20,6 +20,7 @@
 #include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/LogState.h"
 #include "model/MonitoringState.h"
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
@@ -252,7 +253,7 @@ void MainWindow::ConnectCommands() {
         connect(menu_->Action(id), &QAction::toggled, this, slot);
     };
 
-    on(cmd::kExit, [this] { close(); });
+    on(cmd::kExit, [this] { Exit(); });
 
     menu_->Action(cmd::kSaveWindowSizes)->setChecked(sizes_.bSaveWindowSizes != 0);
     menu_->Action(cmd::kFixFormView)->setChecked(sizes_.bFixFV != 0);
@@ -409,6 +410,25 @@ void MainWindow::OnActivated() {
     graphView->Invalidate(true);
     settingsMenu_->Activate();
     controlForm->RefreshFromDocument();
+}
+
+void MainWindow::Exit() {
+    const bool logging = doc_.Log().bLogOpen != 0;
+    const bool counting = countdownMenu_->State().Running();
+    if ((logging || counting) &&
+        !OperatorDialogs::Current().AskYesNo(this, ExitQuestion(logging, counting)))
+        return;
+    logControls_->CloseLog();
+    close();
+}
+
+QString MainWindow::ExitQuestion(bool logging, bool counting) {
+    QString question;
+    if (logging)
+        question += tr("Открыт лог файл %1: он будет закрыт.\n").arg(doc_.Log().LogFileName);
+    if (counting)
+        question += tr("Идёт обратный отсчёт: после выхода он не остановит контроллер.\n");
+    return question + tr("Выйти из программы?");
 }
 
 void MainWindow::SaveSettingsAndClose() {

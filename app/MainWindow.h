@@ -66,6 +66,9 @@ public:
     void OnActivated();
     // "Сохранить текущие установки в registry", then closes like File → Exit.
     void SaveSettingsAndClose();
+    // "Exit": asks first while a log is open or a countdown runs; the log
+    // gets its stop line.
+    void Exit();
     // One tick of timer 102.
     void OnTimerTick();
     // "Установки контроллера", modal.
@@ -146,6 +149,7 @@ private:
     void ConnectCommands();
     void FocusPane(int step);
     void UpdatePanes();
+    QString ExitQuestion(bool logging, bool counting);
     // Arms the timer for the schedule's next tick.
     void RestartTimer();
     // Stops the timer, lets the jobs with the unit end and stores the window

@@ -45,6 +45,22 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Открыт лог файл %1: он будет закрыт.
+</source>
+        <translation>The log file %1 is open: it will be closed.
+</translation>
+    </message>
+    <message>
+        <source>Идёт обратный отсчёт: после выхода он не остановит контроллер.
+</source>
+        <translation>A countdown is running: after the exit it will not stop the unit.
+</translation>
+    </message>
+    <message>
+        <source>Выйти из программы?</source>
+        <translation>Exit the program?</translation>
+    </message>
+    <message>
         <source>Сбросить %1 отсчётов?</source>
         <translation>Reset %1 samples?</translation>
     </message>

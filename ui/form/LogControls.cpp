@@ -71,12 +71,18 @@ std::optional<DataLog::Existing> LogControls::AskExisting(const QString& path) {
     return std::nullopt;
 }
 
+void LogControls::CloseLog() {
+    if (!doc_.Log().bLogOpen)
+        return;
+    const bool stopped = document_log::Finish(doc_.Log(), log_);
+    ShowClosed();
+    if (!stopped)
+        Tell(log_.LastError());
+}
+
 void LogControls::ToggleLogFile() {
     if (doc_.Log().bLogOpen) {
-        const bool stopped = document_log::Finish(doc_.Log(), log_);
-        ShowClosed();
-        if (!stopped)
-            Tell(log_.LastError());
+        CloseLog();
         return;
     }
 

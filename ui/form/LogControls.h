@@ -30,6 +30,8 @@ public:
     // The button: opens a log through the save dialog, or closes the open one
     // with its stop line.
     void ToggleLogFile();
+    // Closes an open log with its stop line.
+    void CloseLog();
     // The monitoring cycle could not write a line and closed the log.
     void OnLogWriteFailed(const QString& message);
 

@@ -289,6 +289,9 @@ bool Rs232Port::Open(bool /*showMessages*/) {
 
     if (!ConfigureLine(pseudoTerminal))
         return FailOpen(path);
+    // What the line still holds from before (the unit's reply to a program
+    // killed in the middle of an exchange) would be read as the first reply.
+    tcflush(fd_, TCIOFLUSH);
 
     diagnostic_ += QStringLiteral("\nSuccess Init RS232");
     diagnostic_.truncate(kMaxDiagnosticChars);

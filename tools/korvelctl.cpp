@@ -3,6 +3,7 @@
 
 #include "engine/RecordCheck.h"
 #include "engine/SettingsCommands.h"
+#include "engine/WriteMarker.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -121,8 +123,25 @@ int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLi
     return kFailed;
 }
 
+// An earlier write of the settings to this device that did not end is told
+// before anything else, with how to write them again.
+void TellInterruptedWrite(const WriteMarker& marker, const QString& device) {
+    const std::optional<WriteMarker::Left> left = marker.Interrupted();
+    if (!left)
+        return;
+    const QString again =
+        left->source.isEmpty()
+            ? QCoreApplication::translate("korvelctl",
+                                          "запишите установки снова: korvelctl write-settings "
+                                          "ФАЙЛ или из программы")
+            : QCoreApplication::translate(
+                  "korvelctl", "запишите их снова: korvelctl --port %1 write-settings %2")
+                  .arg(device, left->source);
+    console::Warn(device, WriteMarker::InterruptedText(*left) + QStringLiteral("; ") + again);
+}
+
 int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Document& doc,
-                  const UnitLine& unit) {
+                  const UnitLine& unit, WriteMarker& marker) {
     if (!commands.LoadFromFile(a.file).ok) {
         const QString reason = settings_record_file_reason::OfLoad(a.file);
         QString words =
@@ -137,6 +156,7 @@ int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Docum
         console::Complain(a.file, *refusal);
         return kFailed;
     }
+    marker.SetSource(QFileInfo(a.file).absoluteFilePath());
     if (const int status = ReportUnit(commands.WriteAllSettings(), unit); status != kOk)
         return status;
     Done(a, QCoreApplication::translate("korvelctl", "Установки из %1 записаны в блок на %2")
@@ -150,6 +170,10 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
     for (const QString& problem : doc.LoadProblems())
         console::Warn(QDir::toNativeSeparators(store.FilePath()), problem);
     SettingsCommands commands(doc.Unit(), link, store);
+    WriteMarker marker(store.FilePath(), port.DevicePath());
+    if (!a.testData)
+        TellInterruptedWrite(marker, port.DevicePath());
+    commands.SetWriteMarker(&marker);
 
     switch (a.command) {
         case Command::Help:
@@ -162,7 +186,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
         case Command::ReadSettings:
             return ReadSettings(a, commands, unit);
         case Command::WriteSettings:
-            return WriteSettings(a, commands, doc, unit);
+            return WriteSettings(a, commands, doc, unit, marker);
         case Command::Commit:
             if (const int status = ReportUnit(commands.CommitEeprom(), unit); status != kOk)
                 return status;

@@ -2073,6 +2073,14 @@ for a pulse valve 4-start, 3-stop</translation>
 <context>
     <name>korvelctl</name>
     <message>
+        <source>запишите установки снова: korvelctl write-settings ФАЙЛ или из программы</source>
+        <translation>write the settings again: korvelctl write-settings FILE, or from the program</translation>
+    </message>
+    <message>
+        <source>запишите их снова: korvelctl --port %1 write-settings %2</source>
+        <translation>write them again: korvelctl --port %1 write-settings %2</translation>
+    </message>
+    <message>
         <source>мониторинг продолжается, журнал будет записываться снова, когда файл примет запись</source>
         <translation>monitoring goes on, the log is written again once the file takes writes</translation>
     </message>
@@ -2893,6 +2901,25 @@ and %1 more bytes</translation>
     <message>
         <source>Запись не проверена: ошибка чтения из блока</source>
         <translation>Write not verified: error reading from the unit</translation>
+    </message>
+</context>
+<context>
+    <name>WriteMarker</name>
+    <message>
+        <source>блок %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>блоки %1–%2</source>
+        <translation>blocks %1–%2</translation>
+    </message>
+    <message>
+        <source>последняя запись установок в контроллер прервана: байт состояния может быть прежним</source>
+        <translation>the last write of the settings to the unit was interrupted: the state byte may hold its old value</translation>
+    </message>
+    <message>
+        <source>последняя запись установок в контроллер прервана: %1 из %2 и байт состояния могут хранить прежние значения</source>
+        <translation>the last write of the settings to the unit was interrupted: %1 of %2 and the state byte may hold old values</translation>
     </message>
 </context>
 </TS>

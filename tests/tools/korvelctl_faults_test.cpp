@@ -1,6 +1,7 @@
 // korvelctl monitor and serve against faults of the world around them: a
 // process stopped and continued, a line another program holds, a full disk.
 #include "platform/Cp1251.h"
+#include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/remote/HttpClient.h"
 #include "tests/remote/ServeProcess.h"
@@ -8,7 +9,9 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Wait.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -173,6 +176,51 @@ TEST_F(KorvelctlFaultsTest, ALineHeldByAnotherProgramIsARefusal) {
             other.Err().toStdString(),
             QStringLiteral("korvelctl: %1: %2\n").arg(unit->DevicePath(), held).toStdString());
     }
+}
+
+// A write-settings killed half way leaves its mark beside the settings: the
+// next command on that device says which blocks may hold old values and how
+// to write them again; a write that ends takes the mark away.
+TEST_F(KorvelctlFaultsTest, AnInterruptedWriteIsToldByTheNextCommandOnThatDevice) {
+    const QString file = Path("unit.bin");
+    CtlProcess read(OnUnit({"read-settings", file}));
+    ASSERT_EQ(read.Finish(), 0) << read.Err().toStdString();
+    const QString marker =
+        QFileInfo(SettingsStore::DefaultFilePath())
+            .absoluteDir()
+            .filePath(QStringLiteral("unit-write-") +
+                      QString(unit->DevicePath()).replace(QLatin1Char('/'), QLatin1Char('_')));
+
+    // The unit stops answering: the write hangs in its first block and is killed there.
+    unit->Control(QStringLiteral("fault silent 1000"));
+    {
+        CtlProcess write(OnUnit({"write-settings", file}));
+        ASSERT_TRUE(write.Started());
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo::exists(marker); }, 10s));
+        write.Signal(SIGKILL);
+        write.Finish();
+    }
+    EXPECT_EQ(QFileInfo(marker).permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions());
+    unit->Control(QStringLiteral("fault off"));
+
+    CtlProcess version(OnUnit({"version"}));
+    EXPECT_EQ(version.Finish(), 0);
+    const QString told = version.Err();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("korvelctl: %1: warning: ").arg(unit->DevicePath())))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("blocks 1–8 of 8"))) << told.toStdString();
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("write-settings ") + QFileInfo(file).absoluteFilePath()))
+        << told.toStdString();
+
+    CtlProcess again(OnUnit({"write-settings", file}));
+    EXPECT_EQ(again.Finish(), 0) << again.Err().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(marker));
+    CtlProcess after(OnUnit({"version"}));
+    EXPECT_EQ(after.Finish(), 0);
+    EXPECT_EQ(after.Err().toStdString(), "");
 }
 
 // The log on a disk that fills: the failure is told once and in the state,

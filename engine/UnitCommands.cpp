@@ -63,7 +63,8 @@ CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgre
     const bool stateWritten = link.WriteState(settings.UnitState, stateMask);
     if (!stateWritten)
         result.Fail(texts.stateFailed);
-    if (marker && blocksWritten && stateWritten)
+    // The write ended and says how it went: only a program that never got here leaves the mark.
+    if (marker)
         marker->Done();
     if (verify && blocksWritten) {
         std::optional<write_check::StateWrite> state;

@@ -9,10 +9,9 @@
 // The mark of a write of the unit's settings under way: a small file,
 // readable by its owner only, in the folder of the settings file, one per
 // device. It holds the record being written and how many of its blocks got
-// through; a write that ends with every block and the state written removes
-// it. A program killed half way leaves it, and the next start on that device
-// tells which blocks may still hold their old values and can write the
-// record again.
+// through; a write that ends, and so tells how it went, removes it. A program
+// killed half way leaves it, and the next start on that device tells which
+// blocks may still hold their old values and can write the record again.
 class WriteMarker {
 public:
     // What an earlier write left.
@@ -33,7 +32,7 @@ public:
     bool Begin(const BlockSettingsRecord& record, int blocks);
     // `written` of the blocks got through.
     void Progress(int written);
-    // Every block and the state got through: the mark goes.
+    // The write ended (its failures are told by it): the mark goes.
     void Done();
 
     // What an interrupted earlier write left on this device; none when nothing.

@@ -1642,6 +1642,16 @@ Open a comments file?</translation>
 <context>
     <name>SettingsMenuController</name>
     <message>
+        <source>.
+Записать в контроллер на %1 установки той записи снова?</source>
+        <translation>.
+Write the settings of that write to the unit on %1 again?</translation>
+    </message>
+    <message>
+        <source>Установки прерванной записи записаны в контроллер</source>
+        <translation>The settings of the interrupted write were written to the unit</translation>
+    </message>
+    <message>
         <source>Считать все установки из контроллера</source>
         <translation>Read all settings from the controller</translation>
     </message>

@@ -66,6 +66,23 @@ protected:
         form.LogOutputBox()->click();
         ASSERT_TRUE(form.LogOutputBox()->isChecked());
     }
+    // A log at `path` with one sample; then the disk is full (a file size
+    // limit) for `more` samples, until the failure is told. The size the
+    // file had before.
+    qint64 LogUntilTheDiskIsFull(const QString& path, int more) {
+        EXPECT_TRUE(OpenLog(path));
+        TickOutputBox();
+        Sample();
+        const qint64 size = QFileInfo(path).size();
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(size));
+            EXPECT_TRUE(limit.Active());
+            for (int i = 0; i < more; ++i)
+                Sample();
+        }
+        EXPECT_TRUE(WaitFor([&] { return !dialogs.messages.isEmpty(); }));
+        return size;
+    }
 
     QTemporaryDir dir;
     RecordingDialogs dialogs;
@@ -197,19 +214,7 @@ TEST_F(LogControlsTest, FileThatCannotBeCreatedIsReportedAndTheLogStaysClosed) {
 // line. The operator hears of it once, and the log is closed.
 TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
     const QString path = Path("run.txt");
-    ASSERT_TRUE(OpenLog(path));
-    TickOutputBox();
-    Sample();
-    const qint64 size = QFileInfo(path).size();
-
-    {
-        FileSizeLimit limit(static_cast<rlim_t>(size));
-        ASSERT_TRUE(limit.Active());
-        for (int i = 0; i < 3; ++i)
-            Sample();
-    }
-
-    ASSERT_TRUE(WaitFor([&] { return !dialogs.messages.isEmpty(); }));
+    const qint64 size = LogUntilTheDiskIsFull(path, 3);
     ASSERT_EQ(1, dialogs.messages.size());
     const QString message = dialogs.messages[0];
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -232,16 +237,7 @@ TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
 // lines kept; replacing and cancelling stay offered.
 TEST_F(LogControlsTest, AFileThatIsThereIsAddedToReplacedOrLeftAsChosen) {
     const QString path = Path("run.txt");
-    ASSERT_TRUE(OpenLog(path));
-    TickOutputBox();
-    Sample();
-    const qint64 size = QFileInfo(path).size();
-    {
-        FileSizeLimit limit(static_cast<rlim_t>(size));
-        ASSERT_TRUE(limit.Active());
-        Sample();
-    }
-    ASSERT_TRUE(WaitFor([&] { return !dialogs.messages.isEmpty(); }));
+    LogUntilTheDiskIsFull(path, 1);
     ASSERT_EQ(0, doc.Log().bLogOpen);
     const QStringList kept = Lines(path);
 

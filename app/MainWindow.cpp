@@ -183,10 +183,11 @@ void MainWindow::CreateClient() {
     rows_->addWidget(measurementList);
     columns_->addWidget(rows_);
     columns_->addWidget(controlForm);
-    // The last column and row take what the others leave.
+    // The last column takes what the form leaves; the graph and the list
+    // share what a larger window gives them.
     columns_->setStretchFactor(0, 0);
     columns_->setStretchFactor(1, 1);
-    rows_->setStretchFactor(0, 0);
+    rows_->setStretchFactor(0, 1);
     rows_->setStretchFactor(1, 1);
 
     const auto cols = sizes_.InitialColumns();

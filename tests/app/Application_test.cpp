@@ -7,6 +7,7 @@
 #include "app/ReviewWindow.h"
 #include "app/SettingsMenuController.h"
 #include "app/SimDemoUnit.h"
+#include "desktop/WindowSizes.h"
 #include "engine/MonitorCycle.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
@@ -125,7 +126,13 @@ TEST_F(ApplicationTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
     Start();
     // The activation finds no stored settings record to send to the unit.
     EXPECT_EQ(startTexts_, QStringList{NoRecord()});
-    EXPECT_EQ(Frame().size(), QSize(590, 510));
+    // Nothing stored: the window takes most of the screen, the graph more
+    // than half of its height.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize firstSize(static_cast<int>(screen.width() * WindowSizes::kFirstStartScreenShare),
+                          static_cast<int>(screen.height() * WindowSizes::kFirstStartScreenShare));
+    EXPECT_EQ(Frame().size(), firstSize);
+    EXPECT_GE(Frame().graphView->height(), Frame().height() / 2);
     EXPECT_TRUE(WaitFor([&] { return Frame().controlForm->width() == ExpectedFormWidth(); }))
         << Frame().controlForm->width();
 
@@ -157,10 +164,14 @@ TEST_F(ApplicationTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
 
     app_->ExitInstance();
     const Value exitValues[] = {
-        {kr::kSection, kr::kComPortNumber, 1},  {kr::kSection, kr::kBaudRate, 9600},
-        {kr::kSection, kr::kParityCheck, 0},    {kr::kSection, kr::kParityType, 0},
-        {kr::kSection, kr::kNumStopBits, 2},    {kr::kSection, kr::kEnbMsg, 1},
-        {ks::kSection, ks::kStrtWndWidth, 590}, {ks::kSection, ks::kFixFV, 1},
+        {kr::kSection, kr::kComPortNumber, 1},
+        {kr::kSection, kr::kBaudRate, 9600},
+        {kr::kSection, kr::kParityCheck, 0},
+        {kr::kSection, kr::kParityType, 0},
+        {kr::kSection, kr::kNumStopBits, 2},
+        {kr::kSection, kr::kEnbMsg, 1},
+        {ks::kSection, ks::kStrtWndWidth, firstSize.width()},
+        {ks::kSection, ks::kFixFV, 1},
     };
     for (const auto& v : exitValues)
         EXPECT_EQ(Disk().ReadInt(v.section, v.name), v.value) << v.name;
@@ -685,7 +696,7 @@ TEST_F(ApplicationTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
     EXPECT_TRUE(WaitFor([&] { return !Frame().isVisible(); }));
     EXPECT_FALSE(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).has_value());
     // Window values are stored when the window closes, before the exit routine.
-    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndWidth), 590);
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndWidth), Frame().width());
 }
 
 TEST_F(ApplicationTest, FixedFormColumnKeepsItsWidthWhileTheWindowChanges) {

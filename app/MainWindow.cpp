@@ -17,6 +17,8 @@
 #include "app/SplitterKeys.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
+#include "graph/GraphLegend.h"
+#include "graph/OverlayModel.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
 #include "pagelogic/MqttPageLogic.h"
@@ -132,6 +134,15 @@ void MainWindow::PlaceOnScreen() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+QStringList MainWindow::LiveLegendTitle() const {
+    QStringList title{doc_.bLogOpen != 0 ? GraphLegend::RunLine(doc_.LogFileName, doc_.LogStartTime)
+                                         : GraphLegend::RunLine(QStringLiteral("Korvel"),
+                                                                graphView->FirstSampleTime())};
+    if (const OverlayModel* overlay = graphView->Overlay())
+        title << GraphLegend::OverlayLines(*overlay);
+    return title;
+}
+
 void MainWindow::LoadTables() {
     if (LoadColumns(store_, columnTable, &loadProblems_) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
@@ -174,6 +185,7 @@ void MainWindow::CreateClient() {
     graphView = new GraphView(doc_, graphTable, colorTable);
     graphView->setObjectName(QStringLiteral("graphView"));
     graphView->Mouse().RememberFoldersIn(store_);
+    graphView->SetLegendTitle([this] { return LiveLegendTitle(); });
 
     measurementList = new MeasurementList(doc_, columnTable);
     measurementList->setObjectName(QStringLiteral("measurementList"));
@@ -258,6 +270,7 @@ void MainWindow::ConnectCommands() {
     toggle(cmd::kToolbar, [this](bool checked) { toolBar_->setVisible(checked); });
     toggle(cmd::kStatusBar, [this](bool checked) { status_->setVisible(checked); });
     on(cmd::kSplit, [this] { splitterKeys_->Start(); });
+    toggle(cmd::kLegend, [this](bool checked) { graphView->ShowLegend(checked); });
     menu_->Action(cmd::kListAutoScroll)->setChecked(bListAutoScroll != 0);
     toggle(cmd::kListAutoScroll, [this](bool checked) {
         bListAutoScroll = checked;

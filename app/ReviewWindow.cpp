@@ -6,6 +6,7 @@
 #include "desktop/RecentFolders.h"
 #include "files/CommentMarks.h"
 #include "graph/OverlayModel.h"
+#include "logplot/LogPicture.h"
 #include "measurementlist/LogTableModel.h"
 #include "model/Document.h"
 #include "ui/common/LabelledComboBox.h"
@@ -208,6 +209,13 @@ void ReviewWindow::ShowRun(int index) {
 
     view_ = new GraphView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
     view_->Mouse().RememberFoldersIn(store_);
+    view_->SetLegendTitle([this, &run] {
+        QStringList title{GraphLegend::RunLine(path_, run.StartTime())};
+        if (overlay_)
+            title << GraphLegend::OverlayLines(*overlay_);
+        return title;
+    });
+    view_->SetLegendParam([this, &run](int graph) { return LogColumnParam(run, graphs_, graph); });
     RenewOverlay(run);
     list_ = new QTableView(splitter);
     MeasurementList::ApplyListLook(*list_);

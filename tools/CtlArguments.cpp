@@ -162,8 +162,12 @@ struct Options {
                                   QStringLiteral("seconds the rate is taken over (default 60)"),
                                   QStringLiteral("S")};
 
+    QCommandLineOption noLegend{QStringLiteral("no-legend"),
+                                QStringLiteral("leave out the title and the graphs' legend")};
+
     QList<QCommandLineOption> Plot() const {
-        return {png, from, to, size, graphs, current, reference, shift, comments, rate, rateWindow};
+        return {png,       from,  to,       size, graphs,     current,
+                reference, shift, comments, rate, rateWindow, noLegend};
     }
 };
 
@@ -332,6 +336,7 @@ QString TakePlotOverlay(const CommandLine& line, const Options& options, CtlArgu
             return QStringLiteral("--comments needs a file");
     }
     a.rate = line.IsSet(options.rate);
+    a.legend = !line.IsSet(options.noLegend);
     if (line.IsSet(options.rateWindow)) {
         const std::optional<double> window = Seconds(line.Value(options.rateWindow));
         if (!window || *window < 1)

@@ -496,6 +496,29 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
 </context>
 <context>
+    <name>GraphLegend</name>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%1, запуск %2</source>
+        <translation>%1, started %2</translation>
+    </message>
+    <message>
+        <source>Эталон: %1</source>
+        <translation>Reference: %1</translation>
+    </message>
+    <message>
+        <source>, сдвиг %1 с</source>
+        <translation>, shifted %1 s</translation>
+    </message>
+    <message>
+        <source>Отметки: %1</source>
+        <translation>Marks: %1</translation>
+    </message>
+</context>
+<context>
     <name>GraphMouse</name>
     <message>
         <source>Сохранить изображение</source>
@@ -823,7 +846,38 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
+    <name>MenuKeys</name>
+    <message>
+        <source>Клавиши команд:</source>
+        <translation>Command keys:</translation>
+    </message>
+    <message>
+        <source>фокус в следующую или предыдущую панель</source>
+        <translation>focus to the next or previous pane</translation>
+    </message>
+    <message>
+        <source>следующий или предыдущий элемент</source>
+        <translation>next or previous control</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
+    <message>
+        <source>Легенда графиков</source>
+        <translation>Graph legend</translation>
+    </message>
+    <message>
+        <source>Показать на графике названия, единицы и диапазоны графиков</source>
+        <translation>Show the graphs&apos; names, units and ranges on the graph</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Показать клавиши команд</source>
+        <translation>Show the commands&apos; keys</translation>
+    </message>
     <message>
         <source>Запоминать размер окна</source>
         <translation>Remember window size</translation>

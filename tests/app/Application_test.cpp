@@ -254,8 +254,8 @@ TEST_F(ApplicationTest, MenusComeInOrderAndEveryCommandIsEnabled) {
           "-", "E&xit"}},
         {"&View",
          {"Запоминать размер окна", "Фикс. размер окна управления", "&Toolbar", "&Status Bar",
-          "S&plit", "НизСписка", "Скорость изменения"}},
-        {"&Help", {"&About Korvel..."}},
+          "S&plit", "НизСписка", "Легенда графиков", "Скорость изменения", "Отметка"}},
+        {"&Help", {"Клавиши", "&About Korvel..."}},
         {"&Установки",
          {"Авт.запись в блок по \"Применить\"", "Проверять запись чтением", "-", "Com&Port",
           "Считать версию прошивки процессора", "-", "Установки &контроллера",
@@ -299,13 +299,34 @@ TEST_F(ApplicationTest, MenusComeInOrderAndEveryCommandIsEnabled) {
         int id;
         bool checked;
     };
-    for (const auto& c : {Check{cmd::kSaveWindowSizes, true}, Check{cmd::kFixFormView, true},
-                          Check{cmd::kToolbar, true}, Check{cmd::kStatusBar, true},
-                          Check{cmd::kListAutoScroll, true}, Check{cmd::kAutoWrite, true},
-                          Check{cmd::kTestData, false}, Check{cmd::kGrid, true},
-                          // Nothing stored: the time axis follows the newest sample.
-                          Check{cmd::kAutoScaleX, true}, Check{cmd::kKeepWidth, true}})
+    for (const auto& c :
+         {Check{cmd::kSaveWindowSizes, true}, Check{cmd::kFixFormView, true},
+          Check{cmd::kToolbar, true}, Check{cmd::kStatusBar, true},
+          Check{cmd::kListAutoScroll, true}, Check{cmd::kAutoWrite, true},
+          Check{cmd::kTestData, false}, Check{cmd::kGrid, true},
+          // Nothing stored: the time axis follows the newest sample.
+          Check{cmd::kAutoScaleX, true}, Check{cmd::kKeepWidth, true}, Check{cmd::kLegend, true}})
         EXPECT_EQ(Action(c.id)->isChecked(), c.checked) << c.id;
+
+    // The menus show the commands' keys, and "Клавиши" lists them with the
+    // menus' Alt letters.
+    struct Key {
+        int id;
+        const char* key;
+    };
+    const QString list = MenuKeys::KeyList(Frame().Menu(), *Frame().menuBar());
+    for (const Key& k : {Key{cmd::kExit, "Ctrl+Q"}, Key{cmd::kAbout, "F1"}, Key{cmd::kMark, "M"},
+                         Key{cmd::kOpenDataLog, "Ctrl+O"}, Key{cmd::kLegend, "Ctrl+L"}}) {
+        EXPECT_EQ(Action(k.id)->shortcut().toString(), QLatin1String(k.key)) << k.id;
+        EXPECT_TRUE(Frame().actions().contains(Action(k.id))) << k.id;
+        const QString line = QStringLiteral("%1\t%2").arg(
+            QLatin1String(k.key), Action(k.id)->text().remove(QLatin1Char('&')));
+        EXPECT_TRUE(list.contains(line)) << line.toStdString();
+    }
+    for (const char* line :
+         {"Alt+S, Alt+У\tУстановки", "Alt+K, Alt+М\tКомментарий", "Alt+F\tFile", "F6, Shift+F6\t"})
+        EXPECT_TRUE(list.contains(QString::fromUtf8(line))) << line;
+    ASSERT_TRUE(Action(cmd::kKeys)->isEnabled());
 
     QStringList buttons;
     for (QAction* a : Frame().MainToolBar()->actions())

@@ -370,7 +370,9 @@ TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {
     const QImage written(path);
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), Viewport()->size());
-    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), view->Picture());
+    // The picture with the graphs' legend over it.
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), view->SavedPicture());
+    EXPECT_NE(view->SavedPicture(), view->Picture());
 
     // The next dialog opens where the last image went; a cancel writes nothing.
     save->trigger();

@@ -19,8 +19,11 @@
 #include "engine/MonitorCycle.h"
 #include "graph/GraphLegend.h"
 #include "graph/OverlayModel.h"
+#include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
@@ -135,9 +138,10 @@ void MainWindow::PlaceOnScreen() {
 }
 
 QStringList MainWindow::LiveLegendTitle() const {
-    QStringList title{doc_.bLogOpen != 0 ? GraphLegend::RunLine(doc_.LogFileName, doc_.LogStartTime)
-                                         : GraphLegend::RunLine(QStringLiteral("Korvel"),
-                                                                graphView->FirstSampleTime())};
+    const LogState& log = doc_.Log();
+    QStringList title{log.bLogOpen != 0 ? GraphLegend::RunLine(log.LogFileName, log.LogStartTime)
+                                        : GraphLegend::RunLine(QStringLiteral("Korvel"),
+                                                               graphView->FirstSampleTime())};
     if (const OverlayModel* overlay = graphView->Overlay())
         title << GraphLegend::OverlayLines(*overlay);
     return title;
@@ -154,9 +158,9 @@ void MainWindow::LoadTables() {
     // it reads at a glance, with a temperature current and the newest samples
     // in sight.
     if (graphs != GraphsLoad::WrongSize && graphTable == GraphTable::Defaults()) {
-        doc_.iCurGraph = FirstStartGraph(graphTable);
-        doc_.bAutoScaleX = 1;
-        doc_.bKeepWidth = 1;
+        doc_.GraphView().iCurGraph = FirstStartGraph(graphTable);
+        doc_.GraphView().bAutoScaleX = 1;
+        doc_.GraphView().bKeepWidth = 1;
     }
     LoadColors(store_, colorTable, &loadProblems_);
     if (LoadParams(store_, paramTable, &loadProblems_) == ParamsLoad::WrongSize)
@@ -446,7 +450,7 @@ void MainWindow::OnTimerTick() {
 // The countdown's pane is the countdown controller's: it steps it on the tick.
 void MainWindow::UpdatePanes() {
     status_->SetClockText(platform_clock::Now().toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
-    status_->SetCounterText(QString::asprintf("%6d", doc_.iCurTime));
+    status_->SetCounterText(QString::asprintf("%6d", doc_.Monitoring().iCurTime));
 }
 
 QSize MainWindow::ClientSize() const {

@@ -1042,15 +1042,19 @@ TEST_F(KorvelctlTest, PlotDrawsAReferenceMarksAndRates) {
     const QString comments = Path("Comments.txt");
     WriteFileBytes(comments, "Tuesday, March 05, 2024 9:08:43 \xD2\xE5\xEB\xEE\nremark\n");
 
-    auto plot = [&](const QStringList& more) {
+    // Without the legend, whose title names the reference and the marks.
+    auto plot = [&](const QStringList& more, bool legend = false) {
         const QString png = Path("run.png");
-        const CtlRun run =
-            RunCtl(QStringList{"plot", log, "--png", png, "--size", "400x200"} + more);
+        QStringList arguments{"plot", log, "--png", png, "--size", "400x200"};
+        if (!legend)
+            arguments << "--no-legend";
+        const CtlRun run = RunCtl(arguments + more);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return QImage(png).convertToFormat(QImage::Format_RGB32);
     };
     const QImage plain = plot({});
     EXPECT_EQ(plot({"--reference", log}), plain);
+    EXPECT_NE(plot({"--reference", log}, true), plot({}, true));
     const QImage shifted = plot({"--reference", log, "--shift", "-30"});
     EXPECT_NE(shifted, plain);
     EXPECT_NE(plot({"--rate", "--rate-window", "30"}), plain);

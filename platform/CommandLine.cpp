@@ -135,9 +135,9 @@ QString CommandLine::ErrorOf(const QStringList& arguments) const {
         const bool glued = word.contains(QLatin1Char('='));
         const bool takesValue = !option->valueName().isEmpty();
         if (!takesValue && glued)
-            return TypedName(word) + QStringLiteral(" takes no value");
+            return wording_.takesNoValue.arg(TypedName(word));
         if (takesValue && !glued && ++i >= words.size())
-            return word + QStringLiteral(" needs a value");
+            return wording_.needsValue.arg(word);
     }
     return parser_.errorText();
 }
@@ -148,7 +148,7 @@ QString CommandLine::UnknownOption(const QStringList& arguments) const {
         if (word == kEndOfOptions)
             break;
         if (IsOptionWord(word) && BareName(word) == name)
-            return QStringLiteral("unknown option ") + TypedName(word);
+            return wording_.unknownOption.arg(TypedName(word));
     }
-    return QStringLiteral("unknown option ") + name;
+    return wording_.unknownOption.arg(name);
 }

@@ -16,6 +16,15 @@ public:
 
     CommandLine();
 
+    // How the usage errors are worded; %1 is the option as it was typed.
+    struct Wording {
+        QString unknownOption = QStringLiteral("unknown option %1");
+        QString needsValue = QStringLiteral("%1 needs a value");
+        QString takesNoValue = QStringLiteral("%1 takes no value");
+    };
+    // Words the errors of the next Parse so (a program's own language).
+    void SetWording(const Wording& wording) { wording_ = wording; }
+
     void AddOption(const QCommandLineOption& option);
     void AddOptions(const QList<QCommandLineOption>& options);
     // Everything from the first positional argument on stays positional, so
@@ -54,5 +63,6 @@ private:
     QCommandLineParser parser_;
     QList<QCommandLineOption> options_;
     QString error_;
+    Wording wording_;
     bool stopAtFirstPositional_ = false;
 };

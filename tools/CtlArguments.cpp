@@ -179,9 +179,19 @@ std::optional<long long> WholeNumber(const QString& text, long long min, long lo
     return value;
 }
 
+// The usage errors in the language of korvelctl's other messages.
+CommandLine::Wording Translated() {
+    CommandLine::Wording w;
+    w.unknownOption = QCoreApplication::translate("korvelctl", "неизвестный параметр %1");
+    w.needsValue = QCoreApplication::translate("korvelctl", "%1 требует значения");
+    w.takesNoValue = QCoreApplication::translate("korvelctl", "%1 не принимает значения");
+    return w;
+}
+
 // Both passes know every option of korvelctl, so that an option in the wrong
 // place is named as such rather than as unknown.
 void AddAllOptions(CommandLine& line, const Options& options) {
+    line.SetWording(Translated());
     line.AddOptions(options.Global());
     line.AddOptions(options.Monitor());
     line.AddOptions(options.Serve());
@@ -490,7 +500,8 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
     const QStringList positional = tail.Positional();
     if (command->takesFile) {
         if (positional.size() != 1)
-            return Failure(QCoreApplication::translate("korvelctl", "команде нужен один FILE"));
+            return Failure(QCoreApplication::translate("korvelctl", "команде %1 нужен один FILE")
+                               .arg(QLatin1String(command->name)));
         a.file = positional.front();
     } else if (!positional.isEmpty()) {
         return Failure(

@@ -6,6 +6,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/SettingsRecord.h"
 #include "model/UnitSettings.h"
 #include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -60,7 +62,8 @@ struct UnitLine {
 };
 
 // What went wrong with the line comes first ("no such device"), then what the
-// command could not do; every line names the device.
+// command could not do; every line names the device. A device that could not
+// be opened is all there is to say: nothing was exchanged.
 int ReportUnit(const CommandResult& result, const UnitLine& unit) {
     if (result.ok)
         return kOk;
@@ -71,12 +74,8 @@ int ReportUnit(const CommandResult& result, const UnitLine& unit) {
         console::Err(reason.startsWith(device + QStringLiteral(": "))
                          ? reason
                          : device + QStringLiteral(": ") + reason);
-    // The device tried was nobody's choice: the settings name none.
-    if (unit.port.DeviceOverride.isEmpty() && unit.port.DeviceName.isEmpty())
-        console::Complain(device,
-                          QCoreApplication::translate("korvelctl",
-                                                      "в настройках не выбран порт: укажите --port "
-                                                      "DEVICE или выберите порт в программе"));
+    if (!reason.isEmpty() && !unit.port.IsOpen())
+        return kFailed;
     for (const QString& message : result.messages)
         console::Complain(device, message.trimmed());
     return kFailed;
@@ -180,6 +179,27 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
     return kFailed;
 }
 
+// A file of another size (a data log, say) is no settings record at all: its
+// bytes are not to be read as settings. True when refused (and told so).
+bool RefusedAsNoRecord(const CtlArguments& a) {
+    const QFileInfo file(a.file);
+    if (a.command != Command::WriteSettings || !file.isFile() ||
+        file.size() == static_cast<qint64>(kBlockSettingsRecordSize))
+        return false;
+    console::Complain(a.file,
+                      QCoreApplication::translate("korvelctl",
+                                                  "не файл установок: в нём %1 байт, а в файле "
+                                                  "установок %2")
+                          .arg(file.size())
+                          .arg(static_cast<qulonglong>(kBlockSettingsRecordSize)));
+    return true;
+}
+
+// Whether the command talks to the unit (test data needs none).
+bool NeedsUnit(const CtlArguments& a) {
+    return !((a.command == Command::Monitor || a.command == Command::Serve) && a.testData);
+}
+
 int Run(const CtlArguments& a) {
     SettingsStore store;
     // No command of korvelctl changes a setting: the defaults of missing
@@ -190,6 +210,14 @@ int Run(const CtlArguments& a) {
     Rs232Port port(store);
     if (!a.port.isEmpty())
         port.DeviceOverride = a.port;
+    if (RefusedAsNoRecord(a))
+        return kFailed;
+    // No device to try: the one line that says what to do, before any other.
+    if (NeedsUnit(a) && port.DeviceOverride.isEmpty() && port.DeviceName.isEmpty()) {
+        console::Err(QCoreApplication::translate(
+            "korvelctl", "не выбран порт: укажите --port DEVICE или выберите порт в программе"));
+        return kFailed;
+    }
     BaudOverride baud(port, a.baud);
     BlockLink link(port);
     return RunCommand(a, store, port, link);

@@ -2065,6 +2065,26 @@ for a pulse valve 4-start, 3-stop</translation>
 <context>
     <name>korvelctl</name>
     <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 требует значения</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 не принимает значения</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>не выбран порт: укажите --port DEVICE или выберите порт в программе</source>
+        <translation>no port chosen: give --port DEVICE or choose one in the program</translation>
+    </message>
+    <message>
+        <source>не файл установок: в нём %1 байт, а в файле установок %2</source>
+        <translation>not a settings record: it holds %1 bytes, a settings record %2</translation>
+    </message>
+    <message>
         <source>предупреждение: %1</source>
         <translation>warning: %1</translation>
     </message>
@@ -2225,8 +2245,8 @@ for a pulse valve 4-start, 3-stop</translation>
         <translation>export needs --csv OUT</translation>
     </message>
     <message>
-        <source>команде нужен один FILE</source>
-        <translation>the command needs one FILE</translation>
+        <source>команде %1 нужен один FILE</source>
+        <translation>%1 needs one FILE</translation>
     </message>
     <message>
         <source>лишний аргумент %1</source>
@@ -2235,10 +2255,6 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>TimerPeriod=%1 вне пределов %2…%3; взят период 1</source>
         <translation>TimerPeriod=%1 is outside %2…%3; a period of 1 is used</translation>
-    </message>
-    <message>
-        <source>в настройках не выбран порт: укажите --port DEVICE или выберите порт в программе</source>
-        <translation>the settings choose no port: give --port DEVICE or choose one in the program</translation>
     </message>
     <message>
         <source>подробнее: korvelctl --help или korvelctl КОМАНДА --help</source>

@@ -174,8 +174,10 @@ void ReviewWindow::BuildBars() {
         return;
     // A log with appended runs: each can be chosen.
     bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Запись"), bar));
+    auto* label = new QLabel(tr("Запись"), bar);
+    bar->addWidget(label);
     runSelector_ = new LabelledComboBox(tr("Запись"), bar);
+    label->setBuddy(runSelector_);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         runSelector_->addItem(tr("%1: %2, отсчётов %3")
                                   .arg(i + 1)

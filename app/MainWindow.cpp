@@ -30,6 +30,7 @@
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/PaneFocusFrame.h"
 #include "ui/common/StatusBar.h"
 #include "ui/common/ToolbarIcons.h"
 #include "ui/form/ControlForm.h"
@@ -214,6 +215,9 @@ void MainWindow::CreateClient() {
     rows_->setSizes({rows.graph.ideal, rows.list.ideal});
 
     setCentralWidget(central);
+    for (QWidget* pane : {static_cast<QWidget*>(graphView), static_cast<QWidget*>(measurementList),
+                          static_cast<QWidget*>(controlForm)})
+        new PaneFocusFrame(pane);
     measurementList->setFocus(Qt::OtherFocusReason);
     measurementList->RebuildListColumns();
 

@@ -22,21 +22,25 @@
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tests/app/FrameJobs.h"
+#include "tests/support/AccessibleNames.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Pty.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/PaneFocusFrame.h"
 #include "ui/common/StatusBar.h"
 #include "ui/form/ControlForm.h"
 #include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 #include "ui/views/MeasurementList.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -936,6 +940,86 @@ TEST_F(ApplicationTest, KeysQuitShowAboutAndReachEveryMenuWithALatinLetter) {
     }
     ASSERT_NE(nullptr, bar->activeAction());
     EXPECT_EQ(QStringLiteral("&Установки"), bar->activeAction()->text());
+}
+
+}  // namespace
+
+namespace {
+
+// F6: the focus to the next pane.
+void FocusPaneByKey() {
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_F6, Qt::NoModifier);
+    QWidget* at = QApplication::focusWidget();
+    QApplication::sendEvent(at, &press);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(at, &key);
+}
+
+QWidget* PressTab(bool back = false) {
+    QWidget* at = QApplication::focusWidget();
+    if (at == nullptr)
+        return nullptr;
+    QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(at, &press);
+    return QApplication::focusWidget();
+}
+
+// Tab walks the panes and the form's controls, each once, and comes round;
+// the list is one stop, not a walk through its cells, and its cursor comes
+// to the newest row rather than the first.
+TEST_F(ApplicationTest, TabWalksThePanesAndEveryControlOfTheForm) {
+    Start();
+    Frame().activateWindow();
+    for (int t = 0; t < 30; ++t)
+        Frame().Doc().AppendSample(SomeSample(t));
+    Frame().graphView->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Frame().graphView; }));
+
+    QList<QWidget*> walked{Frame().graphView};
+    for (int i = 0; i < 200; ++i) {
+        QWidget* next = PressTab();
+        ASSERT_NE(next, nullptr);
+        if (next == Frame().graphView)
+            break;
+        EXPECT_FALSE(walked.contains(next))
+            << next->metaObject()->className() << " " << next->accessibleName().toStdString();
+        walked << next;
+    }
+    EXPECT_TRUE(walked.contains(Frame().measurementList));
+    EXPECT_EQ(Frame().measurementList->currentIndex().row(), 29);
+    // Every control of the form that can take the focus is on the way.
+    for (QWidget* control : Frame().controlForm->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) ||
+                               qobject_cast<QComboBox*>(control) ||
+                               qobject_cast<QLineEdit*>(control);
+        if (!isControl || !control->isVisibleTo(Frame().controlForm) || !control->isEnabled() ||
+            control->parentWidget()->inherits("QComboBox"))
+            continue;
+        EXPECT_TRUE(walked.contains(control)) << control->metaObject()->className() << " \""
+                                              << AccessibleNameOf(control).toStdString() << "\"";
+    }
+    // The pane with the focus shows a frame; the others none.
+    const auto framed = [](QWidget* pane) {
+        const auto frames = pane->findChildren<PaneFocusFrame*>(Qt::FindDirectChildrenOnly);
+        return frames.size() == 1 && frames.front()->isVisible();
+    };
+    Frame().graphView->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(framed(Frame().graphView));
+    EXPECT_FALSE(framed(Frame().measurementList));
+    PressTab();
+    EXPECT_FALSE(framed(Frame().graphView));
+    EXPECT_TRUE(framed(Frame().measurementList));
+    FocusPaneByKey();
+    EXPECT_TRUE(framed(Frame().controlForm));
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Режим бака"));
+
+    // New samples leave the cursor and the newest row in view.
+    Frame().measurementList->setFocus(Qt::TabFocusReason);
+    Frame().Doc().AppendSample(SomeSample(30));
+    EXPECT_EQ(Frame().measurementList->currentIndex().row(), 29);
+    // Shift+Tab goes back the same way.
+    EXPECT_EQ(PressTab(true), walked[walked.indexOf(Frame().measurementList) - 1]);
 }
 
 }  // namespace

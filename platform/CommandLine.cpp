@@ -81,9 +81,8 @@ bool CommandLine::VersionAsked() const {
     return parser_.isSet(QStringLiteral("version"));
 }
 
-QCommandLineOption CommandLine::VersionOption() {
-    return QCommandLineOption(QStringLiteral("version"),
-                              QStringLiteral("show the program's version and exit"));
+QCommandLineOption CommandLine::VersionOption(const QString& description) {
+    return QCommandLineOption(QStringLiteral("version"), description);
 }
 
 QString CommandLine::VersionText(const QString& program) {
@@ -94,9 +93,9 @@ int CommandLine::PrintVersion(const QString& program) {
     return PrintHelp(VersionText(program));
 }
 
-QCommandLineOption CommandLine::HelpOption() {
+QCommandLineOption CommandLine::HelpOption(const QString& description) {
     return QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                              QStringLiteral("show this help and exit"));
+                              description);
 }
 
 int CommandLine::PrintHelp(const QString& text) {

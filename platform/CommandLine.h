@@ -43,10 +43,12 @@ public:
     QStringList Values(const QCommandLineOption& option) const { return parser_.values(option); }
     QStringList Positional() const { return parser_.positionalArguments(); }
 
-    // -h, --help as the help lists it.
-    static QCommandLineOption HelpOption();
-    // --version as the help lists it.
-    static QCommandLineOption VersionOption();
+    // -h, --help as the help lists it, described so.
+    static QCommandLineOption HelpOption(
+        const QString& description = QStringLiteral("show this help and exit"));
+    // --version as the help lists it, described so.
+    static QCommandLineOption VersionOption(
+        const QString& description = QStringLiteral("show the program's version and exit"));
 
     // The help on standard output; returns the exit status 0.
     static int PrintHelp(const QString& text);

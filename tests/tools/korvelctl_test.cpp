@@ -603,6 +603,36 @@ TEST_F(KorvelctlTest, AUsageErrorIsInTheLocalesLanguage) {
     }
 }
 
+// The help follows the locale too, for the program and for each command.
+TEST_F(KorvelctlTest, TheHelpIsInTheLocalesLanguage) {
+    const struct {
+        QStringList arguments;
+        const char* english;
+        const char* russian;
+    } cases[] = {
+        {{"--help"}, "Usage: korvelctl ", "Запуск: korvelctl "},
+        {{"--help"},
+         "  -h, --help            show this help and exit\n",
+         "  -h, --help            показать эту справку и выйти\n"},
+        {{"--help"},
+         "\nCommands:\n  version               show the unit's firmware version\n",
+         "\nКоманды:\n  version               показать версию прошивки блока\n"},
+        {{"plot", "--help"}, "  --no-legend", "  --no-legend"},
+        {{"plot", "--help"}, "Options of plot:", "Параметры plot:"},
+        {{"serve", "--help"}, "Command:", "Команда:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        const CtlRun english = RunCtl(c.arguments);
+        EXPECT_EQ(english.exitCode, 0);
+        EXPECT_TRUE(english.out.contains(QString::fromUtf8(c.english)))
+            << english.out.toStdString();
+        const CtlRun russian = RunCtl(c.arguments, 20000, "ru_RU.UTF-8");
+        EXPECT_TRUE(russian.out.contains(QString::fromUtf8(c.russian)))
+            << russian.out.toStdString();
+    }
+}
+
 // A device that is not there is told once, as such: nothing was exchanged.
 TEST_F(KorvelctlTest, AMissingDeviceSaysSoOnce) {
     const QString missing = Path("ttyUSB7");

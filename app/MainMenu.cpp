@@ -20,10 +20,6 @@ public:
     bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
 };
 
-}  // namespace
-
-namespace {
-
 // Fixed: the same in every language; FixedCaption: the caption so, the
 // prompt translated.
 enum class Words { Fixed, FixedCaption, Translated };

@@ -33,10 +33,12 @@ inline constexpr int kShiftReference = 32806;
 inline constexpr int kRemoveReference = 32807;
 inline constexpr int kRate = 32808;
 inline constexpr int kMark = 32809;
-inline constexpr int kLegend = 32811;
-inline constexpr int kKeys = 32812;
+inline constexpr int kLegend = 32813;
+inline constexpr int kKeys = 32814;
 // The review window's.
 inline constexpr int kOpenMarks = 32810;
+// Both windows'.
+inline constexpr int kRunReport = 32811;
 // Toolbar only.
 inline constexpr int kLoadFileButton = 32797;
 inline constexpr int kSaveFileButton = 32798;

@@ -57,6 +57,10 @@ const CommandRow kCommands[] = {
      QT_TRANSLATE_NOOP("MainMenu", "Убрать эталон с графика"), C::None, nullptr, nullptr, false},
     {cmd::kOpenMarks, W::Translated, QT_TRANSLATE_NOOP("MainMenu", "Открыть файл комментариев…"),
      QT_TRANSLATE_NOOP("MainMenu", "Показать отметки из файла комментариев")},
+    {cmd::kRunReport, W::Translated, QT_TRANSLATE_NOOP("MainMenu", "Отчёт о прогоне…"),
+     QT_TRANSLATE_NOOP(
+         "MainMenu", "Записать отчёт о прогоне для печати: график, отборы, параметры, комментарии"),
+     C::None, nullptr, ti::Report},
     {cmd::kSaveWindowSizes, W::Translated, QT_TRANSLATE_NOOP("MainMenu", "Запоминать размер окна"),
      "", C::Off},
     {cmd::kFixFormView, W::Translated,
@@ -187,6 +191,7 @@ QList<QAction*> MainMenu::Actions() const {
 void MainMenu::FillMenuBar(QMenuBar* bar) const {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->addAction(Action(cmd::kOpenDataLog));
+    file->addAction(Action(cmd::kRunReport));
     file->addSeparator();
     for (int id : {cmd::kAddReference, cmd::kShiftReference, cmd::kRemoveReference})
         file->addAction(Action(id));

@@ -59,6 +59,13 @@ const CommandName kCommands[] = {
      QT_TRANSLATE_NOOP("korvelctl",
                        "нарисовать последнюю запись журнала данных, как её показывает график, в "
                        "картинку PNG; блок не нужен; пропущенные строки сообщаются в stderr")},
+    {"report", CtlArguments::Command::Report, true,
+     "report LOG|FOLDER --pdf|--html|--csv OUT [OPTIONS]",
+     QT_TRANSLATE_NOOP("korvelctl",
+                       "записать отчёт о записи журнала данных (её график, отборы, параметры, "
+                       "разогрев, перезапуски, пропуски и комментарии) как PDF или HTML для "
+                       "печати; для папки — таблицу записей всех её журналов данных с отметками "
+                       "её файла комментариев; блок не нужен")},
 };
 
 const CommandName* FindCommand(const QString& word) {
@@ -217,6 +224,28 @@ struct Options {
         return {png,       from,  to,       size, graphs,     current,
                 reference, shift, comments, rate, rateWindow, noLegend};
     }
+    QList<QCommandLineOption> PlotOnly() const {
+        return {png, from, to, size, graphs, current, shift, rate, rateWindow};
+    }
+
+    QCommandLineOption run{
+        QStringLiteral("run"),
+        QCoreApplication::translate("korvelctl",
+                                    "запись журнала, от 1 (по умолчанию последняя с "
+                                    "отсчётами)"),
+        QStringLiteral("N")};
+    QCommandLineOption pdf{
+        QStringLiteral("pdf"),
+        QCoreApplication::translate("korvelctl", "отчёт PDF для записи; - для стандартного вывода"),
+        QStringLiteral("OUT")};
+    QCommandLineOption html{
+        QStringLiteral("html"),
+        QCoreApplication::translate("korvelctl",
+                                    "отчёт HTML (или таблица папки) для записи; - для "
+                                    "стандартного вывода"),
+        QStringLiteral("OUT")};
+    QList<QCommandLineOption> Report() const { return {run, comments, reference, pdf, html, csv}; }
+    QList<QCommandLineOption> ReportOnly() const { return {run, pdf, html}; }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -246,6 +275,7 @@ void AddAllOptions(CommandLine& line, const Options& options) {
     line.AddOptions(options.mqtt.All());
     line.AddOptions(options.Export());
     line.AddOptions(options.Plot());
+    line.AddOptions(options.ReportOnly());
 }
 
 // The first option of another command than `command` that is set, for the
@@ -261,8 +291,10 @@ QString MisplacedOption(const CommandLine& line, const Options& options,
         {{Command::Monitor, Command::Serve}, "monitor", options.Monitor()},
         {{Command::Serve}, "serve", options.Serve()},
         {{Command::Serve}, "serve", options.mqtt.All()},
-        {{Command::Export}, "export", options.Export()},
-        {{Command::Plot}, "plot", options.Plot()},
+        {{Command::Export, Command::Report}, "export", options.Export()},
+        {{Command::Plot}, "plot", options.PlotOnly()},
+        {{Command::Plot, Command::Report}, "plot", {options.reference, options.comments}},
+        {{Command::Report}, "report", options.ReportOnly()},
     };
     for (const auto& group : groups) {
         if (command && group.commands.contains(*command))
@@ -473,6 +505,34 @@ QCommandLineOption HelpOption() {
         QCoreApplication::translate("korvelctl", "показать эту справку и выйти"));
 }
 
+// The outputs of report: one of --pdf and --html for a log, --csv or --html
+// for a folder (which is told once the file is known).
+QString TakeReport(const CommandLine& line, const Options& options, CtlArguments& a) {
+    if (line.IsSet(options.run)) {
+        const auto run = WholeNumber(line.Value(options.run), 1, INT_MAX);
+        if (!run)
+            return QCoreApplication::translate("korvelctl",
+                                               "--run должно быть номером записи от 1");
+        a.runNumber = static_cast<int>(*run);
+    }
+    a.pdfFile = line.Value(options.pdf);
+    a.htmlFile = line.Value(options.html);
+    a.csvFile = line.Value(options.csv);
+    a.commentsFile = line.Value(options.comments);
+    a.referenceFile = line.Value(options.reference);
+    const int outputs =
+        int(!a.pdfFile.isEmpty()) + int(!a.htmlFile.isEmpty()) + int(!a.csvFile.isEmpty());
+    if (outputs != 1)
+        return QCoreApplication::translate(
+            "korvelctl", "report требует одно из --pdf OUT, --html OUT, --csv OUT");
+    for (const QCommandLineOption* option : {&options.comments, &options.reference}) {
+        if (line.IsSet(*option) && line.Value(*option).isEmpty())
+            return QCoreApplication::translate("korvelctl", "--%1 требует имя файла")
+                .arg(option->names().constFirst());
+    }
+    return {};
+}
+
 CtlArguments::Parsed Failure(const QString& error) {
     CtlArguments::Parsed parsed;
     parsed.error = error;
@@ -559,6 +619,11 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
             return Failure(error);
     }
 
+    if (a.command == Command::Report) {
+        if (const QString error = TakeReport(tail, options, a); !error.isEmpty())
+            return Failure(error);
+    }
+
     const QStringList positional = tail.Positional();
     if (command->takesFile) {
         if (positional.size() != 1)
@@ -601,6 +666,7 @@ QString CtlArguments::HelpText() {
                  options.mqtt.All())
         .Options(QCoreApplication::translate("korvelctl", "Параметры export"), options.Export())
         .Options(QCoreApplication::translate("korvelctl", "Параметры plot"), options.Plot())
+        .Options(QCoreApplication::translate("korvelctl", "Параметры report"), options.Report())
         .Text(QCoreApplication::translate(
             "korvelctl",
             "Период опроса и повторы берутся из настроек программы; export и plot\nберут времена "
@@ -628,6 +694,9 @@ QString CtlArguments::HelpText(Command command) {
             break;
         case Command::Plot:
             own = options.Plot();
+            break;
+        case Command::Report:
+            own = options.Report();
             break;
         default:
             break;

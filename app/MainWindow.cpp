@@ -27,6 +27,7 @@
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
+#include "platform/TickSchedule.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
@@ -226,6 +227,7 @@ void MainWindow::CreateClient() {
     timer_->setInterval(kTimerPeriodMs);
     connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
     timer_->start();
+    schedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(kTimerPeriodMs));
 
     splitterKeys_ = new SplitterKeys(columns_, rows_, this);
     layoutReady_ = true;
@@ -269,7 +271,7 @@ void MainWindow::ConnectCommands() {
         connect(menu_->Action(id), &QAction::toggled, this, slot);
     };
 
-    on(cmd::kExit, [this] { close(); });
+    on(cmd::kExit, [this] { Exit(); });
 
     menu_->Action(cmd::kSaveWindowSizes)->setChecked(sizes_.bSaveWindowSizes != 0);
     menu_->Action(cmd::kFixFormView)->setChecked(sizes_.bFixFV != 0);
@@ -429,6 +431,25 @@ void MainWindow::OnActivated() {
     controlForm->RefreshFromDocument();
 }
 
+void MainWindow::Exit() {
+    const bool logging = doc_.Log().bLogOpen != 0;
+    const bool counting = countdownMenu_->State().Running();
+    if ((logging || counting) &&
+        !OperatorDialogs::Current().AskYesNo(this, ExitQuestion(logging, counting)))
+        return;
+    logControls_->CloseLog();
+    close();
+}
+
+QString MainWindow::ExitQuestion(bool logging, bool counting) {
+    QString question;
+    if (logging)
+        question += tr("Открыт лог файл %1: он будет закрыт.\n").arg(doc_.Log().LogFileName);
+    if (counting)
+        question += tr("Идёт обратный отсчёт: после выхода он не остановит контроллер.\n");
+    return question + tr("Выйти из программы?");
+}
+
 void MainWindow::SaveSettingsAndClose() {
     settingsMenu_->SaveToRegistry();
     close();
@@ -440,15 +461,28 @@ void MainWindow::OnTimerTick() {
     if (inTick_)
         return;
     inTick_ = true;
-    cycle_->Tick();
+    // The ticks are counted on the schedule, the timer only wakes the window:
+    // a second it did not run (stopped, asleep, busy) still counts. A call
+    // between two ticks of the schedule is one tick.
+    const long long ticks = std::max<long long>(schedule_->TakeDue(), 1);
+    cycle_->Tick(ticks);
     UpdatePanes();
     if (remote_)
         remote_->OnTick();
     if (mqtt_)
         mqtt_->OnTick();
-    if (countdownMenu_->OnTick())
+    if (countdownMenu_->OnTick(ticks))
         sound_->Play(SystemSound::Information);
     inTick_ = false;
+    RestartTimer();
+}
+
+void MainWindow::RestartTimer() {
+    if (destroyed_ || closePending_ || !timer_->isActive())
+        return;
+    // Woken just after the next tick is due, so that it is never found early.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(schedule_->UntilNext());
+    timer_->start(static_cast<int>(wait.count()) + 1);
 }
 
 // The countdown's pane is the countdown controller's: it steps it on the tick.

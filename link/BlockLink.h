@@ -48,6 +48,8 @@ public:
     QString FailureReason() const {
         return frameFailure_.isEmpty() ? line_.FailureReason() : frameFailure_;
     }
+    // The line could not be opened because another program holds it.
+    bool LineHeldByAnotherProgram() const { return line_.HeldByAnotherProgram(); }
 
     // Whole-set transfers between the unit and the images.
     bool ReadAllBlocks(const BlockStep& step = {});

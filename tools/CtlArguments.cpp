@@ -114,6 +114,11 @@ struct Options {
         QStringLiteral("test-data"),
         QCoreApplication::translate("korvelctl",
                                     "генерировать тестовые данные вместо опроса блока")};
+    QCommandLineOption wait{
+        QStringLiteral("wait"),
+        QCoreApplication::translate("korvelctl",
+                                    "пока линию держит другая программа, пробовать снова (до "
+                                    "--seconds), а не заканчивать сразу")};
     QCommandLineOption tickMs{
         QStringLiteral("tick-ms"),
         QCoreApplication::translate("korvelctl", "длина одного такта таймера (по умолчанию 1000)"),
@@ -186,7 +191,7 @@ struct Options {
 
     QList<QCommandLineOption> Global() const { return {port, baud, quiet}; }
     QList<QCommandLineOption> Monitor() const {
-        return {count, seconds, log, append, force, testData, tickMs};
+        return {count, seconds, log, append, force, testData, wait, tickMs};
     }
     QList<QCommandLineOption> Serve() const {
         return {http, tokenFile, allowHost, tlsCert, tlsKey};
@@ -362,6 +367,7 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
     if ((a.logAppend || a.logForce) && a.logFile.isEmpty())
         return QCoreApplication::translate("korvelctl", "--append и --force требуют --log");
     a.testData = line.IsSet(options.testData);
+    a.waitForLine = line.IsSet(options.wait);
     if (line.IsSet(options.tickMs)) {
         const auto ms = WholeNumber(line.Value(options.tickMs), 1, kMaxTickMs);
         if (!ms)

@@ -3,6 +3,7 @@
 
 #include "engine/RecordCheck.h"
 #include "engine/SettingsCommands.h"
+#include "engine/WriteMarker.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -75,7 +76,8 @@ int ReportUnit(const CommandResult& result, const UnitLine& unit) {
         console::Err(reason.startsWith(device + QStringLiteral(": "))
                          ? reason
                          : device + QStringLiteral(": ") + reason);
-    if (!reason.isEmpty() && !unit.port.IsOpen())
+    // The command never reached the unit: what it could not do says nothing more.
+    if (unit.link.LineHeldByAnotherProgram() || (!reason.isEmpty() && !unit.port.IsOpen()))
         return kFailed;
     for (const QString& message : result.messages)
         console::Complain(device, message.trimmed());
@@ -118,8 +120,25 @@ int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLi
     return kFailed;
 }
 
+// An earlier write of the settings to this device that did not end is told
+// before anything else, with how to write them again.
+void TellInterruptedWrite(const WriteMarker& marker, const QString& device) {
+    const std::optional<WriteMarker::Left> left = marker.Interrupted();
+    if (!left)
+        return;
+    const QString again =
+        left->source.isEmpty()
+            ? QCoreApplication::translate("korvelctl",
+                                          "запишите установки снова: korvelctl write-settings "
+                                          "ФАЙЛ или из программы")
+            : QCoreApplication::translate(
+                  "korvelctl", "запишите их снова: korvelctl --port %1 write-settings %2")
+                  .arg(device, left->source);
+    console::Warn(device, WriteMarker::InterruptedText(*left) + QStringLiteral("; ") + again);
+}
+
 int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Document& doc,
-                  const UnitLine& unit) {
+                  const UnitLine& unit, WriteMarker& marker) {
     if (!commands.LoadFromFile(a.file).ok) {
         const QString reason = settings_record_file_reason::OfLoad(a.file);
         QString words =
@@ -134,6 +153,7 @@ int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Docum
         console::Complain(a.file, *refusal);
         return kFailed;
     }
+    marker.SetSource(QFileInfo(a.file).absoluteFilePath());
     if (const int status = ReportUnit(commands.WriteAllSettings(), unit); status != kOk)
         return status;
     Done(a, QCoreApplication::translate("korvelctl", "Установки из %1 записаны в блок на %2")
@@ -147,6 +167,10 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
     for (const QString& problem : doc.LoadProblems())
         console::Warn(QDir::toNativeSeparators(store.FilePath()), problem);
     SettingsCommands commands(doc.Unit(), link, store);
+    WriteMarker marker(store.FilePath(), port.DevicePath());
+    if (!a.testData)
+        TellInterruptedWrite(marker, port.DevicePath());
+    commands.SetWriteMarker(&marker);
 
     switch (a.command) {
         case Command::Help:
@@ -160,7 +184,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
         case Command::ReadSettings:
             return ReadSettings(a, commands, unit);
         case Command::WriteSettings:
-            return WriteSettings(a, commands, doc, unit);
+            return WriteSettings(a, commands, doc, unit, marker);
         case Command::Commit:
             if (const int status = ReportUnit(commands.CommitEeprom(), unit); status != kOk)
                 return status;

@@ -17,6 +17,8 @@
 #include "app/SplitterKeys.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
+#include "graph/GraphLegend.h"
+#include "graph/OverlayModel.h"
 #include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -29,6 +31,7 @@
 #include "ui/common/JobGate.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/PaneFocusFrame.h"
 #include "ui/common/StatusBar.h"
 #include "ui/common/ToolbarIcons.h"
 #include "ui/form/ControlForm.h"
@@ -136,6 +139,16 @@ void MainWindow::PlaceOnScreen() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+QStringList MainWindow::LiveLegendTitle() const {
+    const LogState& log = doc_.Log();
+    QStringList title{log.bLogOpen != 0 ? GraphLegend::RunLine(log.LogFileName, log.LogStartTime)
+                                        : GraphLegend::RunLine(QStringLiteral("Korvel"),
+                                                               graphView->FirstSampleTime())};
+    if (const OverlayModel* overlay = graphView->Overlay())
+        title << GraphLegend::OverlayLines(*overlay);
+    return title;
+}
+
 void MainWindow::LoadTables() {
     if (LoadColumns(store_, columnTable, &loadProblems_) == ColumnsLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
@@ -178,6 +191,7 @@ void MainWindow::CreateClient() {
     graphView = new GraphView(doc_, graphTable, colorTable);
     graphView->setObjectName(QStringLiteral("graphView"));
     graphView->Mouse().RememberFoldersIn(store_);
+    graphView->SetLegendTitle([this] { return LiveLegendTitle(); });
 
     measurementList = new MeasurementList(doc_, columnTable);
     measurementList->setObjectName(QStringLiteral("measurementList"));
@@ -187,10 +201,11 @@ void MainWindow::CreateClient() {
     rows_->addWidget(measurementList);
     columns_->addWidget(rows_);
     columns_->addWidget(controlForm);
-    // The last column and row take what the others leave.
+    // The last column takes what the form leaves; the graph and the list
+    // share what a larger window gives them.
     columns_->setStretchFactor(0, 0);
     columns_->setStretchFactor(1, 1);
-    rows_->setStretchFactor(0, 0);
+    rows_->setStretchFactor(0, 1);
     rows_->setStretchFactor(1, 1);
 
     const auto cols = sizes_.InitialColumns();
@@ -201,6 +216,9 @@ void MainWindow::CreateClient() {
     rows_->setSizes({rows.graph.ideal, rows.list.ideal});
 
     setCentralWidget(central);
+    for (QWidget* pane : {static_cast<QWidget*>(graphView), static_cast<QWidget*>(measurementList),
+                          static_cast<QWidget*>(controlForm)})
+        new PaneFocusFrame(pane);
     measurementList->setFocus(Qt::OtherFocusReason);
     measurementList->RebuildListColumns();
 
@@ -262,6 +280,7 @@ void MainWindow::ConnectCommands() {
     toggle(cmd::kToolbar, [this](bool checked) { toolBar_->setVisible(checked); });
     toggle(cmd::kStatusBar, [this](bool checked) { status_->setVisible(checked); });
     on(cmd::kSplit, [this] { splitterKeys_->Start(); });
+    toggle(cmd::kLegend, [this](bool checked) { graphView->ShowLegend(checked); });
     menu_->Action(cmd::kListAutoScroll)->setChecked(bListAutoScroll != 0);
     toggle(cmd::kListAutoScroll, [this](bool checked) {
         bListAutoScroll = checked;

@@ -99,10 +99,7 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
         last.end = w.end;
         return {};
     }
-    freshRuns_.clear();
-    for (std::int64_t t = w.from; t < w.end; t = std::min(w.time.NextColumnStart(t), w.end))
-        freshRuns_.push_back({w.time.X(t), t});
-    freshRuns_.push_back({0, w.end});
+    FreshRuns(w);
     freshColumns_.clear();
     trace_draw::SummariseColumns(freshRuns_, values, series->Summary(), freshColumns_);
     const ColumnStrip strip =
@@ -111,15 +108,38 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
     return strip;
 }
 
+void RateTraces::FreshRuns(const TraceWindow& w) {
+    freshRuns_.clear();
+    // Samples no more than a column apart need no search for the next column.
+    const int x = w.time.X(w.from);
+    if (w.time.X(w.end - 1) == x) {
+        freshRuns_.push_back({x, w.from});
+    } else {
+        for (std::int64_t t = w.from; t < w.end; t = std::min(w.time.NextColumnStart(t), w.end))
+            freshRuns_.push_back({w.time.X(t), t});
+    }
+    freshRuns_.push_back({0, w.end});
+}
+
+bool RateTraces::Continues(const LastColumn& last, const TraceWindow& w) {
+    return last.valid && w.from == last.end - 1 && last.start == w.time.start &&
+           last.scaleX == w.time.scaleX && last.lo == w.value.lo && last.k == w.value.k;
+}
+
 bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w,
                              const RateSeries& series) const {
-    if (!last.valid || w.from != last.end - 1 || last.start != w.time.start ||
-        last.scaleX != w.time.scaleX || last.lo != w.value.lo || last.k != w.value.k)
+    if (!Continues(last, w))
         return false;
-    // The window begins with the newest sample drawn, in that column.
+    // The window begins with the newest sample drawn, in that column. A column
+    // between dashes shows none of its rows.
+    const bool dashOff = !dashed_trace::DashOn(last.x);
     for (std::int64_t t = w.from + 1; t < w.end; ++t) {
+        if (w.time.X(t) != last.x)
+            return false;
+        if (dashOff)
+            continue;
         const int y = w.value.Y(series(t));
-        if (w.time.X(t) != last.x || y < last.top || y > last.bottom)
+        if (y < last.top || y > last.bottom)
             return false;
     }
     return true;
@@ -131,9 +151,7 @@ void RateTraces::Remember(LastColumn& last, const TraceWindow& w) const {
     const ColumnValues& values = freshColumns_.back();
     const int top = std::min(w.value.Y(values.max), w.value.Y(values.first));
     const int bottom = std::max(w.value.Y(values.min), w.value.Y(values.first));
-    const bool same = last.valid && last.x == run.x && w.from == last.end - 1 &&
-                      last.start == w.time.start && last.scaleX == w.time.scaleX &&
-                      last.lo == w.value.lo && last.k == w.value.k;
+    const bool same = Continues(last, w) && last.x == run.x;
     last.top = same ? std::min(last.top, top) : top;
     last.bottom = same ? std::max(last.bottom, bottom) : bottom;
     last.x = run.x;

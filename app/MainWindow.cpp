@@ -133,22 +133,22 @@ void MainWindow::PlaceOnScreen() {
 }
 
 void MainWindow::LoadTables() {
-    if (LoadColumns(store_, columnTable, &loadProblems_) == ColumnsLoad::WrongSize)
+    if (LoadColumns(store_, columnTable, &loadProblems_) == TableLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
-    const GraphsLoad graphs = LoadGraphs(store_, graphTable);
-    if (graphs == GraphsLoad::WrongSize)
+    const TableLoad graphs = LoadGraphs(store_, graphTable);
+    if (graphs == TableLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
     // The graphs as shipped (nothing stored, or the defaults written back at
     // the first start) are no choice of the operator's: the view starts so that
     // it reads at a glance, with a temperature current and the newest samples
     // in sight.
-    if (graphs != GraphsLoad::WrongSize && graphTable == GraphTable::Defaults()) {
+    if (graphs != TableLoad::WrongSize && graphTable == GraphTable::Defaults()) {
         doc_.iCurGraph = FirstStartGraph(graphTable);
         doc_.bAutoScaleX = 1;
         doc_.bKeepWidth = 1;
     }
     LoadColors(store_, colorTable, &loadProblems_);
-    if (LoadParams(store_, paramTable, &loadProblems_) == ParamsLoad::WrongSize)
+    if (LoadParams(store_, paramTable, &loadProblems_) == TableLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }
 

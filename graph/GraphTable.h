@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TableLoad.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -60,13 +62,7 @@ private:
     std::array<GrafStr, kGraphCount> graphs_;
 };
 
-enum class GraphsLoad {
-    Stored,     // the stored value was used
-    Missing,    // no stored value: the defaults were built and written
-    WrongSize,  // a stored value of another size: defaults built and written; tell the user
-};
-
-// The message the caller shows (once, at start-up) for GraphsLoad::WrongSize.
+// The message the caller shows (once, at start-up) for TableLoad::WrongSize.
 inline constexpr char kGraphsWrongSizeMessage[] =
     "Sizeof GrafStr in registry not equal current size";
 
@@ -77,7 +73,7 @@ inline constexpr char kGraphsWrongSizeMessage[] =
 int FirstStartGraph(const GraphTable& table);
 
 // Fills `table` from "Graphs" or with the defaults, which are then written back.
-GraphsLoad LoadGraphs(SettingsStore& store, GraphTable& table);
+TableLoad LoadGraphs(SettingsStore& store, GraphTable& table);
 // Writes the 552-byte "Graphs" value; false when the store could not be written.
 bool SaveGraphs(SettingsStore& store, const GraphTable& table);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TableLoad.h"
+
 #include <QStringList>
 
 #include <QByteArray>
@@ -55,13 +57,7 @@ private:
     std::array<ColStr, kSlotCount> slots_;
 };
 
-enum class ColumnsLoad {
-    Stored,     // the stored value was used
-    Missing,    // no stored value: the defaults were built and written
-    WrongSize,  // a stored value of another size: defaults built and written; tell the user
-};
-
-// The message the caller shows (once, at start-up) for ColumnsLoad::WrongSize.
+// The message the caller shows (once, at start-up) for TableLoad::WrongSize.
 inline constexpr char kColumnsWrongSizeMessage[] =
     "Sizeof ColStr in registry not equal current size";
 
@@ -71,6 +67,6 @@ inline constexpr int kWidestStoredColumn = 2000;
 // Fills `table` from "Columns" or with the defaults, which are then written back.
 // A stored column wider than kWidestStoredColumn takes the default width, is
 // written back and is named in `problems`.
-ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems = nullptr);
+TableLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems = nullptr);
 // Writes the 816-byte "Columns" value; false when the store could not be written.
 bool SaveColumns(SettingsStore& store, const ColumnTable& table);

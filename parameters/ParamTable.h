@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TableLoad.h"
 #include "parameters/ParamValue.h"
 
 #include <QByteArray>
@@ -55,13 +56,7 @@ private:
     std::array<ParamStr, kCount> params_;
 };
 
-enum class ParamsLoad {
-    Stored,     // the stored value was used
-    Missing,    // no stored value: the defaults were built and written
-    WrongSize,  // a stored value of another size: defaults built and written; tell the user
-};
-
-// The message the caller shows for ParamsLoad::WrongSize.
+// The message the caller shows for TableLoad::WrongSize.
 inline constexpr char kParamsWrongSizeMessage[] =
     "Sizeof ParamStr in registry not equal current size";
 
@@ -69,6 +64,6 @@ inline constexpr char kParamsWrongSizeMessage[] =
 // A stored value range the graph scales cannot take (not finite numbers, or
 // a minimum not below the maximum) takes its parameter's default range, is
 // written back and is named in `problems`.
-ParamsLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems = nullptr);
+TableLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems = nullptr);
 // Writes the 800-byte "Params" value; false when the store could not be written.
 bool SaveParams(SettingsStore& store, const ParamTable& table);

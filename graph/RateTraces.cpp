@@ -1,7 +1,7 @@
 #include "graph/RateTraces.h"
 
 #include "files/LogRun.h"
-#include "graph/DashedTrace.h"
+#include "graph/TraceDraw.h"
 
 #include <QCoreApplication>
 
@@ -91,22 +91,19 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
     if (w.full) {
         last.valid = false;
         cache_.Prepare(w.time, w.from, w.end, generation_);
-        return dashed_trace::Columns(buffer, cache_.Runs(),
-                                     cache_.Columns(param, values, series->Summary()), w.value,
-                                     colour);
+        return trace_draw::DrawColumns(buffer, cache_.Runs(),
+                                       cache_.Columns(param, values, series->Summary()), w.value,
+                                       colour, TracePen::Dashed);
     }
     if (AddsNothing(last, w, *series)) {
         last.end = w.end;
         return {};
     }
-    freshRuns_.clear();
-    for (std::int64_t t = w.from; t < w.end; t = std::min(w.time.NextColumnStart(t), w.end))
-        freshRuns_.push_back({w.time.X(t), t});
-    freshRuns_.push_back({0, w.end});
+    trace_draw::ColumnRuns(w.time, w.from, w.end, freshRuns_);
     freshColumns_.clear();
     trace_draw::SummariseColumns(freshRuns_, values, series->Summary(), freshColumns_);
-    const ColumnStrip strip =
-        dashed_trace::Columns(buffer, freshRuns_, freshColumns_, w.value, colour);
+    const ColumnStrip strip = trace_draw::DrawColumns(buffer, freshRuns_, freshColumns_, w.value,
+                                                      colour, TracePen::Dashed);
     Remember(last, w);
     return strip;
 }

@@ -252,7 +252,7 @@ TEST(ReadImageFields, EverySettingsByteOfTheReadImageIsReachable) {
                 bytes.insert(b.at + i);
         }
     }
-    EXPECT_EQ(kSettingFieldCount, fields.size());
+    EXPECT_EQ(kSettingIdCount, fields.size());
     for (std::size_t i = 0; i < BlockLink::kReadImageSize; ++i) {
         const bool live = i == kB10 + 4 || i == kB10 + 5;
         EXPECT_EQ(!live, bytes.count(i) == 1) << "read image byte " << i;
@@ -278,7 +278,7 @@ TEST(ReadImageFields, TakeReadsWhatTheUnpackingReads) {
     FakeLine line;
     BlockLink link(line);
     std::vector<SettingId> unpacked;
-    for (std::size_t i = 0; i < kSettingFieldCount; ++i) {
+    for (std::size_t i = 0; i < kSettingIdCount; ++i) {
         const auto field = static_cast<SettingId>(i);
         if (field != F::DisplayContrast && field != F::DisplayBacklight)
             unpacked.push_back(field);

@@ -88,6 +88,18 @@ QWidget* FirstFocusable(QWidget* pane) {
     }
     return pane;
 }
+
+template <class Slot>
+void OnTriggered(MainMenu& menu, QObject* receiver, int id, Slot slot) {
+    QObject::connect(menu.Action(id), &QAction::triggered, receiver, slot);
+}
+
+// A check mark in the menu that starts as `checked` and tells `slot` of each change.
+template <class Slot>
+void OnToggled(MainMenu& menu, QObject* receiver, int id, bool checked, Slot slot) {
+    menu.Action(id)->setChecked(checked);
+    QObject::connect(menu.Action(id), &QAction::toggled, receiver, slot);
+}
 }  // namespace
 
 MainWindow::MainWindow(AppCommands& app, SettingsStore& store, Document& doc, Rs232Port& port,
@@ -241,35 +253,40 @@ void MainWindow::CreateBars() {
 }
 
 void MainWindow::ConnectCommands() {
-    auto on = [this](int id, auto slot) {
-        connect(menu_->Action(id), &QAction::triggered, this, slot);
-    };
-    auto toggle = [this](int id, auto slot) {
-        connect(menu_->Action(id), &QAction::toggled, this, slot);
-    };
+    ConnectWindowCommands();
+    ConnectDataCommands();
+    ConnectPaneKeys();
+    ConnectControlForm();
+    CreateSettingsMenu();
+    CreateLogAndNotes();
+    CreateRemoteViews();
+    CreateOverlayAndProgramSheet();
+    logControls_->Log().WriteInBackground();
+}
 
-    on(cmd::kExit, [this] { close(); });
-
-    menu_->Action(cmd::kSaveWindowSizes)->setChecked(sizes_.bSaveWindowSizes != 0);
-    menu_->Action(cmd::kFixFormView)->setChecked(sizes_.bFixFV != 0);
-    toggle(cmd::kSaveWindowSizes, [this](bool checked) { sizes_.bSaveWindowSizes = checked; });
-    toggle(cmd::kFixFormView, [this](bool checked) { sizes_.bFixFV = checked; });
-    toggle(cmd::kToolbar, [this](bool checked) { toolBar_->setVisible(checked); });
-    toggle(cmd::kStatusBar, [this](bool checked) { status_->setVisible(checked); });
-    on(cmd::kSplit, [this] { splitterKeys_->Start(); });
-    menu_->Action(cmd::kListAutoScroll)->setChecked(bListAutoScroll != 0);
-    toggle(cmd::kListAutoScroll, [this](bool checked) {
+void MainWindow::ConnectWindowCommands() {
+    OnTriggered(*menu_, this, cmd::kExit, [this] { close(); });
+    OnToggled(*menu_, this, cmd::kSaveWindowSizes, sizes_.bSaveWindowSizes != 0,
+              [this](bool checked) { sizes_.bSaveWindowSizes = checked; });
+    OnToggled(*menu_, this, cmd::kFixFormView, sizes_.bFixFV != 0,
+              [this](bool checked) { sizes_.bFixFV = checked; });
+    connect(menu_->Action(cmd::kToolbar), &QAction::toggled, this,
+            [this](bool checked) { toolBar_->setVisible(checked); });
+    connect(menu_->Action(cmd::kStatusBar), &QAction::toggled, this,
+            [this](bool checked) { status_->setVisible(checked); });
+    OnTriggered(*menu_, this, cmd::kSplit, [this] { splitterKeys_->Start(); });
+    OnToggled(*menu_, this, cmd::kListAutoScroll, bListAutoScroll != 0, [this](bool checked) {
         bListAutoScroll = checked;
         measurementList->SetAutoScroll(checked);
     });
+    OnTriggered(*menu_, this, cmd::kAbout, [this] { app_.OnAppAbout(this); });
+    OnTriggered(*menu_, this, cmd::kControllerSettings, [this] { OpenUnitSheet(); });
+    OnToggled(*menu_, this, cmd::kAutoWrite, bAutoWrite != 0,
+              [this](bool checked) { bAutoWrite = checked; });
+}
 
-    on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
-    on(cmd::kControllerSettings, [this] { OpenUnitSheet(); });
-
-    menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
-    toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
-
-    on(cmd::kResetData, [this] {
+void MainWindow::ConnectDataCommands() {
+    OnTriggered(*menu_, this, cmd::kResetData, [this] {
         // The history has no way back: ask first.
         const auto count = doc_.Samples.size();
         if (count > 0 &&
@@ -278,15 +295,19 @@ void MainWindow::ConnectCommands() {
         doc_.ResetHistory();
     });
     graphCommands_->Connect(*menu_);
-    menu_->Action(cmd::kTestData)->setChecked(cycle_->bTestData);
-    toggle(cmd::kTestData, [this](bool checked) { cycle_->bTestData = checked; });
+    OnToggled(*menu_, this, cmd::kTestData, cycle_->bTestData,
+              [this](bool checked) { cycle_->bTestData = checked; });
+}
 
+void MainWindow::ConnectPaneKeys() {
     new MenuKeys(*this, *menu_);
     auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(next, &QShortcut::activated, this, [this] { FocusPane(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
+}
 
+void MainWindow::ConnectControlForm() {
     // Without a unit to talk to, pane 0 says why and where to choose one.
     connect(controlForm, &ControlForm::statusTextChanged, status_, [this](const QString& text) {
         status_->SetMessageText(device_hint::Shown(text, device_hint::For(*port_)));
@@ -305,7 +326,9 @@ void MainWindow::ConnectCommands() {
         if (inForm(now) && !inForm(old))
             controlForm->OnActivateView();
     });
+}
 
+void MainWindow::CreateSettingsMenu() {
     settingsMenu_ = new SettingsMenuController(doc_, *gate_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
     settingsMenu_->SetStatusNote(
@@ -317,12 +340,18 @@ void MainWindow::ConnectCommands() {
             &SettingsMenuController::WriteFormSettings);
     connect(gate_, &JobGate::busyChanged, controlForm->WriteButton(),
             [this](bool busy) { controlForm->WriteButton()->setEnabled(!busy); });
+}
+
+void MainWindow::CreateLogAndNotes() {
     logControls_ = new LogControls(doc_, paramTable, *controlForm, store_, this);
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
     reviews_ = new ReviewController(*this, Tables(), store_);
     reviews_->Connect(*menu_);
+}
+
+void MainWindow::CreateRemoteViews() {
     const WindowStateSources stateSources{doc_,       *cycle_,    *countdownMenu_,
                                           paramTable, graphTable, colorTable};
     remote_ = new RemoteController(stateSources, *linkThread_, *status_, this);
@@ -331,6 +360,9 @@ void MainWindow::ConnectCommands() {
         new MqttController(stateSources, *status_, port_ ? port_->DevicePath() : QString(), this);
     mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
     remote_->SetMqttStatus([this] { return mqtt_ ? mqtt_->Status() : std::nullopt; });
+}
+
+void MainWindow::CreateOverlayAndProgramSheet() {
     overlay_ = new OverlayController(doc_, store_, *graphView, paramTable, *commentsMenu_, this);
     overlay_->Connect(*menu_);
     const ProgramSheetContext sheet{
@@ -347,7 +379,6 @@ void MainWindow::ConnectCommands() {
             mqtt_->Follow(settings, MqttPageLogic::StoredPassword(store_));
         }};
     (new ProgramSettingsController(*this, sheet))->Connect(*menu_);
-    logControls_->Log().WriteInBackground();
 }
 
 ProgramTables MainWindow::Tables() {

@@ -5,6 +5,7 @@
 #include "engine/UnitJob.h"
 #include "engine/WriteCheck.h"
 #include "link/BlockCodes.h"
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
 
@@ -28,9 +29,10 @@ CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgre
         result.Fail(*refusal);
         return result;
     }
-    link.PackSettings(settings);
+    block_image::PackSettings(link, settings);
     const BlockLink::WriteImage sent = link.writeImage();
-    const bool blocksWritten = link.WriteAllBlocks(Steps(progress, &job_steps::Writing));
+    const bool blocksWritten =
+        block_image::WriteAllBlocks(link, Steps(progress, &job_steps::Writing));
     if (!blocksWritten)
         result.Fail(blocksFailed);
     if (progress)
@@ -50,11 +52,11 @@ CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgre
 
 CommandResult ReadAllSettings(BlockLink& link, BlockSettings& settings, JobProgress* progress) {
     CommandResult result;
-    if (!link.ReadAllBlocks(Steps(progress, &job_steps::Reading))) {
+    if (!block_image::ReadAllBlocks(link, Steps(progress, &job_steps::Reading))) {
         result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 1"));
         return result;
     }
-    link.UnpackReadImage(&settings);
+    block_image::UnpackReadImage(link, &settings);
     if (progress)
         progress->Step(QCoreApplication::translate("unit_commands", "Чтение состояния"));
     std::array<std::uint8_t, block_code::kStateSize> state{};

@@ -1,4 +1,5 @@
 #include "link/ReadImageFields.h"
+#include "link/BlockImage.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/Hex.h"
 
@@ -293,7 +294,7 @@ TEST(ReadImageFields, TakeReadsWhatTheUnpackingReads) {
         image[kB5] = m.res;
         image[kB6] = m.valve;
         S byUnpacking;
-        link.UnpackReadImage(&byUnpacking);
+        block_image::UnpackReadImage(link, &byUnpacking);
         S byTaking;
 
         TakeFromReadImage(image, byTaking, unpacked);

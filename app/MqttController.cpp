@@ -3,7 +3,7 @@
 #include "model/Document.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttUnitId.h"
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 
 #include <QSysInfo>
 

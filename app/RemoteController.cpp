@@ -7,7 +7,7 @@
 #include "link/BlockLink.h"
 #include "model/Document.h"
 #include "remote/RemoteServer.h"
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 
 #include <QMetaObject>
 #include <QPointer>

@@ -25,7 +25,7 @@ QJsonObject Config(const std::map<QByteArray, MqttMessage>& messages, const QByt
 }
 
 TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
-    MqttDevice device{QStringLiteral("col1"),
+    MqttAnnouncement device{QStringLiteral("col1"),
                       {{1, QStringLiteral("Тбак"), {}, 0.0}, {6, QStringLiteral("Д'бак"), {}, 0.0}},
                       QStringLiteral("1.2")};
     const std::vector<MqttMessage> messages = DiscoveryMessages(device);

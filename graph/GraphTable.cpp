@@ -47,13 +47,9 @@ QByteArray GraphTable::Store() const {
 }
 
 std::optional<GraphTable> GraphTable::Load(const QByteArray& bytes) {
-    std::optional<std::array<GrafStr, kGraphCount>> graphs =
-        record_fields::LoadAll<GrafStr, kGraphCount>(bytes, kFields);
-    if (!graphs)
-        return std::nullopt;
-    GraphTable table;
-    table.graphs_ = std::move(*graphs);
-    return table;
+    if (auto graphs = record_fields::LoadAll<GrafStr, kGraphCount>(bytes, kFields))
+        return GraphTable(std::move(*graphs));
+    return std::nullopt;
 }
 
 TableLoad LoadGraphs(SettingsStore& store, GraphTable& table) {

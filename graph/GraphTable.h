@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 
@@ -59,6 +60,8 @@ public:
     bool operator==(const GraphTable&) const = default;
 
 private:
+    explicit GraphTable(std::array<GrafStr, kGraphCount> graphs) : graphs_(std::move(graphs)) {}
+
     std::array<GrafStr, kGraphCount> graphs_;
 };
 

@@ -49,13 +49,9 @@ QByteArray ColumnTable::Store() const {
 }
 
 std::optional<ColumnTable> ColumnTable::Load(const QByteArray& bytes) {
-    std::optional<std::array<ColStr, kSlotCount>> columns =
-        record_fields::LoadAll<ColStr, kSlotCount>(bytes, kFields);
-    if (!columns)
-        return std::nullopt;
-    ColumnTable table;
-    table.slots_ = std::move(*columns);
-    return table;
+    if (auto columns = record_fields::LoadAll<ColStr, kSlotCount>(bytes, kFields))
+        return ColumnTable(std::move(*columns));
+    return std::nullopt;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 
@@ -54,6 +55,8 @@ public:
     bool operator==(const ColumnTable&) const = default;
 
 private:
+    explicit ColumnTable(std::array<ColStr, kSlotCount> columns) : slots_(std::move(columns)) {}
+
     std::array<ColStr, kSlotCount> slots_;
 };
 

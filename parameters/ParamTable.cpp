@@ -55,13 +55,9 @@ QByteArray ParamTable::Store() const {
 }
 
 std::optional<ParamTable> ParamTable::Load(const QByteArray& bytes) {
-    std::optional<std::array<ParamStr, kCount>> params =
-        record_fields::LoadAll<ParamStr, kCount>(bytes, kFields);
-    if (!params)
-        return std::nullopt;
-    ParamTable table;
-    table.params_ = std::move(*params);
-    return table;
+    if (auto params = record_fields::LoadAll<ParamStr, kCount>(bytes, kFields))
+        return ParamTable(std::move(*params));
+    return std::nullopt;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 
@@ -53,6 +54,8 @@ public:
     bool operator==(const ParamTable&) const = default;
 
 private:
+    explicit ParamTable(std::array<ParamStr, kCount> params) : params_(std::move(params)) {}
+
     std::array<ParamStr, kCount> params_;
 };
 

@@ -31,20 +31,20 @@ void StatusIconPane::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(target.translated(contentsRect().center() - target.center()), icon);
 }
 
+bool StatusIconPane::TakeClick(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton)
+        return false;
+    emit clicked();
+    event->accept();
+    return true;
+}
+
 void StatusIconPane::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        emit clicked();
-        event->accept();
-        return;
-    }
-    QLabel::mousePressEvent(event);
+    if (!TakeClick(event))
+        QLabel::mousePressEvent(event);
 }
 
 void StatusIconPane::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        emit clicked();
-        event->accept();
-        return;
-    }
-    QLabel::mouseDoubleClickEvent(event);
+    if (!TakeClick(event))
+        QLabel::mouseDoubleClickEvent(event);
 }

@@ -26,5 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Reports a press of the left or right button; false for any other.
+    bool TakeClick(QMouseEvent* event);
+
     int iconId_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "model/Document.h"
+#include "model/LogState.h"
 #include "ui/dialogs/CommentsDialog.h"
 
 #include <QAction>
@@ -11,8 +12,8 @@ CommentsController::CommentsController(Document& doc, SettingsStore& store, QWid
     : QObject(window), doc_(doc), store_(store), window_(window) {}
 
 CommentsController::~CommentsController() {
-    if (doc_.CommentsFile == &file_)
-        doc_.CommentsFile = nullptr;
+    if (doc_.Log().CommentsFile == &file_)
+        doc_.Log().CommentsFile = nullptr;
 }
 
 void CommentsController::Connect(const MainMenu& menu) {

@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
 #include "ui/common/MainStatusBar.h"
+#include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/dialogs/CountdownDialog.h"
 
@@ -24,7 +25,11 @@ const QString CountdownController::kStopAbandonedStatus = QStringLiteral(QT_TRAN
 
 CountdownController::CountdownController(Document& doc, UnitJobRunner& jobs, MainStatusBar& status,
                                          QWidget* window)
-    : QObject(window), doc_(doc), countdown_(doc, jobs), status_(status), window_(window) {
+    : QObject(window),
+      doc_(doc),
+      countdown_(doc.Countdown(), jobs),
+      status_(status),
+      window_(window) {
     countdown_.SetStopReporter(
         [this](Countdown::StopReport report, int failures) { OnStopReport(report, failures); });
 }

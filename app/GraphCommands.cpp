@@ -5,6 +5,7 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphScroll.h"
 #include "graph/GraphTable.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "ui/views/GraphSelector.h"
@@ -16,7 +17,7 @@ GraphCommands::GraphCommands(Document& doc, GraphView& view, GraphSelector& sele
                              const GraphTable& graphs, const ColorTable& colours,
                              const ParamTable& params, QObject* parent)
     : QObject(parent),
-      doc_(doc),
+      state_(doc.GraphView()),
       view_(view),
       selector_(selector),
       graphs_(graphs),
@@ -34,50 +35,50 @@ void GraphCommands::Connect(MainMenu& menu) {
     on(cmd::kZoomInY, &GraphView::ZoomInY);
     on(cmd::kZoomOutY, &GraphView::ZoomOutY);
 
-    auto flag = [&](int id, int Document::*member, bool redraw) {
+    auto flag = [&](int id, int GraphViewState::*member, bool redraw) {
         QAction* action = menu.Action(id);
-        action->setChecked(doc_.*member != 0);
+        action->setChecked(state_.*member != 0);
         connect(action, &QAction::toggled, this, [this, member, redraw](bool checked) {
-            doc_.*member = checked ? 1 : 0;
+            state_.*member = checked ? 1 : 0;
             if (redraw)
                 view_.Invalidate(true);
         });
     };
-    flag(cmd::kGrid, &Document::bShowGrid, true);
-    flag(cmd::kAutoScaleX, &Document::bAutoScaleX, true);
-    flag(cmd::kKeepWidth, &Document::bKeepWidth, false);
+    flag(cmd::kGrid, &GraphViewState::bShowGrid, true);
+    flag(cmd::kAutoScaleX, &GraphViewState::bAutoScaleX, true);
+    flag(cmd::kKeepWidth, &GraphViewState::bKeepWidth, false);
 }
 
 void GraphCommands::FillGraphSelector() {
-    doc_.iCurGraph = selector_.Fill(graphs_, colours_, doc_.iCurGraph);
-    view_.SetValueScrollEnabled(doc_.HasCurrentGraph());
+    state_.iCurGraph = selector_.Fill(graphs_, colours_, state_.iCurGraph);
+    view_.SetValueScrollEnabled(state_.HasCurrentGraph());
 }
 
 void GraphCommands::ResetGraphRange(int j) {
     const ScrollState whole = graph_scroll::WholeRange(view_.ValueScroll());
     view_.SetValueScroll(whole);
-    if (Document::IsGraph(j))
-        doc_.GraphVScroll[static_cast<std::size_t>(j)] = view_.ValueScroll();
+    if (GraphViewState::IsGraph(j))
+        state_.GraphVScroll[static_cast<std::size_t>(j)] = view_.ValueScroll();
     view_.Invalidate(true);
 }
 
 void GraphCommands::CopyGraphRanges() {
-    for (int j = 0; j < Document::kGraphCount; ++j) {
+    for (int j = 0; j < GraphViewState::kGraphCount; ++j) {
         const int p = graphs_[j].Param;
         if (p < 0 || p >= ParamTable::kCount)
             continue;  // a graph of no parameter draws nothing; its range stays
-        doc_.dGraphMin[static_cast<std::size_t>(j)] = params_[p].Min;
-        doc_.dGraphMax[static_cast<std::size_t>(j)] = params_[p].Max;
+        state_.dGraphMin[static_cast<std::size_t>(j)] = params_[p].Min;
+        state_.dGraphMax[static_cast<std::size_t>(j)] = params_[p].Max;
     }
 }
 
 void GraphCommands::ChooseGraph(int graph) {
-    if (!Document::IsGraph(graph))
+    if (!GraphViewState::IsGraph(graph))
         return;
-    if (doc_.HasCurrentGraph())
-        doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = view_.ValueScroll();
-    doc_.iCurGraph = graph;
-    view_.SetValueScroll(doc_.GraphVScroll[static_cast<std::size_t>(graph)]);
+    if (state_.HasCurrentGraph())
+        state_.GraphVScroll[static_cast<std::size_t>(state_.iCurGraph)] = view_.ValueScroll();
+    state_.iCurGraph = graph;
+    view_.SetValueScroll(state_.GraphVScroll[static_cast<std::size_t>(graph)]);
     view_.SetValueScrollEnabled(true);
     view_.Invalidate(true);
 }

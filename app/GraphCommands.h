@@ -4,6 +4,7 @@
 
 class GraphSelector;
 class Document;
+struct GraphViewState;
 class GraphView;
 class ColorTable;
 class GraphTable;
@@ -37,7 +38,7 @@ public:
     void ChooseGraph(int graph);
 
 private:
-    Document& doc_;
+    GraphViewState& state_;  // the document's graph view part
     GraphView& view_;
     GraphSelector& selector_;
     const GraphTable& graphs_;

@@ -17,8 +17,10 @@
 #include "app/SplitterKeys.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
+#include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
@@ -155,9 +157,9 @@ void MainWindow::LoadTables() {
     // it reads at a glance, with a temperature current and the newest samples
     // in sight.
     if (graphs != TableLoad::WrongSize && graphTable == GraphTable::Defaults()) {
-        doc_.iCurGraph = FirstStartGraph(graphTable);
-        doc_.bAutoScaleX = 1;
-        doc_.bKeepWidth = 1;
+        doc_.GraphView().iCurGraph = FirstStartGraph(graphTable);
+        doc_.GraphView().bAutoScaleX = 1;
+        doc_.GraphView().bKeepWidth = 1;
     }
     LoadColors(store_, colorTable, &loadProblems_);
     if (LoadParams(store_, paramTable, &loadProblems_) == TableLoad::WrongSize)
@@ -463,7 +465,7 @@ void MainWindow::OnTimerTick() {
 // The countdown's pane is the countdown controller's: it steps it on the tick.
 void MainWindow::UpdatePanes() {
     status_->SetClockText(platform_clock::Now().toString(QStringLiteral("dd.MM.yy HH:mm:ss")));
-    status_->SetCounterText(QString::asprintf("%6d", doc_.iCurTime));
+    status_->SetCounterText(QString::asprintf("%6d", doc_.Monitoring().iCurTime));
 }
 
 QSize MainWindow::ClientSize() const {

@@ -1,6 +1,7 @@
 #include "app/MqttController.h"
 
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttUnitId.h"
 #include "ui/common/MainStatusBar.h"
@@ -63,7 +64,7 @@ void MqttController::OnSampleAppended(const DataSample&) {
 }
 
 void MqttController::Publish() {
-    const BlockSettings& unit = sources_.doc.Settings;
+    const BlockSettings& unit = sources_.doc.Unit().Settings;
     if (unit.FwVersionMajor != 0 || unit.FwVersionMinor != 0)
         publisher_->SetFirmware(
             QStringLiteral("%1.%2").arg(unit.FwVersionMajor).arg(unit.FwVersionMinor));

@@ -6,6 +6,8 @@
 #include "files/CommentMarks.h"
 #include "files/CommentsFile.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/dialogs/ReferencePicker.h"
@@ -32,7 +34,7 @@ OverlayController::OverlayController(Document& doc, SettingsStore& store, GraphV
       comments_(comments),
       window_(window),
       settings_(OverlaySettings::Read(store)),
-      model_(doc.Samples, doc.TimerPeriod),
+      model_(doc.Samples, doc.Monitoring().TimerPeriod),
       watched_(&view) {
     model_.SetShift(settings_.shiftSeconds);
     model_.SetRateWindow(settings_.rateWindow);
@@ -68,8 +70,9 @@ void OverlayController::Connect(const MainMenu& menu) {
 
     if (!settings_.referenceFile.isEmpty()) {
         QString error;
-        std::optional<PickedReference> picked = PickedReference::Load(
-            settings_.referenceFile, settings_.referenceRun, params_, doc_.TimerPeriod, error);
+        std::optional<PickedReference> picked =
+            PickedReference::Load(settings_.referenceFile, settings_.referenceRun, params_,
+                                  doc_.Monitoring().TimerPeriod, error);
         if (picked) {
             model_.SetReference(std::move(picked->contents), picked->run, picked->path);
         } else {
@@ -100,7 +103,7 @@ void OverlayController::Redraw() {
 
 void OverlayController::AddReference() {
     std::optional<PickedReference> picked =
-        PickedReference::Ask(window_, store_, params_, doc_.TimerPeriod);
+        PickedReference::Ask(window_, store_, params_, doc_.Monitoring().TimerPeriod);
     if (!picked)
         return;
     settings_.referenceFile = QFileInfo(picked->path).absoluteFilePath();
@@ -143,13 +146,13 @@ void OverlayController::ShowRates(bool shown) {
 }
 
 void OverlayController::PlaceMark() {
-    if (doc_.CommentsFile == nullptr || !doc_.CommentsFile->IsOpen()) {
+    if (doc_.Log().CommentsFile == nullptr || !doc_.Log().CommentsFile->IsOpen()) {
         if (!OperatorDialogs::Current().AskYesNo(
                 window_, tr("Отметки записываются в файл комментариев, но он не открыт.\n"
                             "Открыть файл комментариев?")))
             return;
         comments_.OpenCommentDialog();
-        if (doc_.CommentsFile == nullptr || !doc_.CommentsFile->IsOpen())
+        if (doc_.Log().CommentsFile == nullptr || !doc_.Log().CommentsFile->IsOpen())
             return;
     }
     const QDateTime now = platform_clock::Now();
@@ -157,7 +160,7 @@ void OverlayController::PlaceMark() {
         window_, tr("Отметка"), tr("Текст отметки"), settings_.markTexts, true);
     if (!text)
         return;
-    CommentsFile& file = *doc_.CommentsFile;
+    CommentsFile& file = *doc_.Log().CommentsFile;
     if (!file.Append(comment_marks::MarkLine(now, *text))) {
         OperatorDialogs::Current().Message(window_, file.LastError());
         return;
@@ -167,9 +170,9 @@ void OverlayController::PlaceMark() {
 
 void OverlayController::ReloadMarks() {
     std::vector<CommentMark> marks;
-    if (doc_.CommentsFile != nullptr && doc_.CommentsFile->IsOpen()) {
+    if (doc_.Log().CommentsFile != nullptr && doc_.Log().CommentsFile->IsOpen()) {
         QString error;
-        if (!comment_marks::ReadCommentMarks(doc_.CommentsFile->Path(), marks, error))
+        if (!comment_marks::ReadCommentMarks(doc_.Log().CommentsFile->Path(), marks, error))
             marks.clear();
     }
     model_.SetMarks(std::move(marks));

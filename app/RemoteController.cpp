@@ -6,6 +6,7 @@
 #include "files/CommentsFile.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
+#include "model/LogState.h"
 #include "remote/RemoteServer.h"
 #include "ui/common/MainStatusBar.h"
 
@@ -83,7 +84,7 @@ void RemoteController::Publish(bool always) {
 void RemoteController::OnRemoteStop(const QString& address) {
     const QString note = tr("Остановлено удалённо с %1").arg(address);
     status_.showMessage(note, kNoteMs);
-    if (CommentsFile* comments = sources_.doc.CommentsFile)
+    if (CommentsFile* comments = sources_.doc.Log().CommentsFile)
         comments->Append(note);
     UnitJob job;
     job.title = note;

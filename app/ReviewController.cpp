@@ -4,7 +4,9 @@
 #include "app/MainMenu.h"
 #include "app/ReviewWindow.h"
 #include "desktop/RecentFolders.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 
@@ -36,9 +38,9 @@ ReviewWindow* ReviewController::Open(const QString& path) {
     settings.colours = tables_.colours;
     settings.params = tables_.params;
     settings.columns = tables_.columns;
-    settings.period = doc.TimerPeriod;
-    settings.showGrid = doc.bShowGrid != 0;
-    settings.hLineDiv = doc.iHLineDiv;
+    settings.period = doc.Monitoring().TimerPeriod;
+    settings.showGrid = doc.GraphView().bShowGrid != 0;
+    settings.hLineDiv = doc.GraphView().iHLineDiv;
     auto* window = new ReviewWindow(path, settings, store_, &window_);
     window->resize(window_.size());
     window->show();

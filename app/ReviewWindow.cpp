@@ -6,6 +6,7 @@
 #include "desktop/RecentFolders.h"
 #include "files/CommentMarks.h"
 #include "graph/OverlayModel.h"
+#include "graphview/GraphViewState.h"
 #include "measurementlist/LogTableModel.h"
 #include "model/Document.h"
 #include "ui/common/LabelledComboBox.h"
@@ -135,8 +136,8 @@ void ReviewWindow::Finish(LogLoader::Result result) {
 
 void ReviewWindow::BuildBars() {
     doc_ = std::make_unique<Document>(store_);
-    doc_->bShowGrid = settings_.showGrid ? 1 : 0;
-    doc_->iHLineDiv = settings_.hLineDiv;
+    doc_->GraphView().bShowGrid = settings_.showGrid ? 1 : 0;
+    doc_->GraphView().iHLineDiv = settings_.hLineDiv;
 
     menu_ = new MainMenu(this);
     auto* bar = new QToolBar(QStringLiteral("Toolbar"), this);

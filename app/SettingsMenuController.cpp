@@ -7,6 +7,7 @@
 #include "engine/SettingsDifferences.h"
 #include "engine/UnitCommands.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "ui/common/JobGate.h"
@@ -142,7 +143,7 @@ void SettingsMenuController::Tell(const CommandResult& result) {
 
 void SettingsMenuController::ReadAllSettings() {
     auto state = std::make_shared<CommandState>();
-    state->settings = doc_.Settings;
+    state->settings = doc_.Unit().Settings;
     UnitJob job;
     job.title = tr("Считать все установки из контроллера");
     job.work = [state](BlockLink& link, JobProgress& progress) {
@@ -150,7 +151,7 @@ void SettingsMenuController::ReadAllSettings() {
     };
     job.done = [this, state] {
         // Even a failed state read leaves the blocks that were read.
-        doc_.Settings = state->settings;
+        doc_.Unit().Settings = state->settings;
         Tell(state->result);
         if (state->result.ok)
             Note(tr("Установки считаны из контроллера"));
@@ -168,8 +169,8 @@ void SettingsMenuController::ReadFirmwareVersion() {
     job.done = [this, state] {
         Tell(state->result);
         if (state->result.ok) {
-            doc_.Settings.FwVersionMajor = state->settings.FwVersionMajor;
-            doc_.Settings.FwVersionMinor = state->settings.FwVersionMinor;
+            doc_.Unit().Settings.FwVersionMajor = state->settings.FwVersionMajor;
+            doc_.Unit().Settings.FwVersionMinor = state->settings.FwVersionMinor;
         }
     };
     job.waitCursor = false;
@@ -178,7 +179,7 @@ void SettingsMenuController::ReadFirmwareVersion() {
 
 void SettingsMenuController::PostWrite(bool formWrite, const QString& done) {
     auto state = std::make_shared<CommandState>();
-    state->settings = doc_.Settings;
+    state->settings = doc_.Unit().Settings;
     UnitJob job;
     job.title = tr("Записать все установки в контроллер");
     job.work = [state, formWrite, verify = verifyWrites_](BlockLink& link, JobProgress& progress) {
@@ -226,12 +227,12 @@ void SettingsMenuController::ResetUnitStop() {
 }
 
 void SettingsMenuController::SaveToRegistry() {
-    SettingsCommands::SaveToRegistry(doc_, store_);
+    SettingsCommands::SaveToRegistry(doc_.Unit(), store_);
     Note(tr("Установки контроллера сохранены в %1").arg(StoreFile()));
 }
 
 void SettingsMenuController::LoadFromRegistry() {
-    const CommandResult loaded = SettingsCommands::LoadRecordFromRegistry(doc_, store_);
+    const CommandResult loaded = SettingsCommands::LoadRecordFromRegistry(doc_.Unit(), store_);
     if (!loaded.ok) {
         Tell(loaded);
         return;
@@ -242,7 +243,7 @@ void SettingsMenuController::LoadFromRegistry() {
 
 void SettingsMenuController::Activate() {
     using Load = SettingsCommands::RecordLoad;
-    const Load load = SettingsCommands::ReadRecordFromRegistry(doc_, store_);
+    const Load load = SettingsCommands::ReadRecordFromRegistry(doc_.Unit(), store_);
     if (load == Load::Missing) {
         TellNoRecord();
         return;
@@ -259,7 +260,7 @@ void SettingsMenuController::Activate() {
         CommandResult result;
     };
     auto read = std::make_shared<Read>();
-    read->stored = read->unit = doc_.Settings;
+    read->stored = read->unit = doc_.Unit().Settings;
     UnitJob job;
     job.title = tr("Сверка установок с контроллером");
     job.work = [read](BlockLink& link, JobProgress& progress) {
@@ -280,14 +281,14 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
     }
     const auto differences = settings_differences::Compare(stored, unit);
     if (differences.empty()) {
-        doc_.Settings = unit;
+        doc_.Unit().Settings = unit;
         Note(tr("Установки в контроллере совпадают с сохранёнными"));
         return;
     }
     if (settings_differences::AnyOutOfRange(differences)) {
         OperatorDialogs::Current().Message(window_,
                                            settings_differences::QuestionText(differences));
-        doc_.Settings = unit;
+        doc_.Unit().Settings = unit;
         if (refreshForm_)
             refreshForm_();
         Note(tr("Установки взяты из контроллера; в него ничего не записано"));
@@ -297,11 +298,11 @@ void SettingsMenuController::OnUnitSettingsRead(const BlockSettings& stored,
         window_, settings_differences::QuestionText(differences),
         {tr("Записать сохранённые"), tr("Оставить как в контроллере")});
     if (choice == 0) {
-        doc_.Settings = stored;
+        doc_.Unit().Settings = stored;
         PostWrite(false, tr("Сохранённые установки записаны в контроллер"));
         return;
     }
-    doc_.Settings = unit;
+    doc_.Unit().Settings = unit;
     if (refreshForm_)
         refreshForm_();
     Note(tr("Установки взяты из контроллера; в него ничего не записано"));
@@ -352,7 +353,7 @@ void SettingsMenuController::SaveToFile() {
                              .SaveFileName(window_, SettingsRecordFileDialog(true));
     if (path.isEmpty())
         return;
-    const CommandResult saved = SettingsCommands::SaveToFile(doc_, path);
+    const CommandResult saved = SettingsCommands::SaveToFile(doc_.Unit(), path);
     Tell(saved);
     if (saved.ok)
         Note(tr("Установки контроллера записаны в файл %1").arg(QDir::toNativeSeparators(path)));
@@ -363,7 +364,7 @@ void SettingsMenuController::LoadFromFile() {
                              .OpenFileName(window_, SettingsRecordFileDialog(false));
     if (path.isEmpty())
         return;
-    const CommandResult loaded = SettingsCommands::LoadFromFile(doc_, path);
+    const CommandResult loaded = SettingsCommands::LoadFromFile(doc_.Unit(), path);
     Tell(loaded);
     if (loaded.ok)
         Note(tr("Установки контроллера загружены из файла %1").arg(QDir::toNativeSeparators(path)));

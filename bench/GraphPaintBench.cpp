@@ -19,6 +19,7 @@
 #include "graph/ReferenceTraces.h"
 #include "graph/SeriesSummary.h"
 #include "graph/TraceDraw.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
@@ -299,7 +300,7 @@ public:
             graphs_[i].Show = 1;
             graphs_[i].Param = i + 1;
         }
-        doc_.iMaxTime = static_cast<int>(n);
+        doc_.GraphView().iMaxTime = static_cast<int>(n);
         for (std::int64_t t = 0; t < n; ++t)
             doc_.AppendSample(Sample(t));
         view_ = std::make_unique<GraphView>(doc_, graphs_, colours_);
@@ -361,7 +362,7 @@ void BM_HoverReadout(benchmark::State& state) {
         mouse.Send(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
         QApplication::processEvents();
     }
-    if (mouse.View().Mouse().Readout().isEmpty() || mouse.Doc().bRedrawAll != 0)
+    if (mouse.View().Mouse().Readout().isEmpty() || mouse.Doc().GraphView().bRedrawAll != 0)
         state.SkipWithError("the hover showed nothing or asked for a full paint");
 }
 

@@ -14,6 +14,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "mqtt/MqttPublisher.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
@@ -144,7 +145,7 @@ public:
         port_ = std::make_unique<Rs232Port>(store_);
         port_->DeviceOverride = unit_->DevicePath();
         link_ = std::make_unique<BlockLink>(*port_);
-        doc_.bMonitoring = 1;
+        doc_.Monitoring().bMonitoring = 1;
         cycle_ = std::make_unique<MonitorCycle>(doc_, link_.get(), sink_);
     }
     ~PolledUnit() {
@@ -158,10 +159,10 @@ public:
     // One poll and the state built after it.
     RemoteState Poll() {
         cycle_->PollUnit();
-        ++doc_.iCurTime;
+        ++doc_.Monitoring().iCurTime;
         return BuildRemoteState(doc_, parameters_, QString(), 0);
     }
-    bool LinkOk() const { return doc_.bLinkOk != 0; }
+    bool LinkOk() const { return doc_.Monitoring().bLinkOk != 0; }
 
 private:
     QTemporaryDir home_;

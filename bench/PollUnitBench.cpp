@@ -3,6 +3,7 @@
 #include "link/BlockLink.h"
 #include "link/ByteLine.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "platform/SettingsStore.h"
 
 #include <QTemporaryDir>
@@ -22,13 +23,13 @@ void BM_PollUnitTestData(benchmark::State& state) {
     QTemporaryDir home;
     SettingsStore store(home.filePath("bench.conf"));
     Document doc(store);
-    doc.bMonitoring = 1;
+    doc.Monitoring().bMonitoring = 1;
     MonitorSink sink;
     MonitorCycle cycle(doc, nullptr, sink);
     cycle.bTestData = true;
     for (auto _ : state) {
         cycle.PollUnit();
-        ++doc.iCurTime;
+        ++doc.Monitoring().iCurTime;
     }
     benchmark::DoNotOptimize(doc.Samples.size());
 }
@@ -76,16 +77,16 @@ void BM_PollUnitInstantUnit(benchmark::State& state) {
     QTemporaryDir home;
     SettingsStore store(home.filePath("bench.conf"));
     Document doc(store);
-    doc.bMonitoring = 1;
+    doc.Monitoring().bMonitoring = 1;
     InstantUnit unit;
     BlockLink link(unit);
     MonitorSink sink;
     MonitorCycle cycle(doc, &link, sink);
     for (auto _ : state) {
         cycle.PollUnit();
-        ++doc.iCurTime;
+        ++doc.Monitoring().iCurTime;
     }
-    if (doc.iSampleCount == 0)
+    if (doc.Samples.empty())
         state.SkipWithError("no sample");
 }
 BENCHMARK(BM_PollUnitInstantUnit);

@@ -2,7 +2,7 @@
 
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
-#include "model/Document.h"
+#include "model/CountdownState.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,7 @@ QString HoursMinutesSeconds(int hours, int minutes, int seconds) {
 }
 }  // namespace
 
-Countdown::Countdown(Document& doc, UnitJobRunner& jobs) : doc_(doc), jobs_(jobs) {}
+Countdown::Countdown(CountdownState& state, UnitJobRunner& jobs) : state_(state), jobs_(jobs) {}
 
 Countdown::~Countdown() = default;
 
@@ -23,7 +23,7 @@ void Countdown::Start(int hours, int minutes, int seconds) {
     iTimerSeconds = seconds;
     bTimerExpired = 0;
     bTimerRunning = 1;
-    doc_.bStoppedByTimer = 0;
+    state_.bStoppedByTimer = 0;
     EndStop();
 }
 
@@ -33,7 +33,7 @@ void Countdown::Stop(int minutes, int seconds) {
     iTimerHours = 0;
     iTimerMinutes = minutes;
     iTimerSeconds = seconds;
-    doc_.bStoppedByTimer = 0;
+    state_.bStoppedByTimer = 0;
     EndStop();
 }
 
@@ -64,7 +64,7 @@ void Countdown::Step() {
     if (!stopPending_ || stopInFlight_)
         return;
     // Switching the option off ends the retries as "Стоп" does.
-    if (doc_.bTimerStop)
+    if (state_.bTimerStop)
         SendStop();
     else
         EndStop();
@@ -75,9 +75,9 @@ void Countdown::RunOut() {
     bTimerExpired = 1;
     iTimerMinutes = 0;
     iTimerSeconds = 0;
-    if (!doc_.bTimerStop)
+    if (!state_.bTimerStop)
         return;
-    doc_.bStoppedByTimer = 1;
+    state_.bStoppedByTimer = 1;
     stopPending_ = true;
     stopFailures_ = 0;
     SendStop();

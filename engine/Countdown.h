@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-class Document;
 class UnitJobRunner;
+struct CountdownState;
 
 // The operator's countdown: set, started and stopped from the timer dialog,
 // stepped by the main window's one-second tick. When it runs out it beeps
@@ -30,9 +30,9 @@ public:
     // `failures` counts the unacknowledged requests of this stop so far.
     using StopReporter = std::function<void(StopReport report, int failures)>;
 
-    // Borrows the document (bTimerStop, bStoppedByTimer) and the runner the
-    // stop requests go through.
-    Countdown(Document& doc, UnitJobRunner& jobs);
+    // Borrows the document's countdown flags (bTimerStop, bStoppedByTimer) and
+    // the runner the stop requests go through.
+    Countdown(CountdownState& state, UnitJobRunner& jobs);
     ~Countdown();
 
     Countdown(const Countdown&) = delete;
@@ -79,7 +79,7 @@ private:
     void SendStop();
     void EndStop();
 
-    Document& doc_;
+    CountdownState& state_;
     UnitJobRunner& jobs_;
     StopReporter reporter_;
     bool stopPending_ = false;

@@ -1,6 +1,9 @@
 #include "engine/LiveStatus.h"
 
+#include "model/CountdownState.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 
 #include <QCoreApplication>
 
@@ -20,11 +23,11 @@ int LampState(std::uint8_t bit, std::uint8_t flags, std::uint8_t alarm, std::uin
 }
 
 bool Known(const Document& doc) {
-    return doc.bMonitoring != 0 && doc.bLinkOk != 0;
+    return doc.Monitoring().bMonitoring != 0 && doc.Monitoring().bLinkOk != 0;
 }
 
 bool AnyAlarm(const Document& doc) {
-    return doc.LiveAlarmFlags != 0 || doc.LiveAdcAlarmFlags != 0;
+    return doc.Monitoring().LiveAlarmFlags != 0 || doc.Monitoring().LiveAdcAlarmFlags != 0;
 }
 
 }  // namespace
@@ -35,8 +38,8 @@ std::array<int, kLimitLampCount> LimitLampStates(const Document& doc) {
     if (!Known(doc))
         return lamps;
 
-    const BlockSettings& s = doc.Settings;
-    const auto limits = static_cast<std::uint8_t>(doc.LiveLimitFlags ^ s.InvertFlags);
+    const BlockSettings& s = doc.Unit().Settings;
+    const auto limits = static_cast<std::uint8_t>(doc.Monitoring().LiveLimitFlags ^ s.InvertFlags);
     const auto limitAlarm = static_cast<std::uint8_t>(limits & s.AlarmFlags);
     const auto limitSignal = static_cast<std::uint8_t>(limits & s.SignalFlags);
     for (int k = 0; k < 8; ++k) {
@@ -46,7 +49,7 @@ std::array<int, kLimitLampCount> LimitLampStates(const Document& doc) {
             LampState(static_cast<std::uint8_t>(1u << k), limits, limitAlarm, limitSignal);
     }
 
-    const auto adc = static_cast<std::uint8_t>(doc.LiveAdcFlags ^ s.AdcInvertFlags);
+    const auto adc = static_cast<std::uint8_t>(doc.Monitoring().LiveAdcFlags ^ s.AdcInvertFlags);
     const auto adcAlarm = static_cast<std::uint8_t>(adc & s.AdcAlarmFlags);
     const auto adcSignal = static_cast<std::uint8_t>(adc & s.AdcSignalFlags);
     for (int k = 0; k < 2; ++k) {
@@ -62,11 +65,11 @@ QStringList AlarmNames(const Document& doc) {
 
     QStringList names;
     for (int k = 0; k < 8; ++k) {
-        if (doc.LiveAlarmFlags & (1u << k))
+        if (doc.Monitoring().LiveAlarmFlags & (1u << k))
             names << QString::fromUtf16(kLimitNames[k]);
     }
     for (int k = 0; k < 2; ++k) {
-        if (doc.LiveAdcAlarmFlags & (1u << k))
+        if (doc.Monitoring().LiveAdcAlarmFlags & (1u << k))
             names << QString::fromUtf16(kAdcNames[k]);
     }
     return names;
@@ -81,7 +84,7 @@ QString StateText(const Document& doc) {
     QString text = QCoreApplication::translate("live_status", "Авария:");
     for (const QString& name : AlarmNames(doc))
         text += name + QLatin1Char(' ');
-    if (doc.bStoppedByTimer)
+    if (doc.Countdown().bStoppedByTimer)
         text += QCoreApplication::translate("live_status", "Вр");
     return text;
 }
@@ -95,7 +98,7 @@ int AlarmIcon(const Document& doc) {
 int UnitStateIcon(const Document& doc) {
     if (!Known(doc))
         return kIconUnknown;
-    return (doc.Settings.UnitState & 0x03) != 0 ? kIconStopped : kIconRunning;
+    return (doc.Unit().Settings.UnitState & 0x03) != 0 ? kIconStopped : kIconRunning;
 }
 
 }  // namespace live_status

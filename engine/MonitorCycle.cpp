@@ -7,8 +7,12 @@
 #include "files/DocumentLog.h"
 #include "link/BlockCodes.h"
 #include "link/BlockLink.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
 #include "model/LittleEndian.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 
 #include <QCoreApplication>
 
@@ -79,25 +83,35 @@ void Decrement(int& value) {
 
 MonitorCycle::MonitorCycle(Document& doc, BlockLink* link, MonitorSink& sink)
     : doc_(doc),
+      monitoring_(doc.Monitoring()),
+      log_(doc.Log()),
+      countdown_(doc.Countdown()),
+      unit_(doc.Unit()),
       ownRunner_(link ? std::make_unique<DirectJobRunner>(*link) : nullptr),
       jobs_(ownRunner_.get()),
       sink_(sink) {}
 
 MonitorCycle::MonitorCycle(Document& doc, UnitJobRunner& jobs, MonitorSink& sink)
-    : doc_(doc), jobs_(&jobs), sink_(sink) {}
+    : doc_(doc),
+      monitoring_(doc.Monitoring()),
+      log_(doc.Log()),
+      countdown_(doc.Countdown()),
+      unit_(doc.Unit()),
+      jobs_(&jobs),
+      sink_(sink) {}
 
 MonitorCycle::~MonitorCycle() = default;
 
 void MonitorCycle::Tick() {
     // Held at the top so that a period due (even INT_MAX ticks long) stays due.
-    if (doc_.iPeriodTicks < INT_MAX)
-        ++doc_.iPeriodTicks;
-    if (doc_.iPeriodTicks >= doc_.TimerPeriod) {
-        doc_.iPeriodTicks = 0;
+    if (monitoring_.iPeriodTicks < INT_MAX)
+        ++monitoring_.iPeriodTicks;
+    if (monitoring_.iPeriodTicks >= monitoring_.TimerPeriod) {
+        monitoring_.iPeriodTicks = 0;
         PollUnit();
     }
     // After the poll, so a sample carries the count of ticks before its own.
-    doc_.iCurTime = Increment(doc_.iCurTime);
+    monitoring_.iCurTime = Increment(monitoring_.iCurTime);
 }
 
 void MonitorCycle::PollUnit() {
@@ -105,8 +119,8 @@ void MonitorCycle::PollUnit() {
         ++skippedPeriods_;
         return;
     }
-    if (!doc_.bMonitoring) {
-        doc_.bLinkOk = 0;
+    if (!monitoring_.bMonitoring) {
+        monitoring_.bLinkOk = 0;
         sink_.SetIndicator(kLinkLamp, kLampGrey);
         sink_.UpdateStateText();
         sink_.UpdateUnitStateIcon();
@@ -120,16 +134,16 @@ void MonitorCycle::PollUnit() {
         return;
     }
 
-    if (doc_.iRetryLeft <= 0) {
+    if (monitoring_.iRetryLeft <= 0) {
         // A pause length below zero (possible only through the settings store)
         // means no pause; counting it down would never reach the end.
-        if (doc_.iPauseLeft > 0) {
-            --doc_.iPauseLeft;
+        if (monitoring_.iPauseLeft > 0) {
+            --monitoring_.iPauseLeft;
             sink_.SetIndicator(kLinkLamp, kLampRed);
             return;
         }
-        doc_.iPauseLeft = doc_.MonRetryPauseNum;
-        doc_.iRetryLeft = doc_.MonRetryNum;
+        monitoring_.iPauseLeft = monitoring_.MonRetryPauseNum;
+        monitoring_.iRetryLeft = monitoring_.MonRetryNum;
         sink_.SetIndicator(kLinkLamp, kLampYellow);
     }
 
@@ -138,7 +152,7 @@ void MonitorCycle::PollUnit() {
 
 void MonitorCycle::StartReads() {
     auto replies = std::make_shared<PollReplies>();
-    replies->time = doc_.iCurTime;
+    replies->time = monitoring_.iCurTime;
     if (jobs_ == nullptr) {
         ApplyReplies(*replies);
         return;
@@ -149,7 +163,7 @@ void MonitorCycle::StartReads() {
     job.done = [this, replies] {
         pollInFlight_ = false;
         // Monitoring was switched off while the poll was on the line.
-        if (!doc_.bMonitoring)
+        if (!monitoring_.bMonitoring)
             return;
         ApplyReplies(*replies);
     };
@@ -171,10 +185,10 @@ std::int16_t MonitorCycle::MeasurementWord(const std::array<std::int16_t, 7>& wo
 bool MonitorCycle::TakeReplies(const PollReplies& replies) {
     // Every reply that arrived reloads the counter, as it would before the next read.
     if (replies.answered > 0)
-        doc_.iRetryLeft = doc_.MonRetryNum;
+        monitoring_.iRetryLeft = monitoring_.MonRetryNum;
     if (replies.answered < PollReplies::kAll)
         return false;
-    doc_.bLinkOk = 1;
+    monitoring_.bLinkOk = 1;
     const auto& state = replies.state;
     const auto& measurement = replies.measurement;
     const auto& adcLimits = replies.adcLimits;
@@ -184,11 +198,11 @@ bool MonitorCycle::TakeReplies(const PollReplies& replies) {
         words[i] = LittleEndian::GetI16(measurement, 2 * i);
     }
 
-    BlockSettings& s = doc_.Settings;
+    BlockSettings& s = unit_.Settings;
     // A history cleared while the reads were out starts again from its own
     // time: no sample may lie ahead of it.
-    sample_.Time = static_cast<unsigned>(doc_.iCurTime) < static_cast<unsigned>(replies.time)
-                       ? doc_.iCurTime
+    sample_.Time = static_cast<unsigned>(monitoring_.iCurTime) < static_cast<unsigned>(replies.time)
+                       ? monitoring_.iCurTime
                        : replies.time;
     sample_.TankTemp = MeasurementWord(words, s.TankThermIndex);
     sample_.DephTemp = MeasurementWord(words, s.DephThermIndex);
@@ -203,16 +217,16 @@ bool MonitorCycle::TakeReplies(const PollReplies& replies) {
     sample_.Inputs = state[4];
 
     s.UnitState = state[0];
-    doc_.LiveLimitFlags = state[1];
-    doc_.LiveAlarmFlags = state[2];
-    doc_.LiveAdcFlags = adcLimits[4];
-    doc_.LiveAdcAlarmFlags = adcLimits[5];
+    monitoring_.LiveLimitFlags = state[1];
+    monitoring_.LiveAlarmFlags = state[2];
+    monitoring_.LiveAdcFlags = adcLimits[4];
+    monitoring_.LiveAdcAlarmFlags = adcLimits[5];
     return true;
 }
 
 void MonitorCycle::GenerateTestData() {
-    const BlockSettings& limits = doc_.Settings;
-    const double t = static_cast<double>(static_cast<unsigned>(doc_.iCurTime));
+    const BlockSettings& limits = unit_.Settings;
+    const double t = static_cast<double>(static_cast<unsigned>(monitoring_.iCurTime));
 
     auto temperature = [t](double centre) {
         return static_cast<std::int16_t>(std::trunc((std::sin(0.1 * t) * 5 + centre) * 16));
@@ -221,7 +235,7 @@ void MonitorCycle::GenerateTestData() {
         return static_cast<std::uint8_t>(std::trunc(std::sin(phase) * 40 + 50));
     };
 
-    sample_.Time = doc_.iCurTime;
+    sample_.Time = monitoring_.iCurTime;
     sample_.TankTemp = temperature(10);
     sample_.DephTemp = temperature(20);
     sample_.ColTemp = temperature(30);
@@ -253,22 +267,24 @@ void MonitorCycle::GenerateTestData() {
     if (static_cast<float>(resLimit) * limits.ResAdcScale < sample_.ResAdc)
         adcFlags |= 0x02;
 
-    doc_.LiveLimitFlags = static_cast<std::uint8_t>(limitFlags ^ limits.InvertFlags);
-    doc_.LiveAdcFlags = static_cast<std::uint8_t>(adcFlags ^ limits.AdcInvertFlags);
-    doc_.LiveAlarmFlags = static_cast<std::uint8_t>(doc_.LiveLimitFlags & limits.AlarmFlags);
-    doc_.LiveAdcAlarmFlags = static_cast<std::uint8_t>(doc_.LiveAdcFlags & limits.AdcAlarmFlags);
+    monitoring_.LiveLimitFlags = static_cast<std::uint8_t>(limitFlags ^ limits.InvertFlags);
+    monitoring_.LiveAdcFlags = static_cast<std::uint8_t>(adcFlags ^ limits.AdcInvertFlags);
+    monitoring_.LiveAlarmFlags =
+        static_cast<std::uint8_t>(monitoring_.LiveLimitFlags & limits.AlarmFlags);
+    monitoring_.LiveAdcAlarmFlags =
+        static_cast<std::uint8_t>(monitoring_.LiveAdcFlags & limits.AdcAlarmFlags);
 
-    std::uint8_t unitState = doc_.Settings.UnitState;
+    std::uint8_t unitState = unit_.Settings.UnitState;
     unitState =
         static_cast<std::uint8_t>(limits.StopEnable != 0 ? unitState | 0x10 : unitState & ~0x10);
-    const bool alarm = doc_.LiveAlarmFlags != 0 || doc_.LiveAdcAlarmFlags != 0;
+    const bool alarm = monitoring_.LiveAlarmFlags != 0 || monitoring_.LiveAdcAlarmFlags != 0;
     unitState = static_cast<std::uint8_t>(alarm && (unitState & 0x10) ? unitState | 0x01
                                                                       : unitState & ~0x01);
-    if (doc_.bStoppedByTimer)
+    if (countdown_.bStoppedByTimer)
         unitState |= 0x01;
-    doc_.Settings.UnitState = unitState;
+    unit_.Settings.UnitState = unitState;
 
-    doc_.bLinkOk = 1;
+    monitoring_.bLinkOk = 1;
 }
 
 void MonitorCycle::AfterSample() {
@@ -283,11 +299,11 @@ void MonitorCycle::AfterSample() {
     doc_.AppendSample(sample_);
     doc_.InvalidateGraph(false);
 
-    const BlockSettings& s = doc_.Settings;
-    if (doc_.LiveAlarmFlags != 0 || doc_.LiveAdcAlarmFlags != 0) {
+    const BlockSettings& s = unit_.Settings;
+    if (monitoring_.LiveAlarmFlags != 0 || monitoring_.LiveAdcAlarmFlags != 0) {
         sink_.PlaySound(SoundKind::Hand);
-    } else if ((doc_.LiveLimitFlags & s.SignalFlags) != 0 ||
-               (doc_.LiveAdcFlags & s.AdcSignalFlags) != 0) {
+    } else if ((monitoring_.LiveLimitFlags & s.SignalFlags) != 0 ||
+               (monitoring_.LiveAdcFlags & s.AdcSignalFlags) != 0) {
         sink_.PlaySound(SoundKind::Exclamation);
     }
 
@@ -302,9 +318,9 @@ QString MonitorCycle::LinkFailureMessage(const QString& problem) {
 }
 
 void MonitorCycle::AfterFailure(const QString& problem) {
-    Decrement(doc_.iRetryLeft);
+    Decrement(monitoring_.iRetryLeft);
     ++failedPolls_;
-    doc_.bLinkOk = 0;
+    monitoring_.bLinkOk = 0;
     sink_.UpdateIndicators();
     sink_.UpdateStateText();
     sink_.UpdateUnitStateIcon();
@@ -313,8 +329,8 @@ void MonitorCycle::AfterFailure(const QString& problem) {
 }
 
 void MonitorCycle::WriteLogLine() {
-    DataLog* log = doc_.LogFile;
-    if (!doc_.bLogOpen || !doc_.bLogOutput || log == nullptr || !log->IsOpen())
+    DataLog* log = log_.LogFile;
+    if (!log_.bLogOpen || !log_.bLogOutput || log == nullptr || !log->IsOpen())
         return;
     // A line written in the background reports its failure later, through
     // the handler; one written at once reports it here.
@@ -325,6 +341,6 @@ void MonitorCycle::WriteLogLine() {
 
 void MonitorCycle::OnLogFailed(DataLog& log, const QString& message) {
     // A log that cannot take its lines is closed rather than silently losing the run.
-    document_log::Drop(doc_, log);
+    document_log::Drop(log_, log);
     sink_.OnLogWriteFailed(message);
 }

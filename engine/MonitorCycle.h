@@ -14,7 +14,11 @@ class DataLog;
 class Document;
 class MonitorSink;
 class UnitJobRunner;
+struct CountdownState;
+struct LogState;
+struct MonitoringState;
 struct PollReplies;
+struct UnitSettings;
 
 // The program's main loop without a window: the timer tick's monitoring steps
 // and the per-period poll of the unit (or the test-data generator).
@@ -75,7 +79,12 @@ private:
     void WriteLogLine();
     void OnLogFailed(DataLog& log, const QString& message);
 
+    // The history it appends to, and the parts of the document it reads and writes.
     Document& doc_;
+    MonitoringState& monitoring_;
+    LogState& log_;
+    CountdownState& countdown_;
+    UnitSettings& unit_;
     std::unique_ptr<UnitJobRunner> ownRunner_;
     UnitJobRunner* jobs_;
     MonitorSink& sink_;

@@ -2,8 +2,8 @@
 
 #include "engine/UnitCommands.h"
 #include "files/SettingsRecordFile.h"
-#include "model/Document.h"
 #include "model/SettingsRecord.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -18,23 +18,23 @@ QString ErrorOpen(const QString& path) {
 }
 }  // namespace
 
-SettingsCommands::SettingsCommands(Document& doc, BlockLink& link, SettingsStore& store)
-    : doc_(doc), link_(link), store_(store) {}
+SettingsCommands::SettingsCommands(UnitSettings& unit, BlockLink& link, SettingsStore& store)
+    : unit_(unit), link_(link), store_(store) {}
 
 CommandResult SettingsCommands::ReadAllSettings() {
-    return unit_commands::ReadAllSettings(link_, doc_.Settings, nullptr);
+    return unit_commands::ReadAllSettings(link_, unit_.Settings, nullptr);
 }
 
 CommandResult SettingsCommands::ReadFirmwareVersion() {
-    return unit_commands::ReadFirmwareVersion(link_, doc_.Settings);
+    return unit_commands::ReadFirmwareVersion(link_, unit_.Settings);
 }
 
 CommandResult SettingsCommands::WriteAllSettings() {
-    return unit_commands::WriteAllSettings(link_, doc_.Settings, nullptr);
+    return unit_commands::WriteAllSettings(link_, unit_.Settings, nullptr);
 }
 
 CommandResult SettingsCommands::WriteFormSettings() {
-    return unit_commands::WriteFormSettings(link_, doc_.Settings, nullptr);
+    return unit_commands::WriteFormSettings(link_, unit_.Settings, nullptr);
 }
 
 CommandResult SettingsCommands::ResetUnitStop() {
@@ -46,31 +46,31 @@ CommandResult SettingsCommands::CommitEeprom() {
 }
 
 void SettingsCommands::SaveToRegistry() {
-    SaveToRegistry(doc_, store_);
+    SaveToRegistry(unit_, store_);
 }
 
 CommandResult SettingsCommands::LoadFromRegistry() {
-    CommandResult result = LoadRecordFromRegistry(doc_, store_);
+    CommandResult result = LoadRecordFromRegistry(unit_, store_);
     if (!result.ok)
         return result;
     return WriteAllSettings();
 }
 
 CommandResult SettingsCommands::SaveToFile(const QString& path) {
-    return SaveToFile(doc_, path);
+    return SaveToFile(unit_, path);
 }
 
 CommandResult SettingsCommands::LoadFromFile(const QString& path) {
-    return LoadFromFile(doc_, path);
+    return LoadFromFile(unit_, path);
 }
 
-void SettingsCommands::SaveToRegistry(const Document& doc, SettingsStore& store) {
-    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
+void SettingsCommands::SaveToRegistry(const UnitSettings& unit, SettingsStore& store) {
+    const BlockSettingsRecord record = StoreBlockSettings(unit.Settings);
     store.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet,
                       QByteArray(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
-SettingsCommands::RecordLoad SettingsCommands::ReadRecordFromRegistry(Document& doc,
+SettingsCommands::RecordLoad SettingsCommands::ReadRecordFromRegistry(UnitSettings& unit,
                                                                       const SettingsStore& store) {
     const auto bytes = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
     if (!bytes)
@@ -79,7 +79,7 @@ SettingsCommands::RecordLoad SettingsCommands::ReadRecordFromRegistry(Document& 
         return RecordLoad::WrongSize;
     BlockSettingsRecord record{};
     std::copy(bytes->begin(), bytes->end(), record.begin());
-    doc.Settings = LoadBlockSettings(record);
+    unit.Settings = LoadBlockSettings(record);
     return RecordLoad::Loaded;
 }
 
@@ -96,17 +96,17 @@ QString SettingsCommands::RecordLoadMessage(RecordLoad load) {
     return {};
 }
 
-CommandResult SettingsCommands::LoadRecordFromRegistry(Document& doc, SettingsStore& store) {
+CommandResult SettingsCommands::LoadRecordFromRegistry(UnitSettings& unit, SettingsStore& store) {
     CommandResult result;
-    const RecordLoad load = ReadRecordFromRegistry(doc, store);
+    const RecordLoad load = ReadRecordFromRegistry(unit, store);
     if (load != RecordLoad::Loaded)
         result.Fail(RecordLoadMessage(load));
     return result;
 }
 
-CommandResult SettingsCommands::SaveToFile(const Document& doc, const QString& path) {
+CommandResult SettingsCommands::SaveToFile(const UnitSettings& unit, const QString& path) {
     CommandResult result;
-    switch (settings_record_file::Save(path, StoreBlockSettings(doc.Settings))) {
+    switch (settings_record_file::Save(path, StoreBlockSettings(unit.Settings))) {
         case settings_record_file::Status::Ok:
             break;
         case settings_record_file::Status::OpenFailed:
@@ -120,12 +120,12 @@ CommandResult SettingsCommands::SaveToFile(const Document& doc, const QString& p
     return result;
 }
 
-CommandResult SettingsCommands::LoadFromFile(Document& doc, const QString& path) {
+CommandResult SettingsCommands::LoadFromFile(UnitSettings& unit, const QString& path) {
     CommandResult result;
     BlockSettingsRecord record{};
     switch (settings_record_file::Load(path, record)) {
         case settings_record_file::Status::Ok:
-            doc.Settings = LoadBlockSettings(record);
+            unit.Settings = LoadBlockSettings(record);
             break;
         case settings_record_file::Status::OpenFailed:
             result.Fail(ErrorOpen(path));

@@ -5,15 +5,15 @@
 #include <QString>
 
 class BlockLink;
-class Document;
 class SettingsStore;
+struct UnitSettings;
 
 // The commands that move the whole settings record between the unit, the
 // settings store and parameter files. No dialogs: the caller shows the
 // messages (and the wait cursor) in its own way.
 class SettingsCommands {
 public:
-    SettingsCommands(Document& doc, BlockLink& link, SettingsStore& store);
+    SettingsCommands(UnitSettings& unit, BlockLink& link, SettingsStore& store);
 
     // Read all blocks, unpack them into the record, then the state byte.
     CommandResult ReadAllSettings();
@@ -38,20 +38,20 @@ public:
 
     // The commands that need no unit, for callers that send their exchanges
     // elsewhere.
-    static void SaveToRegistry(const Document& doc, SettingsStore& store);
+    static void SaveToRegistry(const UnitSettings& unit, SettingsStore& store);
     // The loading part of LoadFromRegistry: the record from the store into
-    // the document, or the message why not.
-    static CommandResult LoadRecordFromRegistry(Document& doc, SettingsStore& store);
-    // The same, telling how it went; the document changes only when Loaded.
+    // the unit's settings, or the message why not.
+    static CommandResult LoadRecordFromRegistry(UnitSettings& unit, SettingsStore& store);
+    // The same, telling how it went; the settings change only when Loaded.
     enum class RecordLoad { Loaded, Missing, WrongSize };
-    static RecordLoad ReadRecordFromRegistry(Document& doc, const SettingsStore& store);
+    static RecordLoad ReadRecordFromRegistry(UnitSettings& unit, const SettingsStore& store);
     // "Нет в реестре" for a missing record, the size message for a wrong one.
     static QString RecordLoadMessage(RecordLoad load);
-    static CommandResult SaveToFile(const Document& doc, const QString& path);
-    static CommandResult LoadFromFile(Document& doc, const QString& path);
+    static CommandResult SaveToFile(const UnitSettings& unit, const QString& path);
+    static CommandResult LoadFromFile(UnitSettings& unit, const QString& path);
 
 private:
-    Document& doc_;
+    UnitSettings& unit_;
     BlockLink& link_;
     SettingsStore& store_;
 };

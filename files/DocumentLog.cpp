@@ -1,37 +1,37 @@
 #include "files/DocumentLog.h"
 
 #include "files/DataLog.h"
-#include "model/Document.h"
+#include "model/LogState.h"
 
 namespace document_log {
 namespace {
-void Detach(Document& doc, const DataLog& log) {
-    if (doc.LogFile == &log)
-        doc.LogFile = nullptr;
-    doc.bLogOpen = 0;
+void Detach(LogState& state, const DataLog& log) {
+    if (state.LogFile == &log)
+        state.LogFile = nullptr;
+    state.bLogOpen = 0;
 }
 }  // namespace
 
-void Attach(Document& doc, DataLog& log) {
-    doc.LogFile = &log;
-    doc.LogStartTime = log.StartTime();
-    doc.bLogOpen = 1;
+void Attach(LogState& state, DataLog& log) {
+    state.LogFile = &log;
+    state.LogStartTime = log.StartTime();
+    state.bLogOpen = 1;
 }
 
-bool Finish(Document& doc, DataLog& log) {
+bool Finish(LogState& state, DataLog& log) {
     bool written = true;
     if (log.IsOpen()) {
         written = log.WriteStopLine();
-        doc.LogStopTime = log.StopTime();
+        state.LogStopTime = log.StopTime();
         log.Close();
     }
-    Detach(doc, log);
+    Detach(state, log);
     return written;
 }
 
-void Drop(Document& doc, DataLog& log) {
+void Drop(LogState& state, DataLog& log) {
     log.Close();
-    Detach(doc, log);
+    Detach(state, log);
 }
 
 }  // namespace document_log

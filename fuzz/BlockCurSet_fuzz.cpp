@@ -9,6 +9,7 @@
 #include "model/BlockSettings.h"
 #include "model/Document.h"
 #include "model/SettingsRecord.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
@@ -49,17 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Document doc(store);
     BlockSettings before;
     before.TankTempSet = 777;
-    doc.Settings = before;
-    SettingsCommands commands(doc, link, store);
+    doc.Unit().Settings = before;
+    SettingsCommands commands(doc.Unit(), link, store);
     const CommandResult result = commands.LoadFromRegistry();
     Check(!result.ok);
     if (size != kBlockSettingsRecordSize) {
-        Check(result.messages.size() == 1 && doc.Settings == before);
+        Check(result.messages.size() == 1 && doc.Unit().Settings == before);
     } else {
         BlockSettingsRecord record{};
         std::memcpy(record.data(), data, size);
         // Compared as records: a float of the record may be a NaN.
-        Check(StoreBlockSettings(doc.Settings) == record);
+        Check(StoreBlockSettings(doc.Unit().Settings) == record);
         commands.SaveToRegistry();
         Check(store.ReadBinary(ks::kSection, ks::kBlockCurSet) == bytes);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ScrollState.h"
+#include "graphview/ScrollState.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/GraphAxis.h"
-#include "model/ScrollState.h"
+#include "graphview/ScrollState.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "model/Document.h"
+#include "graphview/GraphViewState.h"
 
 GraphScene GraphScene::OfTables(const GraphTable& graphs, const ColorTable& colours, int width,
                                 int height) {
@@ -20,22 +20,22 @@ GraphScene GraphScene::OfTables(const GraphTable& graphs, const ColorTable& colo
     return s;
 }
 
-GraphScene GraphScene::Of(const Document& doc, const GraphTable& graphs, const ColorTable& colours,
-                          const ScrollState& timeBar, const ScrollState& valueBar, int width,
-                          int height) {
+GraphScene GraphScene::Of(const GraphViewState& view, int timerPeriod, const GraphTable& graphs,
+                          const ColorTable& colours, const ScrollState& timeBar,
+                          const ScrollState& valueBar, int width, int height) {
     GraphScene s = OfTables(graphs, colours, width, height);
-    s.minTime = doc.iMinTime;
-    s.maxTime = doc.iMaxTime;
-    s.timerPeriod = doc.TimerPeriod;
+    s.minTime = view.iMinTime;
+    s.maxTime = view.iMaxTime;
+    s.timerPeriod = timerPeriod;
     s.time = timeBar;
-    s.current = doc.HasCurrentGraph() ? doc.iCurGraph : -1;
-    s.showGrid = doc.bShowGrid != 0;
+    s.current = view.HasCurrentGraph() ? view.iCurGraph : -1;
+    s.showGrid = view.bShowGrid != 0;
     for (int i = 0; i < kGraphCount; ++i) {
         Graph& g = s.graphs[static_cast<std::size_t>(i)];
         const auto at = static_cast<std::size_t>(i);
-        g.bar = i == s.current ? valueBar : doc.GraphVScroll[at];
-        g.min = doc.dGraphMin[at];
-        g.max = doc.dGraphMax[at];
+        g.bar = i == s.current ? valueBar : view.GraphVScroll[at];
+        g.min = view.dGraphMin[at];
+        g.max = view.dGraphMax[at];
     }
     return s;
 }

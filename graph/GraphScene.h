@@ -1,11 +1,11 @@
 #pragma once
 
-#include "model/ScrollState.h"
+#include "graphview/ScrollState.h"
 
 #include <array>
 #include <cstdint>
 
-class Document;
+struct GraphViewState;
 class ColorTable;
 class GraphTable;
 
@@ -42,7 +42,8 @@ struct GraphScene {
                                int height);
     // The scene of the view: `timeBar` and `valueBar` are the view's bars; the
     // current graph takes `valueBar`, every other graph its GraphVScroll entry.
-    static GraphScene Of(const Document& doc, const GraphTable& graphs, const ColorTable& colours,
-                         const ScrollState& timeBar, const ScrollState& valueBar, int width,
-                         int height);
+    // `timerPeriod` is the monitoring period the samples were taken at.
+    static GraphScene Of(const GraphViewState& view, int timerPeriod, const GraphTable& graphs,
+                         const ColorTable& colours, const ScrollState& timeBar,
+                         const ScrollState& valueBar, int width, int height);
 };

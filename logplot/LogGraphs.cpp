@@ -2,7 +2,9 @@
 
 #include "files/LogRun.h"
 #include "graph/ColorTable.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "parameters/ParamTable.h"
 
 #include <algorithm>
@@ -101,17 +103,18 @@ ScrollState LogGraphs::TimeBar(std::int64_t first, std::int64_t end) const {
 }
 
 void LogGraphs::ApplyTo(Document& doc, const ScrollState& timeBar) const {
-    doc.iMinTime = 0;
-    doc.iMaxTime = ToInt(samples);
-    doc.TimerPeriod = period;
-    doc.dGraphMin = min;
-    doc.dGraphMax = max;
-    doc.GraphVScroll.fill(kValueBar);
-    doc.TimeHScroll = timeBar;
-    doc.iCurGraph = current;
-    doc.bAutoScaleX = 0;
-    doc.bKeepWidth = 0;
-    doc.bRedrawAll = 1;
+    GraphViewState& view = doc.GraphView();
+    view.iMinTime = 0;
+    view.iMaxTime = ToInt(samples);
+    doc.Monitoring().TimerPeriod = period;
+    view.dGraphMin = min;
+    view.dGraphMax = max;
+    view.GraphVScroll.fill(kValueBar);
+    view.TimeHScroll = timeBar;
+    view.iCurGraph = current;
+    view.bAutoScaleX = 0;
+    view.bKeepWidth = 0;
+    view.bRedrawAll = 1;
 }
 
 GraphScene LogGraphs::Scene(const ColorTable& colours, const ScrollState& timeBar, int width,

@@ -2,7 +2,7 @@
 
 #include "graph/GraphScene.h"
 #include "graph/GraphTable.h"
-#include "model/ScrollState.h"
+#include "graphview/ScrollState.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,11 @@
 #include "model/Document.h"
 
+#include "graphview/GraphViewState.h"
+#include "model/CountdownState.h"
 #include "model/DocumentObserver.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "platform/Clock.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -17,12 +22,6 @@ constexpr int kDefaultTimerPeriod = 1;
 constexpr int kDefaultMonRetryNum = 3;
 constexpr int kDefaultMonRetryPauseNum = 10;
 
-constexpr double kDefaultGraphMin = -1000.0;
-constexpr double kDefaultGraphMax = 1000.0;
-constexpr int kDefaultVLineDiv = 100;
-constexpr ScrollState kDefaultGraphVScroll{0, 30000, 30000, 0};
-constexpr ScrollState kDefaultTimeHScroll{0, 10000, 10, 0};
-
 // The time scroll bar's page for a time axis from `minTime` to `maxTime`: the
 // bar's range times 100 over the axis length. An axis of zero length would
 // divide by zero; the page then covers the whole range.
@@ -34,24 +33,28 @@ int TimePage(const ScrollState& bar, int minTime, int maxTime) {
 }
 }  // namespace
 
-Document::Document(SettingsStore& store) {
+Document::Document(SettingsStore& store)
+    : monitoring_(std::make_unique<MonitoringState>()),
+      log_(std::make_unique<LogState>()),
+      countdown_(std::make_unique<CountdownState>()),
+      graphView_(std::make_unique<GraphViewState>()),
+      unit_(std::make_unique<UnitSettings>()) {
     using namespace keys::settings;
-    iMaxTime = ReadInRange(store, kMaxTime, kDefaultMaxTime, kMinMaxTime, kMaxMaxTime);
-    TimerPeriod =
-        ReadInRange(store, kTimerPeriod, kDefaultTimerPeriod, kMinTimerPeriod, kMaxTimerPeriod);
-    MonRetryNum = ReadInRange(store, kMonRetryNum, kDefaultMonRetryNum, kMinRetryNum, kMaxRetryNum);
-    MonRetryPauseNum = ReadInRange(store, kMonRetryPauseNum, kDefaultMonRetryPauseNum,
-                                   kMinRetryPauseNum, kMaxRetryPauseNum);
-    iRetryLeft = MonRetryNum;
-    iPauseLeft = MonRetryPauseNum;
+    GraphViewState& view = *graphView_;
+    view.iMaxTime = ReadInRange(store, kMaxTime, GraphViewState::kDefaultMaxTime,
+                                GraphViewState::kMinMaxTime, GraphViewState::kMaxMaxTime);
+    MonitoringState& m = *monitoring_;
+    m.TimerPeriod = ReadInRange(store, kTimerPeriod, kDefaultTimerPeriod,
+                                MonitoringState::kMinTimerPeriod, MonitoringState::kMaxTimerPeriod);
+    m.MonRetryNum = ReadInRange(store, kMonRetryNum, kDefaultMonRetryNum,
+                                MonitoringState::kMinRetryNum, MonitoringState::kMaxRetryNum);
+    m.MonRetryPauseNum =
+        ReadInRange(store, kMonRetryPauseNum, kDefaultMonRetryPauseNum,
+                    MonitoringState::kMinRetryPauseNum, MonitoringState::kMaxRetryPauseNum);
+    m.iRetryLeft = m.MonRetryNum;
+    m.iPauseLeft = m.MonRetryPauseNum;
 
-    dGraphMin.fill(kDefaultGraphMin);
-    dGraphMax.fill(kDefaultGraphMax);
-    iVLineDiv.fill(kDefaultVLineDiv);
-    GraphVScroll.fill(kDefaultGraphVScroll);
-    TimeHScroll = kDefaultTimeHScroll;
-
-    LogStartTime = platform_clock::Now();
+    log_->LogStartTime = platform_clock::Now();
 }
 
 Document::~Document() = default;
@@ -80,7 +83,6 @@ bool Document::AppendSample(const DataSample& sample) {
     }
     for (DocumentObserver* observer : observers_)
         observer->OnSampleAppended(sample);
-    ++iSampleCount;
     return true;
 }
 
@@ -89,21 +91,22 @@ void Document::ResetHistory() {
     for (DocumentObserver* observer : observers_)
         observer->OnHistoryCleared();
 
-    iSampleCount = 0;
-    iCurTime = 0;
+    MonitoringState& m = *monitoring_;
+    m.iCurTime = 0;
     // The next tick polls at once, and its sample carries Time 0.
-    iPeriodTicks = TimerPeriod;
+    m.iPeriodTicks = m.TimerPeriod;
 
+    GraphViewState& view = *graphView_;
     for (DocumentObserver* observer : observers_) {
-        if (observer->ReadTimeScroll(TimeHScroll))
+        if (observer->ReadTimeScroll(view.TimeHScroll))
             break;
     }
-    TimeHScroll.nPage = TimePage(TimeHScroll, iMinTime, iMaxTime);
-    TimeHScroll.nPos = 0;
+    view.TimeHScroll.nPage = TimePage(view.TimeHScroll, view.iMinTime, view.iMaxTime);
+    view.TimeHScroll.nPos = 0;
     for (DocumentObserver* observer : observers_)
-        observer->ApplyTimeScroll(TimeHScroll);
+        observer->ApplyTimeScroll(view.TimeHScroll);
 
-    bRedrawAll = 1;
+    view.bRedrawAll = 1;
     InvalidateGraph(true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "graphview/ScrollState.h"
 #include "model/DataSample.h"
-#include "model/ScrollState.h"
 
 // What the document reaches in the views: the measurement list and the graph
 // view implement it. Every call has a harmless default so a view implements

@@ -1,6 +1,7 @@
 #include "pagelogic/GraphsPageLogic.h"
 
 #include "graph/GraphRangeHost.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 
 #include <QCoreApplication>
@@ -128,8 +129,8 @@ std::optional<field_exchange::Refusal> GraphsPageLogic::Apply(Fields& fields,
         const ParamStr& before = targets.params[p];
         const ParamStr& after = params_[p];
         if (p != targets.graphs[j].Param || before.Max != after.Max || before.Min != after.Min) {
-            targets.doc.dGraphMin[static_cast<std::size_t>(j)] = after.Min;
-            targets.doc.dGraphMax[static_cast<std::size_t>(j)] = after.Max;
+            targets.doc.GraphView().dGraphMin[static_cast<std::size_t>(j)] = after.Min;
+            targets.doc.GraphView().dGraphMax[static_cast<std::size_t>(j)] = after.Max;
             targets.host.ResetGraphRange(j);
         }
     }
@@ -140,10 +141,10 @@ std::optional<field_exchange::Refusal> GraphsPageLogic::Apply(Fields& fields,
         targets.params[p].Min = params_[p].Min;
     }
     maxTime_ = field_exchange::LeadingInteger(fields.maxTime);
-    targets.doc.iMaxTime = maxTime_;
+    targets.doc.GraphView().iMaxTime = maxTime_;
     targets.colors = colors_;
     targets.host.FillGraphSelector();
-    targets.doc.bRedrawAll = 1;
+    targets.doc.GraphView().bRedrawAll = 1;
     targets.doc.InvalidateGraph(true);
     return std::nullopt;
 }

@@ -1,19 +1,21 @@
 #include "pagelogic/MonitoringPageLogic.h"
 
-#include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 
 namespace {
 constexpr MonitoringPageLogic::Range kRanges[MonitoringPageLogic::kFieldCount] = {
-    {Document::kMinTimerPeriod, Document::kMaxTimerPeriod},
-    {Document::kMinRetryNum, Document::kMaxRetryNum},
-    {Document::kMinRetryPauseNum, Document::kMaxRetryPauseNum},
+    {MonitoringState::kMinTimerPeriod, MonitoringState::kMaxTimerPeriod},
+    {MonitoringState::kMinRetryNum, MonitoringState::kMaxRetryNum},
+    {MonitoringState::kMinRetryPauseNum, MonitoringState::kMaxRetryPauseNum},
 };
 }  // namespace
 
-MonitoringPageLogic::MonitoringPageLogic(const Document& doc)
-    : period(doc.TimerPeriod), retries(doc.MonRetryNum), pause(doc.MonRetryPauseNum) {}
+MonitoringPageLogic::MonitoringPageLogic(const MonitoringState& monitoring)
+    : period(monitoring.TimerPeriod),
+      retries(monitoring.MonRetryNum),
+      pause(monitoring.MonRetryPauseNum) {}
 
 MonitoringPageLogic::Texts MonitoringPageLogic::Shown() const {
     return {QString::number(period), QString::number(retries), QString::number(pause)};
@@ -46,29 +48,29 @@ std::optional<field_exchange::Refusal> MonitoringPageLogic::Take(const Texts& te
 }
 
 std::optional<field_exchange::Refusal> MonitoringPageLogic::Apply(const Texts& texts,
-                                                                  Document& doc) {
+                                                                  MonitoringState& monitoring) {
     if (auto refusal = Take(texts))
         return refusal;
-    doc.TimerPeriod = period;
-    doc.MonRetryNum = retries;
-    doc.MonRetryPauseNum = pause;
+    monitoring.TimerPeriod = period;
+    monitoring.MonRetryNum = retries;
+    monitoring.MonRetryPauseNum = pause;
     // The retry counting starts again: a pause in progress ends.
-    doc.iRetryLeft = doc.MonRetryNum;
-    doc.iPauseLeft = doc.MonRetryPauseNum;
+    monitoring.iRetryLeft = monitoring.MonRetryNum;
+    monitoring.iPauseLeft = monitoring.MonRetryPauseNum;
     return std::nullopt;
 }
 
 std::optional<field_exchange::Refusal> MonitoringPageLogic::Remember(const Texts& texts,
-                                                                     Document& doc,
+                                                                     MonitoringState& monitoring,
                                                                      SettingsStore& store) {
-    auto refusal = Apply(texts, doc);
-    Store(doc, store);
+    auto refusal = Apply(texts, monitoring);
+    Store(monitoring, store);
     return refusal;
 }
 
-void MonitoringPageLogic::Store(const Document& doc, SettingsStore& store) {
+void MonitoringPageLogic::Store(const MonitoringState& monitoring, SettingsStore& store) {
     namespace k = keys::settings;
-    store.WriteInt(k::kSection, k::kTimerPeriod, doc.TimerPeriod);
-    store.WriteInt(k::kSection, k::kMonRetryNum, doc.MonRetryNum);
-    store.WriteInt(k::kSection, k::kMonRetryPauseNum, doc.MonRetryPauseNum);
+    store.WriteInt(k::kSection, k::kTimerPeriod, monitoring.TimerPeriod);
+    store.WriteInt(k::kSection, k::kMonRetryNum, monitoring.MonRetryNum);
+    store.WriteInt(k::kSection, k::kMonRetryPauseNum, monitoring.MonRetryPauseNum);
 }

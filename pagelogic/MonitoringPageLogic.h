@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-class Document;
+struct MonitoringState;
 class SettingsStore;
 
 // The "Общие параметры" page without its window: the monitoring period, the
@@ -25,8 +25,8 @@ public:
         int max;
     };
 
-    // The values in effect in `doc`.
-    explicit MonitoringPageLogic(const Document& doc);
+    // The values in effect in `monitoring`.
+    explicit MonitoringPageLogic(const MonitoringState& monitoring);
 
     int period;
     int retries;
@@ -39,16 +39,16 @@ public:
     // Takes the fields; on a refusal nothing is taken.
     std::optional<field_exchange::Refusal> Take(const Texts& texts);
 
-    // "Применить": takes the fields and puts them into effect in `doc`,
+    // "Применить": takes the fields and puts them into effect in `monitoring`,
     // restarting the count of failed polls and the pause. Nothing changes
     // when a field is refused.
-    std::optional<field_exchange::Refusal> Apply(const Texts& texts, Document& doc);
+    std::optional<field_exchange::Refusal> Apply(const Texts& texts, MonitoringState& monitoring);
     // "Запомнить": "Применить", then the values in effect are stored, even
     // when a field was refused (they are then the ones already in effect).
-    std::optional<field_exchange::Refusal> Remember(const Texts& texts, Document& doc,
+    std::optional<field_exchange::Refusal> Remember(const Texts& texts, MonitoringState& monitoring,
                                                     SettingsStore& store);
 
-    // Writes "TimerPeriod", "MonRetryNum" and "MonRetryPauseNum" from `doc`;
+    // Writes "TimerPeriod", "MonRetryNum" and "MonRetryPauseNum" from `monitoring`;
     // a failed write is not reported.
-    static void Store(const Document& doc, SettingsStore& store);
+    static void Store(const MonitoringState& monitoring, SettingsStore& store);
 };

@@ -4,6 +4,8 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "parameters/ParamTable.h"
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"
@@ -67,17 +69,17 @@ std::vector<RemoteParameter> RemoteParameters(const ParamTable& params, const Gr
 }
 
 QString RemoteLinkText(const Document& doc) {
-    if (!doc.bMonitoring)
+    if (!doc.Monitoring().bMonitoring)
         return QStringLiteral("off");
-    if (doc.bLinkOk)
+    if (doc.Monitoring().bLinkOk)
         return QStringLiteral("ok");
-    return doc.iRetryLeft <= 0 ? QStringLiteral("paused") : QStringLiteral("retrying");
+    return doc.Monitoring().iRetryLeft <= 0 ? QStringLiteral("paused") : QStringLiteral("retrying");
 }
 
 RemoteState BuildRemoteState(const Document& doc, const std::vector<RemoteParameter>& parameters,
                              const QString& countdown, long long pollsFailed) {
     RemoteState state;
-    state.sample = doc.iSampleCount;
+    state.sample = static_cast<long long>(doc.Samples.size());
     state.hasSample = !doc.Samples.empty();
     state.time = platform_clock::Now();
     if (state.hasSample)
@@ -92,8 +94,8 @@ RemoteState BuildRemoteState(const Document& doc, const std::vector<RemoteParame
         p.value = ShownValue(GetParamValue(state.raw, p.param).value_or(ParamValue{}));
     if (!countdown.isEmpty())
         state.countdown = countdown;
-    state.logOpen = doc.bLogOpen != 0;
-    state.logFile = doc.LogFileName;
+    state.logOpen = doc.Log().bLogOpen != 0;
+    state.logFile = doc.Log().LogFileName;
     state.pollsFailed = pollsFailed;
     return state;
 }

@@ -2,6 +2,7 @@
 
 #include "files/DataLogContents.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleText.h"
@@ -33,15 +34,15 @@ StoredView StoredView::Read() {
     }
     view.colours = ReadColors(store);
     const int period = store.ReadInt(k::kSection, k::kTimerPeriod);
-    if (period >= Document::kMinTimerPeriod && period <= Document::kMaxTimerPeriod)
+    if (period >= MonitoringState::kMinTimerPeriod && period <= MonitoringState::kMaxTimerPeriod)
         view.period = period;
     else if (period != -1)
         console::Warn(QDir::toNativeSeparators(store.FilePath()),
                       QCoreApplication::translate(
                           "korvelctl", "TimerPeriod=%1 вне пределов %2…%3; взят период 1")
                           .arg(period)
-                          .arg(Document::kMinTimerPeriod)
-                          .arg(Document::kMaxTimerPeriod));
+                          .arg(MonitoringState::kMinTimerPeriod)
+                          .arg(MonitoringState::kMaxTimerPeriod));
     return view;
 }
 

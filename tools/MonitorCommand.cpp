@@ -5,6 +5,8 @@
 #include "files/DataLogProbe.h"
 #include "files/DocumentLog.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "tools/ConsoleMonitor.h"
@@ -106,9 +108,9 @@ int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, Se
                 console::Err(log.LastError());
             return 1;
         }
-        doc.LogFileName = arguments.logFile;
-        document_log::Attach(doc, log);
-        doc.bLogOutput = 1;
+        doc.Log().LogFileName = arguments.logFile;
+        document_log::Attach(doc.Log(), log);
+        doc.Log().bLogOutput = 1;
     }
 
     ConsoleMonitor console(table, arguments.testData ? QString() : device);
@@ -119,7 +121,7 @@ int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, Se
     doc.AddObserver(&console);
     MonitorCycle cycle(doc, &link, console);
     cycle.bTestData = arguments.testData;
-    doc.bMonitoring = 1;
+    doc.Monitoring().bMonitoring = 1;
 
     const Clock::time_point start = Clock::now();
     const auto tick = std::chrono::milliseconds(arguments.tickMs);
@@ -151,7 +153,7 @@ int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, Se
     doc.RemoveObserver(&console);
 
     int status = 0;
-    if (log.IsOpen() && !document_log::Finish(doc, log)) {
+    if (log.IsOpen() && !document_log::Finish(doc.Log(), log)) {
         console::Err(log.LastError());
         status = 1;
     }
@@ -162,7 +164,8 @@ int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, Se
         status = 1;
     }
     // The unit was not answering when the run ended.
-    if (console.FailedPeriods() > 0 && !doc.bLinkOk && (!hooks || hooks->SilentUnitFails()))
+    if (console.FailedPeriods() > 0 && !doc.Monitoring().bLinkOk &&
+        (!hooks || hooks->SilentUnitFails()))
         status = 1;
     return status;
 }

@@ -6,6 +6,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
@@ -90,8 +91,8 @@ int ShowVersion(SettingsCommands& commands, const Document& doc, const UnitLine&
     const CommandResult result = commands.ReadFirmwareVersion();
     if (!result.ok)
         return ReportUnit(result, unit);
-    const int major = doc.Settings.FwVersionMajor;
-    const int minor = doc.Settings.FwVersionMinor;
+    const int major = doc.Unit().Settings.FwVersionMajor;
+    const int minor = doc.Unit().Settings.FwVersionMinor;
     console::Out(QStringLiteral("%1.%2").arg(major).arg(minor));
     if (major != 1 || minor != 2)
         console::Warn(unit.port.DevicePath(),
@@ -129,7 +130,7 @@ int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Docum
         return kFailed;
     }
     // Values the unit must not take are the file's fault, not the line's.
-    if (const std::optional<QString> refusal = record_check::WriteRefusal(doc.Settings)) {
+    if (const std::optional<QString> refusal = record_check::WriteRefusal(doc.Unit().Settings)) {
         console::Complain(a.file, *refusal);
         return kFailed;
     }
@@ -145,7 +146,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
     Document doc(store);
     for (const QString& problem : doc.LoadProblems())
         console::Warn(QDir::toNativeSeparators(store.FilePath()), problem);
-    SettingsCommands commands(doc, link, store);
+    SettingsCommands commands(doc.Unit(), link, store);
 
     switch (a.command) {
         case Command::Help:

@@ -10,9 +10,12 @@
 #include "engine/MonitorCycle.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
+#include "graphview/GraphViewState.h"
 #include "measurementlist/ColumnTable.h"
 #include "measurementlist/SampleTableModel.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "platform/Clock.h"
 #include "platform/Rs232Section.h"
 #include "platform/SettingsSection.h"
@@ -208,7 +211,7 @@ TEST_F(ApplicationTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     Doc().AppendSample(SomeSample(1));
     QLineEdit* dephMax = Frame().controlForm->LimitEdit(0);
     EXPECT_EQ(dephMax->text(), QStringLiteral("31.25"));
-    Doc().Settings.DephTempMax = 800;  // 50 °C
+    Doc().Unit().Settings.DephTempMax = 800;  // 50 °C
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("dropped.txt"));
@@ -224,7 +227,7 @@ TEST_F(ApplicationTest, DroppedFileRenamesTheDocumentAndRefreshesTheForm) {
     EXPECT_TRUE(WaitFor(
         [&] { return Frame().windowTitle() == QStringLiteral("dropped.txt - Korvel v1.0"); }));
     EXPECT_EQ(Doc().Samples.size(), 2u);
-    EXPECT_EQ(Doc().Settings.DephTempMax, 800);
+    EXPECT_EQ(Doc().Unit().Settings.DephTempMax, 800);
     EXPECT_EQ(dephMax->text(), QStringLiteral("50"));
     // The activation ran again: it looked for the stored settings record once more.
     EXPECT_EQ(watcher_.Texts(), QStringList{NoRecord()});
@@ -413,7 +416,7 @@ TEST_F(ApplicationTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {
     RunOptions options;
     options.monitor = true;
     Start(options);
-    EXPECT_EQ(Doc().bMonitoring, 1);
+    EXPECT_EQ(Doc().Monitoring().bMonitoring, 1);
     EXPECT_TRUE(Frame().controlForm->MonitoringBox()->isChecked());
     Action(cmd::kTestData)->trigger();
     ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 2; }));
@@ -466,7 +469,7 @@ TEST_F(ApplicationTest, MonitorOptionPollsUnderTheActivationsMessage) {
     bool boxCheckedAtOpen = false;
     QElapsedTimer deadline;
     watcher_.onOpen = [&] {
-        monitoringAtOpen = app_->Doc()->bMonitoring;
+        monitoringAtOpen = app_->Doc()->Monitoring().bMonitoring;
         boxCheckedAtOpen = app_->Window()->controlForm->MonitoringBox()->isChecked();
         deadline.start();
     };
@@ -533,10 +536,10 @@ TEST_F(ApplicationTest, GraphsOfAnotherSizeAreReportedOnceAndReplaced) {
     EXPECT_EQ(Frame().colorTable, ColorTable::Defaults());
     EXPECT_EQ(Disk().ReadInt(ks::kSection, "Color05"), 16776960);
     // The activation copied the parameters' ranges into the graphs'.
-    EXPECT_EQ(Doc().dGraphMin[1], 0.0);
-    EXPECT_EQ(Doc().dGraphMax[1], 110.0);
-    EXPECT_EQ(Doc().dGraphMin[5], -110.0);
-    EXPECT_EQ(Doc().iCurGraph, 0);
+    EXPECT_EQ(Doc().GraphView().dGraphMin[1], 0.0);
+    EXPECT_EQ(Doc().GraphView().dGraphMax[1], 110.0);
+    EXPECT_EQ(Doc().GraphView().dGraphMin[5], -110.0);
+    EXPECT_EQ(Doc().GraphView().iCurGraph, 0);
 }
 
 // The graphs as shipped start with a temperature current and the newest
@@ -563,12 +566,12 @@ TEST_F(ApplicationTest, AFirstStartShowsATemperatureFollowingTheNewestSample) {
             ASSERT_TRUE(SaveGraphs(store, own));
         }
         Start();
-        EXPECT_EQ(Doc().iCurGraph, c.current);
+        EXPECT_EQ(Doc().GraphView().iCurGraph, c.current);
         auto* selector = Frame().findChild<GraphSelector*>();
         ASSERT_NE(selector, nullptr);
         EXPECT_EQ(selector->currentText(), QString::fromUtf8(c.selected));
-        EXPECT_EQ(Doc().bAutoScaleX, c.follows);
-        EXPECT_EQ(Doc().bKeepWidth, c.follows);
+        EXPECT_EQ(Doc().GraphView().bAutoScaleX, c.follows);
+        EXPECT_EQ(Doc().GraphView().bKeepWidth, c.follows);
         EXPECT_EQ(Action(cmd::kAutoScaleX)->isChecked(), c.follows == 1);
         app_->ExitInstance();
         app_.reset();
@@ -615,8 +618,8 @@ TEST_F(ApplicationTest, TimerAdvancesTheCounterAndClockPanes) {
     platform_clock::SetFixed(QDateTime(QDate(2009, 12, 21), QTime(14, 5, 7)));
     Start();
     EXPECT_EQ(Frame().Timer().interval(), 1000);
-    ASSERT_TRUE(WaitFor([&] { return Doc().iCurTime >= 2; }));
-    EXPECT_EQ(Panes().PaneText(4), QString::asprintf("%6d", Doc().iCurTime));
+    ASSERT_TRUE(WaitFor([&] { return Doc().Monitoring().iCurTime >= 2; }));
+    EXPECT_EQ(Panes().PaneText(4), QString::asprintf("%6d", Doc().Monitoring().iCurTime));
     EXPECT_EQ(Panes().PaneText(4).size(), 6);
     EXPECT_EQ(Panes().PaneText(5), QStringLiteral("21.12.09 14:05:07"));
     EXPECT_EQ(Panes().PaneText(3), QStringLiteral("00:00:00"));
@@ -627,14 +630,16 @@ TEST_F(ApplicationTest, TimerKeepsTickingUnderAMessageBox) {
     int atOpen = -1;
     QElapsedTimer deadline;
     watcher_.onOpen = [&] {
-        atOpen = Doc().iCurTime;
+        atOpen = Doc().Monitoring().iCurTime;
         deadline.start();
     };
-    watcher_.holdOpen = [&] { return Doc().iCurTime < atOpen + 2 && deadline.elapsed() < 10000; };
+    watcher_.holdOpen = [&] {
+        return Doc().Monitoring().iCurTime < atOpen + 2 && deadline.elapsed() < 10000;
+    };
     ShowMessage(&Frame(), QStringLiteral("Модальное окно"));
     ASSERT_GE(atOpen, 0);
-    EXPECT_GE(Doc().iCurTime, atOpen + 2);
-    EXPECT_EQ(Panes().PaneText(4), QString::asprintf("%6d", Doc().iCurTime));
+    EXPECT_GE(Doc().Monitoring().iCurTime, atOpen + 2);
+    EXPECT_EQ(Panes().PaneText(4), QString::asprintf("%6d", Doc().Monitoring().iCurTime));
     ASSERT_EQ(watcher_.Dialogs().size(), 1);
     EXPECT_EQ(watcher_.Dialogs()[0].caption, QStringLiteral("Korvel"));
     EXPECT_TRUE(watcher_.Dialogs()[0].okButton);
@@ -801,7 +806,7 @@ TEST_F(ApplicationTest, AMonitoringPeriodOutOfRangeIsReplacedWithOneMessage) {
     Start();
     ASSERT_EQ(startTexts_.filter(QStringLiteral("TimerPeriod=2147483647")).size(), 1)
         << startTexts_.join(" | ").toStdString();
-    EXPECT_EQ(Doc().TimerPeriod, 1);
+    EXPECT_EQ(Doc().Monitoring().TimerPeriod, 1);
     EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kTimerPeriod), 1);
 }
 
@@ -836,7 +841,7 @@ TEST_F(ApplicationTest, ASettingsFileThatIsNotSettingsIsSetAsideWithOneMessage) 
                   .entryList({QStringLiteral("Korvel.conf.broken-*")})
                   .size(),
               1);
-    EXPECT_EQ(Doc().TimerPeriod, 1);
+    EXPECT_EQ(Doc().Monitoring().TimerPeriod, 1);
 }
 
 TEST_F(ApplicationTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
@@ -853,7 +858,7 @@ TEST_F(ApplicationTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
     EXPECT_EQ(2u, Doc().Samples.size());
     Action(cmd::kResetData)->trigger();
     EXPECT_EQ(0u, Doc().Samples.size());
-    EXPECT_EQ(0, Doc().iCurTime);
+    EXPECT_EQ(0, Doc().Monitoring().iCurTime);
 }
 
 TEST_F(ApplicationTest, EveryStatusPaneSaysWhatItShows) {

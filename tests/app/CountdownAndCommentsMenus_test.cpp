@@ -5,6 +5,7 @@
 #include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -63,18 +64,18 @@ TEST_F(CountdownMenu, PaneThreeCountsDownAndTheBeepStartsAfterZero) {
 }
 
 TEST_F(CountdownMenu, AcknowledgedStopIsNotReported) {
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     status.SetMessageText(QStringLiteral("Норма"));
     State().Start(0, 0, 0);
     controller.OnTick();
-    EXPECT_EQ(doc.bStoppedByTimer, 1);
+    EXPECT_EQ(doc.Countdown().bStoppedByTimer, 1);
     EXPECT_TRUE(dialogs.notices.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(status.PaneText(0), QStringLiteral("Норма"));
 }
 
 TEST_F(CountdownMenu, UnacknowledgedStopIsToldAtOnceAndInTheStatusBarUntilAcknowledged) {
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     unit.Control(QStringLiteral("fault silent 1000"));
     State().Start(0, 0, 0);
     controller.OnTick();
@@ -95,7 +96,7 @@ TEST_F(CountdownMenu, UnacknowledgedStopIsToldAtOnceAndInTheStatusBarUntilAcknow
 }
 
 TEST_F(CountdownMenu, StopPressedDuringTheRetriesSaysTheyEnded) {
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     unit.Control(QStringLiteral("fault silent 1000"));
     State().Start(0, 0, 0);
     controller.OnTick();

@@ -3,6 +3,8 @@
 #include "app/SimDemoUnit.h"
 #include "engine/MonitorCycle.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "sim/SimUnit.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModalWatcher.h"
@@ -57,7 +59,7 @@ TEST_F(EndToEnd, MonitoringTheSimulatedUnitFillsHistoryAndList) {
     ASSERT_TRUE(WaitFor([&] { return Doc().Samples.size() >= 3; }, 15s))
         << Frame().StatusPanes()->MessageText().toStdString();
     EXPECT_GE(unit.Requests(), 9u);  // blocks 7, 8 and 10 per sample
-    EXPECT_EQ(Doc().bLinkOk, 1);
+    EXPECT_EQ(Doc().Monitoring().bLinkOk, 1);
     EXPECT_LT(Doc().Samples[0].Time, Doc().Samples[2].Time);
     EXPECT_EQ(Frame().measurementList->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
     EXPECT_EQ(Frame().controlForm->IndicatorState(10), 1);  // link lamp green
@@ -90,7 +92,7 @@ TEST_F(EndToEnd, SilentUnitShowsTheLinkFailure) {
         },
         15s));
     EXPECT_TRUE(Doc().Samples.empty());
-    EXPECT_EQ(Doc().bLinkOk, 0);
+    EXPECT_EQ(Doc().Monitoring().bLinkOk, 0);
     EXPECT_EQ(Frame().StatusPanes()->PaneIconId(1), 156);
     EXPECT_EQ(Frame().StatusPanes()->PaneIconId(2), 156);
     app_->ExitInstance();
@@ -115,7 +117,7 @@ TEST_F(EndToEnd, ClosingDuringAPollLosesNoLogLine) {
     Start(options);
     Frame().findChild<LogControls*>()->ToggleLogFile();
     Frame().controlForm->LogOutputBox()->click();
-    ASSERT_EQ(Doc().bLogOutput, 1);
+    ASSERT_EQ(Doc().Log().bLogOutput, 1);
 
     ASSERT_TRUE(
         WaitFor([&] { return Doc().Samples.size() >= 2 && Frame().Cycle().PollInFlight(); }, 15s));

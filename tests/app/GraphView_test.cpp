@@ -3,6 +3,7 @@
 #include "graph/ColorTable.h"
 #include "graph/GraphAxis.h"
 #include "graph/GraphTable.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
@@ -35,10 +36,10 @@ protected:
         // Only "Тдеф" (red) and "Ткол" (blue) shown; "Ткол" current.
         for (int i = 0; i < GraphTable::kGraphCount; ++i)
             graphs[i].Show = i == 2 || i == 3;
-        doc.iCurGraph = 3;
-        for (int j = 0; j < Document::kGraphCount; ++j) {
-            doc.dGraphMin[j] = 0.0;
-            doc.dGraphMax[j] = 110.0;
+        doc.GraphView().iCurGraph = 3;
+        for (int j = 0; j < GraphViewState::kGraphCount; ++j) {
+            doc.GraphView().dGraphMin[j] = 0.0;
+            doc.GraphView().dGraphMax[j] = 110.0;
         }
         view = std::make_unique<GraphView>(doc, graphs, colours);
         view->resize(540, 340);
@@ -58,7 +59,7 @@ protected:
         return view->Picture();
     }
     TimeAxis Axis() const {
-        return TimeAxis::Of(doc.iMinTime, doc.iMaxTime, view->TimeScroll(),
+        return TimeAxis::Of(doc.GraphView().iMinTime, doc.GraphView().iMaxTime, view->TimeScroll(),
                             view->Picture().width());
     }
     // Whether row y of the picture has pixels of `colour`.
@@ -103,14 +104,14 @@ TEST_F(GraphViewTest, InitialGridAndTraces) {
         EXPECT_EQ(image.pixel(axis.X(2), y), kGreen) << v;
     }
     // "Тдеф" at 30..36 in red, "Ткол" at 60..70 in blue.
-    const ValueAxis values = ValueAxis::Of(0.0, 110.0, doc.GraphVScroll[3], h);
+    const ValueAxis values = ValueAxis::Of(0.0, 110.0, doc.GraphView().GraphVScroll[3], h);
     EXPECT_TRUE(RowHas(image, values.Y(33), kRed));
     EXPECT_TRUE(RowHas(image, values.Y(65), kBlue));
 }
 
 TEST_F(GraphViewTest, GridOffLeavesOnlyTheTraces) {
     Append(60);
-    doc.bShowGrid = 0;
+    doc.GraphView().bShowGrid = 0;
     view->Invalidate(true);
     const QImage& image = Rendered();
     for (int y = 0; y < image.height(); ++y)
@@ -121,10 +122,10 @@ TEST_F(GraphViewTest, CurrentGraphLiesOnTopOfTheOthers) {
     // Both graphs at the same values: where they cross, blue (current) shows.
     for (int t = 0; t < 40; ++t)
         doc.AppendSample(TempSample(t, 50, 50));
-    doc.bShowGrid = 0;
+    doc.GraphView().bShowGrid = 0;
     view->Invalidate(true);
     const QImage& image = Rendered();
-    const int y = ValueAxis::Of(0.0, 110.0, doc.GraphVScroll[3], image.height()).Y(50);
+    const int y = ValueAxis::Of(0.0, 110.0, doc.GraphView().GraphVScroll[3], image.height()).Y(50);
     EXPECT_TRUE(RowHas(image, y, kBlue));
     EXPECT_FALSE(RowHas(image, y, kRed));
 }
@@ -133,10 +134,10 @@ TEST_F(GraphViewTest, NewSampleDrawsItsSegmentsAndRemembersWhereItEnded) {
     graphs[2].Show = 0;  // one trace: the picture is the same however it was drawn
     Append(20);
     const QImage before = Rendered();
-    EXPECT_EQ(doc.bRedrawAll, 0);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 0);
     Append(1);
     EXPECT_EQ(view->RememberedIndex(), 20);
-    EXPECT_EQ(doc.bRedrawAll, 0);  // no full paint for a sample
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 0);  // no full paint for a sample
     const QImage after = view->Picture();
     // Only the columns of the new segment changed.
     const TimeAxis axis = Axis();
@@ -153,7 +154,7 @@ TEST_F(GraphViewTest, NewSampleDrawsItsSegmentsAndRemembersWhereItEnded) {
 }
 
 TEST_F(GraphViewTest, AutomaticScalingOncePerSample) {
-    doc.bAutoScaleX = 1;
+    doc.GraphView().bAutoScaleX = 1;
     Append(49);
     Rendered();
     EXPECT_EQ(view->TimeScroll(), (ScrollState{0, 10000, 10, 0}));
@@ -164,7 +165,7 @@ TEST_F(GraphViewTest, AutomaticScalingOncePerSample) {
 
     // Keeping the width: samples 10..59 once the 50th arrives.
     doc.ResetHistory();
-    doc.bKeepWidth = 1;
+    doc.GraphView().bKeepWidth = 1;
     view->SetTimeScroll({0, 10000, 10, 0});
     Append(50);
     Rendered();
@@ -174,19 +175,19 @@ TEST_F(GraphViewTest, AutomaticScalingOncePerSample) {
 }
 
 TEST_F(GraphViewTest, AutomaticScalingAtTheAxisEndDoesNotLoop) {
-    doc.iMaxTime = 60;
-    doc.bAutoScaleX = 1;
+    doc.GraphView().iMaxTime = 60;
+    doc.GraphView().bAutoScaleX = 1;
     view->SetTimeScroll({0, 10000, 10000, 0});
     Append(70);  // the window can never end after the newest sample
     EXPECT_EQ(view->TimeScroll(), (ScrollState{0, 10000, 10000, 0}));
     Rendered();
-    EXPECT_EQ(doc.bRedrawAll, 0);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 0);
 }
 
 TEST_F(GraphViewTest, ZoomCommandsAndTheirStoredStates) {
     view->ZoomInX();
     EXPECT_EQ(view->TimeScroll(), (ScrollState{0, 10000, 5, 3}));
-    EXPECT_EQ(doc.TimeHScroll, view->TimeScroll());
+    EXPECT_EQ(doc.GraphView().TimeHScroll, view->TimeScroll());
     view->ZoomInX();  // the page is below 10: nothing
     EXPECT_EQ(view->TimeScroll(), (ScrollState{0, 10000, 5, 3}));
     view->ZoomOutX();
@@ -195,8 +196,8 @@ TEST_F(GraphViewTest, ZoomCommandsAndTheirStoredStates) {
 
     view->ZoomInY();
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 15000, 7500}));
-    EXPECT_EQ(doc.GraphVScroll[3], view->ValueScroll());
-    EXPECT_EQ(doc.GraphVScroll[2], (ScrollState{0, 30000, 30000, 0}));
+    EXPECT_EQ(doc.GraphView().GraphVScroll[3], view->ValueScroll());
+    EXPECT_EQ(doc.GraphView().GraphVScroll[2], (ScrollState{0, 30000, 30000, 0}));
     view->ZoomOutY();
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 30000, 0}));
 }
@@ -220,20 +221,20 @@ TEST_F(GraphViewTest, ScrollBarSteps) {
     view->ZoomInY();
     value->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(view->ValueScroll().nPos, 7650);  // 15000 / 100
-    EXPECT_EQ(doc.GraphVScroll[3].nPos, 7650);
+    EXPECT_EQ(doc.GraphView().GraphVScroll[3].nPos, 7650);
 }
 
 TEST_F(GraphViewTest, NoCurrentGraphLeavesEverySavedStateAlone) {
-    doc.iCurGraph = -1;
+    doc.GraphView().iCurGraph = -1;
     view->InitialUpdate();
-    const auto saved = doc.GraphVScroll;
+    const auto saved = doc.GraphView().GraphVScroll;
     EXPECT_FALSE(view->ValueBar()->isEnabled());
     view->ZoomInY();
     view->ValueBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(doc.GraphVScroll, saved);
+    EXPECT_EQ(doc.GraphView().GraphVScroll, saved);
     Append(30);
     Rendered();  // the other graphs are drawn, nothing is on top
-    EXPECT_EQ(doc.bRedrawAll, 0);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 0);
 }
 
 TEST_F(GraphViewTest, ClearingTheHistoryShowsOneHundredSamplesFromZero) {
@@ -241,9 +242,9 @@ TEST_F(GraphViewTest, ClearingTheHistoryShowsOneHundredSamplesFromZero) {
     Append(30);
     doc.ResetHistory();
     EXPECT_EQ(view->TimeScroll(), (ScrollState{0, 10000, 20, 0}));
-    EXPECT_EQ(doc.TimeHScroll, view->TimeScroll());
+    EXPECT_EQ(doc.GraphView().TimeHScroll, view->TimeScroll());
     EXPECT_EQ(Axis().end, 100);
-    EXPECT_EQ(doc.bRedrawAll, 1);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
     Append(5);
     Rendered();
     EXPECT_EQ(view->RememberedIndex(), 4);
@@ -289,7 +290,7 @@ TEST_F(GraphSelectorTest, FirstStartListsTheShownGraphsWithTheirColours) {
         EXPECT_EQ(combo.itemData(i).toInt(), i);
     }
     EXPECT_EQ(combo.currentIndex(), 0);
-    EXPECT_EQ(doc.iCurGraph, 0);
+    EXPECT_EQ(doc.GraphView().iCurGraph, 0);
     EXPECT_EQ(combo.accessibleName(), QStringLiteral("Выбор текущего графика"));
 }
 
@@ -297,8 +298,8 @@ TEST_F(GraphSelectorTest, EachGraphComesBackWithItsOwnVerticalZoom) {
     view->ZoomInY();  // graph 0 zoomed
     const ScrollState zoomed = view->ValueScroll();
     combo.setCurrentIndex(2);
-    EXPECT_EQ(doc.iCurGraph, 2);
-    EXPECT_EQ(doc.GraphVScroll[0], zoomed);
+    EXPECT_EQ(doc.GraphView().iCurGraph, 2);
+    EXPECT_EQ(doc.GraphView().GraphVScroll[0], zoomed);
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 30000, 0}));
     view->ZoomInY();
     view->ZoomInY();
@@ -307,20 +308,20 @@ TEST_F(GraphSelectorTest, EachGraphComesBackWithItsOwnVerticalZoom) {
     EXPECT_EQ(view->ValueScroll(), zoomed);
     combo.setCurrentIndex(2);
     EXPECT_EQ(view->ValueScroll(), twice);
-    EXPECT_EQ(doc.bRedrawAll, 1);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
 }
 
 TEST_F(GraphSelectorTest, RefillStartsAtTheFirstShownGraph) {
     graphs[0].Show = 0;
     commands->FillGraphSelector();
     EXPECT_EQ(combo.itemText(0), QStringLiteral("1:Тбак"));
-    EXPECT_EQ(doc.iCurGraph, 1);
+    EXPECT_EQ(doc.GraphView().iCurGraph, 1);
 
     for (int i = 0; i < GraphTable::kGraphCount; ++i)
         graphs[i].Show = 0;
     commands->FillGraphSelector();
     EXPECT_EQ(combo.count(), 0);
-    EXPECT_EQ(doc.iCurGraph, -1);
+    EXPECT_EQ(doc.GraphView().iCurGraph, -1);
     EXPECT_FALSE(view->ValueBar()->isEnabled());
 }
 
@@ -328,21 +329,21 @@ TEST_F(GraphSelectorTest, RangesComeFromTheParameters) {
     graphs[4].Param = 5;    // "Тк-Тд"
     graphs[9].Param = 200;  // no parameter: its range stays
     commands->CopyGraphRanges();
-    EXPECT_EQ(doc.dGraphMin[1], 0.0);
-    EXPECT_EQ(doc.dGraphMax[1], 110.0);
-    EXPECT_EQ(doc.dGraphMin[4], -110.0);
-    EXPECT_EQ(doc.dGraphMax[4], 110.0);
-    EXPECT_EQ(doc.dGraphMin[9], -1000.0);
-    EXPECT_EQ(doc.dGraphMax[9], 1000.0);
+    EXPECT_EQ(doc.GraphView().dGraphMin[1], 0.0);
+    EXPECT_EQ(doc.GraphView().dGraphMax[1], 110.0);
+    EXPECT_EQ(doc.GraphView().dGraphMin[4], -110.0);
+    EXPECT_EQ(doc.GraphView().dGraphMax[4], 110.0);
+    EXPECT_EQ(doc.GraphView().dGraphMin[9], -1000.0);
+    EXPECT_EQ(doc.GraphView().dGraphMax[9], 1000.0);
 }
 
 TEST_F(GraphSelectorTest, ResettingARangeShowsItWhole) {
     view->ZoomInY();
-    doc.GraphVScroll[5] = {0, 30000, 100, 50};
+    doc.GraphView().GraphVScroll[5] = {0, 30000, 100, 50};
     commands->ResetGraphRange(5);
-    EXPECT_EQ(doc.GraphVScroll[5], (ScrollState{0, 30000, 30000, 0}));
+    EXPECT_EQ(doc.GraphView().GraphVScroll[5], (ScrollState{0, 30000, 30000, 0}));
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 30000, 0}));
-    EXPECT_EQ(doc.bRedrawAll, 1);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "graph/GraphReadout.h"
 #include "graph/GraphTable.h"
 #include "graph/RateTraces.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
+#include "model/LogState.h"
 #include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
@@ -52,10 +54,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         for (int i = 0; i < GraphTable::kGraphCount; ++i)
             graphs[i].Show = i == 1 || i == 3;
-        doc.iCurGraph = 1;
-        for (int j = 0; j < Document::kGraphCount; ++j) {
-            doc.dGraphMin[j] = 0.0;
-            doc.dGraphMax[j] = 110.0;
+        doc.GraphView().iCurGraph = 1;
+        for (int j = 0; j < GraphViewState::kGraphCount; ++j) {
+            doc.GraphView().dGraphMin[j] = 0.0;
+            doc.GraphView().dGraphMax[j] = 110.0;
         }
         params[1].Log = 1;
         platform_clock::SetFixed(kStart);
@@ -78,7 +80,7 @@ protected:
         view->InitialUpdate();
     }
     void Drop() {
-        doc.CommentsFile = nullptr;
+        doc.Log().CommentsFile = nullptr;
         window.reset();
     }
     void Restart() {
@@ -144,7 +146,7 @@ TEST_F(LiveOverlayTest, TheReferenceItsShiftAndTheRatesSurviveARestartUntilRemov
     // their difference, and the rate.
     Append(150);
     GraphReadout readout =
-        GraphReadout::Of(view->Traces(), 120, graphs, colours, doc.iCurGraph,
+        GraphReadout::Of(view->Traces(), 120, graphs, colours, doc.GraphView().iCurGraph,
                          controller->Model().Reference(), controller->Model().Rates());
     ASSERT_FALSE(readout.rows.empty());
     // Sample 120 of the live run against sample 30 of the reference (90 s later).
@@ -164,8 +166,8 @@ TEST_F(LiveOverlayTest, ShiftDragMovesTheReferenceAndKeepsItsShift) {
     ASSERT_TRUE(controller->Model().HasReference());
     Append(20);
     QWidget* surface = view->viewport();
-    const TimeAxis axis =
-        TimeAxis::Of(doc.iMinTime, doc.iMaxTime, view->TimeScroll(), surface->width());
+    const TimeAxis axis = TimeAxis::Of(doc.GraphView().iMinTime, doc.GraphView().iMaxTime,
+                                       view->TimeScroll(), surface->width());
     auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         QMouseEvent event(type, at, surface->mapToGlobal(at), Qt::LeftButton, buttons,
                           Qt::ShiftModifier);
@@ -205,7 +207,7 @@ TEST_F(LiveOverlayTest, AMarkGoesIntoTheCommentsFileAndShowsAtItsSample) {
     CommentsFile file;
     const QString path = dir.filePath("Comments.txt");
     ASSERT_TRUE(file.Open(path));
-    doc.CommentsFile = &file;
+    doc.Log().CommentsFile = &file;
     Append(100);
     platform_clock::SetFixed(kStart.addSecs(30));
     dialogs.textAnswers << QStringLiteral(" Тело ");
@@ -218,8 +220,8 @@ TEST_F(LiveOverlayTest, AMarkGoesIntoTheCommentsFileAndShowsAtItsSample) {
 
     // The history's first sample came at kStart: the mark lies at sample 30.
     const QImage& picture = (view->Render(), view->Picture());
-    const TimeAxis axis =
-        TimeAxis::Of(doc.iMinTime, doc.iMaxTime, view->TimeScroll(), picture.width());
+    const TimeAxis axis = TimeAxis::Of(doc.GraphView().iMinTime, doc.GraphView().iMaxTime,
+                                       view->TimeScroll(), picture.width());
     const QRgb mark = controller->Model().Painter().markColour;
     int rows = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -241,7 +243,7 @@ TEST_F(LiveOverlayTest, TheMarksPageChangesTheTextsOfferedAndTheRateWindow) {
     EXPECT_EQ(controller->Model().RateWindow(), 30.0);
     CommentsFile file;
     ASSERT_TRUE(file.Open(dir.filePath("Comments.txt")));
-    doc.CommentsFile = &file;
+    doc.Log().CommentsFile = &file;
     Action(cmd::kMark)->trigger();  // cancelled
     EXPECT_EQ(dialogs.textChoices.back(), (QStringList{"Отбор", "Конец"}));
     Restart();

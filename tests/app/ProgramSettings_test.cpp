@@ -4,9 +4,11 @@
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/ProgramSettingsController.h"
+#include "graphview/GraphViewState.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/RecordingDialogs.h"
@@ -153,28 +155,28 @@ TEST_F(ProgramSettings, AnInvalidFieldKeepsTheOperatorOnItsPageAndNothingIsAppli
     Named<QPushButton>(common, "Применить")->click();
     EXPECT_EQ(dialogs.messages.last(), "Please enter an integer.");
     EXPECT_EQ(sheet->focusWidget(), retries);
-    EXPECT_EQ(doc.TimerPeriod, 1);
+    EXPECT_EQ(doc.Monitoring().TimerPeriod, 1);
 
     // Valid but not applied: closing drops it.
     retries->setText("5");
     sheet->CloseButton()->click();
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(doc.TimerPeriod, 1);
-    EXPECT_EQ(doc.MonRetryNum, 3);
+    EXPECT_EQ(doc.Monitoring().TimerPeriod, 1);
+    EXPECT_EQ(doc.Monitoring().MonRetryNum, 3);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 1);
 }
 
 TEST_F(ProgramSettings, CommonParametersApplyAndRemember) {
     auto sheet = Shown();
     QWidget* common = Page(*sheet, 0);
-    doc.iRetryLeft = 0;
-    doc.iPauseLeft = 4;
+    doc.Monitoring().iRetryLeft = 0;
+    doc.Monitoring().iPauseLeft = 4;
     Named<QLineEdit>(common, "Период мониторинга (сек)")->setText("2");
     Named<QLineEdit>(common, "Пауза между попытками связи (сек)")->setText("20");
     Named<QPushButton>(common, "Применить")->click();
-    EXPECT_EQ(doc.TimerPeriod, 2);
-    EXPECT_EQ(doc.iRetryLeft, 3);
-    EXPECT_EQ(doc.iPauseLeft, 20);
+    EXPECT_EQ(doc.Monitoring().TimerPeriod, 2);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, 3);
+    EXPECT_EQ(doc.Monitoring().iPauseLeft, 20);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 1);
     Named<QPushButton>(common, "Запомнить")->click();
     EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 2);
@@ -186,7 +188,7 @@ TEST_F(ProgramSettings, CommonParametersApplyAndRemember) {
     period->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(period, &enter);
-    EXPECT_EQ(doc.TimerPeriod, 3);
+    EXPECT_EQ(doc.Monitoring().TimerPeriod, 3);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(store.ReadInt(k::kSection, k::kTimerPeriod), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -238,7 +240,7 @@ TEST_F(ProgramSettings, GraphRangesAndLogChoicesMadeOnTheirPagesBothStand) {
     EXPECT_EQ(frame->paramTable[1].Max, 120);
     EXPECT_EQ(frame->paramTable[1].Log, 0);
     EXPECT_EQ(frame->paramTable[12].Log, 1);
-    EXPECT_EQ(doc.dGraphMax[1], 120);
+    EXPECT_EQ(doc.GraphView().dGraphMax[1], 120);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -252,14 +254,14 @@ TEST_F(ProgramSettings, HidingGraphZeroStartsTheSelectorWithGraphOne) {
     Named<QPushButton>(graphs, "Применить")->click();
     EXPECT_EQ(selector->itemText(0), "1:Тбак");
     EXPECT_EQ(selector->currentIndex(), 0);
-    EXPECT_EQ(doc.iCurGraph, 1);
+    EXPECT_EQ(doc.GraphView().iCurGraph, 1);
     EXPECT_EQ(selector->count(), 7);
 }
 
 TEST_F(ProgramSettings, ApplyOnTheGraphsPageKeepsTheCurrentGraph) {
     GraphSelector* selector = frame->Selector();
     selector->setCurrentIndex(3);  // "3:Ткол", as the operator chooses it
-    ASSERT_EQ(doc.iCurGraph, 3);
+    ASSERT_EQ(doc.GraphView().iCurGraph, 3);
     auto sheet = Shown();
     sheet->Tabs()->setCurrentIndex(2);
     QWidget* graphs = Page(*sheet, 2);
@@ -267,7 +269,7 @@ TEST_F(ProgramSettings, ApplyOnTheGraphsPageKeepsTheCurrentGraph) {
     Named<QPushButton>(graphs, "Применить")->click();
     EXPECT_EQ(selector->itemText(0), "0:Секунды");
     EXPECT_EQ(selector->currentText(), "3:Ткол");
-    EXPECT_EQ(doc.iCurGraph, 3);
+    EXPECT_EQ(doc.GraphView().iCurGraph, 3);
 }
 
 // The field that would leave the view empty is named and gets the focus back.
@@ -279,7 +281,7 @@ TEST_F(ProgramSettings, TheGraphsPageRefusesAnEmptyTimeAxisOrRange) {
     QLineEdit* yMax = Named<QLineEdit>(graphs, "Максимальное значение (Ymax)");
     QLineEdit* yMin = Named<QLineEdit>(graphs, "Минимальное значение (Ymin)");
     ASSERT_TRUE(maxTime && yMax && yMin);
-    const int before = doc.iMaxTime;
+    const int before = doc.GraphView().iMaxTime;
 
     maxTime->setText("0");
     Named<QPushButton>(graphs, "Применить")->click();
@@ -287,7 +289,7 @@ TEST_F(ProgramSettings, TheGraphsPageRefusesAnEmptyTimeAxisOrRange) {
     EXPECT_TRUE(dialogs.messages.last().contains(u"«Xmax»"))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(sheet->focusWidget(), maxTime);
-    EXPECT_EQ(doc.iMaxTime, before);
+    EXPECT_EQ(doc.GraphView().iMaxTime, before);
 
     maxTime->setText("600");
     yMax->setText("10");
@@ -297,18 +299,18 @@ TEST_F(ProgramSettings, TheGraphsPageRefusesAnEmptyTimeAxisOrRange) {
     EXPECT_TRUE(dialogs.messages.last().contains(u"«Ymax»"))
         << dialogs.messages.last().toStdString();
     EXPECT_EQ(sheet->focusWidget(), yMax);
-    EXPECT_EQ(doc.iMaxTime, before);
+    EXPECT_EQ(doc.GraphView().iMaxTime, before);
 
     yMax->setText("30");
     Named<QPushButton>(graphs, "Применить")->click();
     EXPECT_EQ(dialogs.messages.size(), 2);
-    EXPECT_EQ(doc.iMaxTime, 600);
+    EXPECT_EQ(doc.GraphView().iMaxTime, 600);
 }
 
 TEST_F(ProgramSettings, ANewYmaxGivesEveryGraphOfItsParameterItsWholeRangeBack) {
     frame->graphTable[4].Param = 1;  // a second graph of "Тбак"
     const ScrollState zoomed{0, 1000, 100, 300};
-    doc.GraphVScroll.fill(zoomed);
+    doc.GraphView().GraphVScroll.fill(zoomed);
     auto sheet = Shown();
     sheet->Tabs()->setCurrentIndex(2);
     QWidget* graphs = Page(*sheet, 2);
@@ -317,10 +319,10 @@ TEST_F(ProgramSettings, ANewYmaxGivesEveryGraphOfItsParameterItsWholeRangeBack) 
     Named<QPushButton>(graphs, "Применить")->click();
     for (int j = 0; j < 12; ++j) {
         SCOPED_TRACE(j);
-        const ScrollState& state = doc.GraphVScroll[static_cast<std::size_t>(j)];
+        const ScrollState& state = doc.GraphView().GraphVScroll[static_cast<std::size_t>(j)];
         if (j == 1 || j == 4) {
-            EXPECT_EQ(doc.dGraphMin[j], 0);
-            EXPECT_EQ(doc.dGraphMax[j], 120);
+            EXPECT_EQ(doc.GraphView().dGraphMin[j], 0);
+            EXPECT_EQ(doc.GraphView().dGraphMax[j], 120);
             // A page as long as the range: all of it in view.
             EXPECT_NE(state, zoomed);
             EXPECT_EQ(state.nPage, state.nMax);

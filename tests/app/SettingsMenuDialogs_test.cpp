@@ -6,6 +6,7 @@
 #include "link/Rs232Port.h"
 #include "model/Document.h"
 #include "model/SettingsRecord.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/Wait.h"
@@ -161,7 +162,7 @@ TEST_F(WidgetDialogs, ParameterFileSaveAsksBeforeReplacingAndAddsTheExtension) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old content");
     }
-    doc.Settings.TankTempMax = 555;
+    doc.Unit().Settings.TankTempMax = 555;
     SeenFileDialog seen;
     QString question;
     ModalSteps steps({ChooseFile(seen, dir.path(), "old"), Press(QMessageBox::Yes, question)});
@@ -176,7 +177,7 @@ TEST_F(WidgetDialogs, ParameterFileSaveAsksBeforeReplacingAndAddsTheExtension) {
     EXPECT_TRUE(seen.save);
     EXPECT_TRUE(seen.asksBeforeOverwriting);
     EXPECT_TRUE(question.contains("old.bin")) << question.toStdString();
-    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
+    const BlockSettingsRecord record = StoreBlockSettings(doc.Unit().Settings);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.data()), 122), ReadFile(path));
 }
 
@@ -227,13 +228,13 @@ TEST_F(WidgetDialogs, ANameTypedWithoutTheExtensionOpensTheFileWithIt) {
 }
 
 TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
-    doc.Settings.TankTempMax = 321;
+    doc.Unit().Settings.TankTempMax = 321;
     QFile file(Path("set.bin"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const BlockSettingsRecord record = StoreBlockSettings(doc.Settings);
+    const BlockSettingsRecord record = StoreBlockSettings(doc.Unit().Settings);
     file.write(reinterpret_cast<const char*>(record.data()), 122);
     file.close();
-    doc.Settings = BlockSettings{};
+    doc.Unit().Settings = BlockSettings{};
 
     SeenFileDialog seen;
     ModalSteps steps({ChooseFile(seen, dir.path(), "set.bin")});
@@ -246,7 +247,7 @@ TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
     EXPECT_EQ("", seen.defaultSuffix.toStdString());
     EXPECT_FALSE(seen.save);
     EXPECT_EQ(QFileDialog::ExistingFile, seen.fileMode);
-    EXPECT_EQ(321, doc.Settings.TankTempMax);
+    EXPECT_EQ(321, doc.Unit().Settings.TankTempMax);
 }
 
 TEST_F(WidgetDialogs, LogFileDialogStartsAtTheLastNameAndAsksBeforeReplacing) {

@@ -7,6 +7,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -64,7 +65,7 @@ protected:
 
 TEST_F(SettingsMenu, ParameterFileSavedAndLoadedThroughTheirDialogs) {
     const QString path = dir.filePath("set.bin");
-    doc.Settings.TankTempMax = 777;
+    doc.Unit().Settings.TankTempMax = 777;
     dialogs.answers << path;
     controller.SaveToFile();
 
@@ -76,7 +77,7 @@ TEST_F(SettingsMenu, ParameterFileSavedAndLoadedThroughTheirDialogs) {
     EXPECT_EQ("ФайлПараметровКонтроллера", save.initialName.toStdString());
     EXPECT_EQ(122, QFile(path).size());
 
-    doc.Settings = BlockSettings{};
+    doc.Unit().Settings = BlockSettings{};
     dialogs.answers << path;
     controller.LoadFromFile();
     ASSERT_EQ(1, dialogs.openDialogs.size());
@@ -86,7 +87,7 @@ TEST_F(SettingsMenu, ParameterFileSavedAndLoadedThroughTheirDialogs) {
     EXPECT_EQ("bin", open.defaultSuffix.toStdString());
     EXPECT_EQ("ФайлПараметровКонтроллера", open.initialName.toStdString());
 
-    EXPECT_EQ(777, doc.Settings.TankTempMax);
+    EXPECT_EQ(777, doc.Unit().Settings.TankTempMax);
     EXPECT_EQ(QStringList{}, dialogs.messages);
     // A loaded file is not sent to the unit.
     EXPECT_EQ(0u, unit.Requests());
@@ -144,13 +145,13 @@ TEST_F(SettingsMenu, SuccessfulCommandsLeaveANoteNamingTheFile) {
 }
 
 TEST_F(SettingsMenu, CancelledFileDialogsDoNothing) {
-    doc.Settings.TankTempMax = 777;
+    doc.Unit().Settings.TankTempMax = 777;
     controller.SaveToFile();
     controller.LoadFromFile();
     EXPECT_EQ(1, dialogs.saveDialogs.size());
     EXPECT_EQ(1, dialogs.openDialogs.size());
     EXPECT_EQ(QStringList{}, dialogs.messages);
-    EXPECT_EQ(777, doc.Settings.TankTempMax);
+    EXPECT_EQ(777, doc.Unit().Settings.TankTempMax);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
@@ -173,28 +174,28 @@ TEST_F(SettingsMenu, UnitCommandsWorkAgainstTheUnit) {
         dialogs.messages);
     dialogs.messages.clear();
 
-    doc.Settings.TankTempMax = 1000;
+    doc.Unit().Settings.TankTempMax = 1000;
     controller.WriteAllSettings();
     controller.CommitEeprom();
-    doc.Settings = BlockSettings{};
+    doc.Unit().Settings = BlockSettings{};
     controller.ReadAllSettings();
     EXPECT_EQ(QStringList{}, dialogs.messages);
-    EXPECT_EQ(1000, doc.Settings.TankTempMax);
-    EXPECT_EQ(3, doc.Settings.FwVersionMinor);
+    EXPECT_EQ(1000, doc.Unit().Settings.TankTempMax);
+    EXPECT_EQ(3, doc.Unit().Settings.FwVersionMinor);
     EXPECT_EQ(nullptr, QApplication::overrideCursor());
 }
 
 TEST_F(SettingsMenu, RegistrySaveThenLoadWritesTheRecordToTheUnit) {
-    doc.Settings.ColTempMax = 1111;
+    doc.Unit().Settings.ColTempMax = 1111;
     controller.SaveToRegistry();
-    EXPECT_EQ(RecordBytes(doc.Settings),
+    EXPECT_EQ(RecordBytes(doc.Unit().Settings),
               store.ReadBinary(ks::kSection, ks::kBlockCurSet).value_or(QByteArray()));
     EXPECT_EQ(0u, unit.Requests());
 
-    doc.Settings = BlockSettings{};
+    doc.Unit().Settings = BlockSettings{};
     controller.LoadFromRegistry();
     EXPECT_EQ(QStringList{}, dialogs.messages);
-    EXPECT_EQ(1111, doc.Settings.ColTempMax);
+    EXPECT_EQ(1111, doc.Unit().Settings.ColTempMax);
     // Eight blocks and the state byte, then their read-back.
     EXPECT_EQ(18u, unit.Requests());
 }
@@ -301,7 +302,7 @@ TEST_F(Activation, EmptyConfigShowsNotInRegistryOnceAndSendsNothing) {
               dialogs.messages.front());
     EXPECT_TRUE(dialogs.messages.front().startsWith(QStringLiteral("Нет в реестре\n")));
     EXPECT_EQ(0u, unit.Requests());
-    EXPECT_EQ(BlockSettings{}, app->Doc()->Settings);
+    EXPECT_EQ(BlockSettings{}, app->Doc()->Unit().Settings);
 }
 
 // The box tells how to store the settings; once seen, it offers not to come
@@ -362,7 +363,7 @@ TEST_F(Activation, DifferentUnitAsksAndWritesTheStoredRecordOnlyWhenTold) {
     EXPECT_EQ(QStringList{}, dialogs.messages);
     // The read of the unit, the write and its read-back.
     EXPECT_EQ(27u, unit.Requests());
-    EXPECT_EQ(stored, app->Doc()->Settings);
+    EXPECT_EQ(stored, app->Doc()->Unit().Settings);
     ControlForm& form = *app->Window()->controlForm;
     EXPECT_EQ("40", form.LimitEdit(2)->text().toStdString());
     EXPECT_EQ("70", form.TankValueEdit()->text().toStdString());
@@ -393,7 +394,7 @@ TEST_F(Activation, AStoredRecordOutOfRangeIsToldAndNotWritten) {
         QStringLiteral("Номер термометра бака: сохранено 112 — недопустимо, в контроллере 1")))
         << dialogs.messages.front().toStdString();
     EXPECT_EQ(9u, unit.Requests()) << "the unit was read, nothing written";
-    EXPECT_EQ(BlockSettings{}.TankThermIndex, app->Doc()->Settings.TankThermIndex);
+    EXPECT_EQ(BlockSettings{}.TankThermIndex, app->Doc()->Unit().Settings.TankThermIndex);
 }
 
 TEST_F(Activation, KeepingTheUnitsSettingsTakesThemAndSendsNothing) {
@@ -403,8 +404,8 @@ TEST_F(Activation, KeepingTheUnitsSettingsTakesThemAndSendsNothing) {
     ASSERT_EQ(1, dialogs.questions.size());
     EXPECT_EQ(9u, unit.Requests());  // the eight blocks and the state byte, read
     const BlockSettings defaults;
-    EXPECT_EQ(defaults.TankMode, app->Doc()->Settings.TankMode);
-    EXPECT_EQ(defaults.TankTempMax, app->Doc()->Settings.TankTempMax);
+    EXPECT_EQ(defaults.TankMode, app->Doc()->Unit().Settings.TankMode);
+    EXPECT_EQ(defaults.TankTempMax, app->Doc()->Unit().Settings.TankTempMax);
     EXPECT_EQ(QString::number(defaults.TankTempMax / 16.0),
               app->Window()->controlForm->LimitEdit(2)->text());
     EXPECT_EQ(QStringList{}, dialogs.messages);
@@ -420,7 +421,7 @@ TEST_F(Activation, StoredRecordWithoutUnitWritesNothingAndSaysSoInTheStatusBar) 
     EXPECT_EQ(QStringList{}, dialogs.questions);
     EXPECT_TRUE(app->Window()->StatusPanes()->currentMessage().startsWith(
         QStringLiteral("Контроллер не отвечает")));
-    EXPECT_EQ(900, app->Doc()->Settings.ColTempMax);
+    EXPECT_EQ(900, app->Doc()->Unit().Settings.ColTempMax);
 }
 
 TEST_F(Activation, RecordOfAnotherSizeIsRefusedAndNothingSent) {
@@ -443,7 +444,7 @@ TEST_F(Activation, ApplyWritesToTheUnitOnlyWithAutoWriteOn) {
     autoWrite->trigger();
     EXPECT_FALSE(autoWrite->isChecked());
     form.ApplyButton()->click();
-    EXPECT_EQ(720, app->Doc()->Settings.TankTempMax);
+    EXPECT_EQ(720, app->Doc()->Unit().Settings.TankTempMax);
     EXPECT_EQ(0u, unit.Requests());
 
     autoWrite->trigger();

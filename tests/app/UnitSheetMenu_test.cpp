@@ -8,6 +8,7 @@
 #include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Wait.h"
 #include "ui/common/JobGate.h"
@@ -73,8 +74,8 @@ TEST(UnitSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
             captions << d.caption;
         return captions;
     }()) << "no message: the demo unit took the page";
-    EXPECT_EQ(3, app.Doc()->Settings.TankMode);
-    EXPECT_EQ(1256, app.Doc()->Settings.TankTempSet);
+    EXPECT_EQ(3, app.Doc()->Unit().Settings.TankMode);
+    EXPECT_EQ(1256, app.Doc()->Unit().Settings.TankTempSet);
     // The form was refreshed from the document after the apply.
     EXPECT_EQ(3, frame.controlForm->TankModeBox()->currentIndex());
 

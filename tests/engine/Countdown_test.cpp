@@ -3,6 +3,7 @@
 #include "engine/DirectJobRunner.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -55,7 +56,7 @@ protected:
     SettingsStore store;
     Document doc{store};
     HeldJobs jobs;
-    Countdown countdown{doc, jobs};
+    Countdown countdown{doc.Countdown(), jobs};
     std::vector<Report> reports;
 };
 
@@ -132,26 +133,26 @@ TEST_F(CountdownTest, StartWhileRunningRestartsAndClearsTheTimersStopMark) {
     countdown.Start(0, 0, 10);
     countdown.Step();
     countdown.Step();
-    doc.bStoppedByTimer = 1;
+    doc.Countdown().bStoppedByTimer = 1;
     countdown.Start(0, 0, 5);
-    EXPECT_EQ(doc.bStoppedByTimer, 0);
+    EXPECT_EQ(doc.Countdown().bStoppedByTimer, 0);
     countdown.Step();
     EXPECT_EQ(countdown.PaneText(), "00:00:04");
 }
 
 TEST_F(CountdownTest, OptionSwitchedOffBeforeTheEndOnlyBeeps) {
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     countdown.Start(0, 0, 1);
     countdown.Step();
-    doc.bTimerStop = 0;
+    doc.Countdown().bTimerStop = 0;
     countdown.Step();
     EXPECT_TRUE(countdown.Expired());
-    EXPECT_EQ(doc.bStoppedByTimer, 0);
+    EXPECT_EQ(doc.Countdown().bStoppedByTimer, 0);
     EXPECT_TRUE(jobs.jobs.empty());
 }
 
 TEST_F(CountdownTest, AnswerArrivingAfterStopPressedIsIgnored) {
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     countdown.Start(0, 0, 0);
     countdown.Step();
     ASSERT_EQ(jobs.jobs.size(), 1u);
@@ -164,13 +165,13 @@ TEST_F(CountdownTest, AnswerArrivingAfterStopPressedIsIgnored) {
 }
 
 TEST_F(CountdownTest, OptionSwitchedOffDuringTheRetriesEndsThem) {
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     countdown.Start(0, 0, 0);
     countdown.Step();
     ASSERT_EQ(jobs.jobs.size(), 1u);
     jobs.jobs.front().done();  // not acknowledged
     ASSERT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Failed, 1}}));
-    doc.bTimerStop = 0;
+    doc.Countdown().bTimerStop = 0;
     countdown.Step();
     countdown.Step();
     EXPECT_EQ(jobs.jobs.size(), 1u);
@@ -180,7 +181,7 @@ TEST_F(CountdownTest, OptionSwitchedOffDuringTheRetriesEndsThem) {
 }
 
 TEST_F(CountdownTest, NoSecondRequestWhileOneIsOnItsWay) {
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     countdown.Start(0, 0, 0);
     countdown.Step();
     countdown.Step();
@@ -197,7 +198,7 @@ protected:
         countdown.SetStopReporter([this](Countdown::StopReport report, int failures) {
             reports.emplace_back(report, failures);
         });
-        doc.bTimerStop = 1;
+        doc.Countdown().bTimerStop = 1;
     }
 
     // The unit's state byte as it holds it.
@@ -220,7 +221,7 @@ protected:
     Rs232Port port{store};
     BlockLink link{port};
     DirectJobRunner jobs{link};
-    Countdown countdown{doc, jobs};
+    Countdown countdown{doc.Countdown(), jobs};
     std::vector<Report> reports;
 };
 
@@ -230,7 +231,7 @@ TEST_F(CountdownAgainstUnit, AcknowledgedStopIsSentOnce) {
 
     RunOut();
     EXPECT_EQ(UnitState() & 0x11, 0x11);
-    EXPECT_EQ(doc.bStoppedByTimer, 1);
+    EXPECT_EQ(doc.Countdown().bStoppedByTimer, 1);
     EXPECT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Acknowledged, 0}}));
     EXPECT_FALSE(countdown.StopPending());
 
@@ -246,7 +247,7 @@ TEST_F(CountdownAgainstUnit, UnacknowledgedStopIsSentAgainEachTickUntilAcknowled
     sim.Control(QStringLiteral("fault silent 1000"));
 
     RunOut();
-    EXPECT_EQ(doc.bStoppedByTimer, 1);
+    EXPECT_EQ(doc.Countdown().bStoppedByTimer, 1);
     EXPECT_TRUE(countdown.StopPending());
     EXPECT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Failed, 1}}));
 
@@ -280,7 +281,7 @@ TEST_F(CountdownAgainstUnit, StopPressedEndsTheRetries) {
     EXPECT_EQ(reports, (std::vector<Report>{{Countdown::StopReport::Failed, 1},
                                             {Countdown::StopReport::Abandoned, 1}}));
     EXPECT_EQ(UnitState() & 0x01, 0) << "the unit was never stopped";
-    EXPECT_EQ(doc.bStoppedByTimer, 0);
+    EXPECT_EQ(doc.Countdown().bStoppedByTimer, 0);
 }
 
 }  // namespace

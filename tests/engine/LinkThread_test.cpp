@@ -10,6 +10,8 @@
 #include "link/Rs232Port.h"
 #include "model/DataSample.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -147,8 +149,8 @@ TEST(LinkThread, ShutdownWaitsForTheRunningJobAndRunsItsDone) {
 class ThreadedCycle : public testing::Test {
 protected:
     ThreadedCycle() {
-        doc.bMonitoring = 1;
-        doc.TimerPeriod = 1;
+        doc.Monitoring().bMonitoring = 1;
+        doc.Monitoring().TimerPeriod = 1;
     }
     SettingsStore store;
     Document doc{store};
@@ -169,20 +171,20 @@ TEST_F(ThreadedCycle, APollLongerThanItsPeriodSkipsTheNextTick) {
     cycle.Tick();  // its period is due, but the poll is still out
     cycle.Tick();
     EXPECT_EQ(cycle.SkippedPeriods(), 2);
-    EXPECT_EQ(doc.iRetryLeft, doc.MonRetryNum);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, doc.Monitoring().MonRetryNum);
 
     line.Open();
     ASSERT_TRUE(WaitFor([&] { return !jobs.Busy(); }));
     EXPECT_FALSE(cycle.PollInFlight());
     EXPECT_EQ(line.Writes(), 1);  // the state block's request, once
-    EXPECT_EQ(doc.iRetryLeft, doc.MonRetryNum - 1);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, doc.Monitoring().MonRetryNum - 1);
     EXPECT_EQ(sink.messages, std::vector<std::string>{"Ошибка связи с контроллером"});
-    EXPECT_EQ(doc.iCurTime, 3);
+    EXPECT_EQ(doc.Monitoring().iCurTime, 3);
 
     cycle.Tick();  // the next period polls again
     ASSERT_TRUE(WaitFor([&] { return !jobs.Busy(); }));
     EXPECT_EQ(line.Writes(), 2);
-    EXPECT_EQ(doc.iRetryLeft, doc.MonRetryNum - 2);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, doc.Monitoring().MonRetryNum - 2);
 }
 
 // A unit that does not answer keeps the link thread waiting for the port's
@@ -212,7 +214,7 @@ TEST_F(ThreadedCycle, ASilentUnitLeavesTheEventLoopFree) {
     ASSERT_EQ(sink.messages.size(), 1u);
     EXPECT_EQ(sink.messages[0],
               "Ошибка связи с контроллером: " + pty.Path().toStdString() + ": блок не отвечает");
-    EXPECT_EQ(doc.bLinkOk, 0);
+    EXPECT_EQ(doc.Monitoring().bLinkOk, 0);
     EXPECT_TRUE(doc.Samples.empty());
 }
 
@@ -229,7 +231,7 @@ TEST_F(ThreadedCycle, AHistoryClearedDuringAPollGetsNoSampleFromTheFuture) {
     BlockLink link(port);
     LinkThread jobs(link);
     MonitorCycle cycle(doc, jobs, sink);
-    doc.iCurTime = 500;
+    doc.Monitoring().iCurTime = 500;
     cycle.Tick();
     ASSERT_TRUE(cycle.PollInFlight());
     doc.ResetHistory();
@@ -325,9 +327,9 @@ TEST_F(ThreadedCycle, ShuttingDownDuringAPollLosesNoLogLine) {
     DataLog log;
     log.WriteInBackground();
     ASSERT_TRUE(log.Open(path, table));
-    doc.LogFile = &log;
-    doc.bLogOpen = 1;
-    doc.bLogOutput = 1;
+    doc.Log().LogFile = &log;
+    doc.Log().bLogOpen = 1;
+    doc.Log().bLogOutput = 1;
     {
         LinkThread jobs(link);
         MonitorCycle cycle(doc, jobs, sink);

@@ -1,5 +1,8 @@
 #include "engine/LiveStatus.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -72,20 +75,20 @@ TEST(LiveStatus, LampsTextAndIconsFollowTheDocument) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         Document doc(store);
-        doc.bMonitoring = c.monitoring;
-        doc.bLinkOk = c.linkOk;
-        doc.LiveLimitFlags = c.limit;
-        doc.LiveAdcFlags = c.adc;
-        doc.LiveAlarmFlags = c.alarm;
-        doc.LiveAdcAlarmFlags = c.adcAlarm;
-        doc.Settings.InvertFlags = c.invert;
-        doc.Settings.SignalFlags = c.signal;
-        doc.Settings.AlarmFlags = c.alarmMask;
-        doc.Settings.AdcInvertFlags = c.adcInvert;
-        doc.Settings.AdcSignalFlags = c.adcSignal;
-        doc.Settings.AdcAlarmFlags = c.adcAlarmMask;
-        doc.Settings.UnitState = c.unitState;
-        doc.bStoppedByTimer = c.stoppedByTimer;
+        doc.Monitoring().bMonitoring = c.monitoring;
+        doc.Monitoring().bLinkOk = c.linkOk;
+        doc.Monitoring().LiveLimitFlags = c.limit;
+        doc.Monitoring().LiveAdcFlags = c.adc;
+        doc.Monitoring().LiveAlarmFlags = c.alarm;
+        doc.Monitoring().LiveAdcAlarmFlags = c.adcAlarm;
+        doc.Unit().Settings.InvertFlags = c.invert;
+        doc.Unit().Settings.SignalFlags = c.signal;
+        doc.Unit().Settings.AlarmFlags = c.alarmMask;
+        doc.Unit().Settings.AdcInvertFlags = c.adcInvert;
+        doc.Unit().Settings.AdcSignalFlags = c.adcSignal;
+        doc.Unit().Settings.AdcAlarmFlags = c.adcAlarmMask;
+        doc.Unit().Settings.UnitState = c.unitState;
+        doc.Countdown().bStoppedByTimer = c.stoppedByTimer;
 
         std::string lamps;
         for (int state : live_status::LimitLampStates(doc))

@@ -4,8 +4,12 @@
 #include "files/DataLog.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
 #include "model/DocumentObserver.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
@@ -87,11 +91,11 @@ const std::string kBusyAdc = "0A 00 00 00 00 03 02 00 00 00 00 F0";
 
 // The document holds the live bytes of kBusyState and kBusyAdc.
 void ExpectBusyLiveFlags(const Document& doc) {
-    EXPECT_EQ(doc.Settings.UnitState, 0x12);
-    EXPECT_EQ(doc.LiveLimitFlags, 0x05);
-    EXPECT_EQ(doc.LiveAlarmFlags, 0x01);
-    EXPECT_EQ(doc.LiveAdcFlags, 0x03);
-    EXPECT_EQ(doc.LiveAdcAlarmFlags, 0x02);
+    EXPECT_EQ(doc.Unit().Settings.UnitState, 0x12);
+    EXPECT_EQ(doc.Monitoring().LiveLimitFlags, 0x05);
+    EXPECT_EQ(doc.Monitoring().LiveAlarmFlags, 0x01);
+    EXPECT_EQ(doc.Monitoring().LiveAdcFlags, 0x03);
+    EXPECT_EQ(doc.Monitoring().LiveAdcAlarmFlags, 0x02);
 }
 
 const std::vector<std::uint8_t> kStateRequest = FromHex("01 07 F7");
@@ -105,7 +109,7 @@ class MonitorCycleTest : public testing::Test {
 protected:
     MonitorCycleTest() {
         doc.AddObserver(&shown);
-        doc.bMonitoring = 1;
+        doc.Monitoring().bMonitoring = 1;
         // The unit answers the requests whose code has a frame here.
         line.SetResponder([this](const std::vector<std::uint8_t>& request, FakeLine& l) {
             if (request.size() != 3 || request[0] != 0x01)
@@ -139,8 +143,8 @@ TEST_F(MonitorCycleTest, APolledSampleIsDecodedAsReceived) {
     unit[7] = kBusyState;
     unit[8] = "0E 90 01 20 03 B0 04 60 FF FF 7F 60 06 C0 FF 87";
     unit[10] = kBusyAdc;
-    doc.iCurTime = 17;
-    doc.iRetryLeft = 1;
+    doc.Monitoring().iCurTime = 17;
+    doc.Monitoring().iRetryLeft = 1;
 
     cycle.PollUnit();
 
@@ -163,9 +167,9 @@ TEST_F(MonitorCycleTest, APolledSampleIsDecodedAsReceived) {
     EXPECT_EQ(cycle.LastSample(), s);
 
     ExpectBusyLiveFlags(doc);
-    EXPECT_EQ(doc.bLinkOk, 1);
-    EXPECT_EQ(doc.iRetryLeft, 3);
-    EXPECT_EQ(doc.iSampleCount, 1);
+    EXPECT_EQ(doc.Monitoring().bLinkOk, 1);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, 3);
+    EXPECT_EQ(doc.Samples.size(), 1u);
 
     EXPECT_EQ(shown.Take(),
               (std::vector<std::string>{"indicators", "unit icon", "text", "lamp 10=1", "lamp 11=5",
@@ -186,10 +190,10 @@ TEST_F(MonitorCycleTest, ThermometerIndexPicksAWordOfTheMeasurementBlock) {
                           {5, 600}, {6, 700}, {7, 0},   {200, 0}, {255, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.index));
-        doc.Settings.TankThermIndex = c.index;
-        doc.Settings.DephThermIndex = c.index;
-        doc.Settings.ColThermIndex = c.index;
-        doc.Settings.ResThermIndex = c.index;
+        doc.Unit().Settings.TankThermIndex = c.index;
+        doc.Unit().Settings.DephThermIndex = c.index;
+        doc.Unit().Settings.ColThermIndex = c.index;
+        doc.Unit().Settings.ResThermIndex = c.index;
         cycle.PollUnit();
         const DataSample& s = doc.Samples.back();
         EXPECT_EQ(s.TankTemp, c.word);
@@ -219,20 +223,20 @@ TEST_F(MonitorCycleTest, TicksPollOncePerPeriodAndSamplesCarryThePreviousTickCou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.period);
         Document d(store);
-        d.TimerPeriod = c.period;
-        d.bMonitoring = 1;
+        d.Monitoring().TimerPeriod = c.period;
+        d.Monitoring().bMonitoring = 1;
         MonitorCycle testData(d, nullptr, shown);
         testData.bTestData = true;
         for (int i = 0; i < c.ticks; ++i)
             testData.Tick();
         EXPECT_EQ(SampleTimes(d), c.times);
-        EXPECT_EQ(d.iCurTime, c.ticks);
+        EXPECT_EQ(d.Monitoring().iCurTime, c.ticks);
     }
 }
 
 TEST_F(MonitorCycleTest, AfterResetTheNextTickPollsAtOnceWithTimeZero) {
     AnswerAll();
-    doc.TimerPeriod = 5;
+    doc.Monitoring().TimerPeriod = 5;
     for (int i = 0; i < 7; ++i)
         cycle.Tick();
     ASSERT_EQ(SampleTimes(doc), (std::vector<int>{4}));
@@ -243,7 +247,7 @@ TEST_F(MonitorCycleTest, AfterResetTheNextTickPollsAtOnceWithTimeZero) {
     EXPECT_EQ(SampleTimes(doc), (std::vector<int>{0, 5, 10}));
 
     // Even a period of INT_MAX ticks is due at once after a reset.
-    doc.TimerPeriod = INT_MAX;
+    doc.Monitoring().TimerPeriod = INT_MAX;
     doc.ResetHistory();
     cycle.Tick();
     cycle.Tick();
@@ -266,10 +270,10 @@ TEST_F(MonitorCycleTest, DeadUnitFailsThenPausesAndTriesAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc.MonRetryNum = c.retryNum;
-        doc.MonRetryPauseNum = c.pauseNum;
-        doc.iRetryLeft = c.retryNum;
-        doc.iPauseLeft = c.pauseNum;
+        doc.Monitoring().MonRetryNum = c.retryNum;
+        doc.Monitoring().MonRetryPauseNum = c.pauseNum;
+        doc.Monitoring().iRetryLeft = c.retryNum;
+        doc.Monitoring().iPauseLeft = c.pauseNum;
         shown.Take();
         for (std::size_t period = 0; period < c.periods.size(); ++period) {
             SCOPED_TRACE("period " + std::to_string(period + 1));
@@ -295,7 +299,7 @@ TEST_F(MonitorCycleTest, DeadUnitFailsThenPausesAndTriesAgain) {
             }
         }
         EXPECT_TRUE(doc.Samples.empty());
-        EXPECT_EQ(doc.bLinkOk, 0);
+        EXPECT_EQ(doc.Monitoring().bLinkOk, 0);
     }
 }
 
@@ -320,9 +324,9 @@ TEST_F(MonitorCycleTest, ALaterBlockFailingLeavesOneRetryUsed) {
         unit[7] = kQuietState;
         if (c.measurementAnswers)
             unit[8] = kQuietMeasurement;
-        doc.MonRetryNum = c.retryNum;
-        doc.iRetryLeft = c.retryNum;
-        doc.iPauseLeft = 10;
+        doc.Monitoring().MonRetryNum = c.retryNum;
+        doc.Monitoring().iRetryLeft = c.retryNum;
+        doc.Monitoring().iPauseLeft = 10;
         shown.Take();
         for (int period = 1; period <= c.periods; ++period) {
             SCOPED_TRACE(period);
@@ -332,7 +336,7 @@ TEST_F(MonitorCycleTest, ALaterBlockFailingLeavesOneRetryUsed) {
                 EXPECT_EQ(events, (std::vector<std::string>{"lamp 10=2"}));
             } else {
                 EXPECT_EQ(events, kFailureEvents);
-                EXPECT_EQ(doc.iRetryLeft, c.retryNum - 1);
+                EXPECT_EQ(doc.Monitoring().iRetryLeft, c.retryNum - 1);
             }
         }
         EXPECT_TRUE(doc.Samples.empty());
@@ -344,17 +348,17 @@ TEST_F(MonitorCycleTest, AFailedPeriodKeepsTheLastValuesAndTimeShowsTheGap) {
     unit[8] = kQuietMeasurement;
     unit[10] = kBusyAdc;
     cycle.Tick();
-    ASSERT_EQ(doc.iSampleCount, 1);
+    ASSERT_EQ(doc.Samples.size(), 1u);
     const DataSample first = cycle.LastSample();
     shown.Take();
 
     unit.erase(8);
     cycle.Tick();
     cycle.Tick();
-    EXPECT_EQ(doc.iSampleCount, 1);
+    EXPECT_EQ(doc.Samples.size(), 1u);
     EXPECT_EQ(cycle.LastSample(), first);
     ExpectBusyLiveFlags(doc);
-    EXPECT_EQ(doc.bLinkOk, 0);
+    EXPECT_EQ(doc.Monitoring().bLinkOk, 0);
     // Neither the link lamp nor the spinner moves.
     for (const std::string& event : shown.Take())
         EXPECT_EQ(event.rfind("lamp", 0), std::string::npos);
@@ -370,18 +374,18 @@ TEST_F(MonitorCycleTest, MonitoringOffMakesNoSampleAndSendsNothing) {
         SCOPED_TRACE(testData);
         AnswerAll();
         cycle.bTestData = testData;
-        doc.bMonitoring = 0;
-        doc.bLinkOk = 1;
-        doc.iRetryLeft = 0;
-        doc.iPauseLeft = 4;
+        doc.Monitoring().bMonitoring = 0;
+        doc.Monitoring().bLinkOk = 1;
+        doc.Monitoring().iRetryLeft = 0;
+        doc.Monitoring().iPauseLeft = 4;
         for (int i = 0; i < 3; ++i)
             cycle.Tick();
         EXPECT_TRUE(doc.Samples.empty());
         EXPECT_TRUE(line.Writes().empty());
-        EXPECT_EQ(doc.bLinkOk, 0);
-        EXPECT_EQ(doc.iRetryLeft, 0);
-        EXPECT_EQ(doc.iPauseLeft, 4);
-        EXPECT_EQ(doc.iCurTime, testData ? 6 : 3);
+        EXPECT_EQ(doc.Monitoring().bLinkOk, 0);
+        EXPECT_EQ(doc.Monitoring().iRetryLeft, 0);
+        EXPECT_EQ(doc.Monitoring().iPauseLeft, 4);
+        EXPECT_EQ(doc.Monitoring().iCurTime, testData ? 6 : 3);
         const std::vector<std::string> off = {"lamp 10=3", "text", "unit icon", "indicators"};
         std::vector<std::string> expected;
         for (int i = 0; i < 3; ++i)
@@ -404,25 +408,25 @@ TEST_F(MonitorCycleTest, APollAnsweredAfterMonitoringWasSwitchedOffIsDropped) {
     onThread.PollUnit();
     ASSERT_EQ(1u, held.jobs.size());
     shown.Take();
-    doc.bMonitoring = 0;
-    doc.bLinkOk = 0;
+    doc.Monitoring().bMonitoring = 0;
+    doc.Monitoring().bLinkOk = 0;
     SilentProgress progress;
     held.jobs.front().work(link, progress);
     held.jobs.front().done();
     EXPECT_TRUE(doc.Samples.empty());
     EXPECT_EQ(std::vector<std::string>{}, shown.Take());
-    EXPECT_EQ(0, doc.bLinkOk);
+    EXPECT_EQ(0, doc.Monitoring().bLinkOk);
     EXPECT_FALSE(onThread.PollInFlight());
 }
 
 TEST_F(MonitorCycleTest, TestDataAtTimeZeroNeedsNoUnit) {
     cycle.bTestData = true;
-    doc.iRetryLeft = 0;
-    doc.iPauseLeft = 0;
+    doc.Monitoring().iRetryLeft = 0;
+    doc.Monitoring().iPauseLeft = 0;
     std::set<int> inputs;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
-        doc.iCurTime = 0;
+        doc.Monitoring().iCurTime = 0;
         cycle.SeedRandom(seed);
         cycle.PollUnit();
         const DataSample& s = doc.Samples.back();
@@ -439,18 +443,18 @@ TEST_F(MonitorCycleTest, TestDataAtTimeZeroNeedsNoUnit) {
         EXPECT_EQ(s.ResPwm4, 50);
         EXPECT_EQ(s.Inputs & 0x0F, 0);
         // Only the reserve thermometer is above the default limit of 500.
-        EXPECT_EQ(doc.LiveLimitFlags, s.Inputs | 0x08);
-        EXPECT_EQ(doc.LiveAdcFlags, 0);
-        EXPECT_EQ(doc.LiveAlarmFlags, 0);
-        EXPECT_EQ(doc.LiveAdcAlarmFlags, 0);
-        EXPECT_EQ(doc.bLinkOk, 1);
+        EXPECT_EQ(doc.Monitoring().LiveLimitFlags, s.Inputs | 0x08);
+        EXPECT_EQ(doc.Monitoring().LiveAdcFlags, 0);
+        EXPECT_EQ(doc.Monitoring().LiveAlarmFlags, 0);
+        EXPECT_EQ(doc.Monitoring().LiveAdcAlarmFlags, 0);
+        EXPECT_EQ(doc.Monitoring().bLinkOk, 1);
         inputs.insert(s.Inputs);
     }
     EXPECT_GT(inputs.size(), 1u);
     EXPECT_EQ(line.WriteCalls(), 0u);
     EXPECT_EQ(line.ReadCalls(), 0u);
-    EXPECT_EQ(doc.iRetryLeft, 0);
-    EXPECT_EQ(doc.iPauseLeft, 0);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, 0);
+    EXPECT_EQ(doc.Monitoring().iPauseLeft, 0);
 }
 
 TEST_F(MonitorCycleTest, TestDataFromTheSameSeedRepeats) {
@@ -469,7 +473,7 @@ TEST_F(MonitorCycleTest, TestDataFromTheSameSeedRepeats) {
 
 TEST_F(MonitorCycleTest, TestDataFollowsTheSineCurves) {
     cycle.bTestData = true;
-    doc.iCurTime = 15;  // sin(1.5), sin(0.75), sin(3), sin(0.5)
+    doc.Monitoring().iCurTime = 15;  // sin(1.5), sin(0.75), sin(3), sin(0.5)
     cycle.PollUnit();
     const DataSample& s = cycle.LastSample();
     EXPECT_EQ(s.Time, 15);
@@ -505,7 +509,7 @@ TEST_F(MonitorCycleTest, TestDataLimitChecksAndInversion) {
     cycle.SeedRandom(7);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BlockSettings& s = doc.Settings;
+        BlockSettings& s = doc.Unit().Settings;
         s.TankTempMax = c.tank;
         s.DephTempMax = c.deph;
         s.ColTempMax = c.col;
@@ -514,11 +518,12 @@ TEST_F(MonitorCycleTest, TestDataLimitChecksAndInversion) {
         s.ResAdcMax = c.resAdc;
         s.InvertFlags = c.invert;
         s.AdcInvertFlags = c.adcInvert;
-        doc.iCurTime = 0;
+        doc.Monitoring().iCurTime = 0;
         cycle.PollUnit();
-        EXPECT_EQ(doc.LiveLimitFlags & 0x0F, c.limitBits);
-        EXPECT_EQ(doc.LiveLimitFlags & 0xF0, (cycle.LastSample().Inputs ^ c.invert) & 0xF0);
-        EXPECT_EQ(doc.LiveAdcFlags, c.adcBits);
+        EXPECT_EQ(doc.Monitoring().LiveLimitFlags & 0x0F, c.limitBits);
+        EXPECT_EQ(doc.Monitoring().LiveLimitFlags & 0xF0,
+                  (cycle.LastSample().Inputs ^ c.invert) & 0xF0);
+        EXPECT_EQ(doc.Monitoring().LiveAdcFlags, c.adcBits);
     }
 }
 
@@ -544,17 +549,17 @@ TEST_F(MonitorCycleTest, TestDataAlarmsAndTheUnitStopState) {
     cycle.bTestData = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc.Settings.StopEnable = c.stopEnable;
-        doc.Settings.AlarmFlags = c.alarmMask;
-        doc.Settings.SignalFlags = c.signalMask;
-        doc.bStoppedByTimer = c.stoppedByTimer;
-        doc.Settings.UnitState = c.stateBefore;
-        doc.iCurTime = 0;
+        doc.Unit().Settings.StopEnable = c.stopEnable;
+        doc.Unit().Settings.AlarmFlags = c.alarmMask;
+        doc.Unit().Settings.SignalFlags = c.signalMask;
+        doc.Countdown().bStoppedByTimer = c.stoppedByTimer;
+        doc.Unit().Settings.UnitState = c.stateBefore;
+        doc.Monitoring().iCurTime = 0;
         shown.Take();
         cycle.PollUnit();
-        EXPECT_EQ(doc.Settings.UnitState, c.stateAfter);
-        EXPECT_EQ(doc.LiveAlarmFlags & 0x0F, c.alarms);
-        EXPECT_EQ(doc.LiveAdcAlarmFlags, 0);
+        EXPECT_EQ(doc.Unit().Settings.UnitState, c.stateAfter);
+        EXPECT_EQ(doc.Monitoring().LiveAlarmFlags & 0x0F, c.alarms);
+        EXPECT_EQ(doc.Monitoring().LiveAdcAlarmFlags, 0);
         const std::vector<std::string> events = shown.Take();
         if (c.sound == nullptr) {
             EXPECT_EQ(events.back(), "invalidate");
@@ -590,13 +595,13 @@ TEST_F(MonitorCycleTest, SoundFollowsTheStoredFlagsWithoutInversion) {
         unit[8] = kQuietMeasurement;
         unit[10] =
             ReplyFrame(std::string("00 00 00 00 ") + c.adc + " " + c.adcAlarm + " 00 00 00 00");
-        doc.Settings.SignalFlags = c.signal;
-        doc.Settings.AdcSignalFlags = c.adcSignal;
-        doc.Settings.InvertFlags = c.invert;
-        doc.Settings.AdcInvertFlags = c.adcInvert;
+        doc.Unit().Settings.SignalFlags = c.signal;
+        doc.Unit().Settings.AdcSignalFlags = c.adcSignal;
+        doc.Unit().Settings.InvertFlags = c.invert;
+        doc.Unit().Settings.AdcInvertFlags = c.adcInvert;
         shown.Take();
         cycle.PollUnit();
-        ASSERT_EQ(doc.bLinkOk, 1);
+        ASSERT_EQ(doc.Monitoring().bLinkOk, 1);
         const std::vector<std::string> events = shown.Take();
         EXPECT_EQ(events.back(), c.sound ? c.sound : "invalidate");
     }
@@ -620,7 +625,7 @@ TEST_F(MonitorCycleTest, WithoutALinkARealPollFails) {
     MonitorCycle noLink(doc, nullptr, shown);
     noLink.PollUnit();
     EXPECT_EQ(shown.Take(), kFailureEvents);
-    EXPECT_EQ(doc.iRetryLeft, 2);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, 2);
 }
 
 TEST_F(MonitorCycleTest, ALineSettingThePortRefusesIsNamedInTheFailureMessage) {
@@ -664,7 +669,7 @@ protected:
 
 TEST_F(MonitorLogTest, ALineIsWrittenPerSampleOnlyWhileOpenAndSwitchedOn) {
     ASSERT_TRUE(log.Open(path, table)) << log.LastError().toStdString();
-    doc.LogFile = &log;
+    doc.Log().LogFile = &log;
     cycle.bTestData = true;
     struct Case {
         int open, output;
@@ -673,8 +678,8 @@ TEST_F(MonitorLogTest, ALineIsWrittenPerSampleOnlyWhileOpenAndSwitchedOn) {
     const Case cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}, {0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.open) + std::to_string(c.output));
-        doc.bLogOpen = c.open;
-        doc.bLogOutput = c.output;
+        doc.Log().bLogOpen = c.open;
+        doc.Log().bLogOutput = c.output;
         const int linesBefore = ReadLog().count('\n');
         cycle.Tick();
         EXPECT_EQ(ReadLog().count('\n'), linesBefore + (c.written ? 1 : 0));
@@ -687,9 +692,9 @@ TEST_F(MonitorLogTest, ALineIsWrittenPerSampleOnlyWhileOpenAndSwitchedOn) {
 
 TEST_F(MonitorLogTest, ALineThatCannotBeWrittenClosesTheLog) {
     ASSERT_TRUE(log.Open(path, table)) << log.LastError().toStdString();
-    doc.LogFile = &log;
-    doc.bLogOpen = 1;
-    doc.bLogOutput = 1;
+    doc.Log().LogFile = &log;
+    doc.Log().bLogOpen = 1;
+    doc.Log().bLogOutput = 1;
     cycle.bTestData = true;
     cycle.Tick();
     const QString written = ReadLog();
@@ -706,11 +711,11 @@ TEST_F(MonitorLogTest, ALineThatCannotBeWrittenClosesTheLog) {
     const std::vector<std::string> events = shown.Take();
     EXPECT_EQ(std::count(events.begin(), events.end(), "log failed"), 1);
     EXPECT_FALSE(shown.logMessage.isEmpty());
-    EXPECT_EQ(doc.bLogOpen, 0);
+    EXPECT_EQ(doc.Log().bLogOpen, 0);
     EXPECT_FALSE(log.IsOpen());
     EXPECT_EQ(ReadLog(), written);
     // Monitoring goes on.
-    EXPECT_EQ(doc.iSampleCount, 3);
+    EXPECT_EQ(doc.Samples.size(), 3u);
 }
 
 }  // namespace

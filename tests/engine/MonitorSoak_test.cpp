@@ -9,6 +9,9 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "parameters/ParamTable.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
@@ -80,8 +83,9 @@ struct Flags {
     bool operator==(const Flags&) const = default;
 };
 Flags FlagsOf(const Document& doc) {
-    return {doc.Settings.UnitState, doc.LiveLimitFlags, doc.LiveAlarmFlags, doc.LiveAdcFlags,
-            doc.LiveAdcAlarmFlags};
+    return {doc.Unit().Settings.UnitState, doc.Monitoring().LiveLimitFlags,
+            doc.Monitoring().LiveAlarmFlags, doc.Monitoring().LiveAdcFlags,
+            doc.Monitoring().LiveAdcAlarmFlags};
 }
 
 // A folder in memory when there is one: every log line is synced to disk, and
@@ -133,10 +137,10 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     port.DeviceOverride = linkPath;
     BlockLink link(port);
     Document doc(store);
-    doc.TimerPeriod = 1;
-    doc.MonRetryNum = 3;
-    doc.MonRetryPauseNum = 2;
-    doc.bMonitoring = 1;
+    doc.Monitoring().TimerPeriod = 1;
+    doc.Monitoring().MonRetryNum = 3;
+    doc.Monitoring().MonRetryPauseNum = 2;
+    doc.Monitoring().bMonitoring = 1;
     FailureCount sink;
     MonitorCycle cycle(doc, &link, sink);
 
@@ -144,8 +148,8 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     ASSERT_TRUE(WaitFor([&] {
         cycle.PollUnit();
         const DataSample& s = cycle.LastSample();
-        return doc.bLinkOk == 1 && s.TankPwm == 0 && s.ValvePwm == 0 && s.ResPwm3 == 0 &&
-               s.ResPwm4 == 0;
+        return doc.Monitoring().bLinkOk == 1 && s.TankPwm == 0 && s.ValvePwm == 0 &&
+               s.ResPwm3 == 0 && s.ResPwm4 == 0;
     })) << "the unit never answered with its outputs stopped";
     const DataSample reference = cycle.LastSample();
     const Flags referenceFlags = FlagsOf(doc);
@@ -154,8 +158,8 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     DataLog log;
     const QString logPath = folder.filePath(QStringLiteral("soak.log"));
     ASSERT_TRUE(log.Open(logPath, table)) << log.LastError().toStdString();
-    document_log::Attach(doc, log);
-    doc.bLogOutput = 1;
+    document_log::Attach(doc.Log(), log);
+    doc.Log().bLogOutput = 1;
 
     // The document keeps every accepted sample: its history is what the soak
     // checks, and the only memory that may grow.
@@ -229,7 +233,7 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
                               << accepted()[checked].TankTemp << " expected " << expected.TankTemp;
             }
         }
-        if (doc.bLinkOk == 0) {
+        if (doc.Monitoring().bLinkOk == 0) {
             // A failed poll leaves what the last good one brought.
             EXPECT_TRUE(FlagsOf(doc) == flagsBefore) << "poll " << poll;
         }
@@ -239,7 +243,7 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const long residentAtEnd = ResidentBytes();
-    ASSERT_TRUE(document_log::Finish(doc, log));
+    ASSERT_TRUE(document_log::Finish(doc.Log(), log));
 
     // Every accepted sample once, in order, and nothing else.
     const std::vector<std::string> lines = DataLines(logPath);

@@ -4,6 +4,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -145,19 +146,19 @@ protected:
 TEST_F(AgainstUnit, WriteAllThenReadAllBringsTheSettingsBack) {
     UnitOnPty unit(store);
     ASSERT_TRUE(unit.started) << unit.sim.ErrorText().toStdString();
-    SettingsCommands commands(doc, unit.link, store);
+    SettingsCommands commands(doc.Unit(), unit.link, store);
 
-    doc.Settings = Changed();
+    doc.Unit().Settings = Changed();
     const CommandResult written = commands.WriteAllSettings();
     EXPECT_TRUE(written.ok);
     EXPECT_EQ(Messages{}, written.messages);
 
-    doc.Settings = BlockSettings{};
+    doc.Unit().Settings = BlockSettings{};
     const CommandResult read = commands.ReadAllSettings();
     EXPECT_TRUE(read.ok);
     EXPECT_EQ(Messages{}, read.messages);
     EXPECT_EQ(RecordBytes(ReadBackIntoDefaults()).toHex(' ').toStdString(),
-              RecordBytes(doc.Settings).toHex(' ').toStdString());
+              RecordBytes(doc.Unit().Settings).toHex(' ').toStdString());
 }
 
 TEST_F(AgainstUnit, EepromCommitKeepsWhatTheUnitHoldsAcrossItsRestart) {
@@ -167,8 +168,8 @@ TEST_F(AgainstUnit, EepromCommitKeepsWhatTheUnitHoldsAcrossItsRestart) {
     {
         UnitOnPty unit(store, options);
         ASSERT_TRUE(unit.started);
-        SettingsCommands commands(doc, unit.link, store);
-        doc.Settings = Changed();
+        SettingsCommands commands(doc.Unit(), unit.link, store);
+        doc.Unit().Settings = Changed();
         ASSERT_TRUE(commands.WriteAllSettings().ok);
         const CommandResult committed = commands.CommitEeprom();
         EXPECT_TRUE(committed.ok);
@@ -176,11 +177,11 @@ TEST_F(AgainstUnit, EepromCommitKeepsWhatTheUnitHoldsAcrossItsRestart) {
     }
     UnitOnPty restarted(store, options);
     ASSERT_TRUE(restarted.started);
-    SettingsCommands commands(doc, restarted.link, store);
-    doc.Settings = BlockSettings{};
+    SettingsCommands commands(doc.Unit(), restarted.link, store);
+    doc.Unit().Settings = BlockSettings{};
     ASSERT_TRUE(commands.ReadAllSettings().ok);
     EXPECT_EQ(RecordBytes(ReadBackIntoDefaults()).toHex(' ').toStdString(),
-              RecordBytes(doc.Settings).toHex(' ').toStdString());
+              RecordBytes(doc.Unit().Settings).toHex(' ').toStdString());
 }
 
 TEST_F(AgainstUnit, FirmwareVersionText) {
@@ -198,12 +199,12 @@ TEST_F(AgainstUnit, FirmwareVersionText) {
         SCOPED_TRACE(c.text);
         UnitOnPty unit(store, Quiet(c.major, c.minor));
         ASSERT_TRUE(unit.started);
-        SettingsCommands commands(doc, unit.link, store);
+        SettingsCommands commands(doc.Unit(), unit.link, store);
         const CommandResult result = commands.ReadFirmwareVersion();
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(Messages{QString::fromUtf8(c.text)}, result.messages);
-        EXPECT_EQ(c.major, doc.Settings.FwVersionMajor);
-        EXPECT_EQ(c.minor, doc.Settings.FwVersionMinor);
+        EXPECT_EQ(c.major, doc.Unit().Settings.FwVersionMajor);
+        EXPECT_EQ(c.minor, doc.Unit().Settings.FwVersionMinor);
     }
 }
 
@@ -211,7 +212,7 @@ TEST_F(AgainstUnit, SilentUnitGivesBothWriteMessages) {
     UnitOnPty unit(store);
     ASSERT_TRUE(unit.started);
     ASSERT_EQ("ok", unit.sim.Control("fault silent rate 1").toStdString());
-    SettingsCommands commands(doc, unit.link, store);
+    SettingsCommands commands(doc.Unit(), unit.link, store);
 
     const CommandResult result = commands.WriteAllSettings();
     EXPECT_FALSE(result.ok);
@@ -254,23 +255,23 @@ protected:
     Document doc{store};
     FakeLine line;
     BlockLink link{line};
-    SettingsCommands commands{doc, link, store};
+    SettingsCommands commands{doc.Unit(), link, store};
 };
 
 TEST_F(OnFakeLine, RegistrySaveThenLoadSendsAllEightBlocksAndTheWholeStateByte) {
-    doc.Settings = Changed();
+    doc.Unit().Settings = Changed();
     commands.SaveToRegistry();
     const auto stored = store.ReadBinary(keys::settings::kSection, keys::settings::kBlockCurSet);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(RecordBytes(Changed()), *stored);
 
-    doc.Settings = BlockSettings{};
+    doc.Unit().Settings = BlockSettings{};
     line.SetResponder(AnsweringUnit());
     const CommandResult result = commands.LoadFromRegistry();
 
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(Messages{}, result.messages);
-    EXPECT_EQ(Changed(), doc.Settings);
+    EXPECT_EQ(Changed(), doc.Unit().Settings);
 
     FakeLine referenceLine;
     BlockLink reference(referenceLine);
@@ -312,14 +313,14 @@ TEST_F(OnFakeLine, RegistryRecordMissingOrOfAnotherSizeSendsNothing) {
             bytes.resize(c.size, '\x11');
             local.WriteBinary(keys::settings::kSection, keys::settings::kBlockCurSet, bytes);
         }
-        doc.Settings = BlockSettings{};
-        SettingsCommands onLocal(doc, link, local);
+        doc.Unit().Settings = BlockSettings{};
+        SettingsCommands onLocal(doc.Unit(), link, local);
 
         const CommandResult result = onLocal.LoadFromRegistry();
 
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(Messages{QString::fromUtf8(c.message)}, result.messages);
-        EXPECT_EQ(BlockSettings{}, doc.Settings);
+        EXPECT_EQ(BlockSettings{}, doc.Unit().Settings);
         EXPECT_EQ(0u, line.WriteCalls());
     }
 }
@@ -332,7 +333,7 @@ TEST_F(OnFakeLine, ARecordOutOfRangeIsNotWrittenAndNamesEachValue) {
     garbage.ValvePwmPeriod = 0;
     garbage.TankPwmSet = 200;
     garbage.ResKp = std::numeric_limits<float>::infinity();
-    doc.Settings = garbage;
+    doc.Unit().Settings = garbage;
     commands.SaveToRegistry();
     line.SetResponder(AnsweringUnit());
     const QString refusal = QString::fromUtf8(
@@ -345,15 +346,15 @@ TEST_F(OnFakeLine, ARecordOutOfRangeIsNotWrittenAndNamesEachValue) {
     const CommandResult loaded = commands.LoadFromRegistry();
     EXPECT_FALSE(loaded.ok);
     EXPECT_EQ(Messages{refusal}, loaded.messages);
-    EXPECT_EQ(RecordBytes(garbage), RecordBytes(doc.Settings)) << "kept, to be mended";
+    EXPECT_EQ(RecordBytes(garbage), RecordBytes(doc.Unit().Settings)) << "kept, to be mended";
     EXPECT_EQ(Messages{refusal}, commands.WriteFormSettings().messages);
     EXPECT_EQ(Messages{refusal}, commands.WriteAllSettings().messages);
     EXPECT_EQ(0u, line.WriteCalls());
 
-    doc.Settings.TankThermIndex = 3;
-    doc.Settings.ValvePwmPeriod = 1;
-    doc.Settings.TankPwmSet = 100;
-    doc.Settings.ResKp = 1.0f;
+    doc.Unit().Settings.TankThermIndex = 3;
+    doc.Unit().Settings.ValvePwmPeriod = 1;
+    doc.Unit().Settings.TankPwmSet = 100;
+    doc.Unit().Settings.ResKp = 1.0f;
     EXPECT_TRUE(commands.WriteAllSettings().ok);
     EXPECT_EQ(9u, line.Writes().size());
 }
@@ -374,11 +375,11 @@ TEST_F(OnFakeLine, DeadUnitMessages) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.Settings = Changed();
+        doc.Unit().Settings = Changed();
         const CommandResult result = c.run(commands);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(c.messages, result.messages);
-        EXPECT_EQ(Changed(), doc.Settings);
+        EXPECT_EQ(Changed(), doc.Unit().Settings);
     }
 }
 
@@ -391,20 +392,20 @@ TEST_F(OnFakeLine, RegistryLoadWithoutUnitKeepsTheLoadedRecord) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ((Messages{"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок "}),
               result.messages);
-    EXPECT_EQ(Changed(), doc.Settings);
+    EXPECT_EQ(Changed(), doc.Unit().Settings);
 }
 
 // The state block failing after the parameter blocks were read: the record
 // already holds the unit's values.
 TEST_F(OnFakeLine, ReadAllWithoutStateBlockKeepsTheBlocksRead) {
     line.SetResponder(AnsweringUnit({7}));
-    doc.Settings = Changed();
+    doc.Unit().Settings = Changed();
     const CommandResult result = commands.ReadAllSettings();
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(Messages{"Ошибка чтения из блока 2"}, result.messages);
-    EXPECT_EQ(0, doc.Settings.TankTempMax);
-    EXPECT_EQ(1, doc.Settings.FwVersionMajor);
-    EXPECT_EQ(Changed().UnitState, doc.Settings.UnitState);
+    EXPECT_EQ(0, doc.Unit().Settings.TankTempMax);
+    EXPECT_EQ(1, doc.Unit().Settings.FwVersionMajor);
+    EXPECT_EQ(Changed().UnitState, doc.Unit().Settings.UnitState);
 }
 
 TEST_F(OnFakeLine, ReadAllTakesTheStateByte) {
@@ -415,7 +416,7 @@ TEST_F(OnFakeLine, ReadAllTakesTheStateByte) {
             AnsweringUnit()(frame, fake);
     });
     ASSERT_TRUE(commands.ReadAllSettings().ok);
-    EXPECT_EQ(0x13, doc.Settings.UnitState);
+    EXPECT_EQ(0x13, doc.Unit().Settings.UnitState);
 }
 
 class FileCommands : public OnFakeLine {
@@ -431,20 +432,20 @@ TEST_F(FileCommands, RoundTripRestoresTheSettingsButTheUpperStopEnableBytes) {
     saved.DisplayBacklight = 40;
     saved.DisplayContrast = 3;
     saved.ResPwm3Set = 17;
-    doc.Settings = saved;
+    doc.Unit().Settings = saved;
     const QString path = Path("ФайлПараметровКонтроллера.bin");
     const CommandResult savedResult = commands.SaveToFile(path);
     EXPECT_TRUE(savedResult.ok);
     EXPECT_EQ(Messages{}, savedResult.messages);
     EXPECT_EQ(122, FileBytes(path).size());
 
-    doc.Settings = BlockSettings{};
+    doc.Unit().Settings = BlockSettings{};
     const CommandResult loaded = commands.LoadFromFile(path);
     EXPECT_TRUE(loaded.ok);
     EXPECT_EQ(Messages{}, loaded.messages);
     BlockSettings expected = saved;
     expected.StopEnable = 0x30;
-    EXPECT_EQ(expected, doc.Settings);
+    EXPECT_EQ(expected, doc.Unit().Settings);
     EXPECT_EQ(0u, line.WriteCalls());
 }
 
@@ -466,19 +467,19 @@ TEST_F(FileCommands, FailuresLeaveTheSettingsAndTellWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.Settings = Changed();
+        doc.Unit().Settings = Changed();
         const CommandResult result =
             c.save ? commands.SaveToFile(c.path) : commands.LoadFromFile(c.path);
         EXPECT_FALSE(result.ok);
         EXPECT_EQ(Messages{c.message}, result.messages);
-        EXPECT_EQ(Changed(), doc.Settings);
+        EXPECT_EQ(Changed(), doc.Unit().Settings);
     }
 }
 
 TEST_F(FileCommands, SaveFailingHalfWayTellsAndKeepsTheOldFile) {
     const QString path = Path("params.bin");
     WriteFileBytes(path, RecordBytes(BlockSettings{}));
-    doc.Settings = Changed();
+    doc.Unit().Settings = Changed();
 
     FileSizeLimit limit(50);
     ASSERT_TRUE(limit.Active());

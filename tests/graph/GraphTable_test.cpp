@@ -1,5 +1,6 @@
 #include "graph/GraphTable.h"
 
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -147,12 +148,12 @@ TEST(GraphTable, GraphNameOnlyForGraphsThatExist) {
 
 TEST(MaxTime, MissingTakesTheDefaultAndStoresIt) {
     SettingsStore store;
-    EXPECT_EQ(Document(store).iMaxTime, 50000);
+    EXPECT_EQ(Document(store).GraphView().iMaxTime, 50000);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMaxTime), 50000);
     EXPECT_TRUE(SaveMaxTime(store, 0));
-    EXPECT_EQ(Document(store).iMaxTime, 0);  // taken as it is; the view copes
+    EXPECT_EQ(Document(store).GraphView().iMaxTime, 0);  // taken as it is; the view copes
     EXPECT_TRUE(SaveMaxTime(store, 86400));
-    EXPECT_EQ(Document(store).iMaxTime, 86400);
+    EXPECT_EQ(Document(store).GraphView().iMaxTime, 86400);
 }
 
 }  // namespace

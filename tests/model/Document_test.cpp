@@ -1,5 +1,10 @@
 #include "model/Document.h"
+#include "graphview/GraphViewState.h"
+#include "model/CountdownState.h"
 #include "model/DocumentObserver.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "platform/Clock.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -19,17 +24,19 @@ using namespace keys::settings;
 
 struct StoredKey {
     const char* name;
-    int Document::*member;
+    int& (*value)(Document&);
     int def;
     int min;
     int max;
 };
 
 const StoredKey kStoredKeys[] = {
-    {kMaxTime, &Document::iMaxTime, 50000, 0, 365 * 24 * 3600},
-    {kTimerPeriod, &Document::TimerPeriod, 1, 1, 256},
-    {kMonRetryNum, &Document::MonRetryNum, 3, 1, 100},
-    {kMonRetryPauseNum, &Document::MonRetryPauseNum, 10, 1, 256},
+    {kMaxTime, [](Document& d) -> int& { return d.GraphView().iMaxTime; }, 50000, 0,
+     365 * 24 * 3600},
+    {kTimerPeriod, [](Document& d) -> int& { return d.Monitoring().TimerPeriod; }, 1, 1, 256},
+    {kMonRetryNum, [](Document& d) -> int& { return d.Monitoring().MonRetryNum; }, 3, 1, 100},
+    {kMonRetryPauseNum, [](Document& d) -> int& { return d.Monitoring().MonRetryPauseNum; }, 10, 1,
+     256},
 };
 
 TEST(DocumentConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
@@ -40,42 +47,42 @@ TEST(DocumentConstruction, EmptyStoreGivesDefaultsAndWritesThemBack) {
 
     for (const StoredKey& key : kStoredKeys) {
         SCOPED_TRACE(key.name);
-        EXPECT_EQ(doc.*key.member, key.def);
+        EXPECT_EQ(key.value(doc), key.def);
         EXPECT_EQ(store.ReadInt(kSection, key.name), key.def);
     }
-    EXPECT_EQ(doc.iRetryLeft, 3);
-    EXPECT_EQ(doc.iPauseLeft, 10);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, 3);
+    EXPECT_EQ(doc.Monitoring().iPauseLeft, 10);
 
-    EXPECT_EQ(doc.bMonitoring, 0);
-    EXPECT_EQ(doc.bLinkOk, 0);
-    EXPECT_EQ(doc.iPeriodTicks, 0);
-    EXPECT_EQ(doc.iCurTime, 0);
+    EXPECT_EQ(doc.Monitoring().bMonitoring, 0);
+    EXPECT_EQ(doc.Monitoring().bLinkOk, 0);
+    EXPECT_EQ(doc.Monitoring().iPeriodTicks, 0);
+    EXPECT_EQ(doc.Monitoring().iCurTime, 0);
     EXPECT_TRUE(doc.Samples.empty());
-    EXPECT_EQ(doc.iSampleCount, 0);
-    EXPECT_EQ(doc.bLogOpen, 0);
-    EXPECT_EQ(doc.bLogOutput, 0);
-    EXPECT_EQ(doc.LogFileName, "DataLog");
-    EXPECT_EQ(doc.LogFile, nullptr);
-    EXPECT_EQ(doc.LogStartTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
-    EXPECT_EQ(doc.CommentsFileName, "Comments");
-    EXPECT_EQ(doc.bTimerStop, 0);
-    EXPECT_EQ(doc.bStoppedByTimer, 0);
-    EXPECT_EQ(doc.iMinTime, 0);
-    EXPECT_EQ(doc.iHLineDiv, 10);
-    EXPECT_EQ(doc.bRedrawAll, 1);
-    EXPECT_EQ(doc.iCurGraph, 0);
-    for (int g = 0; g < Document::kGraphCount; ++g) {
+    EXPECT_EQ(doc.Samples.size(), 0u);
+    EXPECT_EQ(doc.Log().bLogOpen, 0);
+    EXPECT_EQ(doc.Log().bLogOutput, 0);
+    EXPECT_EQ(doc.Log().LogFileName, "DataLog");
+    EXPECT_EQ(doc.Log().LogFile, nullptr);
+    EXPECT_EQ(doc.Log().LogStartTime, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    EXPECT_EQ(doc.Log().CommentsFileName, "Comments");
+    EXPECT_EQ(doc.Countdown().bTimerStop, 0);
+    EXPECT_EQ(doc.Countdown().bStoppedByTimer, 0);
+    EXPECT_EQ(doc.GraphView().iMinTime, 0);
+    EXPECT_EQ(doc.GraphView().iHLineDiv, 10);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
+    EXPECT_EQ(doc.GraphView().iCurGraph, 0);
+    for (int g = 0; g < GraphViewState::kGraphCount; ++g) {
         SCOPED_TRACE(g);
-        EXPECT_EQ(doc.dGraphMin[g], -1000.0);
-        EXPECT_EQ(doc.dGraphMax[g], 1000.0);
-        EXPECT_EQ(doc.iVLineDiv[g], 100);
-        EXPECT_EQ(doc.GraphVScroll[g], (ScrollState{0, 30000, 30000, 0}));
+        EXPECT_EQ(doc.GraphView().dGraphMin[g], -1000.0);
+        EXPECT_EQ(doc.GraphView().dGraphMax[g], 1000.0);
+        EXPECT_EQ(doc.GraphView().iVLineDiv[g], 100);
+        EXPECT_EQ(doc.GraphView().GraphVScroll[g], (ScrollState{0, 30000, 30000, 0}));
     }
-    EXPECT_EQ(doc.TimeHScroll, (ScrollState{0, 10000, 10, 0}));
-    EXPECT_EQ(doc.bShowGrid, 1);
-    EXPECT_EQ(doc.bAutoScaleX, 0);
-    EXPECT_EQ(doc.bKeepWidth, 0);
-    EXPECT_EQ(doc.Settings, BlockSettings{});
+    EXPECT_EQ(doc.GraphView().TimeHScroll, (ScrollState{0, 10000, 10, 0}));
+    EXPECT_EQ(doc.GraphView().bShowGrid, 1);
+    EXPECT_EQ(doc.GraphView().bAutoScaleX, 0);
+    EXPECT_EQ(doc.GraphView().bKeepWidth, 0);
+    EXPECT_EQ(doc.Unit().Settings, BlockSettings{});
 }
 
 // Values within their ranges are used; -1 counts as missing; a value outside
@@ -92,7 +99,7 @@ TEST(DocumentConstruction, StoredValuesAreUsedWithinTheirRanges) {
             const bool missing = value == -1;
             const bool inRange = value >= key.min && value <= key.max;
             const int expected = missing || !inRange ? key.def : value;
-            EXPECT_EQ(doc.*key.member, expected);
+            EXPECT_EQ(key.value(doc), expected);
             EXPECT_EQ(store.ReadInt(kSection, key.name), expected);
             if (missing || inRange) {
                 EXPECT_TRUE(doc.LoadProblems().isEmpty());
@@ -111,8 +118,8 @@ TEST(DocumentConstruction, RetryCountersStartFromTheStoredSettings) {
     store.WriteInt(kSection, kMonRetryNum, 5);
     store.WriteInt(kSection, kMonRetryPauseNum, 2);
     Document doc(store);
-    EXPECT_EQ(doc.iRetryLeft, 5);
-    EXPECT_EQ(doc.iPauseLeft, 2);
+    EXPECT_EQ(doc.Monitoring().iRetryLeft, 5);
+    EXPECT_EQ(doc.Monitoring().iPauseLeft, 2);
 }
 
 // Records what the document asks of its views, in order.
@@ -125,7 +132,6 @@ public:
         if (doc_ != nullptr) {
             // The list reads the new sample from the history, so it must be there already.
             sizeAtAppend.push_back(doc_->Samples.size());
-            countAtAppend.push_back(doc_->iSampleCount);
         }
     }
     void OnHistoryCleared() override { events.push_back("cleared"); }
@@ -146,7 +152,6 @@ public:
 
     std::vector<std::string> events;
     std::vector<std::size_t> sizeAtAppend;
-    std::vector<int> countAtAppend;
     std::optional<ScrollState> viewScroll;
     ScrollState applied{};
 
@@ -161,7 +166,7 @@ DataSample SampleAt(int time) {
     return s;
 }
 
-TEST(DocumentHistory, AppendStoresTheRecordThenTellsTheListThenCounts) {
+TEST(DocumentHistory, AppendStoresTheRecordThenTellsTheList) {
     SettingsStore store;
     Document doc(store);
     RecordingObserver list(&doc);
@@ -172,10 +177,9 @@ TEST(DocumentHistory, AppendStoresTheRecordThenTellsTheListThenCounts) {
 
     EXPECT_EQ(list.events, (std::vector<std::string>{"append 4", "append 9", "append 14"}));
     EXPECT_EQ(list.sizeAtAppend, (std::vector<std::size_t>{1, 2, 3}));
-    EXPECT_EQ(list.countAtAppend, (std::vector<int>{0, 1, 2}));
     ASSERT_EQ(doc.Samples.size(), 3u);
     EXPECT_EQ(doc.Samples[1], SampleAt(9));
-    EXPECT_EQ(doc.iSampleCount, 3);
+    EXPECT_EQ(doc.Samples.size(), 3u);
 }
 
 TEST(DocumentHistory, ResetClearsTheListSetsCountersAndRewindsTheTimeAxis) {
@@ -187,9 +191,9 @@ TEST(DocumentHistory, ResetClearsTheListSetsCountersAndRewindsTheTimeAxis) {
     doc.AddObserver(&views);
     for (int t = 0; t < 100; ++t)
         doc.AppendSample(SampleAt(t));
-    doc.iCurTime = 100;
-    doc.iPeriodTicks = 2;
-    doc.bRedrawAll = 0;
+    doc.Monitoring().iCurTime = 100;
+    doc.Monitoring().iPeriodTicks = 2;
+    doc.GraphView().bRedrawAll = 0;
     views.events.clear();
 
     doc.ResetHistory();
@@ -198,13 +202,13 @@ TEST(DocumentHistory, ResetClearsTheListSetsCountersAndRewindsTheTimeAxis) {
                                                       "invalidate erase"}));
     EXPECT_TRUE(doc.Samples.empty());
     EXPECT_EQ(doc.Samples.capacity(), 0u);
-    EXPECT_EQ(doc.iSampleCount, 0);
-    EXPECT_EQ(doc.iCurTime, 0);
-    EXPECT_EQ(doc.iPeriodTicks, 5);
-    EXPECT_EQ(doc.bRedrawAll, 1);
+    EXPECT_EQ(doc.Samples.size(), 0u);
+    EXPECT_EQ(doc.Monitoring().iCurTime, 0);
+    EXPECT_EQ(doc.Monitoring().iPeriodTicks, 5);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
     // 10000 * 100 / 50000
-    EXPECT_EQ(doc.TimeHScroll, (ScrollState{0, 10000, 20, 0}));
-    EXPECT_EQ(views.applied, doc.TimeHScroll);
+    EXPECT_EQ(doc.GraphView().TimeHScroll, (ScrollState{0, 10000, 20, 0}));
+    EXPECT_EQ(views.applied, doc.GraphView().TimeHScroll);
 }
 
 TEST(DocumentHistory, ResetOnAnEmptyHistoryStillClearsAndRewinds) {
@@ -217,7 +221,7 @@ TEST(DocumentHistory, ResetOnAnEmptyHistoryStillClearsAndRewinds) {
     doc.ResetHistory();
 
     EXPECT_EQ(views.events.front(), "cleared");
-    EXPECT_EQ(doc.iSampleCount, 0);
+    EXPECT_EQ(doc.Samples.size(), 0u);
     EXPECT_EQ(views.applied.nPos, 0);
 }
 
@@ -245,37 +249,23 @@ TEST(DocumentHistory, TimeScrollPageFollowsTheTimeAxisLength) {
         RecordingObserver view;
         view.viewScroll = c.bar;
         doc.AddObserver(&view);
-        doc.iMinTime = c.minTime;
-        doc.iMaxTime = c.maxTime;
+        doc.GraphView().iMinTime = c.minTime;
+        doc.GraphView().iMaxTime = c.maxTime;
         doc.ResetHistory();
-        EXPECT_EQ(doc.TimeHScroll.nPage, c.page);
-        EXPECT_EQ(doc.TimeHScroll.nPos, 0);
-        EXPECT_EQ(doc.TimeHScroll.nMin, c.bar.nMin);
-        EXPECT_EQ(doc.TimeHScroll.nMax, c.bar.nMax);
+        EXPECT_EQ(doc.GraphView().TimeHScroll.nPage, c.page);
+        EXPECT_EQ(doc.GraphView().TimeHScroll.nPos, 0);
+        EXPECT_EQ(doc.GraphView().TimeHScroll.nMin, c.bar.nMin);
+        EXPECT_EQ(doc.GraphView().TimeHScroll.nMax, c.bar.nMax);
     }
 }
 
 TEST(DocumentHistory, WithoutAGraphViewTheSavedTimeScrollIsRewound) {
     SettingsStore store;
     Document doc(store);
-    doc.TimeHScroll = ScrollState{0, 5000, 10, 1234};
-    doc.iMaxTime = 1000;
+    doc.GraphView().TimeHScroll = ScrollState{0, 5000, 10, 1234};
+    doc.GraphView().iMaxTime = 1000;
     doc.ResetHistory();
-    EXPECT_EQ(doc.TimeHScroll, (ScrollState{0, 5000, 500, 0}));
-}
-
-TEST(DocumentHistory, SampleCountMatchesTheHistoryThroughAppendsAndResets) {
-    SettingsStore store;
-    Document doc(store);
-    std::mt19937 random(12345);
-    for (int step = 0; step < 5000; ++step) {
-        if (random() % 97 == 0) {
-            doc.ResetHistory();
-        } else {
-            doc.AppendSample(SampleAt(step));
-        }
-        ASSERT_EQ(static_cast<std::size_t>(doc.iSampleCount), doc.Samples.size()) << step;
-    }
+    EXPECT_EQ(doc.GraphView().TimeHScroll, (ScrollState{0, 5000, 500, 0}));
 }
 
 TEST(DocumentObservers, RemovedAndNullObserversAreNotCalled) {

@@ -1,6 +1,7 @@
 #include "pagelogic/GraphsPageLogic.h"
 
 #include "graph/GraphRangeHost.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -28,7 +29,9 @@ public:
 // editor on them.
 class GraphsEditorTest : public testing::Test {
 protected:
-    GraphsPageLogic Editor() const { return GraphsPageLogic(graphs, params, colors, doc.iMaxTime); }
+    GraphsPageLogic Editor() const {
+        return GraphsPageLogic(graphs, params, colors, doc.GraphView().iMaxTime);
+    }
     GraphsPageLogic::Targets Targets() { return {graphs, params, colors, doc, host}; }
 
     SettingsStore store;
@@ -68,8 +71,8 @@ TEST_F(GraphsEditorTest, ATypedRangeSurvivesSwitchingTheParameterAwayAndBack) {
 
 TEST_F(GraphsEditorTest, ANewRangeResetsEveryGraphOfThatParameterAndNoOther) {
     graphs[7].Param = 1;  // a second graph of "Тбак"
-    doc.dGraphMin.fill(-1);
-    doc.dGraphMax.fill(-1);
+    doc.GraphView().dGraphMin.fill(-1);
+    doc.GraphView().dGraphMax.fill(-1);
     GraphsPageLogic editor = Editor();
     Fields fields = editor.Initial();
     ASSERT_EQ(editor.ChooseGraph(1, fields), std::nullopt);
@@ -80,12 +83,12 @@ TEST_F(GraphsEditorTest, ANewRangeResetsEveryGraphOfThatParameterAndNoOther) {
     for (int j = 0; j < 12; ++j) {
         SCOPED_TRACE(j);
         const bool reset = j == 1 || j == 7;
-        EXPECT_EQ(doc.dGraphMax[j], reset ? 120 : -1);
-        EXPECT_EQ(doc.dGraphMin[j], reset ? 0 : -1);
+        EXPECT_EQ(doc.GraphView().dGraphMax[j], reset ? 120 : -1);
+        EXPECT_EQ(doc.GraphView().dGraphMin[j], reset ? 0 : -1);
     }
     EXPECT_EQ(params[1].Max, 120);
     EXPECT_EQ(host.fills, 1);
-    EXPECT_EQ(doc.bRedrawAll, 1);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
     // The page shows the graph it applied.
     EXPECT_EQ(fields.graph, 1);
     EXPECT_EQ(fields.yMax, " 120.00");
@@ -99,8 +102,8 @@ TEST_F(GraphsEditorTest, AGraphGivenAnotherParameterShowsThatParametersWholeRang
     ASSERT_EQ(editor.Apply(fields, Targets()), std::nullopt);
     EXPECT_EQ(host.resets, (std::vector<int>{2}));
     EXPECT_EQ(graphs[2].Param, 6);
-    EXPECT_EQ(doc.dGraphMax[2], 50);
-    EXPECT_EQ(doc.dGraphMin[2], -10);
+    EXPECT_EQ(doc.GraphView().dGraphMax[2], 50);
+    EXPECT_EQ(doc.GraphView().dGraphMin[2], -10);
 }
 
 TEST_F(GraphsEditorTest, HidingGraphZeroRefillsTheSelectorFromTheNewTable) {
@@ -154,7 +157,7 @@ TEST_F(GraphsEditorTest, NumbersFollowTheLeadingNumberRule) {
         ASSERT_EQ(editor.Apply(fields, Targets()), std::nullopt);
         EXPECT_EQ(params[3].Max, c.max);
         EXPECT_EQ(params[3].Min, c.min);
-        EXPECT_EQ(doc.iMaxTime, c.time);
+        EXPECT_EQ(doc.GraphView().iMaxTime, c.time);
         EXPECT_EQ(editor.MaxTime(), c.time);
         params = ParamTable();
     }
@@ -187,14 +190,14 @@ TEST_F(GraphsEditorTest, AnEmptyTimeAxisOrValueRangeIsRefusedByItsField) {
         fields.yMin = c.yMin;
         fields.maxTime = c.maxTime;
         const ParamTable before = params;
-        const int maxTime = doc.iMaxTime;
+        const int maxTime = doc.GraphView().iMaxTime;
         const auto refusal = editor.Apply(fields, Targets());
         ASSERT_TRUE(refusal.has_value());
         EXPECT_EQ(refusal->field, c.field);
         EXPECT_TRUE(refusal->message.contains(QString::fromUtf8(c.named)))
             << refusal->message.toStdString();
         EXPECT_EQ(params, before);
-        EXPECT_EQ(doc.iMaxTime, maxTime);
+        EXPECT_EQ(doc.GraphView().iMaxTime, maxTime);
         EXPECT_EQ(host.fills, 0);
         // Choosing another graph is refused the same way: the range stays to be mended.
         EXPECT_EQ(editor.ChooseGraph(4, fields), refusal);
@@ -268,7 +271,7 @@ TEST_F(GraphsEditorTest, RememberStoresGraphsParamsColoursAndMaxTime) {
     ASSERT_TRUE(LoadColors(store, storedColors));
     EXPECT_EQ(storedColors[12], 0x00FF00FFu);
     EXPECT_EQ(store.ReadInt(k::kSection, k::kMaxTime), 3600);
-    EXPECT_EQ(Document(store).iMaxTime, 3600);
+    EXPECT_EQ(Document(store).GraphView().iMaxTime, 3600);
 }
 
 TEST_F(GraphsEditorTest, AGraphWithoutAValidParameterKeepsIt) {

@@ -2,6 +2,8 @@
 
 #include "files/CommentsFile.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/FileBytes.h"
@@ -41,7 +43,7 @@ protected:
     bool OpenFile(const QString& path) {
         dialogs.answers << path;
         FileButton()->click();
-        return doc.CommentsFile != nullptr;
+        return doc.Log().CommentsFile != nullptr;
     }
     void Add() { Button(QStringLiteral("Добавить в файл"))->click(); }
     // Keys into the box as the operator types them.
@@ -98,12 +100,12 @@ TEST_F(CommentDialog, FirstUseOffersCommentsTxtInTheHomeFolderAndAppendsToAnExis
     EXPECT_EQ(spec.filters, (QStringList{"Текстовые файлы (*.txt)", "Все файлы (*.*)"}));
     EXPECT_FALSE(spec.confirmOverwrite);
     EXPECT_TRUE(ControlsDisabled());
-    EXPECT_EQ(doc.CommentsFile, nullptr);
+    EXPECT_EQ(doc.Log().CommentsFile, nullptr);
 
     const QString path = Path("old.txt");
     WriteFileBytes(path, "before\r\n");
     ASSERT_TRUE(OpenFile(path));
-    EXPECT_EQ(doc.CommentsFileName, path);
+    EXPECT_EQ(doc.Log().CommentsFileName, path);
     EXPECT_TRUE(ControlsEnabled());
     EXPECT_EQ(FileButton()->text(), CommentsDialog::kCloseText);
     Type(QStringLiteral("abc\n12"));
@@ -120,7 +122,7 @@ TEST_F(CommentDialog, FirstUseOffersCommentsTxtInTheHomeFolderAndAppendsToAnExis
 
 TEST_F(CommentDialog, BothTimesInARowWithNothingBetween) {
     platform_clock::SetFixed(QDateTime(QDate(2026, 12, 22), QTime(9, 5, 7)));
-    doc.iCurTime = 125;
+    doc.Monitoring().iCurTime = 125;
     ASSERT_TRUE(OpenFile(Path("c.txt")));
     Type(QStringLiteral("Отбор: "));
     Button(QStringLiteral("Вставить Сист.Время"))->click();
@@ -142,7 +144,7 @@ TEST_F(CommentDialog, UnsavedTextIsAskedAboutBeforeClosingTheFileOrTheDialog) {
     dialogs.yesNoAnswers = {true};
     FileButton()->click();
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(doc.CommentsFile, nullptr);
+    EXPECT_EQ(doc.Log().CommentsFile, nullptr);
     EXPECT_TRUE(ControlsDisabled());
     EXPECT_EQ(Box()->toPlainText(), "draft");
 
@@ -220,7 +222,7 @@ TEST_F(CommentDialog, FailedWriteKeepsTheTextAndTellsThePath) {
             << dialogs.messages.front().toStdString();
         EXPECT_EQ(Box()->toPlainText(), "keep me");
         EXPECT_EQ(file.IsOpen(), c.staysOpen);
-        EXPECT_EQ(doc.CommentsFile != nullptr, c.staysOpen);
+        EXPECT_EQ(doc.Log().CommentsFile != nullptr, c.staysOpen);
         EXPECT_EQ(FileButton()->text(),
                   c.staysOpen ? CommentsDialog::kCloseText : CommentsDialog::kOpenText);
         ::chmod(QFile::encodeName(path).constData(), 0644);

@@ -6,6 +6,8 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
@@ -35,7 +37,7 @@ namespace {
 void RouteWrites(ControlForm& form, Document& doc, BlockLink& link, SettingsStore& store,
                  QStringList& messages) {
     QObject::connect(&form, &ControlForm::writeRequested, [&] {
-        messages << SettingsCommands(doc, link, store).WriteFormSettings().messages;
+        messages << SettingsCommands(doc.Unit(), link, store).WriteFormSettings().messages;
     });
 }
 
@@ -90,7 +92,7 @@ TEST_F(FormTest, FirstShowingPaintsEverythingUnknown) {
     EXPECT_EQ(statusTexts.last(), QStringLiteral("Неизвестно"));
     EXPECT_EQ(alarmIcons, std::vector<int>{156});
     EXPECT_EQ(unitIcons, std::vector<int>{156});
-    EXPECT_EQ(doc.bLinkOk, 0);
+    EXPECT_EQ(doc.Monitoring().bLinkOk, 0);
     EXPECT_FALSE(form.FormDirty());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
 }
@@ -143,13 +145,13 @@ TEST_F(FormTest, EnteredLimitsAreStoredInTheirFields) {
         {kResAdc, "5e2", &BlockSettings::ResAdcMax, 500},
     };
     for (const auto& c : cases) {
-        doc.Settings = BlockSettings{};
+        doc.Unit().Settings = BlockSettings{};
         form.RefreshFromDocument();
         form.LimitEdit(c.row)->setText(QString::fromUtf8(c.text));
         form.ApplyButton()->click();
         BlockSettings expected{};
         expected.*c.field = c.stored;
-        EXPECT_EQ(doc.Settings, expected) << "row " << c.row << " text \"" << c.text << "\"";
+        EXPECT_EQ(doc.Unit().Settings, expected) << "row " << c.row << " text \"" << c.text << "\"";
         EXPECT_TRUE(messages.isEmpty());
     }
 }
@@ -160,9 +162,9 @@ TEST_F(FormTest, AppliedLimitShowsAgainAfterARefresh) {
     form.RefreshFromDocument();
     EXPECT_EQ(form.LimitEdit(kTank)->text(), QStringLiteral("-1.25"));
 
-    doc.Settings.PressAdcOffset = 0;
-    doc.Settings.PressAdcScale = 0.5f;
-    doc.Settings.TankPressMax = -3;
+    doc.Unit().Settings.PressAdcOffset = 0;
+    doc.Unit().Settings.PressAdcScale = 0.5f;
+    doc.Unit().Settings.TankPressMax = -3;
     form.RefreshFromDocument();
     EXPECT_EQ(form.LimitEdit(kPress)->text(), QStringLiteral("-1.5"));
 }
@@ -213,7 +215,7 @@ TEST_F(FormTest, ApplyingAModeWritesOnlyItsSetPoint) {
         {false, 1, "--", [](BlockSettings&) {}},
     };
     for (const auto& c : cases) {
-        doc.Settings = BlockSettings{};
+        doc.Unit().Settings = BlockSettings{};
         form.RefreshFromDocument();
         (c.tank ? form.TankModeBox() : form.ValveModeBox())->setCurrentIndex(c.mode);
         (c.tank ? form.TankValueEdit() : form.ValveValueEdit())->setText(c.text);
@@ -221,7 +223,7 @@ TEST_F(FormTest, ApplyingAModeWritesOnlyItsSetPoint) {
         BlockSettings expected{};
         (c.tank ? expected.TankMode : expected.ValveMode) = static_cast<std::uint8_t>(c.mode);
         c.expect(expected);
-        EXPECT_EQ(doc.Settings, expected)
+        EXPECT_EQ(doc.Unit().Settings, expected)
             << c.tank << " mode " << c.mode << " \"" << c.text << "\"";
     }
 }
@@ -251,7 +253,7 @@ TEST_F(FormTest, ValuesTheirFieldsCannotHoldAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        doc.Settings = BlockSettings{};
+        doc.Unit().Settings = BlockSettings{};
         form.RefreshFromDocument();
         messages.clear();
         (c.tank ? form.TankModeBox() : form.ValveModeBox())->setCurrentIndex(c.mode);
@@ -261,7 +263,7 @@ TEST_F(FormTest, ValuesTheirFieldsCannotHoldAreRefused) {
         edit->setText(QString::fromUtf8(c.text));
         EXPECT_FALSE(form.ApplyForm());
         EXPECT_EQ(c.message.toStdString(), messages.join('|').toStdString());
-        EXPECT_EQ(BlockSettings{}, doc.Settings);
+        EXPECT_EQ(BlockSettings{}, doc.Unit().Settings);
         EXPECT_TRUE(edit->hasFocus() || QApplication::focusWidget() == edit ||
                     form.focusWidget() == edit);
     }
@@ -274,13 +276,13 @@ TEST_F(FormTest, ChoosingAnotherModeDropsTheTypedValue) {
     EXPECT_EQ(form.TankValueEdit()->text(), QStringLiteral("12"));
     form.TankModeBox()->setCurrentIndex(3);
     EXPECT_EQ(form.TankValueEdit()->text(), QStringLiteral(" 31.25"));
-    EXPECT_EQ(doc.Settings.TankTempSet, 500);
+    EXPECT_EQ(doc.Unit().Settings.TankTempSet, 500);
 }
 
 TEST_F(FormTest, ModeOutsideTheListIsKeptOnApply) {
     form.TankModeBox()->setCurrentIndex(3);  // the label now reads "Тбака"
-    doc.Settings.TankMode = 7;
-    doc.Settings.ValveMode = 200;
+    doc.Unit().Settings.TankMode = 7;
+    doc.Unit().Settings.ValveMode = 200;
     form.RefreshFromDocument();
     EXPECT_EQ(form.TankModeBox()->currentIndex(), -1);
     EXPECT_EQ(form.ValveModeBox()->currentIndex(), -1);
@@ -289,11 +291,11 @@ TEST_F(FormTest, ModeOutsideTheListIsKeptOnApply) {
     EXPECT_EQ(form.ValveValueEdit()->text(), QStringLiteral("--"));
 
     form.TankValueEdit()->setText("50");
-    const BlockSettings before = doc.Settings;
+    const BlockSettings before = doc.Unit().Settings;
     ASSERT_TRUE(form.ApplyForm());
-    EXPECT_EQ(doc.Settings, before);
-    EXPECT_EQ(doc.Settings.TankMode, 7);
-    EXPECT_EQ(doc.Settings.ValveMode, 200);
+    EXPECT_EQ(doc.Unit().Settings, before);
+    EXPECT_EQ(doc.Unit().Settings.TankMode, 7);
+    EXPECT_EQ(doc.Unit().Settings.ValveMode, 200);
 }
 
 TEST_F(FormTest, ReactionBoxesChangeTheirBitAtOnce) {
@@ -317,9 +319,9 @@ TEST_F(FormTest, ReactionBoxesChangeTheirBitAtOnce) {
         {kResAdc, true, &BlockSettings::AdcAlarmFlags, 0x02},
     };
     for (const auto& c : cases) {
-        doc.Settings = BlockSettings{};
+        doc.Unit().Settings = BlockSettings{};
         // The logic inputs' bits share the bytes and must stay as they are.
-        doc.Settings.*c.flags = 0xA0;
+        doc.Unit().Settings.*c.flags = 0xA0;
         form.RefreshFromDocument();
         QCheckBox* box = c.alarm ? form.AlarmBox(c.row) : form.SignalBox(c.row);
         EXPECT_FALSE(box->isChecked());
@@ -327,14 +329,14 @@ TEST_F(FormTest, ReactionBoxesChangeTheirBitAtOnce) {
         box->click();
         BlockSettings expected{};
         expected.*c.flags = static_cast<std::uint8_t>(0xA0 | c.mask);
-        EXPECT_EQ(doc.Settings, expected) << "row " << c.row << " alarm " << c.alarm;
+        EXPECT_EQ(doc.Unit().Settings, expected) << "row " << c.row << " alarm " << c.alarm;
         EXPECT_TRUE(form.FormDirty());
 
         box->click();
         expected.*c.flags = 0xA0;
-        EXPECT_EQ(doc.Settings, expected) << "row " << c.row << " alarm " << c.alarm;
+        EXPECT_EQ(doc.Unit().Settings, expected) << "row " << c.row << " alarm " << c.alarm;
 
-        doc.Settings.*c.flags = c.mask;
+        doc.Unit().Settings.*c.flags = c.mask;
         form.RefreshFromDocument();
         EXPECT_TRUE(box->isChecked()) << "row " << c.row << " alarm " << c.alarm;
     }
@@ -345,7 +347,7 @@ TEST_F(FormTest, ApplyFrameTurnsRedOnChangesAndBackOnApply) {
     EXPECT_EQ(form.ApplyFrameWidget()->FrameColor(), face);
 
     form.AlarmBox(kCol)->click();
-    EXPECT_EQ(doc.Settings.AlarmFlags, 0x04);
+    EXPECT_EQ(doc.Unit().Settings.AlarmFlags, 0x04);
     EXPECT_EQ(form.ApplyFrameWidget()->FrameColor(), QColor(255, 0, 0));
     const QImage red = form.ApplyFrameWidget()->grab().toImage();
     EXPECT_EQ(QColor(red.pixel(0, red.height() / 2)), QColor(255, 0, 0));
@@ -372,7 +374,7 @@ TEST_F(FormTest, LimitThatIsNotANumberIsRefusedWithTheFocusOnIt) {
     QApplication::setActiveWindow(&form);
     const char* refused[] = {"", "abc", "1,5", "12abc", "inf", "nan", "1e999", "--", "0x10"};
     for (const char* text : refused) {
-        doc.Settings = BlockSettings{};
+        doc.Unit().Settings = BlockSettings{};
         form.RefreshFromDocument();
         messages.clear();
         form.LimitEdit(kTank)->setText("40");  // a good value before the bad one...
@@ -380,7 +382,7 @@ TEST_F(FormTest, LimitThatIsNotANumberIsRefusedWithTheFocusOnIt) {
         form.LimitEdit(kResAdc)->setFocus();
         form.ApplyButton()->click();
         EXPECT_EQ(messages, QStringList{"Please enter a number."}) << '"' << text << '"';
-        EXPECT_EQ(doc.Settings, BlockSettings{}) << "...is not taken either";
+        EXPECT_EQ(doc.Unit().Settings, BlockSettings{}) << "...is not taken either";
         EXPECT_TRUE(form.LimitEdit(kPress)->hasFocus()) << '"' << text << '"';
         EXPECT_TRUE(form.FormDirty());
         EXPECT_EQ(form.ApplyFrameWidget()->FrameColor(), QColor(255, 0, 0));
@@ -395,22 +397,22 @@ TEST_F(FormTest, NumbersTheCheckAccepts) {
     for (const auto& c : cases) {
         form.LimitEdit(kDeph)->setText(c.text);
         EXPECT_TRUE(form.ApplyForm()) << c.text;
-        EXPECT_EQ(doc.Settings.DephTempMax, c.stored) << c.text;
+        EXPECT_EQ(doc.Unit().Settings.DephTempMax, c.stored) << c.text;
     }
     EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(FormTest, MonitoringSwitchSetsTheFlagAndTheLinkLamp) {
     form.MonitoringBox()->click();
-    EXPECT_EQ(doc.bMonitoring, 1);
+    EXPECT_EQ(doc.Monitoring().bMonitoring, 1);
 
-    doc.bLinkOk = 1;
-    doc.Settings.UnitState = 0x01;
+    doc.Monitoring().bLinkOk = 1;
+    doc.Unit().Settings.UnitState = 0x01;
     form.SetIndicator(10, 1);
     ClearRecords();
     form.MonitoringBox()->click();
-    EXPECT_EQ(doc.bMonitoring, 0);
-    EXPECT_EQ(doc.bLinkOk, 0);
+    EXPECT_EQ(doc.Monitoring().bMonitoring, 0);
+    EXPECT_EQ(doc.Monitoring().bLinkOk, 0);
     EXPECT_EQ(form.IndicatorState(10), 0);  // yellow at once
     EXPECT_EQ(statusTexts, QStringList{"Неизвестно"});
     EXPECT_EQ(alarmIcons, std::vector<int>{156});
@@ -421,31 +423,31 @@ TEST_F(FormTest, MonitoringSwitchSetsTheFlagAndTheLinkLamp) {
 }
 
 TEST_F(FormTest, LampsFollowTheLiveFlags) {
-    doc.bMonitoring = 1;
-    doc.bLinkOk = 1;
-    doc.LiveLimitFlags = 0x05;
-    doc.Settings.AlarmFlags = 0x01;
-    doc.Settings.SignalFlags = 0x04;
+    doc.Monitoring().bMonitoring = 1;
+    doc.Monitoring().bLinkOk = 1;
+    doc.Monitoring().LiveLimitFlags = 0x05;
+    doc.Unit().Settings.AlarmFlags = 0x01;
+    doc.Unit().Settings.SignalFlags = 0x04;
     form.UpdateIndicators();
     EXPECT_EQ(form.IndicatorState(0), 2);
     EXPECT_EQ(form.IndicatorState(1), 3);
     EXPECT_EQ(form.IndicatorState(2), 1);
     EXPECT_EQ(form.IndicatorState(3), 3);
 
-    doc.LiveLimitFlags = 0x00;
-    doc.Settings.InvertFlags = 0x10;
+    doc.Monitoring().LiveLimitFlags = 0x00;
+    doc.Unit().Settings.InvertFlags = 0x10;
     form.UpdateIndicators();
     EXPECT_EQ(form.IndicatorState(6), 0);
 
-    doc.bLinkOk = 0;
+    doc.Monitoring().bLinkOk = 0;
     form.UpdateIndicators();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(form.IndicatorState(i), 3) << "lamp " << i;
 }
 
 TEST_F(FormTest, StatusSignalsCarryTheLiveState) {
-    doc.bMonitoring = 1;
-    doc.bLinkOk = 1;
+    doc.Monitoring().bMonitoring = 1;
+    doc.Monitoring().bLinkOk = 1;
     const struct {
         std::uint8_t unitState;
         std::uint8_t alarms;
@@ -458,8 +460,8 @@ TEST_F(FormTest, StatusSignalsCarryTheLiveState) {
     };
     for (const auto& c : cases) {
         ClearRecords();
-        doc.Settings.UnitState = c.unitState;
-        doc.LiveAlarmFlags = c.alarms;
+        doc.Unit().Settings.UnitState = c.unitState;
+        doc.Monitoring().LiveAlarmFlags = c.alarms;
         form.UpdateStateText();
         form.UpdateUnitStateIcon();
         EXPECT_EQ(statusTexts, QStringList{QString::fromUtf8(c.text)});
@@ -475,7 +477,7 @@ TEST_F(FormTest, TestDataPeriodsPaintTheFormAndSound) {
     ClearRecords();
 
     cycle.Tick();
-    EXPECT_EQ(doc.iSampleCount, 1);
+    EXPECT_EQ(doc.Samples.size(), 1u);
     EXPECT_EQ(form.IndicatorState(10), 1);
     EXPECT_EQ(form.IndicatorState(11), 5);
     // The reserve temperature is always above its default limit: a set flag
@@ -514,7 +516,7 @@ TEST_F(FormTest, WritingWithoutAUnitReportsBothFailures) {
 TEST_F(FormTest, WritingAppliesTheFormFirstAndWritesEvenAfterARefusedNumber) {
     form.LimitEdit(kTank)->setText("40");
     form.WriteButton()->click();
-    EXPECT_EQ(doc.Settings.TankTempMax, 640);
+    EXPECT_EQ(doc.Unit().Settings.TankTempMax, 640);
     EXPECT_FALSE(form.FormDirty());
 
     messages.clear();
@@ -522,11 +524,11 @@ TEST_F(FormTest, WritingAppliesTheFormFirstAndWritesEvenAfterARefusedNumber) {
     form.WriteButton()->click();
     EXPECT_EQ(messages, (QStringList{"Please enter a number.", "Ошибка при записи данных",
                                      "Ошибка при записи состояния"}));
-    EXPECT_EQ(doc.Settings.TankTempMax, 640);
+    EXPECT_EQ(doc.Unit().Settings.TankTempMax, 640);
 }
 
 TEST_F(FormTest, ResetUnitStopWithoutAUnitSaysSo) {
-    EXPECT_EQ(SettingsCommands(doc, link, store).ResetUnitStop().messages,
+    EXPECT_EQ(SettingsCommands(doc.Unit(), link, store).ResetUnitStop().messages,
               QStringList{"Error Write to block"});
 }
 
@@ -599,7 +601,7 @@ TEST_F(FormOnUnitTest, ApplyWithAutoWriteSendsTheFormToTheUnit) {
     form.AlarmBox(kPress)->click();
     form.ValveModeBox()->setCurrentIndex(3);
     form.ValveValueEdit()->setText("20.03");
-    doc.Settings.UnitState = 0x30;
+    doc.Unit().Settings.UnitState = 0x30;
     form.ApplyButton()->click();
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
     EXPECT_FALSE(form.FormDirty());
@@ -619,7 +621,7 @@ TEST_F(FormOnUnitTest, ApplyWithoutAutoWriteSendsNothing) {
     const std::uint64_t before = sim->Requests();
     form.LimitEdit(kTank)->setText("40");
     form.ApplyButton()->click();
-    EXPECT_EQ(doc.Settings.TankTempMax, 640);
+    EXPECT_EQ(doc.Unit().Settings.TankTempMax, 640);
     EXPECT_EQ(sim->Requests(), before);
     EXPECT_NE(UnitSettings().TankTempMax, 640);
 
@@ -629,7 +631,7 @@ TEST_F(FormOnUnitTest, ApplyWithoutAutoWriteSendsNothing) {
 }
 
 TEST_F(FormOnUnitTest, ARefusedNumberStillWritesTheSettingsAsTheyWere) {
-    doc.Settings.ColTempMax = 480;  // changed behind the form
+    doc.Unit().Settings.ColTempMax = 480;  // changed behind the form
     form.LimitEdit(kTank)->setText("40");
     form.LimitEdit(kDeph)->setText("warm");
     form.WriteButton()->click();
@@ -648,8 +650,8 @@ TEST_F(FormOnUnitTest, SilentUnitGivesBothMessagesInTurn) {
 TEST_F(FormOnUnitTest, MonitoringPollsTheUnitThroughTheForm) {
     form.MonitoringBox()->click();
     cycle.Tick();
-    EXPECT_EQ(doc.iSampleCount, 1);
-    EXPECT_EQ(doc.bLinkOk, 1);
+    EXPECT_EQ(doc.Samples.size(), 1u);
+    EXPECT_EQ(doc.Monitoring().bLinkOk, 1);
     EXPECT_EQ(form.IndicatorState(10), 1);
     EXPECT_EQ(form.IndicatorState(11), 5);
 }

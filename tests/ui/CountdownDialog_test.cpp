@@ -2,6 +2,7 @@
 
 #include "engine/Countdown.h"
 #include "engine/UnitJob.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/NamedControl.h"
@@ -52,7 +53,7 @@ protected:
     SettingsStore store;
     Document doc{store};
     NoJobs jobs;
-    Countdown countdown{doc, jobs};
+    Countdown countdown{doc.Countdown(), jobs};
     bool preset = (countdown.SetPreset(1, 2, 30), true);
     CountdownDialog dialog{countdown, doc};
 };
@@ -77,7 +78,7 @@ TEST_F(TimerDialog, OpensWithThePresetAndTheOption) {
     EXPECT_TRUE(Button("Пуск")->isEnabled());
     EXPECT_FALSE(Button("Стоп")->isEnabled());
 
-    doc.bTimerStop = 1;
+    doc.Countdown().bTimerStop = 1;
     CountdownDialog again(countdown, doc);
     EXPECT_TRUE(NamedControl<QCheckBox>(again, QStringLiteral("Аварийный останов по таймеру"))
                     ->isChecked());
@@ -178,12 +179,12 @@ TEST_F(TimerDialog, CloseKeepsTheTimeForNextOpeningAndEscapeForgetsIt) {
 
 TEST_F(TimerDialog, OptionTakesEffectAtOnceEvenWhenEscaped) {
     Option()->click();
-    EXPECT_EQ(doc.bTimerStop, 1);
+    EXPECT_EQ(doc.Countdown().bTimerStop, 1);
     Escape();
-    EXPECT_EQ(doc.bTimerStop, 1);
+    EXPECT_EQ(doc.Countdown().bTimerStop, 1);
     CountdownDialog again(countdown, doc);
     NamedControl<QCheckBox>(again, QStringLiteral("Аварийный останов по таймеру"))->click();
-    EXPECT_EQ(doc.bTimerStop, 0);
+    EXPECT_EQ(doc.Countdown().bTimerStop, 0);
 }
 
 TEST_F(TimerDialog, StopWhileExpiredKeepsTheDialogsMinutesAndSeconds) {

@@ -4,6 +4,7 @@
 #include "graph/GraphAxis.h"
 #include "graph/GraphGestures.h"
 #include "graph/GraphTable.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/FileBytes.h"
@@ -69,10 +70,10 @@ protected:
         // "Тдеф" and "Ткол" shown, "Ткол" current.
         for (int i = 0; i < GraphTable::kGraphCount; ++i)
             graphs[i].Show = i == 2 || i == 3;
-        doc.iCurGraph = 3;
-        for (int j = 0; j < Document::kGraphCount; ++j) {
-            doc.dGraphMin[j] = 0.0;
-            doc.dGraphMax[j] = 110.0;
+        doc.GraphView().iCurGraph = 3;
+        for (int j = 0; j < GraphViewState::kGraphCount; ++j) {
+            doc.GraphView().dGraphMin[j] = 0.0;
+            doc.GraphView().dGraphMax[j] = 110.0;
         }
         view = std::make_unique<GraphView>(doc, graphs, colours);
         view->resize(540, 340);
@@ -88,7 +89,9 @@ protected:
     }
     QWidget* Viewport() const { return view->viewport(); }
     int Width() const { return Viewport()->width(); }
-    TimeAxis Axis() const { return TimeAxis::Of(0, doc.iMaxTime, view->TimeScroll(), Width()); }
+    TimeAxis Axis() const {
+        return TimeAxis::Of(0, doc.GraphView().iMaxTime, view->TimeScroll(), Width());
+    }
 
     void Wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWheelEvent event(at, Viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -129,10 +132,10 @@ TEST_F(GraphMouseTest, WheelZoomsTimeAroundThePointerAndTheToolbarGoesOnFromTher
     const TimeAxis after = Axis();
     EXPECT_NEAR((pointed - static_cast<double>(after.start)) * after.scaleX, at.x(), 1.0);
     // The bar, the stored state and the toolbar's commands all go from here.
-    EXPECT_EQ(doc.TimeHScroll, view->TimeScroll());
+    EXPECT_EQ(doc.GraphView().TimeHScroll, view->TimeScroll());
     EXPECT_EQ(view->TimeBar()->pageStep(), 20);
     EXPECT_EQ(view->TimeBar()->value(), 105);
-    EXPECT_EQ(doc.bRedrawAll, 1);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
     view->ZoomOutX();
     EXPECT_EQ(view->TimeScroll(), (ScrollState{0, 10000, 40, 95}));
 
@@ -148,24 +151,24 @@ TEST_F(GraphMouseTest, WheelZoomsTimeAroundThePointerAndTheToolbarGoesOnFromTher
 }
 
 TEST_F(GraphMouseTest, CtrlWheelZoomsOnlyTheCurrentGraphsValues) {
-    const auto saved = doc.GraphVScroll;
+    const auto saved = doc.GraphView().GraphVScroll;
     const ScrollState time = view->TimeScroll();
     Wheel(QPoint(100, 0), 120, Qt::ControlModifier);  // at the top: the top stays
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 15000, 0}));
-    EXPECT_EQ(doc.GraphVScroll[3], view->ValueScroll());
-    EXPECT_EQ(doc.GraphVScroll[2], saved[2]);
+    EXPECT_EQ(doc.GraphView().GraphVScroll[3], view->ValueScroll());
+    EXPECT_EQ(doc.GraphView().GraphVScroll[2], saved[2]);
     EXPECT_EQ(view->TimeScroll(), time);
     view->ZoomInY();  // the toolbar goes on around the middle
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 7500, 3750}));
 
     // No current graph: nothing moves, no saved state changes.
-    doc.iCurGraph = -1;
+    doc.GraphView().iCurGraph = -1;
     view->InitialUpdate();
-    const auto before = doc.GraphVScroll;
+    const auto before = doc.GraphView().GraphVScroll;
     const ScrollState bar = view->ValueScroll();
     Wheel(QPoint(100, 100), 120, Qt::ControlModifier);
     Drag(QPoint(100, 100), QPoint(100, 200));
-    EXPECT_EQ(doc.GraphVScroll, before);
+    EXPECT_EQ(doc.GraphView().GraphVScroll, before);
     EXPECT_EQ(view->ValueScroll(), bar);
 }
 
@@ -182,8 +185,8 @@ TEST_F(GraphMouseTest, DraggingPansTimeAndValuesUntilReleased) {
     // a fifth of a page higher.
     EXPECT_EQ(view->TimeScroll().nPos, std::lround(500 - by.x() * 40.0 / Width()));
     EXPECT_EQ(view->ValueScroll().nPos, std::lround(7500 - by.y() * 15000.0 / height));
-    EXPECT_EQ(doc.GraphVScroll[3], view->ValueScroll());
-    EXPECT_EQ(doc.TimeHScroll, view->TimeScroll());
+    EXPECT_EQ(doc.GraphView().GraphVScroll[3], view->ValueScroll());
+    EXPECT_EQ(doc.GraphView().TimeHScroll, view->TimeScroll());
     // Back where it began: where it began.
     Mouse(QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(view->TimeScroll().nPos, 500);
@@ -203,20 +206,20 @@ TEST_F(GraphMouseTest, DraggingPansTimeAndValuesUntilReleased) {
 TEST_F(GraphMouseTest, DoubleClickShowsTheWholeHistoryAndTheCurrentGraphsWholeRange) {
     Append(1000);
     view->SetValueScroll({0, 30000, 3000, 1000});
-    doc.GraphVScroll[2] = {0, 30000, 100, 50};
+    doc.GraphView().GraphVScroll[2] = {0, 30000, 100, 50};
     Mouse(QEvent::MouseButtonDblClick, QPoint(40, 40), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(view->TimeScroll(), (ScrollState{0, 10000, 250, 0}));
     EXPECT_EQ(Axis().end, 1250);
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 30000, 0}));
-    EXPECT_EQ(doc.GraphVScroll[3], view->ValueScroll());
-    EXPECT_EQ(doc.GraphVScroll[2], (ScrollState{0, 30000, 100, 50}));
-    EXPECT_EQ(doc.TimeHScroll, view->TimeScroll());
+    EXPECT_EQ(doc.GraphView().GraphVScroll[3], view->ValueScroll());
+    EXPECT_EQ(doc.GraphView().GraphVScroll[2], (ScrollState{0, 30000, 100, 50}));
+    EXPECT_EQ(doc.GraphView().TimeHScroll, view->TimeScroll());
 }
 
 TEST_F(GraphMouseTest, HoverShowsTheSampleAndRepaintsOnlyTheCrossHairStrips) {
     Append(60);
     PaintNow();
-    ASSERT_EQ(doc.bRedrawAll, 0);
+    ASSERT_EQ(doc.GraphView().bRedrawAll, 0);
     const QImage picture = view->Picture();
     PaintRecorder paints;
     Viewport()->installEventFilter(&paints);
@@ -243,7 +246,7 @@ TEST_F(GraphMouseTest, HoverShowsTheSampleAndRepaintsOnlyTheCrossHairStrips) {
     for (const QRect& rect : paints.rects)
         EXPECT_TRUE(rect.width() == 1 || rect.height() == 1)
             << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
-    EXPECT_EQ(doc.bRedrawAll, 0);
+    EXPECT_EQ(doc.GraphView().bRedrawAll, 0);
     EXPECT_EQ(view->Picture(), picture);  // drawn over the picture, not into it
 
     // The cross-hair is on the screen, in the picture's place.
@@ -327,7 +330,7 @@ TEST_F(GraphMouseTest, KeysScrollAsTheBarsDo) {
     EXPECT_EQ(view->ValueScroll().nPos, 15000);  // a page, at most nMax - nPage
     press(Qt::Key_PageUp);
     EXPECT_EQ(view->ValueScroll().nPos, 0);
-    EXPECT_EQ(doc.GraphVScroll[3], view->ValueScroll());
+    EXPECT_EQ(doc.GraphView().GraphVScroll[3], view->ValueScroll());
 }
 
 TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {

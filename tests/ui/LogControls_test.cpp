@@ -2,6 +2,8 @@
 
 #include "engine/MonitorCycle.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "parameters/ParamTable.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
@@ -33,7 +35,7 @@ class LogControlsTest : public testing::Test {
 protected:
     LogControlsTest() {
         platform_clock::SetFixed(kOpenTime);
-        doc.bMonitoring = 1;
+        doc.Monitoring().bMonitoring = 1;
         cycle.bTestData = true;
         QObject::connect(&form, &ControlForm::statusTextChanged,
                          [this](const QString& text) { statusTexts << text; });
@@ -44,7 +46,7 @@ protected:
     // One monitoring period: a test-data sample, and its line when logging.
     void Sample() {
         cycle.PollUnit();
-        ++doc.iCurTime;
+        ++doc.Monitoring().iCurTime;
     }
     // The file's lines (Windows-1251); the last one is what follows the last line end.
     static QStringList Lines(const QString& path) {
@@ -57,7 +59,7 @@ protected:
     bool OpenLog(const QString& path) {
         dialogs.answers << path;
         controls.ToggleLogFile();
-        return doc.bLogOpen == 1;
+        return doc.Log().bLogOpen == 1;
     }
     void TickOutputBox() {
         form.LogOutputBox()->click();
@@ -93,9 +95,9 @@ TEST_F(LogControlsTest, OpenWritesStartAndHeaderLinesAndEnablesOutput) {
     EXPECT_EQ("txt", spec.defaultSuffix.toStdString());
     EXPECT_EQ("DataLog", spec.initialName.toStdString());
 
-    EXPECT_EQ(path, doc.LogFileName);
-    EXPECT_EQ(kOpenTime, doc.LogStartTime);
-    EXPECT_NE(nullptr, doc.LogFile);
+    EXPECT_EQ(path, doc.Log().LogFileName);
+    EXPECT_EQ(kOpenTime, doc.Log().LogStartTime);
+    EXPECT_NE(nullptr, doc.Log().LogFile);
     EXPECT_EQ(QStringLiteral("Закрыть лог файл"), form.LogFileButton()->text());
     EXPECT_TRUE(form.LogOutputBox()->isEnabled());
     EXPECT_EQ(Joined({"Start: Monday, December 21, 2009 14:05:07", kHeader, ""}),
@@ -124,8 +126,8 @@ TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {
     ASSERT_TRUE(OpenLog(path));
     Sample();  // output still off: no line
     TickOutputBox();
-    EXPECT_EQ(1, doc.bLogOutput);
-    doc.iCurTime = 0;
+    EXPECT_EQ(1, doc.Log().bLogOutput);
+    doc.Monitoring().iCurTime = 0;
     for (int i = 0; i < 3; ++i)
         Sample();
 
@@ -141,14 +143,14 @@ TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {
     EXPECT_EQ("", lines[6].toStdString());
     EXPECT_EQ("", lines[7].toStdString());
 
-    EXPECT_EQ(kCloseTime, doc.LogStopTime);
-    EXPECT_EQ(0, doc.bLogOpen);
-    EXPECT_EQ(nullptr, doc.LogFile);
+    EXPECT_EQ(kCloseTime, doc.Log().LogStopTime);
+    EXPECT_EQ(0, doc.Log().bLogOpen);
+    EXPECT_EQ(nullptr, doc.Log().LogFile);
     EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     // The check mark and the flag stay for the next log.
     EXPECT_TRUE(form.LogOutputBox()->isChecked());
-    EXPECT_EQ(1, doc.bLogOutput);
+    EXPECT_EQ(1, doc.Log().bLogOutput);
 
     Sample();
     EXPECT_EQ(8, Lines(path).size());
@@ -156,9 +158,9 @@ TEST_F(LogControlsTest, OneLinePerSampleWhileOutputIsOnThenTheStopLine) {
 
 TEST_F(LogControlsTest, CancelLeavesTheLogClosedAndTheNameAsItWas) {
     controls.ToggleLogFile();  // no answer: cancelled
-    EXPECT_EQ(0, doc.bLogOpen);
-    EXPECT_EQ(nullptr, doc.LogFile);
-    EXPECT_EQ("DataLog", doc.LogFileName.toStdString());
+    EXPECT_EQ(0, doc.Log().bLogOpen);
+    EXPECT_EQ(nullptr, doc.Log().LogFile);
+    EXPECT_EQ("DataLog", doc.Log().LogFileName.toStdString());
     EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     EXPECT_EQ(QStringList{}, dialogs.messages);
@@ -172,7 +174,7 @@ TEST_F(LogControlsTest, ReopeningOffersThePreviousPathTruncatesAndResumesAtOnce)
         Sample();
     controls.ToggleLogFile();
 
-    doc.iCurTime = 0;
+    doc.Monitoring().iCurTime = 0;
     ASSERT_TRUE(OpenLog(path));
     EXPECT_EQ(path, dialogs.saveDialogs.back().initialName);
     Sample();
@@ -184,10 +186,10 @@ TEST_F(LogControlsTest, FileThatCannotBeCreatedIsReportedAndTheLogStaysClosed) {
     const QString path = Path("no/such/folder/run.txt");
     EXPECT_FALSE(OpenLog(path));
     EXPECT_EQ(QStringList{"Error open " + path}, dialogs.messages);
-    EXPECT_EQ(nullptr, doc.LogFile);
+    EXPECT_EQ(nullptr, doc.Log().LogFile);
     EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
-    EXPECT_EQ(path, doc.LogFileName);
+    EXPECT_EQ(path, doc.Log().LogFileName);
 }
 
 // The disk fills up under a running log: the file size limit refuses the next
@@ -211,8 +213,8 @@ TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
     const QString message = dialogs.messages[0];
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
     EXPECT_TRUE(statusTexts.contains(message));
-    EXPECT_EQ(0, doc.bLogOpen);
-    EXPECT_EQ(nullptr, doc.LogFile);
+    EXPECT_EQ(0, doc.Log().bLogOpen);
+    EXPECT_EQ(nullptr, doc.Log().LogFile);
     EXPECT_EQ(QStringLiteral("Открыть лог файл"), form.LogFileButton()->text());
     EXPECT_FALSE(form.LogOutputBox()->isEnabled());
     // The file keeps its whole lines only.

@@ -5,6 +5,7 @@
 #include "engine/UnitJob.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsStore.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/RecordBytes.h"
@@ -184,7 +185,7 @@ protected:
 
 TEST_F(FieldRanges, EveryNumericFieldRefusesWhatItCannotHoldAndSendsNothing) {
     sheet.show();
-    const QByteArray before = RecordBytes(doc.Settings);
+    const QByteArray before = RecordBytes(doc.Unit().Settings);
     for (const FieldCase& c : Cases()) {
         QWidget* page = sheet.Tabs()->widget(c.page);
         sheet.Tabs()->setCurrentIndex(c.page);
@@ -200,7 +201,7 @@ TEST_F(FieldRanges, EveryNumericFieldRefusesWhatItCannotHoldAndSendsNothing) {
             EXPECT_EQ(input.message.toStdString(), dialogs.messages.join('|').toStdString());
             EXPECT_EQ(edit, sheet.focusWidget());
             EXPECT_EQ(0u, line.frames.size());
-            EXPECT_EQ(before, RecordBytes(doc.Settings));
+            EXPECT_EQ(before, RecordBytes(doc.Unit().Settings));
         }
         edit->setText(shown);
     }
@@ -212,7 +213,7 @@ TEST_F(FieldRanges, AValueInRangeIsSentSoTheCheckAboveIsNotVacuous) {
     ChooseMode(page, 1);
     Find<QLineEdit>(page, "ШИМ(%)")->setText(QStringLiteral("100"));
     Find<QPushButton>(page, "Применить")->click();
-    EXPECT_EQ(100, doc.Settings.TankPwmSet);
+    EXPECT_EQ(100, doc.Unit().Settings.TankPwmSet);
     EXPECT_FALSE(line.frames.empty());
     EXPECT_EQ(QStringList{"Ошибка чтения из блока"}, dialogs.messages);
 }

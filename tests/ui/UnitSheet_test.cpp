@@ -7,6 +7,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/support/RecordBytes.h"
@@ -169,7 +170,7 @@ TEST_F(SheetTest, EditsMarkThePageAndApplyClearsTheMark) {
     const std::uint64_t requests = sim.Requests();
     Click("Применить");
     EXPECT_FALSE(Status()->Dirty());
-    EXPECT_EQ(50, doc.Settings.PressAdcOffset);
+    EXPECT_EQ(50, doc.Unit().Settings.PressAdcOffset);
     EXPECT_EQ(1, formRefreshes);
     EXPECT_EQ(requests, sim.Requests()) << "auto-write off sends nothing";
     EXPECT_EQ(Messages{}, dialogs.messages);
@@ -180,12 +181,12 @@ TEST_F(SheetTest, EditsMarkThePageAndApplyClearsTheMark) {
 }
 
 TEST_F(SheetTest, RefusedFieldIsToldFocusedAndStoresNothing) {
-    const QByteArray before = RecordBytes(doc.Settings);
+    const QByteArray before = RecordBytes(doc.Unit().Settings);
     Type("Номер термометра бака", "5");
     Click("Применить");
     EXPECT_EQ(Messages{"Please enter an integer between 1 and 4."}, dialogs.messages);
     EXPECT_EQ(Find<QLineEdit>("Номер термометра бака"), sheet.focusWidget());
-    EXPECT_EQ(before, RecordBytes(doc.Settings));
+    EXPECT_EQ(before, RecordBytes(doc.Unit().Settings));
     EXPECT_EQ(0, formRefreshes);
 
     // Nor can the operator leave the page with it.
@@ -201,8 +202,8 @@ TEST_F(SheetTest, MendedRangeMessageForATemperatureThatDoesNotFit) {
     Type("Тбака", "5000");
     Click("Применить");
     EXPECT_EQ(Messages{"Please enter a number between -2048 and 2047.9375."}, dialogs.messages);
-    EXPECT_EQ(BlockSettings{}.TankTempSet, doc.Settings.TankTempSet);
-    EXPECT_EQ(0, doc.Settings.TankMode);
+    EXPECT_EQ(BlockSettings{}.TankTempSet, doc.Unit().Settings.TankTempSet);
+    EXPECT_EQ(0, doc.Unit().Settings.TankMode);
 }
 
 // "Применить" is each page's default button: Enter in a field applies the
@@ -220,8 +221,8 @@ TEST_F(SheetTest, EnterAppliesTheShownPageAndKeepsTheSheetOpen) {
         EXPECT_FALSE(Status()->Dirty());
         EXPECT_EQ(Messages{}, dialogs.messages);
     }
-    EXPECT_EQ(55, doc.Settings.PressAdcOffset);
-    EXPECT_EQ(55, doc.Settings.ResAdcOffset);
+    EXPECT_EQ(55, doc.Unit().Settings.PressAdcOffset);
+    EXPECT_EQ(55, doc.Unit().Settings.ResAdcOffset);
 }
 
 TEST_F(SheetTest, ApplyWithAutoWriteSendsThePageToTheUnit) {
@@ -231,7 +232,7 @@ TEST_F(SheetTest, ApplyWithAutoWriteSendsThePageToTheUnit) {
     Type("Период ШИМ\n(тики 100 мс)", "321");
     Click("Применить");
     EXPECT_EQ(Messages{}, dialogs.messages);
-    EXPECT_EQ(321, doc.Settings.ValvePwmPeriod);
+    EXPECT_EQ(321, doc.Unit().Settings.ValvePwmPeriod);
     ASSERT_TRUE(block_image::ReadAllBlocks(link));
     BlockSettings unit;
     block_image::UnpackReadImage(link, &unit);
@@ -314,7 +315,7 @@ TEST_F(SheetTest, DeadLineGivesTheMessagesInOrderAndKeepsTheAppliedValues) {
     Click("Записать в ПЗУ блока");
     EXPECT_EQ((Messages{"Ошибка чтения из блока", "Ошибка записи в ПЗУ блока"}), dialogs.messages);
     EXPECT_EQ((QList<bool>{false, false}), dialogs.cursorAtMessages) << "the wait cursor is gone";
-    EXPECT_EQ(60, doc.Settings.PressAdcOffset);
+    EXPECT_EQ(60, doc.Unit().Settings.PressAdcOffset);
     EXPECT_EQ(nullptr, QApplication::overrideCursor());
 
     dialogs.messages.clear();
@@ -328,7 +329,7 @@ TEST_F(SheetTest, ReserveChannel3FollowsThePulseValve) {
     Open(1);
     Find<QCheckBox>(pulse, Page(1))->click();
     Click("Применить", Page(1));
-    ASSERT_EQ(1, doc.Settings.ValvePulse);
+    ASSERT_EQ(1, doc.Unit().Settings.ValvePulse);
     Open(5);
     auto* reserve = qobject_cast<ReservePage*>(Page(5));
     ASSERT_NE(nullptr, reserve);
@@ -340,7 +341,7 @@ TEST_F(SheetTest, ReserveChannel3FollowsThePulseValve) {
     Open(1);
     Find<QCheckBox>(pulse, Page(1))->click();
     Click("Применить", Page(1));
-    EXPECT_EQ(0, doc.Settings.ValvePulse);
+    EXPECT_EQ(0, doc.Unit().Settings.ValvePulse);
     Open(5);
     EXPECT_TRUE(reserve->Pwm3Edit()->isEnabled());
     EXPECT_FALSE(reserve->PulseValveNote()->isEnabled());
@@ -374,7 +375,7 @@ TEST_F(SheetTest, ModeChoiceShowsThatModesStoredSetpointAndMarksThePage) {
     emit mode->activated(3);
     EXPECT_EQ("31.250000", Find<QLineEdit>("Тбака")->text().toStdString());
     EXPECT_EQ("10", Find<QLineEdit>("Темп.Кдиф")->text().toStdString());
-    EXPECT_EQ(0, doc.Settings.TankMode) << "nothing stored before Применить";
+    EXPECT_EQ(0, doc.Unit().Settings.TankMode) << "nothing stored before Применить";
 }
 
 TEST_F(SheetTest, WaitCursorWhereEachPageShowsIt) {

@@ -3,6 +3,8 @@
 #include "files/CommentsFile.h"
 #include "files/DataLog.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
 #include "platform/Clock.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
@@ -107,17 +109,17 @@ void CommentsDialog::OnToggleFile() {
 }
 
 void CommentsDialog::OpenFile() {
-    FileDialogSpec spec = CommentsFileDialog(doc_.CommentsFileName);
+    FileDialogSpec spec = CommentsFileDialog(doc_.Log().CommentsFileName);
     QString path;
     if (folders_) {
-        spec.initialName = doc_.CommentsFileName;
+        spec.initialName = doc_.Log().CommentsFileName;
         path = RecentFolderDialogs(*folders_, FileKind::Comments).SaveFileName(this, spec);
     } else {
         path = OperatorDialogs::Current().SaveFileName(this, spec);
     }
     if (path.isEmpty())
         return;
-    doc_.CommentsFileName = path;
+    doc_.Log().CommentsFileName = path;
     if (!file_.Open(path)) {
         ApplyFileState();
         Tell(file_.LastError());
@@ -139,7 +141,7 @@ void CommentsDialog::OnInsertWallClock() {
 }
 
 void CommentsDialog::OnInsertRunningTime() {
-    Insert(QString::number(doc_.iCurTime));
+    Insert(QString::number(doc_.Monitoring().iCurTime));
 }
 
 void CommentsDialog::Insert(const QString& text) {
@@ -169,7 +171,7 @@ void CommentsDialog::accept() {
 
 void CommentsDialog::ApplyFileState() {
     const bool open = file_.IsOpen();
-    doc_.CommentsFile = open ? &file_ : nullptr;
+    doc_.Log().CommentsFile = open ? &file_ : nullptr;
     toggleFile_->setText(open ? tr(qUtf8Printable(kCloseText)) : tr(qUtf8Printable(kOpenText)));
     toggleFile_->setAccessibleName(toggleFile_->text());
     for (QWidget* w : {static_cast<QWidget*>(text_), static_cast<QWidget*>(insertClock_),

@@ -1,6 +1,7 @@
 #include "ui/dialogs/CountdownDialog.h"
 
 #include "engine/Countdown.h"
+#include "model/CountdownState.h"
 #include "model/Document.h"
 #include "pagelogic/FieldExchange.h"
 #include "ui/common/OperatorDialogs.h"
@@ -29,7 +30,7 @@ CountdownDialog::CountdownDialog(Countdown& countdown, Document& doc, QWidget* p
 
     held_ = {countdown_.iPresetHours, countdown_.iPresetMinutes, countdown_.iPresetSeconds};
     ShowFields(held_);
-    timerStop_->setChecked(doc_.bTimerStop != 0);
+    timerStop_->setChecked(doc_.Countdown().bTimerStop != 0);
     ApplyEnabling();
 
     refresh_ = new QTimer(this);
@@ -71,7 +72,7 @@ void CountdownDialog::Build() {
     timerStop_->setAccessibleName(timerStop_->text());
     // Takes effect at once, whatever else happens in the dialog.
     connect(timerStop_, &QCheckBox::toggled, this,
-            [this](bool checked) { doc_.bTimerStop = checked ? 1 : 0; });
+            [this](bool checked) { doc_.Countdown().bTimerStop = checked ? 1 : 0; });
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(group, 0, 0, 3, 1);

@@ -2,6 +2,9 @@
 
 #include "engine/LiveStatus.h"
 #include "model/Document.h"
+#include "model/LogState.h"
+#include "model/MonitoringState.h"
+#include "model/UnitSettings.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/form/DialogUnits.h"
@@ -80,8 +83,9 @@ void ControlForm::BuildPage() {
     using U = DialogUnits;
 
     NewGroup(tr("Управление"), U::Rect(0, 0, 130, 62), page_);
-    tank_ = new ModeGroup(Regulator::Tank, tr("Режим бака"), 5, 42, doc_.Settings, page_);
-    valve_ = new ModeGroup(Regulator::Valve, tr("Режим клапана"), 70, 54, doc_.Settings, page_);
+    tank_ = new ModeGroup(Regulator::Tank, tr("Режим бака"), 5, 42, doc_.Unit().Settings, page_);
+    valve_ =
+        new ModeGroup(Regulator::Valve, tr("Режим клапана"), 70, 54, doc_.Unit().Settings, page_);
 
     NewGroup(tr("Предельные параметры и реакции"), U::Rect(0, 64, 130, 116), page_);
     NewLabel(tr("Сост."), U::Rect(74, 74, 22, 8), page_);
@@ -138,8 +142,9 @@ void ControlForm::BuildPage() {
     connect(apply_, &QPushButton::clicked, this, &ControlForm::OnApplyClicked);
     connect(write_, &QPushButton::clicked, this, &ControlForm::WriteFormToUnit);
     connect(monitoring_, &QCheckBox::clicked, this, &ControlForm::OnMonitoringClicked);
-    connect(logOutput_, &QCheckBox::clicked, this,
-            [this](bool checked) { doc_.bLogOutput = checked && doc_.bLogOpen ? 1 : 0; });
+    connect(logOutput_, &QCheckBox::clicked, this, [this](bool checked) {
+        doc_.Log().bLogOutput = checked && doc_.Log().bLogOpen ? 1 : 0;
+    });
     connect(exit_, &QPushButton::clicked, this, &ControlForm::exitRequested);
 
     setWidget(page_);
@@ -190,7 +195,7 @@ void ControlForm::InitialUpdate() {
         return;
     initialised_ = true;
     RefreshFromDocument();
-    doc_.bLinkOk = 0;
+    doc_.Monitoring().bLinkOk = 0;
     UpdateIndicators();
     SetIndicator(live_status::kLinkLamp, live_status::kLampGrey);
     SetIndicator(live_status::kActivityLamp, live_status::kLampSpinner);
@@ -204,10 +209,10 @@ void ControlForm::RefreshFromDocument() {
     OnTankModeChange();
     OnValveModeChange();
     for (LimitRow* row : rows_)
-        row->Show(doc_.Settings);
+        row->Show(doc_.Unit().Settings);
     {
         const QSignalBlocker quiet(monitoring_);
-        monitoring_->setChecked(doc_.bMonitoring != 0);
+        monitoring_->setChecked(doc_.Monitoring().bMonitoring != 0);
     }
     formDirty_ = false;
     DrawApplyFrame();
@@ -245,7 +250,8 @@ bool ControlForm::ApplyForm() {
             return false;
         }
         values[r] = *value;
-        if (const auto refusal = limit_rows::Refusal(doc_.Settings, rows_[r]->Spec(), *value)) {
+        if (const auto refusal =
+                limit_rows::Refusal(doc_.Unit().Settings, rows_[r]->Spec(), *value)) {
             Refuse(*refusal, rows_[r]->Edit());
             return false;
         }
@@ -257,7 +263,7 @@ bool ControlForm::ApplyForm() {
         }
     }
     for (int r = 0; r < limit_rows::kRowCount; ++r) {
-        limit_rows::Enter(doc_.Settings, rows_[r]->Spec(), values[r]);
+        limit_rows::Enter(doc_.Unit().Settings, rows_[r]->Spec(), values[r]);
     }
     tank_->Apply();
     valve_->Apply();
@@ -292,19 +298,19 @@ bool ControlForm::AutoWrite() const {
 
 void ControlForm::OnReactionClicked(LimitRow& row, bool alarm, bool checked) {
     if (alarm) {
-        limit_rows::SetAlarm(doc_.Settings, row.Spec(), checked);
+        limit_rows::SetAlarm(doc_.Unit().Settings, row.Spec(), checked);
     } else {
-        limit_rows::SetSignal(doc_.Settings, row.Spec(), checked);
+        limit_rows::SetSignal(doc_.Unit().Settings, row.Spec(), checked);
     }
     MarkDirty();
 }
 
 void ControlForm::OnMonitoringClicked(bool checked) {
-    doc_.bMonitoring = checked ? 1 : 0;
+    doc_.Monitoring().bMonitoring = checked ? 1 : 0;
     UpdateIndicators();
     if (!checked) {
         SetIndicator(live_status::kLinkLamp, live_status::kLampYellow);
-        doc_.bLinkOk = 0;
+        doc_.Monitoring().bLinkOk = 0;
         UpdateStateText();
         UpdateUnitStateIcon();
     }

@@ -2,6 +2,7 @@
 
 #include "files/DocumentLog.h"
 #include "model/Document.h"
+#include "model/LogState.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/form/ControlForm.h"
@@ -29,9 +30,9 @@ LogControls::LogControls(Document& doc, const ParamTable& table, ControlForm& fo
 }
 
 LogControls::~LogControls() {
-    if (doc_.LogFile == &log_) {
-        doc_.LogFile = nullptr;
-        doc_.bLogOpen = 0;
+    if (doc_.Log().LogFile == &log_) {
+        doc_.Log().LogFile = nullptr;
+        doc_.Log().bLogOpen = 0;
     }
 }
 
@@ -45,8 +46,8 @@ FileDialogSpec LogControls::LogFileDialog(const QString& initialName) {
 }
 
 void LogControls::ToggleLogFile() {
-    if (doc_.bLogOpen) {
-        const bool stopped = document_log::Finish(doc_, log_);
+    if (doc_.Log().bLogOpen) {
+        const bool stopped = document_log::Finish(doc_.Log(), log_);
         ShowClosed();
         if (!stopped)
             Tell(log_.LastError());
@@ -54,18 +55,18 @@ void LogControls::ToggleLogFile() {
     }
 
     const QString path = RecentFolderDialogs(store_, FileKind::DataLog)
-                             .SaveFileName(&form_, LogFileDialog(doc_.LogFileName));
+                             .SaveFileName(&form_, LogFileDialog(doc_.Log().LogFileName));
     if (path.isEmpty()) {
         ShowClosed();
         return;
     }
-    doc_.LogFileName = path;
+    doc_.Log().LogFileName = path;
     if (!log_.Open(path, table_)) {
         ShowClosed();
         Tell(log_.LastError());
         return;
     }
-    document_log::Attach(doc_, log_);
+    document_log::Attach(doc_.Log(), log_);
     output_->setEnabled(true);
     button_->setText(ControlForm::LogButtonText(true));
 }
@@ -80,9 +81,9 @@ void LogControls::OnLogWriteFailed(const QString& message) {
 }
 
 void LogControls::ShowClosed() {
-    if (doc_.LogFile == &log_)
-        doc_.LogFile = nullptr;
-    doc_.bLogOpen = 0;
+    if (doc_.Log().LogFile == &log_)
+        doc_.Log().LogFile = nullptr;
+    doc_.Log().bLogOpen = 0;
     output_->setEnabled(false);
     button_->setText(ControlForm::LogButtonText(false));
 }

@@ -1,5 +1,6 @@
 #include "ui/settings/GraphsPage.h"
 
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/settings/ColorSwatch.h"
@@ -31,7 +32,7 @@ GraphsPage::GraphsPage(const GraphsPageLogic::Targets& targets, SettingsStore& s
     : SettingsPage(parent),
       targets_(targets),
       store_(store),
-      editor_(targets.graphs, targets.params, targets.colors, targets.doc.iMaxTime) {
+      editor_(targets.graphs, targets.params, targets.colors, targets.doc.GraphView().iMaxTime) {
     using namespace page_controls;
     auto* top = new QHBoxLayout;
     BuildFields(targets.params);

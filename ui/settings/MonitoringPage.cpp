@@ -1,5 +1,7 @@
 #include "ui/settings/MonitoringPage.h"
 
+#include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "ui/settings/PageControls.h"
 
 #include <QCoreApplication>
@@ -15,7 +17,7 @@ constexpr int kEditWidth = 60;
 }  // namespace
 
 MonitoringPage::MonitoringPage(Document& doc, SettingsStore& store, QWidget* parent)
-    : SettingsPage(parent), doc_(doc), store_(store), params_(doc) {
+    : SettingsPage(parent), doc_(doc), store_(store), params_(doc.Monitoring()) {
     using namespace page_controls;
     auto* grid = new QGridLayout;
     // Rows as the page shows them; the checks run period, retries, pause.
@@ -94,7 +96,7 @@ void MonitoringPage::FocusRefusedField() {
 }
 
 bool MonitoringPage::OnApply() {
-    if (const auto refusal = params_.Apply(Texts(), doc_)) {
+    if (const auto refusal = params_.Apply(Texts(), doc_.Monitoring())) {
         Refuse(*refusal);
         return false;
     }
@@ -102,6 +104,6 @@ bool MonitoringPage::OnApply() {
 }
 
 void MonitoringPage::OnRemember() {
-    if (const auto refusal = params_.Remember(Texts(), doc_, store_))
+    if (const auto refusal = params_.Remember(Texts(), doc_.Monitoring(), store_))
         Refuse(*refusal);
 }

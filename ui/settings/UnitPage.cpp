@@ -2,6 +2,7 @@
 
 #include "engine/UnitJob.h"
 #include "model/Document.h"
+#include "model/UnitSettings.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/form/ApplyFrame.h"
 #include "ui/settings/PageControls.h"
@@ -79,7 +80,7 @@ UnitPage::UnitPage(const QString& title, const UnitPageContext& context, const E
 }
 
 BlockSettings& UnitPage::Settings() const {
-    return context_.doc.Settings;
+    return context_.doc.Unit().Settings;
 }
 
 QPushButton* UnitPage::MakeButton(const QString& text) {
@@ -254,7 +255,7 @@ void UnitPage::PostRead(ReadWork work, bool waitCursor) {
     job.done = [page, read, doc] {
         // What arrived reaches the document even when the sheet has closed.
         if (read->store)
-            read->store(doc->Settings);
+            read->store(doc->Unit().Settings);
         if (page)
             page->OnReadStored();
         Tell(page, read->result);

@@ -7,7 +7,9 @@
 #include "graph/GraphReadout.h"
 #include "graph/GraphScroll.h"
 #include "graph/OverlayModel.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "platform/Clock.h"
 #include "platform/OutputFile.h"
 #include "ui/common/OperatorDialogs.h"
@@ -77,7 +79,7 @@ QString WritePng(const QImage& image, const QString& path) {
 
 GraphMouse::GraphMouse(GraphSurface& view, Document& doc, const GraphTable& graphs,
                        const ColorTable& colours)
-    : view_(view), doc_(doc), graphs_(graphs), colours_(colours) {
+    : view_(view), doc_(doc), state_(doc.GraphView()), graphs_(graphs), colours_(colours) {
     Viewport()->setMouseTracking(true);
 }
 
@@ -87,18 +89,18 @@ QWidget* GraphMouse::Viewport() const {
 
 void GraphMouse::ShowTime(const ScrollState& state) {
     view_.SetTimeScroll(state);
-    doc_.TimeHScroll = view_.TimeScroll();
+    state_.TimeHScroll = view_.TimeScroll();
 }
 
 void GraphMouse::ShowValue(const ScrollState& state) {
     view_.SetValueScroll(state);
-    doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = view_.ValueScroll();
+    state_.GraphVScroll[static_cast<std::size_t>(state_.iCurGraph)] = view_.ValueScroll();
 }
 
 bool GraphMouse::ZoomTime(bool in, int x) {
     const std::optional<ScrollState> zoomed = graph_gestures::ZoomTimeAt(
         view_.TimeScroll(), in ? graph_gestures::Zoom::In : graph_gestures::Zoom::Out, x,
-        Viewport()->width(), doc_.iMinTime, doc_.iMaxTime);
+        Viewport()->width(), state_.iMinTime, state_.iMaxTime);
     if (!zoomed || *zoomed == view_.TimeScroll())
         return false;
     ShowTime(*zoomed);
@@ -106,7 +108,7 @@ bool GraphMouse::ZoomTime(bool in, int x) {
 }
 
 bool GraphMouse::ZoomValue(bool in, int y) {
-    if (!doc_.HasCurrentGraph())
+    if (!state_.HasCurrentGraph())
         return false;
     const std::optional<ScrollState> zoomed = graph_gestures::ZoomValueAt(
         view_.ValueScroll(), in ? graph_gestures::Zoom::In : graph_gestures::Zoom::Out, y,
@@ -173,7 +175,7 @@ void GraphMouse::Move(QMouseEvent& event) {
         ShowTime(time);
         changed = true;
     }
-    if (doc_.HasCurrentGraph()) {
+    if (state_.HasCurrentGraph()) {
         const ScrollState value =
             graph_gestures::Pan(pressedValue_, moved.y(), Viewport()->height());
         if (value != view_.ValueScroll()) {
@@ -204,9 +206,9 @@ void GraphMouse::ShiftReference(int pixels) {
     if (overlay == nullptr || !overlay->HasReference())
         return;
     const TimeAxis axis =
-        TimeAxis::Of(doc_.iMinTime, doc_.iMaxTime, view_.TimeScroll(), Viewport()->width());
-    const double shift =
-        graph_gestures::ShiftedReference(pressedShift_, pixels, axis, doc_.TimerPeriod);
+        TimeAxis::Of(state_.iMinTime, state_.iMaxTime, view_.TimeScroll(), Viewport()->width());
+    const double shift = graph_gestures::ShiftedReference(pressedShift_, pixels, axis,
+                                                          doc_.Monitoring().TimerPeriod);
     if (shift == overlay->Shift())
         return;
     overlay->SetShift(shift);
@@ -217,9 +219,9 @@ void GraphMouse::DoubleClick(QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return;
     event.accept();
-    ShowTime(graph_gestures::WholeHistory(view_.TimeScroll(), view_.Traces().Count(), doc_.iMinTime,
-                                          doc_.iMaxTime));
-    if (doc_.HasCurrentGraph())
+    ShowTime(graph_gestures::WholeHistory(view_.TimeScroll(), view_.Traces().Count(),
+                                          state_.iMinTime, state_.iMaxTime));
+    if (state_.HasCurrentGraph())
         ShowValue(graph_scroll::WholeRange(view_.ValueScroll()));
     view_.Invalidate(true);
 }
@@ -242,7 +244,7 @@ void GraphMouse::Refresh(bool pictureRedrawn) {
 void GraphMouse::ShowReadout(bool anew) {
     const QWidget* viewport = Viewport();
     const int width = viewport->width();
-    const TimeAxis axis = TimeAxis::Of(doc_.iMinTime, doc_.iMaxTime, view_.TimeScroll(), width);
+    const TimeAxis axis = TimeAxis::Of(state_.iMinTime, state_.iMaxTime, view_.TimeScroll(), width);
     const std::int64_t n = view_.Traces().Count();
     const std::optional<std::int64_t> sample =
         graph_gestures::SampleAtColumn(axis, pointer_->x(), width, n);
@@ -258,7 +260,7 @@ void GraphMouse::ShowReadout(bool anew) {
     shown_ = {*sample, n, pointerGlobal_};
     OverlayModel* overlay = view_.Overlay();
     const GraphReadout readout =
-        GraphReadout::Of(view_.Traces(), *sample, graphs_, colours_, doc_.iCurGraph,
+        GraphReadout::Of(view_.Traces(), *sample, graphs_, colours_, state_.iCurGraph,
                          overlay != nullptr ? overlay->Reference() : nullptr,
                          overlay != nullptr ? overlay->Rates() : nullptr);
     readout_ = readout.PlainText();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ScrollState.h"
+#include "graphview/ScrollState.h"
 
 #include <QPoint>
 #include <QString>
@@ -11,6 +11,7 @@
 #include <vector>
 
 class Document;
+struct GraphViewState;
 class ColorTable;
 class GraphTable;
 class GraphReadoutTip;
@@ -102,6 +103,7 @@ private:
 
     GraphSurface& view_;
     Document& doc_;
+    GraphViewState& state_;  // the document's graph view part
     const GraphTable& graphs_;
     const ColorTable& colours_;
     SettingsStore* store_ = nullptr;

@@ -5,7 +5,9 @@
 #include "graph/GraphTable.h"
 #include "graph/ImageText.h"
 #include "graph/OverlayModel.h"
+#include "graphview/GraphViewState.h"
 #include "model/Document.h"
+#include "model/MonitoringState.h"
 #include "platform/Clock.h"
 #include "ui/views/GraphMouse.h"
 
@@ -56,6 +58,7 @@ GraphView::GraphView(Document& doc, const GraphTable& graphs, const ColorTable& 
                      GraphTraces& source, QWidget* parent)
     : QAbstractScrollArea(parent),
       doc_(doc),
+      state_(doc.GraphView()),
       graphs_(graphs),
       colours_(colours),
       time_(kCreationBars),
@@ -88,10 +91,10 @@ QScrollBar* GraphView::ValueBar() const {
 }
 
 void GraphView::InitialUpdate() {
-    SetTimeScroll(doc_.TimeHScroll);
-    const bool current = doc_.HasCurrentGraph();
+    SetTimeScroll(state_.TimeHScroll);
+    const bool current = state_.HasCurrentGraph();
     if (current)
-        SetValueScroll(doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)]);
+        SetValueScroll(state_.GraphVScroll[static_cast<std::size_t>(state_.iCurGraph)]);
     SetValueScrollEnabled(current);
     RedrawAll();
 }
@@ -126,18 +129,18 @@ void GraphView::SetValueScrollEnabled(bool enabled) {
 void GraphView::OnTimeAction(int action) {
     if (settingBar_)
         return;
-    const int line = graph_scroll::TimeLineStep(time_, doc_.iHLineDiv);
+    const int line = graph_scroll::TimeLineStep(time_, state_.iHLineDiv);
     SetTimeScroll(graph_scroll::Scroll(time_, CodeOf(action), line, TimeBar()->sliderPosition()));
     RedrawAll();
 }
 
 void GraphView::OnValueAction(int action) {
-    if (settingBar_ || !doc_.HasCurrentGraph()) {
+    if (settingBar_ || !state_.HasCurrentGraph()) {
         ShowOnBar(ValueBar(), value_);
         return;
     }
     const int line = graph_scroll::ValueLineStep(
-        value_, doc_.iVLineDiv[static_cast<std::size_t>(doc_.iCurGraph)]);
+        value_, state_.iVLineDiv[static_cast<std::size_t>(state_.iCurGraph)]);
     SetValueScroll(
         graph_scroll::Scroll(value_, CodeOf(action), line, ValueBar()->sliderPosition()));
     StoreValueScroll();
@@ -145,26 +148,26 @@ void GraphView::OnValueAction(int action) {
 }
 
 void GraphView::StoreValueScroll() {
-    if (doc_.HasCurrentGraph())
-        doc_.GraphVScroll[static_cast<std::size_t>(doc_.iCurGraph)] = value_;
+    if (state_.HasCurrentGraph())
+        state_.GraphVScroll[static_cast<std::size_t>(state_.iCurGraph)] = value_;
 }
 
 void GraphView::ZoomInX() {
     if (const std::optional<ScrollState> zoomed = graph_scroll::ZoomIn(time_)) {
         SetTimeScroll(*zoomed);
-        doc_.TimeHScroll = time_;
+        state_.TimeHScroll = time_;
         RedrawAll();
     }
 }
 
 void GraphView::ZoomOutX() {
     SetTimeScroll(graph_scroll::ZoomOut(time_));
-    doc_.TimeHScroll = time_;
+    state_.TimeHScroll = time_;
     RedrawAll();
 }
 
 void GraphView::ZoomInY() {
-    if (!doc_.HasCurrentGraph())
+    if (!state_.HasCurrentGraph())
         return;
     if (const std::optional<ScrollState> zoomed = graph_scroll::ZoomIn(value_)) {
         SetValueScroll(*zoomed);
@@ -174,7 +177,7 @@ void GraphView::ZoomInY() {
 }
 
 void GraphView::ZoomOutY() {
-    if (!doc_.HasCurrentGraph())
+    if (!state_.HasCurrentGraph())
         return;
     SetValueScroll(graph_scroll::ZoomOut(value_));
     StoreValueScroll();
@@ -182,12 +185,12 @@ void GraphView::ZoomOutY() {
 }
 
 void GraphView::RedrawAll() {
-    doc_.bRedrawAll = 1;
+    state_.bRedrawAll = 1;
     viewport()->update();
 }
 
 void GraphView::Invalidate(bool erase) {
-    if (erase || doc_.bRedrawAll) {
+    if (erase || state_.bRedrawAll) {
         RedrawAll();
         return;
     }
@@ -202,18 +205,18 @@ void GraphView::Render() {
 }
 
 GraphScene GraphView::Scene() const {
-    GraphScene scene =
-        GraphScene::Of(doc_, graphs_, colours_, time_, value_, image_.width(), image_.height());
+    GraphScene scene = GraphScene::Of(state_, doc_.Monitoring().TimerPeriod, graphs_, colours_,
+                                      time_, value_, image_.width(), image_.height());
     scene.background = palette().color(QPalette::Base).rgb();
     return scene;
 }
 
 bool GraphView::AutoScaleOnce() {
     const std::int64_t n = source_->Count();
-    if (doc_.bAutoScaleX == 0 || n < 2 || autoScaledAt_ == n)
+    if (state_.bAutoScaleX == 0 || n < 2 || autoScaledAt_ == n)
         return false;
-    const std::optional<ScrollState> next =
-        graph_scroll::AutoScaleX(time_, n, doc_.iMinTime, doc_.iMaxTime, doc_.bKeepWidth != 0);
+    const std::optional<ScrollState> next = graph_scroll::AutoScaleX(
+        time_, n, state_.iMinTime, state_.iMaxTime, state_.bKeepWidth != 0);
     if (!next)
         return false;
     // Once per new sample: when the new window still ends at the newest
@@ -221,7 +224,7 @@ bool GraphView::AutoScaleOnce() {
     // next paint does not adjust again.
     autoScaledAt_ = n;
     SetTimeScroll(*next);
-    doc_.bRedrawAll = 1;
+    state_.bRedrawAll = 1;
     return true;
 }
 
@@ -229,19 +232,19 @@ ColumnStrip GraphView::Draw() {
     const QSize size = viewport()->size();
     if (image_.size() != size) {
         image_ = QImage(size, QImage::Format_RGB32);
-        doc_.bRedrawAll = 1;
+        state_.bRedrawAll = 1;
     }
     if (image_.isNull())
         return {};
     AutoScaleOnce();
     const GraphScene scene = Scene();
     const PixelBuffer buffer = BufferOf(image_);
-    if (doc_.bRedrawAll == 0)
+    if (state_.bRedrawAll == 0)
         return painter_.PaintIncremental(buffer, scene, *source_);
     if (source_->Count() >= 2)
-        doc_.bRedrawAll = 0;
+        state_.bRedrawAll = 0;
     if (overlay_) {
-        overlay_->SetPeriod(doc_.TimerPeriod);
+        overlay_->SetPeriod(doc_.Monitoring().TimerPeriod);
         overlay_->PlaceMarks(firstSampleTime_);
     }
     ImageText text(image_, labelFont_);
@@ -281,7 +284,7 @@ void GraphView::ApplyTimeScroll(const ScrollState& state) {
 }
 
 void GraphView::paintEvent(QPaintEvent* event) {
-    const bool full = doc_.bRedrawAll != 0 || image_.size() != viewport()->size();
+    const bool full = state_.bRedrawAll != 0 || image_.size() != viewport()->size();
     if (full)
         Draw();
     mouse_->Refresh(full);

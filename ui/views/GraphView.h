@@ -15,6 +15,7 @@
 #include <memory>
 
 class Document;
+struct GraphViewState;
 class ColorTable;
 class GraphTable;
 class GraphMouse;
@@ -118,6 +119,8 @@ private:
     void RedrawAll();
 
     Document& doc_;
+
+    GraphViewState& state_;  // the document's graph view part
     const GraphTable& graphs_;
     const ColorTable& colours_;
     ScrollState time_;

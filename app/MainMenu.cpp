@@ -77,7 +77,7 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
     Make(cmd::kComPort, QStringLiteral("Com&Port"), tr("Задание параметров СОМ порта"));
     Make(cmd::kFirmwareVersion, tr("Считать версию прошивки процессора"),
          tr("Считать версию прошивки процессора"));
-    Make(cmd::kControllerSettings, tr("Установки &контроллера"), tr("Установки контроллера"));
+    Make(cmd::kUnitSettings, tr("Установки &контроллера"), tr("Установки контроллера"));
     Make(cmd::kProgramSettings, tr("Установки &программы"), tr("Установки программы"));
     Make(cmd::kReadAllSettings, tr("Считать &все установки из контроллера"),
          tr("Считать все установки контроллера"));
@@ -153,7 +153,7 @@ void MainMenu::FillMenuBar(QMenuBar* bar) const {
     settings->addAction(Action(cmd::kComPort));
     settings->addAction(Action(cmd::kFirmwareVersion));
     settings->addSeparator();
-    settings->addAction(Action(cmd::kControllerSettings));
+    settings->addAction(Action(cmd::kUnitSettings));
     settings->addAction(Action(cmd::kProgramSettings));
     settings->addSeparator();
     for (int id : {cmd::kReadAllSettings, cmd::kWriteAllSettings, cmd::kCommitEeprom})

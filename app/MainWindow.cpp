@@ -282,7 +282,7 @@ void MainWindow::ConnectWindowCommands() {
         measurementList->SetAutoScroll(checked);
     });
     OnTriggered(*menu_, this, cmd::kAbout, [this] { app_.OnAppAbout(this); });
-    OnTriggered(*menu_, this, cmd::kControllerSettings, [this] { OpenUnitSheet(); });
+    OnTriggered(*menu_, this, cmd::kUnitSettings, [this] { OpenUnitSheet(); });
     OnToggled(*menu_, this, cmd::kAutoWrite, bAutoWrite != 0,
               [this](bool checked) { bAutoWrite = checked; });
 }

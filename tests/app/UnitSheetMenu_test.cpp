@@ -36,7 +36,7 @@ TEST(UnitSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
     ASSERT_TRUE(WaitFor([&] { return frame.isVisible(); }));
     watcher.Clear();
 
-    QAction* item = frame.Menu().Action(cmd::kControllerSettings);
+    QAction* item = frame.Menu().Action(cmd::kUnitSettings);
     ASSERT_NE(nullptr, item);
     EXPECT_TRUE(item->isEnabled());
 

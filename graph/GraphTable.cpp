@@ -1,10 +1,10 @@
 #include "graph/GraphTable.h"
 
 #include "model/RecordFields.h"
-#include "model/StoredTable.h"
 #include "parameters/DefaultNames.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "platform/StoredTable.h"
 
 namespace {
 

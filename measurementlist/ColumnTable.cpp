@@ -1,9 +1,9 @@
 #include "measurementlist/ColumnTable.h"
 
 #include "model/RecordFields.h"
-#include "model/StoredTable.h"
 #include "parameters/DefaultNames.h"
 #include "platform/StoredRange.h"
+#include "platform/StoredTable.h"
 
 namespace {
 

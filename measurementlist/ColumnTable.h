@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/TableLoad.h"
+#include "platform/TableLoad.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "parameters/ParamTable.h"
 
 #include "model/RecordFields.h"
-#include "model/StoredTable.h"
 #include "parameters/DefaultNames.h"
+#include "platform/StoredTable.h"
 
 #include <QCoreApplication>
 

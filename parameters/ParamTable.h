@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/TableLoad.h"
 #include "parameters/ParamValue.h"
+#include "platform/TableLoad.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/TableLoad.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
+#include "platform/TableLoad.h"
 
 #include <QByteArray>
 

@@ -3,6 +3,7 @@
 #include "app/CountdownController.h"
 #include "engine/Countdown.h"
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "files/CommentsFile.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"

@@ -10,12 +10,22 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
 // Connects to 127.0.0.1:`port` and asks for the stream; -1 when it cannot.
-inline int OpenStream(quint16 port) {
+// Stream `index` comes from loopback address 127.0.1.(index / 8 + 1), so that
+// no address opens more connections than the server allows one address.
+inline int OpenStream(quint16 port, int index) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7f000100u + static_cast<quint32>(index / 8 + 1));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof(from)) != 0) {
+        ::close(fd);
+        return -1;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
@@ -24,8 +34,9 @@ inline int OpenStream(quint16 port) {
         ::close(fd);
         return -1;
     }
-    const char request[] = "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    if (::write(fd, request, sizeof(request) - 1) != static_cast<ssize_t>(sizeof(request) - 1)) {
+    const std::string request =
+        "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n";
+    if (::write(fd, request.data(), request.size()) != static_cast<ssize_t>(request.size())) {
         ::close(fd);
         return -1;
     }
@@ -37,7 +48,7 @@ class DiscardingStreams {
 public:
     DiscardingStreams(quint16 port, int count) {
         for (int k = 0; k < count; ++k)
-            fds_.push_back(OpenStream(port));
+            fds_.push_back(OpenStream(port, k));
         reader_ = std::thread([this] { Read(); });
     }
     ~DiscardingStreams() {

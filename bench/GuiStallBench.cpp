@@ -244,7 +244,7 @@ void BM_LiveUnitMonitoringServing(benchmark::State& state) {
             return;
         }
         DiscardingStreams readers(window.Frame().Remote().Port(), 63);
-        const int idle = OpenStream(window.Frame().Remote().Port());  // never read
+        const int idle = OpenStream(window.Frame().Remote().Port(), 63);  // never read
         if (!readers.Ok() || idle < 0) {
             state.SkipWithError("the streams did not open");
             return;

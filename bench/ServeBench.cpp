@@ -11,6 +11,11 @@
 // BM_ServePollHostTime/0 and /1: the host time of one monitoring poll over a
 // pty to the simulated unit (as bench_poll measures it), without the server
 // and with it handing each poll's sample to 64 reading streams.
+// BM_ServeRequestWhileTrickled: an authorised GET /api/v1/state from
+// 127.0.0.2 while 256 trickling connections from 127.0.0.1 are held (each
+// sends one byte of a request head every 200 ms, and one the server closes
+// is opened again at once): median_request_ms and slowest_request_ms, from
+// connect to the answer's last byte. The goal is under 100 ms.
 #include "bench/BenchStreams.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
@@ -58,7 +63,7 @@ RemoteState Sample(long long number) {
     state.state = QStringLiteral("Норма");
     for (int p = 0; p < 8; ++p)
         state.values.push_back({p, QStringLiteral("Параметр %1").arg(p), QStringLiteral("#000000"),
-                                static_cast<double>(number + p)});
+                                static_cast<double>(number + p), QStringLiteral("°C")});
     return state;
 }
 
@@ -68,7 +73,7 @@ class StreamClients {
 public:
     StreamClients(quint16 port, int count) : buffers_(static_cast<std::size_t>(count)) {
         for (int k = 0; k < count; ++k)
-            fds_.push_back(OpenStream(port));
+            fds_.push_back(OpenStream(port, k));
         reader_ = std::thread([this] { Read(); });
     }
     ~StreamClients() {
@@ -172,7 +177,7 @@ void BM_ServePublisherGap(benchmark::State& state) {
         return;
     }
     StreamClients clients(server.Port(), kStreams - 1);
-    const int idle = OpenStream(server.Port());  // never read
+    const int idle = OpenStream(server.Port(), kStreams - 1);  // never read
     if (!clients.Ok() || idle < 0 || !WaitForViewers(server, kStreams)) {
         state.SkipWithError("the streams did not open");
         return;
@@ -252,6 +257,124 @@ BENCHMARK(BM_ServePollHostTime)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
+    ->UseRealTime();
+
+// 256 connections from 127.0.0.1 that never finish their request: a thread
+// sends each one byte every 200 ms and opens again those the server closed.
+class Tricklers {
+public:
+    explicit Tricklers(quint16 port) : port_(port), fds_(kCount, -1) {
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Tricklers() {
+        stop_ = true;
+        thread_.join();
+        for (int fd : fds_)
+            ::close(fd);
+    }
+
+private:
+    static constexpr int kCount = 256;
+
+    void Run() {
+        while (!stop_) {
+            for (int& fd : fds_) {
+                if (fd < 0 || !StillOpen(fd)) {
+                    ::close(fd);
+                    fd = Connect();
+                }
+                if (fd >= 0)
+                    ::send(fd, "G", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+            for (int k = 0; k < 20 && !stop_; ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    static bool StillOpen(int fd) {
+        pollfd poll{fd, POLLIN, 0};
+        if (::poll(&poll, 1, 0) <= 0)
+            return true;
+        char chunk[512];
+        return ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT) > 0;
+    }
+    int Connect() const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port_);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    quint16 port_;
+    std::vector<int> fds_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+};
+
+// GET /api/v1/state with the token from 127.0.0.2, to the answer's end; false
+// when it failed.
+bool AuthorisedRequest(quint16 port, const std::string& token) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7f000002);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const std::string request =
+        "GET /api/v1/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+        "\r\nAuthorization: Bearer " + token + "\r\nConnection: close\r\n\r\n";
+    bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof(from)) == 0 &&
+              ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)) == 0 &&
+              ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+                  static_cast<ssize_t>(request.size());
+    std::string reply;
+    char chunk[16384];
+    ssize_t n = 0;
+    while (ok && (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0)
+        reply.append(chunk, static_cast<std::size_t>(n));
+    ::close(fd);
+    return ok && reply.rfind("HTTP/1.1 200", 0) == 0 &&
+           reply.find("\"sample\"") != std::string::npos;
+}
+
+void BM_ServeRequestWhileTrickled(benchmark::State& state) {
+    RemoteConfig config;
+    config.token = "00112233445566778899aabbccddeeff";
+    RemoteServer server(config);
+    QString error;
+    if (!server.Start(error)) {
+        state.SkipWithError(error.toStdString().c_str());
+        return;
+    }
+    server.Publish(Sample(1));
+    Tricklers tricklers(server.Port());
+    // Let them take what the server gives them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!AuthorisedRequest(server.Port(), config.token.toStdString())) {
+            state.SkipWithError("the authorised request was not answered");
+            return;
+        }
+        millis.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["median_request_ms"] = millis[millis.size() / 2];
+    state.counters["slowest_request_ms"] = millis.back();
+}
+BENCHMARK(BM_ServeRequestWhileTrickled)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
     ->UseRealTime();
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include "files/DataLog.h"
 #include "platform/Cp1251.h"
+#include "platform/FileIo.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace comment_marks {
@@ -49,18 +48,14 @@ std::vector<CommentMark> ParseCommentMarks(const QByteArray& bytes) {
 
 bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QString& error) {
     // A FIFO or a device would block the reading or never end.
-    if (!QFileInfo(path).isFile()) {
+    QByteArray bytes;
+    const file_io::Failure failure = file_io::ReadRegular(path, kMaxCommentsFileBytes, bytes);
+    if (failure.stage == file_io::Failure::Stage::Open) {
         error = QStringLiteral("Error open %1").arg(path);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Error open %1").arg(path);
-        return false;
-    }
-    const QByteArray bytes = file.read(kMaxCommentsFileBytes);
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Error read %1: %2").arg(path, file.errorString());
+    if (failure) {
+        error = QStringLiteral("Error read %1: %2").arg(path, failure.reason);
         return false;
     }
     marks = ParseCommentMarks(bytes);

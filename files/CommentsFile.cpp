@@ -1,23 +1,18 @@
 #include "files/CommentsFile.h"
 
 #include "platform/Cp1251.h"
-#include "platform/RegularFile.h"
+#include "platform/FileIo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 // Marked read-only for everyone, or not writable by this process. The mark
 // is honoured even where the process could write past it (as root).
 bool ReadOnly(const QByteArray& native, const struct stat& st) {
     return (st.st_mode & 0222) == 0 || ::access(native.constData(), W_OK) != 0;
-}
-
-QString ErrorText(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 }  // namespace
 
@@ -39,8 +34,8 @@ bool CommentsFile::Open(const QString& path) {
         lastError_ = openError;
         return false;
     }
-    const RegularFile file =
-        RegularFile::Open(native.constData(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+    const file_io::RegularFile file =
+        file_io::OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, 0666);
     if (file.fd < 0) {
         lastError_ = openError;
         return false;
@@ -50,8 +45,7 @@ bool CommentsFile::Open(const QString& path) {
 }
 
 void CommentsFile::Close() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    file_io::Close(fd_);
     fd_ = -1;
 }
 
@@ -85,44 +79,26 @@ bool CommentsFile::CheckStillOurs() {
         return false;
     }
     if (ReadOnly(native, named))
-        return Fail(ErrorText(EACCES) + QStringLiteral(" (the file is read-only)"));
+        return Fail(file_io::ErrorText(EACCES) + QStringLiteral(" (the file is read-only)"));
     return true;
 }
 
 bool CommentsFile::WriteSynced(const QByteArray& bytes) {
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
-        return Fail(ErrorText(errno));
+        return Fail(file_io::ErrorText(errno));
     const off_t before = st.st_size;
-    const char* data = bytes.constData();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
-    int error = 0;
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            break;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (error == 0) {
-        int rc;
-        do {
-            rc = ::fdatasync(fd_);
-        } while (rc != 0 && errno == EINTR);
-        if (rc == 0)
-            return true;
-        error = errno;
-    }
+    int error = file_io::WriteAll(fd_, bytes);
+    if (error == 0)
+        error = file_io::SyncData(fd_);
+    if (error == 0)
+        return true;
     // Take back what got through, so that the file ends with the last whole
     // entry and the operator can add this one again.
     if (::ftruncate(fd_, before) != 0) {
         // Nothing more can be done; the message says what failed.
     }
-    return Fail(ErrorText(error));
+    return Fail(file_io::ErrorText(error));
 }
 
 bool CommentsFile::Fail(const QString& reason) {

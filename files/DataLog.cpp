@@ -6,7 +6,7 @@
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"
 #include "platform/Cp1251.h"
-#include "platform/RegularFile.h"
+#include "platform/FileIo.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -15,7 +15,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
 QString LogFormat(int param) {
     if (param == 0)
@@ -90,12 +89,12 @@ void DataLog::WaitWritten() {
         writer_->WaitIdle();
 }
 
-int DataLog::OpenFile(const QByteArray& native, Existing existing) {
+int DataLog::OpenFile(const QString& path, Existing existing) {
     // An appended file is read too: its last byte tells whether a line is open.
     int flags = (existing == Existing::Append ? O_RDWR : O_WRONLY) | O_CREAT;
     if (existing == Existing::Refuse)
         flags |= O_EXCL;
-    const RegularFile file = RegularFile::Open(native.constData(), flags, 0666);
+    const file_io::RegularFile file = file_io::OpenRegular(path, flags, 0666);
     if (file.openError == EEXIST)
         refusedExisting_ = true;
     return file.fd;
@@ -129,7 +128,7 @@ bool DataLog::Open(const QString& path, const ParamTable& table, Existing existi
         lastError_ = openError;
         return false;
     }
-    const int fd = OpenFile(native, existing);
+    const int fd = OpenFile(path, existing);
     if (fd < 0) {
         lastError_ = openError;
         return false;
@@ -243,31 +242,17 @@ bool DataLog::WriteSynced(const QString& text) {
 }
 
 QString DataLog::AppendSynced(const QByteArray& bytes) {
-    const char* data = bytes.constData();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd_, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail("write", n < 0 ? errno : EIO);
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    int rc;
-    do {
-        rc = ::fdatasync(fd_);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0)
-        return Fail("sync", errno);
+    if (const int error = file_io::WriteAll(fd_, bytes); error != 0)
+        return Fail("write", error);
+    if (const int error = file_io::SyncData(fd_); error != 0)
+        return Fail("sync", error);
     size_ += bytes.size();
     return QString();
 }
 
 QString DataLog::Fail(const char* what, int error) {
-    const QString message =
-        QStringLiteral("Error %1 %2: %3")
-            .arg(QLatin1String(what), path_, QString::fromLocal8Bit(std::strerror(error)));
+    const QString message = QStringLiteral("Error %1 %2: %3")
+                                .arg(QLatin1String(what), path_, file_io::ErrorText(error));
     // Drop the part of the line that got through, so that the file ends with
     // a whole line; the next line then starts cleanly.
     if (::ftruncate(fd_, size_) == 0)

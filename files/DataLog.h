@@ -28,8 +28,8 @@ std::uint16_t LoggedSet(const ParamTable& table);
 // WriteLogLine, a stop line (and an empty line) when closed from the form.
 // When the logged parameters change while the log is open, the next data
 // line is preceded by a new header, so that the file always names its columns.
-// Windows-1251 text with LF line ends. Every write reaches the disk
-// (fdatasync) before it returns; a failed one returns false with LastError().
+// Windows-1251 text with LF line ends. Every write reaches the disk (its data
+// synced) before it returns; a failed one returns false with LastError().
 //
 // With WriteInBackground() the data lines are formatted on the caller's
 // thread and written and synced on a thread of the log's own, one after
@@ -91,7 +91,7 @@ public:
 
 private:
     bool WriteSynced(const QString& text);
-    int OpenFile(const QByteArray& native, Existing existing);
+    int OpenFile(const QString& path, Existing existing);
     // Seeks to the end of an appended file; a last line without its line end
     // gets one, so that the new start line begins a line of its own.
     bool TakeOldContent();

@@ -1,7 +1,7 @@
 #include "files/DataLogProbe.h"
 
 #include "files/DataLog.h"
-#include "platform/RegularFile.h"
+#include "platform/FileIo.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace data_log_probe {
@@ -58,16 +57,15 @@ QString NoStartLineText(const QString& path) {
 }
 
 QString CannotOpenText(const QString& path, int openError) {
-    const QString reason = openError != 0
-                               ? QString::fromLocal8Bit(std::strerror(openError))
-                               : QCoreApplication::translate("DataLogReader", "не обычный файл");
+    const QString reason =
+        openError != 0 ? file_io::ErrorText(openError) : file_io::NotRegularText();
     return QCoreApplication::translate("DataLogReader", "%1: не удаётся открыть: %2")
         .arg(path, reason);
 }
 
 QString ReadFailedText(const QString& path, int error) {
     return QCoreApplication::translate("DataLogReader", "%1: ошибка чтения: %2")
-        .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+        .arg(path, file_io::ErrorText(error));
 }
 
 bool ReadProbe(int fd, std::int64_t limit, std::string& bytes) {
@@ -75,23 +73,15 @@ bool ReadProbe(int fd, std::int64_t limit, std::string& bytes) {
         limit < 0 ? kProbeBytes
                   : static_cast<std::size_t>(std::min<std::int64_t>(kProbeBytes, limit));
     bytes.assign(want, '\0');
-    std::size_t got = 0;
-    while (got < want) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, want - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
+    const std::int64_t got = file_io::ReadUpTo(fd, bytes.data(), want, 0);
+    if (got < 0)
+        return false;
+    bytes.resize(static_cast<std::size_t>(got));
     return true;
 }
 
 QString Refusal(const QString& path) {
-    const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
+    const file_io::RegularFile file = file_io::OpenRegular(path, O_RDONLY);
     if (file.fd < 0)
         return CannotOpenText(path, file.openError);
     std::string bytes;

@@ -6,7 +6,7 @@
 #include "files/LogLineRules.h"
 #include "files/LogNumber.h"
 #include "platform/Cp1251.h"
-#include "platform/RegularFile.h"
+#include "platform/FileIo.h"
 
 #include <QCoreApplication>
 
@@ -410,22 +410,6 @@ private:
     int fd_;
 };
 
-// Reads up to `size` bytes at `offset`; the count read, or -1 with errno.
-ssize_t ReadAt(int fd, char* data, std::size_t size, std::int64_t offset) {
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::pread(fd, data + got, size - got, static_cast<off_t>(offset) + got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
-}
-
 // A whole line of a block, as its worker found it.
 struct BlockLine {
     std::uint32_t begin;       // in the block
@@ -512,7 +496,7 @@ BlockLines ReadBlock(int fd, std::int64_t offset, std::size_t size, SpareBlocks&
         block.bytes.reset(new char[size]);
         block.capacity = size;
     }
-    const ssize_t got = ReadAt(fd, block.bytes.get(), size, offset);
+    const std::int64_t got = file_io::ReadUpTo(fd, block.bytes.get(), size, offset);
     if (got < 0) {
         block.error = errno;
         block.size = 0;
@@ -570,10 +554,7 @@ Outcome ReadInTurn(int fd, std::size_t blockSize, std::int64_t limit, LineSplitt
                                      ? blockSize
                                      : static_cast<std::size_t>(std::min<std::int64_t>(
                                            static_cast<std::int64_t>(blockSize), limit - done));
-        ssize_t n;
-        do {
-            n = ::read(fd, block.data(), want);
-        } while (n < 0 && errno == EINTR);
+        const std::int64_t n = file_io::ReadUpTo(fd, block.data(), want);
         if (n < 0) {
             error = errno;
             return Outcome::ReadFailed;
@@ -643,7 +624,7 @@ bool DataLogReader::Read(const QString& path) {
     failure_ = Failure::None;
     error_.clear();
 
-    const RegularFile file = RegularFile::Open(path.toLocal8Bit().constData(), O_RDONLY);
+    const file_io::RegularFile file = file_io::OpenRegular(path, O_RDONLY);
     if (file.fd < 0)
         return Fail(Failure::CannotOpen, data_log_probe::CannotOpenText(path, file.openError));
     const int fd = file.fd;

@@ -2,9 +2,12 @@
 // Only the exact endpoint paths are routes; a history query is accepted only
 // within its ranges, and the history then answers with at most `points`
 // buckets per parameter; the token and cookie readers return a part of what
-// they were given.
+// they were given. As a Host or an Origin, nothing but this server's own
+// name and port is taken; as an Accept-Language, any text picks a language.
 #include "fuzz/FuzzCheck.h"
 #include "remote/RemoteHistory.h"
+#include "remote/RemoteHost.h"
+#include "remote/RemotePage.h"
 #include "remote/RemoteRequest.h"
 
 #include <QByteArray>
@@ -29,7 +32,8 @@ const RemoteHistory& SmallHistory() {
             state.hasSample = true;
             state.raw.Time = t * 2;
             state.raw.TankTemp = static_cast<std::int16_t>((t % 37) * 16);
-            state.values = {{1, QStringLiteral("T"), QStringLiteral("#000000"), 0.0}};
+            state.values = {
+                {1, QStringLiteral("T"), QStringLiteral("#000000"), 0.0, QStringLiteral("°C")}};
             h.Take(state);
         }
         return h;
@@ -80,5 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(input.contains(BearerToken(input)));
     Check(input.contains(CookieValue(input, kCookieName)));
     FormValue(input, "token");
+
+    remote_host::Rules rules;
+    rules.port = 8080;
+    rules.listening = QHostAddress(QHostAddress::LocalHost);
+    if (remote_host::HostAllowed(input, rules))
+        Check(input.contains("8080"));
+    if (remote_host::OriginAllowed(input, "127.0.0.1:8080", false))
+        Check(input.isEmpty() || input.contains("8080"));
+    remote_page::FromAcceptLanguage(input);
     return 0;
 }

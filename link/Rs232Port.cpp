@@ -1,5 +1,6 @@
 #include "link/Rs232Port.h"
 
+#include "platform/FileIo.h"
 #include "platform/MarkedInput.h"
 #include "platform/Rs232Section.h"
 #include "platform/SerialDevice.h"
@@ -22,7 +23,6 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -93,10 +93,6 @@ bool IsHangUpError(int err) {
     return err == EIO || err == ENXIO || err == ENODEV;
 }
 
-QString ErrorText(int err) {
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
 // The group that may open `path`, for the hint on a refused opening.
 QString DeviceGroup(const QByteArray& path) {
     struct stat st {};
@@ -117,7 +113,8 @@ struct OpenFailure {
 // The one place where an opening's errno becomes words.
 OpenFailure DescribeOpenFailure(const QString& path, int err) {
     OpenFailure failure;
-    failure.record = QStringLiteral("%1: %2 (errno %3)").arg(path, ErrorText(err)).arg(err);
+    failure.record =
+        QStringLiteral("%1: %2 (errno %3)").arg(path, file_io::ErrorText(err)).arg(err);
     switch (err) {
         case ENOENT:
         case ENOTDIR:
@@ -150,7 +147,7 @@ OpenFailure DescribeOpenFailure(const QString& path, int err) {
                 QCoreApplication::translate("Rs232Port", "%1: не последовательный порт").arg(path);
             break;
         default:
-            failure.words = QStringLiteral("%1: %2").arg(path, ErrorText(err));
+            failure.words = QStringLiteral("%1: %2").arg(path, file_io::ErrorText(err));
             break;
     }
     return failure;
@@ -308,7 +305,7 @@ bool Rs232Port::ConfigureLine(bool pseudoTerminal) {
         const int err = errno;
         failureReason_ = OpenFailureWords(DevicePath(), err == EINVAL ? ENOTTY : err);
         diagnostic_ += QString::asprintf("\nGetComState-bad. LastError=%x", err) +
-                       QStringLiteral(" (%1)").arg(ErrorText(err));
+                       QStringLiteral(" (%1)").arg(file_io::ErrorText(err));
         return false;
     }
     diagnostic_ += QStringLiteral("\nGetComState=Success\nFirst DCB: ") +
@@ -359,13 +356,13 @@ bool Rs232Port::ConfigureLine(bool pseudoTerminal) {
     }
     if (err != 0) {
         diagnostic_ += QString::asprintf("\nSetComState-bad. LastError=%x", err) +
-                       QStringLiteral(" (%1)").arg(ErrorText(err)) +
+                       QStringLiteral(" (%1)").arg(file_io::ErrorText(err)) +
                        (detail.isEmpty() ? QString() : QStringLiteral("; ") + detail);
         failureReason_ =
             QCoreApplication::translate(
                 "Rs232Port", "%1: драйвер не принял сохранённые настройки линии (%2): %3")
                 .arg(DevicePath(), StoredLineSettings(),
-                     detail.isEmpty() ? ErrorText(err) : detail);
+                     detail.isEmpty() ? file_io::ErrorText(err) : detail);
         return false;
     }
     diagnostic_ += QStringLiteral("\nSetComState=Success\nSecond DCB: ") + DcbText(got);
@@ -376,7 +373,7 @@ bool Rs232Port::ConfigureLine(bool pseudoTerminal) {
     if (flags < 0 || fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0) {
         const int e = errno;
         diagnostic_ += QString::asprintf("\nSetComTimes or Events-bad. LastError=%x", e) +
-                       QStringLiteral(" (%1)").arg(ErrorText(e));
+                       QStringLiteral(" (%1)").arg(file_io::ErrorText(e));
         return false;
     }
     return true;

@@ -9,30 +9,30 @@
 
 namespace {
 
-// How Home Assistant should take each of the sixteen parameters, by number.
+// How Home Assistant should take each of the sixteen parameters, by number;
+// the unit is the parameter's own, as the state lists it.
 struct SensorKind {
     const char* key;
-    const char* unit;         // nullptr: none
     const char* deviceClass;  // nullptr: none fits
 };
 
 constexpr SensorKind kSensors[kParamCount] = {
-    {"time", "s", "duration"},
-    {"tank_temperature", "°C", "temperature"},
-    {"dephlegmator_temperature", "°C", "temperature"},
-    {"column_temperature", "°C", "temperature"},
-    {"reserve_temperature", "°C", "temperature"},
-    {"column_dephlegmator_difference", "°C", "temperature"},
-    {"tank_pressure", nullptr, nullptr},
-    {"reserve_adc", nullptr, nullptr},
-    {"tank_power", "%", nullptr},
-    {"valve_power", "%", nullptr},
-    {"output3_power", "%", nullptr},
-    {"output4_power", "%", nullptr},
-    {"input0", nullptr, nullptr},
-    {"input1", nullptr, nullptr},
-    {"input2", nullptr, nullptr},
-    {"input3", nullptr, nullptr},
+    {"time", "duration"},
+    {"tank_temperature", "temperature"},
+    {"dephlegmator_temperature", "temperature"},
+    {"column_temperature", "temperature"},
+    {"reserve_temperature", "temperature"},
+    {"column_dephlegmator_difference", "temperature"},
+    {"tank_pressure", nullptr},
+    {"reserve_adc", nullptr},
+    {"tank_power", nullptr},
+    {"valve_power", nullptr},
+    {"output3_power", nullptr},
+    {"output4_power", nullptr},
+    {"input0", nullptr},
+    {"input1", nullptr},
+    {"input2", nullptr},
+    {"input3", nullptr},
 };
 
 // The alarms by the names the state's "alarms" array gives them.
@@ -102,8 +102,8 @@ QJsonObject SensorConfig(const MqttAnnouncement& device, const SensorKind& kind,
         device, QLatin1String(kind.key), parameter.name,
         QStringLiteral("{{ value_json['values'][%1] }}").arg(TemplateString(parameter.name)));
     config.insert(QStringLiteral("state_class"), QStringLiteral("measurement"));
-    if (kind.unit)
-        config.insert(QStringLiteral("unit_of_measurement"), QString::fromUtf8(kind.unit));
+    if (!parameter.unit.isEmpty())
+        config.insert(QStringLiteral("unit_of_measurement"), parameter.unit);
     if (kind.deviceClass)
         config.insert(QStringLiteral("device_class"), QLatin1String(kind.deviceClass));
     return config;
@@ -127,6 +127,18 @@ QJsonObject LinkConfig(const MqttAnnouncement& device) {
     return config;
 }
 
+// The status code, the same in every language, for automations to key on.
+QJsonObject StatusConfig(const MqttAnnouncement& device) {
+    QJsonObject config = EntityObject(device, QStringLiteral("status"), QStringLiteral("Состояние"),
+                                      QStringLiteral("{{ value_json['status'] }}"));
+    config.insert(QStringLiteral("device_class"), QStringLiteral("enum"));
+    config.insert(QStringLiteral("options"),
+                  QJsonArray{QStringLiteral("off"), QStringLiteral("no_link"),
+                             QStringLiteral("alarm"), QStringLiteral("stopped"),
+                             QStringLiteral("stopping"), QStringLiteral("normal")});
+    return config;
+}
+
 }  // namespace
 
 bool MqttAnnouncement::operator==(const MqttAnnouncement& other) const {
@@ -137,7 +149,8 @@ bool MqttAnnouncement::Announces(const std::vector<RemoteParameter>& logged) con
     if (parameters.size() != logged.size())
         return false;
     for (std::size_t k = 0; k < parameters.size(); ++k) {
-        if (parameters[k].param != logged[k].param || parameters[k].name != logged[k].name)
+        if (parameters[k].param != logged[k].param || parameters[k].name != logged[k].name ||
+            parameters[k].unit != logged[k].unit)
             return false;
     }
     return true;
@@ -159,5 +172,8 @@ std::vector<MqttMessage> DiscoveryMessages(const MqttAnnouncement& device) {
     messages.push_back(
         Retained(mqtt_topics::Discovery("binary_sensor", device.unitId, QStringLiteral("link")),
                  LinkConfig(device)));
+    messages.push_back(
+        Retained(mqtt_topics::Discovery("sensor", device.unitId, QStringLiteral("status")),
+                 StatusConfig(device)));
     return messages;
 }

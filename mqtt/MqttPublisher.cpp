@@ -4,6 +4,7 @@
 #include "mqtt/MqttSampleQueue.h"
 #include "mqtt/MqttTopics.h"
 #include "platform/BlockedStopSignals.h"
+#include "platform/FileIo.h"
 
 #include <QFile>
 
@@ -130,8 +131,7 @@ struct MqttPublisher::Impl {
         if (connectedThisAttempt)
             return QStringLiteral("lost the connection to %1").arg(Broker());
         if (rc == MOSQ_ERR_ERRNO)
-            return QStringLiteral("cannot reach %1: %2")
-                .arg(Broker(), QString::fromLocal8Bit(std::strerror(err)));
+            return QStringLiteral("cannot reach %1: %2").arg(Broker(), file_io::ErrorText(err));
         if (rc == MOSQ_ERR_EAI)
             return QStringLiteral("cannot find the host of %1").arg(Broker());
         return QStringLiteral("cannot reach %1: %2")
@@ -240,7 +240,7 @@ bool MqttPublisher::Start(QString& error) {
     error = MqttConfigProblem(config_);
     if (!error.isEmpty() || d_)
         return error.isEmpty();
-    if (!config_.caFile.isEmpty() && !QFile(config_.caFile).open(QIODevice::ReadOnly)) {
+    if (!config_.caFile.isEmpty() && !file_io::CanRead(config_.caFile)) {
         error = QStringLiteral("%1: cannot read the broker's CA certificate").arg(config_.caFile);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "pagelogic/MqttPageLogic.h"
 
 #include "mqtt/MqttUnitId.h"
+#include "platform/FileIo.h"
 #include "platform/SecretFile.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ std::optional<field_exchange::Refusal> MqttPageLogic::Check(const Texts& texts) 
         return Refused(kUser, QCoreApplication::translate(
                                   "MqttPageLogic", "Пароль не может содержать перевод строки."));
     const QString ca = texts.caFile.trimmed();
-    if (!ca.isEmpty() && !QFile(ca).open(QIODevice::ReadOnly))
+    if (!ca.isEmpty() && !file_io::CanRead(ca))
         return Refused(kCaFile, QCoreApplication::translate("MqttPageLogic",
                                                             "Файл сертификата ЦС не читается."));
     const QString id = texts.unitId.trimmed();

@@ -1,15 +1,31 @@
 #include "pagelogic/RemotePageLogic.h"
 
+#include "remote/RemoteHost.h"
 #include "remote/RemoteToken.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList Names(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
+}  // namespace
 
 RemotePageLogic::Texts RemotePageLogic::Shown(const RemoteSettings& settings,
                                               const QByteArray& token) {
-    return {settings.enabled,           settings.address, QString::number(settings.port),
-            QString::fromLatin1(token), settings.tlsCert, settings.tlsKey};
+    return {settings.enabled,
+            settings.address,
+            QString::number(settings.port),
+            QString::fromLatin1(token),
+            settings.tlsCert,
+            settings.tlsKey,
+            settings.allowedHosts.join(QLatin1Char(' '))};
 }
 
 std::optional<field_exchange::Refusal> RemotePageLogic::Check(const Texts& texts) {
@@ -30,6 +46,16 @@ std::optional<field_exchange::Refusal> RemotePageLogic::Check(const Texts& texts
         return field_exchange::Refusal{
             kTlsCert, QCoreApplication::translate("RemotePageLogic",
                                                   "Укажите и сертификат TLS, и его ключ.")};
+    for (const QString& name : Names(texts.allowedHosts)) {
+        if (!remote_host::NameProblem(name).isEmpty())
+            return field_exchange::Refusal{
+                kAllowedHosts,
+                QCoreApplication::translate("RemotePageLogic",
+                                            "«%1» — не имя сервера: нужно имя компьютера, "
+                                            "можно с портом, например still.local или "
+                                            "proxy.lan:443.")
+                    .arg(name)};
+    }
     return std::nullopt;
 }
 
@@ -52,6 +78,7 @@ std::optional<field_exchange::Refusal> RemotePageLogic::Apply(const Texts& texts
     settings.port = *field_exchange::IntegerInRange(texts.port, 1, 65535).value;
     settings.tlsCert = texts.tlsCert.trimmed();
     settings.tlsKey = texts.tlsKey.trimmed();
+    settings.allowedHosts = Names(texts.allowedHosts);
     settings.Save(store);
     taken = settings;
     return std::nullopt;

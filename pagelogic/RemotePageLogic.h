@@ -16,7 +16,7 @@ class SettingsStore;
 // file).
 class RemotePageLogic {
 public:
-    enum Field { kAddress = 0, kPort = 1, kTlsCert = 2 };
+    enum Field { kAddress = 0, kPort = 1, kTlsCert = 2, kAllowedHosts = 3 };
 
     struct Texts {
         bool enabled = false;
@@ -25,6 +25,7 @@ public:
         QString token;
         QString tlsCert;
         QString tlsKey;
+        QString allowedHosts;  // names separated by blanks or commas
 
         bool operator==(const Texts&) const = default;
     };
@@ -32,7 +33,8 @@ public:
     static Texts Shown(const RemoteSettings& settings, const QByteArray& token);
     // The first field that fails: an address that is none, a port outside
     // 1..65535, another address than loopback without a token (only while
-    // enabled), a certificate without its key or a key without its certificate.
+    // enabled), a certificate without its key or a key without its certificate,
+    // a server name that is no host name.
     static std::optional<field_exchange::Refusal> Check(const Texts& texts);
     // Checks, then stores the section and the token file (removed when the
     // token is empty); `taken` becomes the settings stored. A file that

@@ -30,6 +30,8 @@ public:
     bool VersionAsked() const;
     bool IsSet(const QCommandLineOption& option) const { return parser_.isSet(option); }
     QString Value(const QCommandLineOption& option) const { return parser_.value(option); }
+    // Each value of an option given more than once, in order.
+    QStringList Values(const QCommandLineOption& option) const { return parser_.values(option); }
     QStringList Positional() const { return parser_.positionalArguments(); }
 
     // -h, --help as the help lists it.

@@ -1,6 +1,7 @@
 #include "platform/SettingsStore.h"
 
 #include "platform/Clock.h"
+#include "platform/FileIo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 
 #include <climits>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -48,10 +51,12 @@ namespace {
 // write would keep them. A settings file is text: lines of "[section]",
 // "name=value", comments or nothing, without control characters.
 bool LooksLikeIniText(const QString& filePath) {
-    QFile file(filePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QByteArray text;
+    const file_io::Failure unread =
+        file_io::ReadRegular(filePath, std::numeric_limits<std::int64_t>::max(), text);
+    if (unread)
         return true;  // nothing to set aside; the store reports what it cannot read
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : text.split('\n')) {
         const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
         for (const char c : line) {
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHostAddress>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,12 +14,19 @@ struct RemoteConfig {
     QByteArray token;  // empty: none, allowed on a loopback address only
     QString tlsCert;   // both set: HTTPS only
     QString tlsKey;
+    // Names a request's Host may give besides the loopback ones and the
+    // address itself, with or without a port.
+    QStringList allowedHosts;
     int idleTimeoutMs = 30000;
+    // From the accept, or from a kept connection's next request: a whole request.
+    int requestTimeoutMs = 10000;
+    int handshakeTimeoutMs = 5000;
+    int maxConnectionsPerAddress = 16;
     int maxStreams = 64;
 };
 
 // Why `config` may not be served, or empty: another address than loopback
-// needs a token, TLS needs both files.
+// needs a token, TLS needs both files, an allowed host must be a host name.
 QString RemoteConfigProblem(const RemoteConfig& config);
 
 // Called on the server's thread when a stop was asked for, with the address

@@ -1,6 +1,10 @@
 #include "remote/RemoteHttp.h"
 
+#include "platform/FileIo.h"
 #include "remote/RemoteConnection.h"
+#include "remote/RemoteHost.h"
+#include "remote/RemoteListener.h"
+#include "remote/RemotePage.h"
 #include "remote/RemoteToken.h"
 
 #include <QFile>
@@ -8,10 +12,11 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
-#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -24,21 +29,13 @@ constexpr char kText[] = "text/plain; charset=utf-8";
 constexpr char kHtml[] = "text/html; charset=utf-8";
 constexpr char kStopHeader[] = "x-korvel-stop";
 
-// Hands each connection to the server only after its limits are attached.
-template <class Server>
-class Listener : public Server {
-public:
-    explicit Listener(RemoteHttp& http) : http_(http) {}
-    QTcpSocket* nextPendingConnection() override {
-        QTcpSocket* socket = Server::nextPendingConnection();
-        if (socket)
-            http_.Adopt(socket);
-        return socket;
-    }
-
-private:
-    RemoteHttp& http_;
-};
+// Whether the client asked for the connection to end with this answer.
+bool WantsClose(const QHttpServerRequest& request) {
+    for (const QByteArray& option : request.value("connection").split(','))
+        if (option.trimmed().compare("close", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 QByteArray MethodName(QHttpServerRequest::Method method) {
     switch (method) {
@@ -65,12 +62,13 @@ qsizetype HeaderBytes(const QHttpServerRequest& request) {
 }
 
 std::optional<QByteArray> ReadFile(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (const file_io::Failure failure =
+            file_io::ReadRegular(path, std::numeric_limits<std::int64_t>::max(), bytes)) {
+        error = QStringLiteral("%1: %2").arg(path, failure.reason);
         return std::nullopt;
     }
-    return file.readAll();
+    return bytes;
 }
 
 bool MakeSslConfiguration(const RemoteConfig& config, QSslConfiguration& ssl, QString& error) {
@@ -113,18 +111,14 @@ RemoteHttp::~RemoteHttp() {
 }
 
 bool RemoteHttp::Listen(QString& error) {
-    QTcpServer* server = nullptr;
+    std::optional<QSslConfiguration> tls;
     if (!config_.tlsCert.isEmpty()) {
-        QSslConfiguration ssl;
-        if (!MakeSslConfiguration(config_, ssl, error))
+        tls.emplace();
+        if (!MakeSslConfiguration(config_, *tls, error))
             return false;
-        auto* sslServer = new Listener<QSslServer>(*this);
-        sslServer->setSslConfiguration(ssl);
-        server = sslServer;
-    } else {
-        server = new Listener<QTcpServer>(*this);
     }
-    server->setParent(this);
+    auto* server = new RemoteListener([this](QTcpSocket* socket) { return Adopt(socket); }, tls,
+                                      config_.handshakeTimeoutMs, this);
     if (!server->listen(config_.address, config_.port)) {
         error = QStringLiteral("cannot listen on %1:%2: %3")
                     .arg(config_.address.toString())
@@ -143,15 +137,24 @@ quint16 RemoteHttp::Port() const {
     return list.isEmpty() ? 0 : list.front()->serverPort();
 }
 
-void RemoteHttp::Adopt(QTcpSocket* socket) {
-    if (connections_ >= kMaxConnections) {
-        socket->abort();
-        socket->deleteLater();
-        return;
+bool RemoteHttp::Adopt(QTcpSocket* socket) {
+    const QString address = socket->peerAddress().toString();
+    int& fromAddress = connectionsByAddress_[address];
+    if (connections_ >= kMaxConnections || fromAddress >= config_.maxConnectionsPerAddress) {
+        if (fromAddress == 0)
+            connectionsByAddress_.remove(address);
+        return false;
     }
     ++connections_;
-    connect(socket, &QObject::destroyed, this, [this] { --connections_; });
-    new RemoteConnection(socket, kMaxHeaderBytes, kMaxBodyBytes, config_.idleTimeoutMs);
+    ++fromAddress;
+    connect(socket, &QObject::destroyed, this, [this, address] {
+        --connections_;
+        if (--connectionsByAddress_[address] <= 0)
+            connectionsByAddress_.remove(address);
+    });
+    new RemoteConnection(
+        socket, {kMaxHeaderBytes, kMaxBodyBytes, config_.idleTimeoutMs, config_.requestTimeoutMs});
+    return true;
 }
 
 void RemoteHttp::Publish(const RemoteState& state) {
@@ -164,6 +167,29 @@ void RemoteHttp::Publish(const RemoteState& state) {
 bool RemoteHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
     if (RemoteConnection* connection = RemoteConnection::Of(socket))
         connection->RequestTaken();
+    // Requests after one that closed the connection go unanswered.
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        return true;
+    // A client that sends request after request without reading the answers
+    // is dropped rather than buffered without end.
+    if (socket->bytesToWrite() > kMaxUnreadAnswerBytes) {
+        socket->abort();
+        return true;
+    }
+    if (!Refused(request, socket))
+        Dispatch(remote_request::RouteOf(request.url().path().toUtf8()), request, socket);
+    return true;
+}
+
+bool RemoteHttp::Refused(const QHttpServerRequest& request, QTcpSocket* socket) {
+    // A name that is not this server's is a page of another site that a
+    // rebound name led here: nothing else of its request counts.
+    if (!HostAllowed(request, socket)) {
+        AnswerText(request, socket, Status::MisdirectedRequest,
+                   QStringLiteral("this server does not answer to that host name"),
+                   {{"Connection", "close"}});
+        return true;
+    }
     if (HeaderBytes(request) > kMaxHeaderBytes) {
         AnswerText(request, socket, Status::RequestHeaderFieldsTooLarge,
                    QStringLiteral("request headers too large"));
@@ -173,6 +199,10 @@ bool RemoteHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         AnswerText(request, socket, Status::PayloadTooLarge, QStringLiteral("body too large"));
         return true;
     }
+    return RefusedRoute(request, socket);
+}
+
+bool RemoteHttp::RefusedRoute(const QHttpServerRequest& request, QTcpSocket* socket) {
     const Route route = remote_request::RouteOf(request.url().path().toUtf8());
     if (route == Route::NotFound) {
         AnswerText(request, socket, Status::NotFound, QStringLiteral("not found"));
@@ -185,6 +215,10 @@ bool RemoteHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
                    {{"Allow", allow}});
         return true;
     }
+    return RefusedAccess(route, request, socket);
+}
+
+bool RemoteHttp::RefusedAccess(Route route, const QHttpServerRequest& request, QTcpSocket* socket) {
     if (!Authorised(request, route)) {
         if (route == Route::Page || route == Route::Token)
             AnswerPage(request, socket, Status::Unauthorized, ":/remote/login.html");
@@ -193,8 +227,24 @@ bool RemoteHttp::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
                        {{"WWW-Authenticate", "Bearer"}});
         return true;
     }
-    Dispatch(route, request, socket);
-    return true;
+    if (route == Route::Stop &&
+        !remote_host::OriginAllowed(request.value("origin"), request.value("host"),
+                                    !config_.tlsCert.isEmpty())) {
+        AnswerText(request, socket, Status::Forbidden,
+                   QStringLiteral("a stop is taken only from this server's own page"));
+        return true;
+    }
+    return false;
+}
+
+bool RemoteHttp::HostAllowed(const QHttpServerRequest& request, const QTcpSocket* socket) const {
+    remote_host::Rules rules;
+    rules.port = Port();
+    rules.tls = !config_.tlsCert.isEmpty();
+    rules.listening = config_.address;
+    rules.local = socket->localAddress();
+    rules.names = config_.allowedHosts;
+    return remote_host::HostAllowed(request.value("host"), rules);
 }
 
 void RemoteHttp::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
@@ -255,10 +305,18 @@ void RemoteHttp::Answer(const QHttpServerRequest& request, QTcpSocket* socket, S
     responder.writeHeader("Content-Length", QByteArray::number(body.size()));
     responder.writeHeader("Cache-Control", "no-store");
     responder.writeHeader("X-Content-Type-Options", "nosniff");
-    for (const Header& header : headers)
+    bool closing = false;
+    for (const Header& header : headers) {
         responder.writeHeader(header.name, header.value);
+        closing = closing || header.name == "Connection";
+    }
+    const bool close = closing || WantsClose(request);
+    if (close && !closing)
+        responder.writeHeader("Connection", "close");
     const bool head = request.method() == QHttpServerRequest::Method::Head;
     responder.writeBody(head ? QByteArray() : body);
+    if (close)
+        socket->disconnectFromHost();
 }
 
 void RemoteHttp::AnswerText(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
@@ -268,8 +326,10 @@ void RemoteHttp::AnswerText(const QHttpServerRequest& request, QTcpSocket* socke
 
 void RemoteHttp::AnswerPage(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
                             const char* resource, const std::vector<Header>& headers) {
-    QFile page(QString::fromLatin1(resource));
-    if (!page.open(QIODevice::ReadOnly)) {
+    const remote_page::Language language =
+        remote_page::FromAcceptLanguage(request.value("accept-language"));
+    const QByteArray page = remote_page::Page(resource, language);
+    if (page.isEmpty()) {
         AnswerText(request, socket, Status::InternalServerError, QStringLiteral("no page"));
         return;
     }
@@ -277,7 +337,9 @@ void RemoteHttp::AnswerPage(const QHttpServerRequest& request, QTcpSocket* socke
     all.push_back({"Content-Security-Policy",
                    "default-src 'self'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; "
                    "connect-src 'self'; frame-ancestors 'none'"});
-    Answer(request, socket, status, kHtml, page.readAll(), all);
+    all.push_back({"Content-Language", language == remote_page::Language::Russian ? "ru" : "en"});
+    all.push_back({"Vary", "Accept-Language"});
+    Answer(request, socket, status, kHtml, page, all);
 }
 
 void RemoteHttp::AnswerHistory(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -7,6 +7,7 @@
 #include "remote/RemoteState.h"
 
 #include <QAbstractHttpServer>
+#include <QHash>
 #include <QHttpServerResponder>
 #include <QList>
 #include <QPointer>
@@ -27,6 +28,9 @@ public:
     static constexpr qsizetype kMaxBodyBytes = 1024;
     // Bytes a stream's client may leave unread before it is dropped.
     static constexpr qint64 kMaxUnsentBytes = 64 * 1024;
+    // Bytes of answers a client may leave unread while it sends further
+    // requests: a few of the largest histories.
+    static constexpr qint64 kMaxUnreadAnswerBytes = 4 * 1024 * 1024;
     // Open connections of any kind; one more is closed at once.
     static constexpr int kMaxConnections = 256;
 
@@ -37,9 +41,10 @@ public:
     quint16 Port() const;
     void Publish(const RemoteState& state);
 
-    // Watches a new connection: the idle timeout and the size of what it
-    // sends before a request is complete. Called by the listener.
-    void Adopt(QTcpSocket* socket);
+    // Whether a new connection may stay (the limits on all connections and
+    // on those of one address); if so, watches it: its times and the size of
+    // what it sends. Called by the listener on each accept.
+    bool Adopt(QTcpSocket* socket);
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -52,7 +57,14 @@ private:
         QByteArray value;
     };
 
+    bool HostAllowed(const QHttpServerRequest& request, const QTcpSocket* socket) const;
     bool Authorised(const QHttpServerRequest& request, remote_request::Route route) const;
+    // Whether the request was answered with a refusal: its host, its size,
+    // its route and method, its token, a stop's origin, in this order.
+    bool Refused(const QHttpServerRequest& request, QTcpSocket* socket);
+    bool RefusedRoute(const QHttpServerRequest& request, QTcpSocket* socket);
+    bool RefusedAccess(remote_request::Route route, const QHttpServerRequest& request,
+                       QTcpSocket* socket);
     void Answer(const QHttpServerRequest& request, QTcpSocket* socket, Status status,
                 const QByteArray& type, const QByteArray& body,
                 const std::vector<Header>& headers = {});
@@ -79,4 +91,5 @@ private:
     QList<QPointer<QTcpSocket>> streams_;
     QTimer heartbeat_;
     int connections_ = 0;
+    QHash<QString, int> connectionsByAddress_;
 };

@@ -11,4 +11,6 @@ inline constexpr char kAddress[] = "Address";
 inline constexpr char kPort[] = "Port";
 inline constexpr char kTlsCert[] = "TlsCert";
 inline constexpr char kTlsKey[] = "TlsKey";
+// The names besides its address that the server answers to, separated by blanks.
+inline constexpr char kAllowedHosts[] = "AllowedHosts";
 }  // namespace keys::remote

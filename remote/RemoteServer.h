@@ -29,6 +29,7 @@ public:
     // Listens; false with a message when it cannot.
     bool Start(QString& error);
     quint16 Port() const { return port_; }
+    const RemoteConfig& Config() const { return config_; }
 
     // From any thread: a copy goes to the server's thread.
     void Publish(const RemoteState& state);

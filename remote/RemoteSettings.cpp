@@ -17,6 +17,9 @@ RemoteSettings RemoteSettings::Load(const SettingsStore& store) {
     s.port = port >= 1 && port <= 65535 ? port : kDefaultPort;
     s.tlsCert = store.ReadString(kSection, kTlsCert).value_or(QString());
     s.tlsKey = store.ReadString(kSection, kTlsKey).value_or(QString());
+    s.allowedHosts = store.ReadString(kSection, kAllowedHosts)
+                         .value_or(QString())
+                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return s;
 }
 
@@ -26,6 +29,7 @@ bool RemoteSettings::Save(SettingsStore& store) const {
     ok = store.WriteInt(kSection, kPort, port) && ok;
     ok = store.WriteString(kSection, kTlsCert, tlsCert) && ok;
     ok = store.WriteString(kSection, kTlsKey, tlsKey) && ok;
+    ok = store.WriteString(kSection, kAllowedHosts, allowedHosts.join(QLatin1Char(' '))) && ok;
     return ok;
 }
 
@@ -40,5 +44,6 @@ RemoteConfig RemoteSettings::Config(const QByteArray& token) const {
     config.token = token;
     config.tlsCert = tlsCert;
     config.tlsKey = tlsKey;
+    config.allowedHosts = allowedHosts;
     return config;
 }

@@ -16,6 +16,7 @@ struct RemoteSettings {
     int port = kDefaultPort;
     QString tlsCert;
     QString tlsKey;
+    QStringList allowedHosts;
 
     bool operator==(const RemoteSettings&) const = default;
 

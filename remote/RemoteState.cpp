@@ -18,6 +18,7 @@ QJsonArray Parameters(const RemoteState& state) {
         parameters.append(QJsonObject{{QStringLiteral("param"), p.param},
                                       {QStringLiteral("name"), p.name},
                                       {QStringLiteral("colour"), p.colour},
+                                      {QStringLiteral("unit"), p.unit},
                                       {QStringLiteral("value"), p.value}});
     return parameters;
 }
@@ -54,6 +55,7 @@ QByteArray RemoteStateJson(const RemoteState& state) {
         {QStringLiteral("time"), IsoTimeWithOffset(state.time)},
         {QStringLiteral("seconds"), state.seconds},
         {QStringLiteral("link"), state.link},
+        {QStringLiteral("status"), state.status},
         {QStringLiteral("state"), state.state},
         {QStringLiteral("alarms"), QJsonArray::fromStringList(state.alarms)},
         {QStringLiteral("values"), values},
@@ -72,6 +74,6 @@ QByteArray RemoteStateJson(const RemoteState& state) {
 }
 
 bool TellsMore(const RemoteState& next, const RemoteState& last) {
-    return next.sample != last.sample || next.link != last.link || next.state != last.state ||
-           next.logOpen != last.logOpen;
+    return next.sample != last.sample || next.link != last.link || next.status != last.status ||
+           next.state != last.state || next.logOpen != last.logOpen;
 }

@@ -17,6 +17,7 @@ struct RemoteParameter {
     QString name;
     QString colour;  // "#rrggbb"
     double value = 0.0;
+    QString unit;  // "°C", "%", "s", or empty for a value without one
 };
 
 // One lamp of the live status: its short name and its colour.
@@ -39,7 +40,10 @@ struct RemoteState {
     QDateTime time;
     int seconds = 0;  // the latest sample's time since the run's start
     QString link;     // "ok", "retrying", "paused", "off"
-    QString state;    // the status text
+    // What the status is, in words that stay the same in every language:
+    // "off", "no_link", "alarm", "stopped", "stopping", "normal".
+    QString status;
+    QString state;  // the status text
     QStringList alarms;
     std::vector<RemoteLamp> lamps;
     std::vector<RemoteParameter> values;

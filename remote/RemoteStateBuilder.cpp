@@ -11,6 +11,9 @@
 #include "platform/Clock.h"
 
 #include <QColor>
+#include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +59,31 @@ double ShownValue(const ParamValue& value) {
     return QString::number(static_cast<float>(value.real), 'g', 8).toDouble();
 }
 
+// The unit of each of the sixteen parameters, by number.
+constexpr const char* kUnits[ParamTable::kCount] = {"s", "°C", "°C", "°C", "°C", "°C", "", "",
+                                                    "%", "%",  "%",  "%",  "",   "",   "", ""};
+
+// The state text beside a status code: the live status's own, or the stop's.
+QString StateText(const Document& doc, const QString& status) {
+    if (status == QLatin1String("stopped"))
+        return QCoreApplication::translate("RemoteState", "Остановлен");
+    if (status == QLatin1String("stopping"))
+        return QCoreApplication::translate("RemoteState", "Останов отправлен");
+    return live_status::StateText(doc).trimmed();
+}
+
+// `name`, or "name (2)", "name (3)"... when it is taken already.
+QString UniqueName(const QString& name, const std::vector<RemoteParameter>& taken) {
+    const auto isTaken = [&taken](const QString& candidate) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&candidate](const RemoteParameter& p) { return p.name == candidate; });
+    };
+    QString unique = name;
+    for (int k = 2; isTaken(unique); ++k)
+        unique = QStringLiteral("%1 (%2)").arg(name).arg(k);
+    return unique;
+}
+
 }  // namespace
 
 std::vector<RemoteParameter> RemoteParameters(const ParamTable& params, const GraphTable& graphs,
@@ -63,7 +91,8 @@ std::vector<RemoteParameter> RemoteParameters(const ParamTable& params, const Gr
     std::vector<RemoteParameter> list;
     for (int p = 0; p < ParamTable::kCount; ++p) {
         if (params[p].Log == 1)
-            list.push_back({p, params[p].Name, GraphColour(p, graphs, colours), 0.0});
+            list.push_back({p, UniqueName(params[p].Name, list), GraphColour(p, graphs, colours),
+                            0.0, QString::fromUtf8(kUnits[p])});
     }
     return list;
 }
@@ -76,8 +105,20 @@ QString RemoteLinkText(const Document& doc) {
     return doc.Monitoring().iRetryLeft <= 0 ? QStringLiteral("paused") : QStringLiteral("retrying");
 }
 
+QString RemoteStatusCode(const Document& doc, bool stopSent) {
+    if (!doc.Monitoring().bMonitoring)
+        return QStringLiteral("off");
+    if (!doc.Monitoring().bLinkOk)
+        return QStringLiteral("no_link");
+    if (live_status::AlarmIcon(doc) == live_status::kIconAlarm)
+        return QStringLiteral("alarm");
+    if (live_status::UnitStateIcon(doc) == live_status::kIconStopped)
+        return QStringLiteral("stopped");
+    return stopSent ? QStringLiteral("stopping") : QStringLiteral("normal");
+}
+
 RemoteState BuildRemoteState(const Document& doc, const std::vector<RemoteParameter>& parameters,
-                             const QString& countdown, long long pollsFailed) {
+                             const QString& countdown, long long pollsFailed, bool stopSent) {
     RemoteState state;
     state.sample = static_cast<long long>(doc.Samples.size());
     state.hasSample = !doc.Samples.empty();
@@ -86,7 +127,8 @@ RemoteState BuildRemoteState(const Document& doc, const std::vector<RemoteParame
         state.raw = doc.Samples[doc.Samples.size() - 1];
     state.seconds = state.raw.Time;
     state.link = RemoteLinkText(doc);
-    state.state = live_status::StateText(doc).trimmed();
+    state.status = RemoteStatusCode(doc, stopSent);
+    state.state = StateText(doc, state.status);
     state.alarms = live_status::AlarmNames(doc);
     state.lamps = Lamps(doc);
     state.values = parameters;

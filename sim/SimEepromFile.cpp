@@ -1,7 +1,8 @@
 #include "sim/SimEepromFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "platform/FileIo.h"
+
+#include <cerrno>
 
 #include <numeric>
 
@@ -14,6 +15,17 @@ void SetError(QString* error, const QString& text) {
     if (error)
         *error = text;
 }
+// The simulator speaks English only: its own words for a file of another kind.
+QString FailureText(const QString& path, const file_io::Failure& failure) {
+    return QStringLiteral("%1: %2").arg(
+        path, failure.error != 0 ? failure.reason : QStringLiteral("not a regular file"));
+}
+
+QString ReadFailureText(const QString& path, const file_io::Failure& failure) {
+    if (failure.error == ENOENT)
+        return QStringLiteral("%1: no such file").arg(path);
+    return FailureText(path, failure);
+}
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> SimEepromFile::Load(const QString& path,
@@ -21,21 +33,17 @@ std::optional<std::vector<std::uint8_t>> SimEepromFile::Load(const QString& path
                                                              bool* missing) {
     if (missing)
         *missing = false;
-    QFile file(path);
-    if (!file.exists()) {
-        if (missing)
-            *missing = true;
-        SetError(error, QStringLiteral("%1: no such file").arg(path));
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return std::nullopt;
-    }
     const std::size_t expected = kHeaderSize + imageSize + 1;
     // Read one byte more than expected, so that a longer file is noticed without
     // reading all of it.
-    const QByteArray bytes = file.read(static_cast<qint64>(expected + 1));
+    QByteArray bytes;
+    if (const file_io::Failure failure =
+            file_io::ReadRegular(path, static_cast<std::int64_t>(expected + 1), bytes)) {
+        if (missing)
+            *missing = failure.error == ENOENT;
+        SetError(error, ReadFailureText(path, failure));
+        return std::nullopt;
+    }
     if (static_cast<std::size_t>(bytes.size()) != expected) {
         SetError(error, QStringLiteral("%1: not an EEPROM image (size)").arg(path));
         return std::nullopt;
@@ -64,10 +72,8 @@ bool SimEepromFile::Save(const QString& path, std::span<const std::uint8_t> imag
     });
     bytes.append(static_cast<char>(0xFF - (sum & 0xFF)));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        SetError(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    const file_io::Failure failure = file_io::ReplaceWhole(path, bytes);
+    if (failure)
+        SetError(error, FailureText(path, failure));
+    return !failure;
 }

@@ -1,17 +1,17 @@
 #include "sim/SimPty.h"
 
+#include "platform/FileIo.h"
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 QString Errno(const char* what) {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what),
-                                        QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), file_io::ErrorText(errno));
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "sim/SimSerialDevice.h"
 
+#include "platform/FileIo.h"
+
 #include <QFile>
 
 // termios2 allows any rate; it cannot share a file with <termios.h>.
@@ -9,11 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 QString Errno(const QString& what) {
-    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1: %2").arg(what, file_io::ErrorText(errno));
 }
 }  // namespace
 

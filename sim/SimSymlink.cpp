@@ -1,15 +1,16 @@
 #include "sim/SimSymlink.h"
 
+#include "platform/FileIo.h"
+
 #include <QFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
 namespace {
 QString Errno() {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return file_io::ErrorText(errno);
 }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "platform/CommandLine.h"
+#include "platform/FileIo.h"
 #include "sim/SimCommandLine.h"
 #include "sim/SimLineReader.h"
 #include "sim/SimUnit.h"
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -87,8 +87,7 @@ int main(int argc, char** argv) {
     if (!line->controlFifo.isEmpty()) {
         fifoFd = OpenFifo(line->controlFifo, &madeFifo);
         if (fifoFd < 0) {
-            Complain(QStringLiteral("%1: %2").arg(line->controlFifo,
-                                                  QString::fromLocal8Bit(std::strerror(errno))));
+            Complain(QStringLiteral("%1: %2").arg(line->controlFifo, file_io::ErrorText(errno)));
             return 1;
         }
     }

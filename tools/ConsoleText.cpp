@@ -1,5 +1,7 @@
 #include "tools/ConsoleText.h"
 
+#include "platform/FileIo.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 
@@ -29,6 +31,13 @@ void Err(const QString& line) {
 
 void Complain(const QString& subject, const QString& reason) {
     Err(subject + QStringLiteral(": ") + reason);
+}
+
+void ComplainOfOutput(const QString& path, const file_io::Failure& failure) {
+    const QString words = failure.stage == file_io::Failure::Stage::Open
+                              ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
+                              : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
+    Complain(path, words.arg(failure.reason));
 }
 
 void Warn(const QString& subject, const QString& text) {

@@ -3,6 +3,7 @@
 #include "graph/GraphTable.h"
 #include "platform/CommandLine.h"
 #include "platform/CommandLineHelp.h"
+#include "remote/RemoteHost.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
@@ -102,6 +103,11 @@ struct Options {
                                  QStringLiteral("the access token, in a file only its owner can "
                                                 "read; needed for any address but loopback"),
                                  QStringLiteral("FILE")};
+    QCommandLineOption allowHost{QStringLiteral("allow-host"),
+                                 QStringLiteral("a name the server also answers to in a "
+                                                "request's Host, e.g. still.local or "
+                                                "proxy.lan:443; may be given again"),
+                                 QStringLiteral("NAME")};
     QCommandLineOption tlsCert{QStringLiteral("tls-cert"),
                                QStringLiteral("PEM certificate: serve HTTPS only"),
                                QStringLiteral("FILE")};
@@ -142,7 +148,9 @@ struct Options {
     QList<QCommandLineOption> Monitor() const {
         return {count, seconds, log, append, force, testData, tickMs};
     }
-    QList<QCommandLineOption> Serve() const { return {http, tokenFile, tlsCert, tlsKey}; }
+    QList<QCommandLineOption> Serve() const {
+        return {http, tokenFile, allowHost, tlsCert, tlsKey};
+    }
     QList<QCommandLineOption> Export() const { return {csv}; }
     QCommandLineOption reference{QStringLiteral("reference"),
                                  QStringLiteral("a second data log drawn behind, lighter, its "
@@ -300,6 +308,11 @@ QString TakeServe(const CommandLine& line, const Options& options, CtlArguments&
     if (const QString error = TakeHttp(line.Value(options.http), a); !error.isEmpty())
         return error;
     a.tokenFile = line.Value(options.tokenFile);
+    a.allowedHosts = line.Values(options.allowHost);
+    for (const QString& name : std::as_const(a.allowedHosts)) {
+        if (const QString problem = remote_host::NameProblem(name); !problem.isEmpty())
+            return QStringLiteral("--allow-host: ") + problem;
+    }
     a.tlsCert = line.Value(options.tlsCert);
     a.tlsKey = line.Value(options.tlsKey);
     if (a.tlsCert.isEmpty() != a.tlsKey.isEmpty())

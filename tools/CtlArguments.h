@@ -44,6 +44,7 @@ struct CtlArguments {
     QString httpAddress;  // the address, as QHostAddress writes it
     int httpPort = 0;
     QString tokenFile;
+    QStringList allowedHosts;  // --allow-host, each time it is given
     QString tlsCert;
     QString tlsKey;
     MqttArguments mqtt;

@@ -3,7 +3,7 @@
 #include "files/DataLogReader.h"
 #include "files/DroppedSamples.h"
 #include "files/LogCsvWriter.h"
-#include "platform/OutputFile.h"
+#include "platform/FileIo.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
@@ -54,7 +54,7 @@ int WriteToStdout(const StoredView& stored, const DataLogContents& first) {
 
 int WriteToFile(const StoredView& stored, const DataLogContents& first, const QString& path) {
     QString problem;
-    const OutputFailure failed = WriteOutputFile(
+    const file_io::Failure failed = file_io::WriteOutput(
         path, [&](QIODevice& out) { return WriteCsv(stored, first, out, problem); });
     if (!failed)
         return kOk;
@@ -62,10 +62,7 @@ int WriteToFile(const StoredView& stored, const DataLogContents& first, const QS
         console::Err(problem);
         return kFailed;
     }
-    const QString words = failed.stage == OutputFailure::Stage::Open
-                              ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
-                              : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
-    console::Complain(path, words.arg(failed.reason));
+    console::ComplainOfOutput(path, failed);
     return kFailed;
 }
 

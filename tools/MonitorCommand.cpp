@@ -113,6 +113,10 @@ int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, Se
         doc.Log().bLogOutput = 1;
     }
 
+    if (hooks) {
+        if (const int status = hooks->Begin(); status != 0)
+            return status;
+    }
     ConsoleMonitor console(table, arguments.testData ? QString() : device);
     if (!console.PrintHeader()) {
         console::Err(QCoreApplication::translate("korvelctl", "стандартный вывод: ошибка записи"));

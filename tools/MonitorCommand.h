@@ -13,6 +13,9 @@ struct CtlArguments;
 class MonitorHooks {
 public:
     virtual ~MonitorHooks() = default;
+    // Once the options and files were found usable and the log is open,
+    // before the first tick: an exit status other than 0 ends the run.
+    virtual int Begin() { return 0; }
     virtual void AfterTick(const ParamTable& table, const ConsoleMonitor& console) = 0;
     // Whether a unit that is not answering when the run ends fails it.
     virtual bool SilentUnitFails() const { return true; }

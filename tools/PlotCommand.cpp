@@ -4,7 +4,7 @@
 #include "logplot/LogGraphs.h"
 #include "logplot/LogLoader.h"
 #include "logplot/LogPicture.h"
-#include "platform/OutputFile.h"
+#include "platform/FileIo.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
@@ -134,14 +134,10 @@ int RunPlot(const CtlArguments& a) {
             QStringLiteral("Error write %1: the picture could not be encoded").arg(a.pngFile));
         return kFailed;
     }
-    const OutputFailure failed =
-        WriteOutputFile(a.pngFile, [&png](QIODevice& out) { return out.write(png) == png.size(); });
+    const file_io::Failure failed = file_io::WriteOutput(
+        a.pngFile, [&png](QIODevice& out) { return out.write(png) == png.size(); });
     if (failed) {
-        const QString words =
-            failed.stage == OutputFailure::Stage::Open
-                ? QCoreApplication::translate("korvelctl", "не удаётся открыть: %1")
-                : QCoreApplication::translate("korvelctl", "ошибка записи: %1");
-        console::Complain(a.pngFile, words.arg(failed.reason));
+        console::ComplainOfOutput(a.pngFile, failed);
         return kFailed;
     }
     return kOk;

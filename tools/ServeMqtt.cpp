@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kUsage = 2;
-const QString kPrefix = QStringLiteral("korvelctl: MQTT: ");
+const QString kPrefix = QStringLiteral("MQTT: ");
 
 }  // namespace
 

@@ -11,10 +11,6 @@
 <context>
     <name>DataLogReader</name>
     <message>
-        <source>не обычный файл</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
         <source>%1: не удаётся открыть: %2</source>
         <translation>%1: cannot open: %2</translation>
     </message>
@@ -33,6 +29,13 @@
     <message>
         <source>%1: чтение прервано</source>
         <translation>%1: reading was cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>file_io</name>
+    <message>
+        <source>не обычный файл</source>
+        <translation>not a regular file</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1312,14 @@ Open a comments file?</translation>
 <context>
     <name>RemotePage</name>
     <message>
+        <source>Другие имена сервера</source>
+        <translation>Other server names</translation>
+    </message>
+    <message>
+        <source>Сервер отвечает только на запросы, в которых назван его адрес, 127.0.0.1, [::1] или localhost; здесь — другие имена, под которыми его открывают, через пробел</source>
+        <translation>The server answers only requests that name its address, 127.0.0.1, [::1] or localhost; here go the other names it is opened by, separated by blanks</translation>
+    </message>
+    <message>
         <source>Включить удалённый доступ</source>
         <translation>Enable remote access</translation>
     </message>
@@ -1348,6 +1359,10 @@ Open a comments file?</translation>
 <context>
     <name>RemotePageLogic</name>
     <message>
+        <source>«%1» — не имя сервера: нужно имя компьютера, можно с портом, например still.local или proxy.lan:443.</source>
+        <translation>"%1" is no server name: give a computer's name, optionally with a port, for example still.local or proxy.lan:443.</translation>
+    </message>
+    <message>
         <source>Введите адрес IPv4 или IPv6, например 127.0.0.1.</source>
         <translation>Enter an IPv4 or IPv6 address, for example 127.0.0.1.</translation>
     </message>
@@ -1358,6 +1373,17 @@ Open a comments file?</translation>
     <message>
         <source>Укажите и сертификат TLS, и его ключ.</source>
         <translation>Give both the TLS certificate and its key.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteState</name>
+    <message>
+        <source>Остановлен</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Останов отправлен</source>
+        <translation>Stop sent</translation>
     </message>
 </context>
 <context>
@@ -2043,10 +2069,6 @@ for a pulse valve 4-start, 3-stop</translation>
         <translation>exists already: give --append to add to it or --force to replace it</translation>
     </message>
     <message>
-        <source>не обычный файл</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
         <source>в файле %1 байт, а нужно %2</source>
         <translation>the file holds %1 bytes where %2 are needed</translation>
     </message>
@@ -2283,6 +2305,149 @@ for a pulse valve 4-start, 3-stop</translation>
 %1</source>
         <translation>The settings were not written to the controller: values out of their ranges:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>remote_page</name>
+    <message>
+        <source>Неизвестно</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Норма</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Авария:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Нет связи с контроллером</source>
+        <translation>No link to the controller</translation>
+    </message>
+    <message>
+        <source>Мониторинг выключен</source>
+        <translation>Monitoring is off</translation>
+    </message>
+    <message>
+        <source>Остановлен</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Останов отправлен</source>
+        <translation>Stop sent</translation>
+    </message>
+    <message>
+        <source>Связь:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Таймер:</source>
+        <translation>Timer:</translation>
+    </message>
+    <message>
+        <source>Лог:</source>
+        <translation>Log:</translation>
+    </message>
+    <message>
+        <source>Замер:</source>
+        <translation>Sample:</translation>
+    </message>
+    <message>
+        <source>есть</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>повтор</source>
+        <translation>retrying</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>закрыт</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>Ошибка связи с контроллером</source>
+        <translation>Controller link error</translation>
+    </message>
+    <message>
+        <source>Нет связи с сервером</source>
+        <translation>No connection to the server</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Температуры за последний час, °C</source>
+        <translation>Temperatures over the last hour, °C</translation>
+    </message>
+    <message>
+        <source>Прочие величины за последний час, каждая в своём масштабе</source>
+        <translation>Other values over the last hour, each on its own scale</translation>
+    </message>
+    <message>
+        <source>Тб — температура в баке</source>
+        <translation>Тб — tank temperature</translation>
+    </message>
+    <message>
+        <source>Тд — температура в дефлегматоре</source>
+        <translation>Тд — dephlegmator temperature</translation>
+    </message>
+    <message>
+        <source>Тк — температура в колонне</source>
+        <translation>Тк — column temperature</translation>
+    </message>
+    <message>
+        <source>Тр — резервная температура</source>
+        <translation>Тр — reserve temperature</translation>
+    </message>
+    <message>
+        <source>Дб — давление в баке</source>
+        <translation>Дб — tank pressure</translation>
+    </message>
+    <message>
+        <source>А4 — резервный вход АЦП</source>
+        <translation>А4 — reserve ADC input</translation>
+    </message>
+    <message>
+        <source>Л0 — логический вход 0</source>
+        <translation>Л0 — logic input 0</translation>
+    </message>
+    <message>
+        <source>Л1 — логический вход 1</source>
+        <translation>Л1 — logic input 1</translation>
+    </message>
+    <message>
+        <source>Л2 — логический вход 2</source>
+        <translation>Л2 — logic input 2</translation>
+    </message>
+    <message>
+        <source>Л3 — логический вход 3</source>
+        <translation>Л3 — logic input 3</translation>
+    </message>
+    <message>
+        <source>Лампы: серая — норма, зелёная — сигнал, жёлтая — превышение без реакции, красная — авария</source>
+        <translation>Lamps: grey — normal, green — signal, yellow — over the limit without a reaction, red — alarm</translation>
+    </message>
+    <message>
+        <source>Ключ доступа</source>
+        <translation>Access token</translation>
+    </message>
+    <message>
+        <source>Войти</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Введите ключ доступа к этому серверу. Страница запомнит его до закрытия браузера.</source>
+        <translation>Enter this server's access token. The page keeps it until the browser is closed.</translation>
     </message>
 </context>
 <context>

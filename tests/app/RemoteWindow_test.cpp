@@ -70,11 +70,21 @@ TEST_F(RemoteWindowTest, OffUntilTurnedOnThenServesTheWindowsMonitoring) {
     RemoteSettings settings;
     settings.enabled = true;
     settings.port = FreePort();
+    settings.allowedHosts = {QStringLiteral("still.local")};
     Frame().Remote().Follow(settings, {});
     ASSERT_TRUE(Frame().Remote().Serving());
     const quint16 port = Frame().Remote().Port();
     EXPECT_TRUE(WaitFor([&] { return State(port)["sample"].toInt() >= 2; }));
     EXPECT_EQ(State(port)["link"].toString(), QStringLiteral("ok"));
+    EXPECT_EQ(State(port)["status"].toString(), QStringLiteral("normal"));
+    // The window's server answers to its own names only, as korvelctl's does.
+    const auto statusFor = [port](const QByteArray& host) {
+        return Exchange(port, "GET /api/v1/state HTTP/1.1\r\nhost: " + host + ':' +
+                                  QByteArray::number(port) + "\r\n\r\n")
+            .status;
+    };
+    EXPECT_EQ(statusFor("still.local"), 200);
+    EXPECT_EQ(statusFor("evil.example"), 421);
     EXPECT_EQ(Frame().StatusPanes()->PaneText(6), QStringLiteral("Зрителей: 0"));
 
     HttpConnection stream(port);
@@ -113,11 +123,13 @@ TEST(RemotePageTest, RefusesAnotherAddressThanLoopbackWithoutAToken) {
     EXPECT_FALSE(RemoteSettings::Load(store).enabled);
 
     page.OnNewToken();
+    page.Field(RemotePageLogic::kAllowedHosts)->setText(QStringLiteral("still.local"));
     EXPECT_EQ(page.Token()->text().size(), 64);
     EXPECT_TRUE(page.Token()->isReadOnly());
     EXPECT_TRUE(page.OnApply());
     ASSERT_TRUE(applied);
     EXPECT_EQ(applied->address, QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(applied->allowedHosts, QStringList{QStringLiteral("still.local")});
     EXPECT_EQ(RemotePageLogic::StoredToken(store), page.Token()->text().toLatin1());
 }
 

@@ -26,8 +26,9 @@ QJsonObject Config(const std::map<QByteArray, MqttMessage>& messages, const QByt
 
 TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
     MqttAnnouncement device{QStringLiteral("col1"),
-                      {{1, QStringLiteral("Тбак"), {}, 0.0}, {6, QStringLiteral("Д'бак"), {}, 0.0}},
-                      QStringLiteral("1.2")};
+                            {{1, QStringLiteral("Тбак"), {}, 0.0, QStringLiteral("°C")},
+                             {6, QStringLiteral("Д'бак"), {}, 0.0, {}}},
+                            QStringLiteral("1.2")};
     const std::vector<MqttMessage> messages = DiscoveryMessages(device);
     const auto byTopic = ByTopic(messages);
     EXPECT_EQ(byTopic.size(), messages.size()) << "a topic twice";
@@ -49,6 +50,12 @@ TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
     EXPECT_EQ(tank["device"].toObject()["sw_version"].toString(), QStringLiteral("1.2"));
     EXPECT_EQ(tank["device"].toObject()["identifiers"].toArray().first().toString(),
               QStringLiteral("korvel_col1"));
+
+    // The status code, for automations that must not depend on the language.
+    const QJsonObject status = Config(byTopic, "homeassistant/sensor/korvel_col1_status/config");
+    EXPECT_EQ(status["value_template"].toString(), QStringLiteral("{{ value_json['status'] }}"));
+    EXPECT_EQ(status["device_class"].toString(), QStringLiteral("enum"));
+    EXPECT_TRUE(status["options"].toArray().contains(QStringLiteral("no_link")));
 
     // A quote in a stored name cannot end the template's string early.
     const QJsonObject pressure =
@@ -73,7 +80,7 @@ TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
 
 TEST(MqttDiscoveryTest, AnUnknownFirmwareIsLeftOutOfTheDevice) {
     const auto byTopic =
-        ByTopic(DiscoveryMessages({QStringLiteral("u"), {{0, "Время", {}, 0}}, {}}));
+        ByTopic(DiscoveryMessages({QStringLiteral("u"), {{0, "Время", {}, 0, "s"}}, {}}));
     EXPECT_FALSE(
         Config(byTopic, "homeassistant/sensor/korvel_u_time/config")["device"].toObject().contains(
             "sw_version"));

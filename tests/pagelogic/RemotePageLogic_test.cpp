@@ -15,7 +15,12 @@ using Texts = RemotePageLogic::Texts;
 const QString kToken = QStringLiteral("00112233445566778899aabbccddeeff");
 
 Texts Valid() {
-    return {true,     QStringLiteral("127.0.0.1"), QStringLiteral("8080"), QString(), QString(),
+    return {true,
+            QStringLiteral("127.0.0.1"),
+            QStringLiteral("8080"),
+            QString(),
+            QString(),
+            QString(),
             QString()};
 }
 
@@ -26,24 +31,33 @@ TEST(RemotePageLogicTest, ChecksRefuseTheFirstFieldThatCannotBeServed) {
         std::optional<int> refused;
     } cases[] = {
         {"loopback without a token", Valid(), std::nullopt},
-        {"IPv6 loopback", {true, "::1", "8080", "", "", ""}, std::nullopt},
-        {"no address", {true, "", "8080", "", "", ""}, RemotePageLogic::kAddress},
-        {"a name", {true, "still.local", "8080", "", "", ""}, RemotePageLogic::kAddress},
-        {"port 0", {true, "127.0.0.1", "0", "", "", ""}, RemotePageLogic::kPort},
-        {"port 65536", {true, "127.0.0.1", "65536", "", "", ""}, RemotePageLogic::kPort},
-        {"port text", {true, "127.0.0.1", "80a", "", "", ""}, RemotePageLogic::kPort},
+        {"IPv6 loopback", {true, "::1", "8080", "", "", "", ""}, std::nullopt},
+        {"no address", {true, "", "8080", "", "", "", ""}, RemotePageLogic::kAddress},
+        {"a name", {true, "still.local", "8080", "", "", "", ""}, RemotePageLogic::kAddress},
+        {"port 0", {true, "127.0.0.1", "0", "", "", "", ""}, RemotePageLogic::kPort},
+        {"port 65536", {true, "127.0.0.1", "65536", "", "", "", ""}, RemotePageLogic::kPort},
+        {"port text", {true, "127.0.0.1", "80a", "", "", "", ""}, RemotePageLogic::kPort},
         {"any address without a token",
-         {true, "0.0.0.0", "8080", "", "", ""},
+         {true, "0.0.0.0", "8080", "", "", "", ""},
          RemotePageLogic::kAddress},
-        {"any address with a token", {true, "0.0.0.0", "8080", kToken, "", ""}, std::nullopt},
-        {"any address while off", {false, "0.0.0.0", "8080", "", "", ""}, std::nullopt},
+        {"any address with a token", {true, "0.0.0.0", "8080", kToken, "", "", ""}, std::nullopt},
+        {"any address while off", {false, "0.0.0.0", "8080", "", "", "", ""}, std::nullopt},
         {"certificate without key",
-         {true, "127.0.0.1", "8080", "", "c.pem", ""},
+         {true, "127.0.0.1", "8080", "", "c.pem", "", ""},
          RemotePageLogic::kTlsCert},
         {"key without certificate",
-         {true, "127.0.0.1", "8080", "", "", "k.pem"},
+         {true, "127.0.0.1", "8080", "", "", "k.pem", ""},
          RemotePageLogic::kTlsCert},
-        {"both TLS files", {true, "127.0.0.1", "8080", "", "c.pem", "k.pem"}, std::nullopt},
+        {"both TLS files", {true, "127.0.0.1", "8080", "", "c.pem", "k.pem", ""}, std::nullopt},
+        {"server names",
+         {true, "127.0.0.1", "8080", "", "", "", " still.local, proxy.lan:443 [::1]:80 "},
+         std::nullopt},
+        {"a server name with a path",
+         {true, "127.0.0.1", "8080", "", "", "", "still.local/x"},
+         RemotePageLogic::kAllowedHosts},
+        {"a server name with a bad port",
+         {true, "127.0.0.1", "8080", "", "", "", "still.local:99999"},
+         RemotePageLogic::kAllowedHosts},
     };
     for (const Case& c : cases) {
         const auto refusal = RemotePageLogic::Check(c.texts);
@@ -56,11 +70,20 @@ TEST(RemotePageLogicTest, ChecksRefuseTheFirstFieldThatCannotBeServed) {
 
 TEST(RemotePageLogicTest, ApplyStoresTheSectionAndTheTokenInAnOwnerOnlyFile) {
     SettingsStore store;
-    Texts texts{true,   QStringLiteral(" 0.0.0.0 "),  QStringLiteral("9090"),
-                kToken, QStringLiteral("/etc/c.pem"), QStringLiteral("/etc/k.pem")};
+    Texts texts{true,
+                QStringLiteral(" 0.0.0.0 "),
+                QStringLiteral("9090"),
+                kToken,
+                QStringLiteral("/etc/c.pem"),
+                QStringLiteral("/etc/k.pem"),
+                QStringLiteral("still.local,  proxy.lan:443")};
     RemoteSettings taken;
     ASSERT_FALSE(RemotePageLogic::Apply(texts, store, taken));
     EXPECT_TRUE(taken.enabled);
+    EXPECT_EQ(taken.allowedHosts, QStringList({"still.local", "proxy.lan:443"}));
+    EXPECT_EQ(taken.Config({}).allowedHosts, taken.allowedHosts);
+    EXPECT_EQ(RemotePageLogic::Shown(taken, {}).allowedHosts,
+              QStringLiteral("still.local proxy.lan:443"));
     EXPECT_EQ(taken.address, QStringLiteral("0.0.0.0"));
     EXPECT_EQ(taken.port, 9090);
     EXPECT_EQ(RemoteSettings::Load(SettingsStore()), taken);

@@ -5,6 +5,8 @@
 
 namespace {
 
+const QByteArray kDefaultHost = "Host: 127.0.0.1\r\n";
+
 int StatusOf(const QByteArray& head) {
     const QList<QByteArray> words = head.left(head.indexOf("\r\n")).split(' ');
     return words.size() >= 2 ? words[1].toInt() : 0;
@@ -23,7 +25,7 @@ QByteArray HttpReply::Header(const QByteArray& name) const {
 
 QByteArray RequestText(const QByteArray& method, const QByteArray& path, const QByteArray& headers,
                        const QByteArray& body) {
-    QByteArray text = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers;
+    QByteArray text = method + ' ' + path + " HTTP/1.1\r\n" + kDefaultHost + headers;
     if (!body.isEmpty() || method == "POST")
         text += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     return text + "\r\n" + body;
@@ -48,7 +50,10 @@ HttpReply Exchange(quint16 port, const QByteArray& request, int timeoutMs) {
     return reply;
 }
 
-HttpConnection::HttpConnection(quint16 port) : socket_(std::make_unique<QTcpSocket>()) {
+HttpConnection::HttpConnection(quint16 port, const QHostAddress& from)
+    : socket_(std::make_unique<QTcpSocket>()), port_(port) {
+    if (!from.isNull())
+        socket_->bind(from);
     socket_->connectToHost(QHostAddress::LocalHost, port);
     socket_->waitForConnected(5000);
 }
@@ -58,7 +63,11 @@ bool HttpConnection::Connected() const {
 }
 
 void HttpConnection::Send(const QByteArray& bytes) {
-    socket_->write(bytes);
+    // RequestText's Host names the server without its port, which only the
+    // connection knows.
+    QByteArray request = bytes;
+    request.replace(kDefaultHost, "Host: 127.0.0.1:" + QByteArray::number(port_) + "\r\n");
+    socket_->write(request);
     socket_->waitForBytesWritten(5000);
 }
 

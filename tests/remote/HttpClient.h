@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QTcpSocket>
 
 #include <memory>
@@ -17,7 +18,9 @@ struct HttpReply {
     QByteArray Header(const QByteArray& name) const;
 };
 
-// "GET PATH HTTP/1.1" with Host and `headers` (each ending in "\r\n").
+// "GET PATH HTTP/1.1" with Host and `headers` (each ending in "\r\n"). The
+// Host is 127.0.0.1 with the port of the server that HttpConnection sends it
+// to; a test that gives a Host of its own writes the request out.
 QByteArray RequestText(const QByteArray& method, const QByteArray& path,
                        const QByteArray& headers = {}, const QByteArray& body = {});
 
@@ -28,7 +31,8 @@ HttpReply Exchange(quint16 port, const QByteArray& request, int timeoutMs = 5000
 // A connection kept open by the test: a stream, or one that sends slowly.
 class HttpConnection {
 public:
-    explicit HttpConnection(quint16 port);
+    // To 127.0.0.1:`port`, from `from` when it is given (another loopback address).
+    explicit HttpConnection(quint16 port, const QHostAddress& from = {});
     bool Connected() const;
     void Send(const QByteArray& bytes);
     // Reads until the reply head has come; its status, or 0.
@@ -43,5 +47,6 @@ public:
 
 private:
     std::unique_ptr<QTcpSocket> socket_;
+    quint16 port_;
     QByteArray received_;
 };

@@ -1,6 +1,8 @@
 // Headless Chromium on the live page of korvelctl serve, driven through its
 // DevTools protocol: the page shows a value that changes as samples arrive and
-// the line's failure when the unit falls silent.
+// the line's failure when the unit falls silent; it speaks the browser's
+// language and lays out its lamps and graphs on a phone and on a desktop.
+// With KORVEL_SCREENSHOTS set to a folder, the pages are saved there as PNG.
 
 #include "sim/SimUnit.h"
 #include "tests/remote/HttpClient.h"
@@ -38,7 +40,8 @@ public:
         }
     }
 
-    bool Open(const QString& program, const QString& url) {
+    bool Open(const QString& program, const QString& url, const QString& size = "360,740",
+              const QString& language = "ru-RU,ru") {
         QStringList arguments{QStringLiteral("--headless"),
                               QStringLiteral("--disable-gpu"),
                               QStringLiteral("--disable-quic"),
@@ -49,7 +52,8 @@ public:
                               QStringLiteral("--user-data-dir=") + profile_.path(),
                               QStringLiteral("--remote-debugging-address=127.0.0.1"),
                               QStringLiteral("--remote-debugging-port=0"),
-                              QStringLiteral("--window-size=360,740")};
+                              QStringLiteral("--window-size=") + size,
+                              QStringLiteral("--accept-lang=") + language};
         if (::getuid() == 0)
             arguments << QStringLiteral("--no-sandbox");
         process_.setProcessChannelMode(QProcess::MergedChannels);
@@ -93,29 +97,55 @@ public:
 
     // The value of a JavaScript expression on the page, as text.
     QString Evaluate(const QString& expression) {
+        const QJsonObject result = Call(QStringLiteral("Runtime.evaluate"),
+                                        QJsonObject{{QStringLiteral("expression"), expression},
+                                                    {QStringLiteral("returnByValue"), true}});
+        return result[QStringLiteral("result")][QStringLiteral("value")].toVariant().toString();
+    }
+
+    // The page as a PNG, saved as `name` in the folder KORVEL_SCREENSHOTS
+    // names, when it names one.
+    void Screenshot(const QString& name) {
+        const QString folder = qEnvironmentVariable("KORVEL_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        // The whole page, beyond the window's height too.
+        const QJsonObject metrics = Call(QStringLiteral("Page.getLayoutMetrics"), QJsonObject{});
+        const QJsonObject size = metrics[QStringLiteral("cssContentSize")].toObject();
+        const QJsonObject clip{{QStringLiteral("x"), 0},
+                               {QStringLiteral("y"), 0},
+                               {QStringLiteral("width"), size[QStringLiteral("width")]},
+                               {QStringLiteral("height"), size[QStringLiteral("height")]},
+                               {QStringLiteral("scale"), 1}};
+        const QJsonObject result =
+            Call(QStringLiteral("Page.captureScreenshot"),
+                 QJsonObject{{QStringLiteral("clip"), clip},
+                             {QStringLiteral("captureBeyondViewport"), true}});
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.fileName().toStdString();
+        file.write(QByteArray::fromBase64(result[QStringLiteral("data")].toString().toLatin1()));
+    }
+
+    // The result of one DevTools call.
+    QJsonObject Call(const QString& method, const QJsonObject& params) {
         const int id = ++lastId_;
-        const QJsonObject call{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("method"), QStringLiteral("Runtime.evaluate")},
-            {QStringLiteral("params"), QJsonObject{{QStringLiteral("expression"), expression},
-                                                   {QStringLiteral("returnByValue"), true}}}};
+        const QJsonObject call{{QStringLiteral("id"), id},
+                               {QStringLiteral("method"), method},
+                               {QStringLiteral("params"), params}};
         socket_.sendTextMessage(QString::fromUtf8(QJsonDocument(call).toJson()));
-        QString value;
+        QJsonObject result;
         WaitFor([&] {
             for (const QString& text : std::as_const(replies_)) {
                 const QJsonObject reply = QJsonDocument::fromJson(text.toUtf8()).object();
                 if (reply[QStringLiteral("id")].toInt() == id) {
-                    value = reply[QStringLiteral("result")][QStringLiteral("result")]
-                                 [QStringLiteral("value")]
-                                     .toVariant()
-                                     .toString();
+                    result = reply[QStringLiteral("result")].toObject();
                     return true;
                 }
             }
             return false;
         });
         replies_.clear();
-        return value;
+        return result;
     }
 
 private:
@@ -130,8 +160,12 @@ const QString kTankValue =
     QStringLiteral("(document.querySelector('b[data-name=\"Тбак\"]') || {}).textContent || ''");
 const QString kBanner = QStringLiteral("document.getElementById('banner').textContent");
 
+QString Chromium() {
+    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
+}
+
 TEST(RemoteBrowserTest, ThePageFollowsTheSamplesAndShowsTheLineFailing) {
-    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    const QString chromium = Chromium();
     if (chromium.isEmpty())
         GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs it)";
 
@@ -169,6 +203,67 @@ TEST(RemoteBrowserTest, ThePageFollowsTheSamplesAndShowsTheLineFailing) {
     EXPECT_TRUE(WaitFor(
         [&] { return browser.Evaluate(kBanner) == QStringLiteral("Нет связи с сервером"); }, 20s))
         << browser.Evaluate(kBanner).toStdString();
+}
+
+// What the page shows of its lamps and graphs, at a size and in a language.
+struct Layout {
+    const char* name;
+    const char* size;
+    const char* language;
+    const char* lampTitle;  // of the first lamp
+    const char* linkLabel;
+    bool legendShown;
+};
+
+TEST(RemoteBrowserTest, ThePageSpeaksTheBrowsersLanguageAndExplainsItsLampsAndGraphs) {
+    const QString chromium = Chromium();
+    if (chromium.isEmpty())
+        GTEST_SKIP() << "chromium is not installed (scripts/install-deps installs it)";
+    SimOptions options;
+    options.quiet = true;
+    SimUnit unit(options);
+    ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
+    ServeProcess serve;
+    ASSERT_TRUE(serve.Start(
+        {"--port", unit.DevicePath(), "serve", "--tick-ms", "100", "--http", "127.0.0.1:0"}))
+        << serve.ErrorText().toStdString();
+
+    const Layout layouts[] = {
+        {"phone-ru", "360,740", "ru-RU,ru", "Тб — температура в баке", "Связь:", false},
+        {"desktop-en", "1280,900", "en-US,en", "Тб — tank temperature", "Link:", true},
+        {"desktop-ru", "1280,900", "de-DE,ru,en", "Тб — температура в баке", "Связь:", true},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        Browser browser;
+        ASSERT_TRUE(browser.Open(chromium, QStringLiteral("http://127.0.0.1:%1/").arg(serve.Port()),
+                                 QLatin1String(layout.size), QLatin1String(layout.language)));
+        // Samples drawn, with the time along the axis.
+        const QString times = QStringLiteral("document.getElementById('graph').dataset.times");
+        EXPECT_TRUE(WaitFor(
+            [&] { return browser.Evaluate(times).split(QLatin1Char(' ')).size() >= 3; }, 20s))
+            << browser.Evaluate(times).toStdString();
+        EXPECT_TRUE(browser.Evaluate(times).contains(QLatin1Char(':')))
+            << browser.Evaluate(times).toStdString();
+        EXPECT_EQ(browser.Evaluate(QStringLiteral("document.querySelector('.lamp').title")),
+                  QString::fromUtf8(layout.lampTitle));
+        EXPECT_TRUE(browser.Evaluate(QStringLiteral("document.body.innerText"))
+                        .contains(QString::fromUtf8(layout.linkLabel)));
+        const QString legend =
+            QStringLiteral("getComputedStyle(document.getElementById('legend')).display");
+        EXPECT_EQ(browser.Evaluate(legend) != QStringLiteral("none"), layout.legendShown);
+        // Temperatures on their own graph, the pressure and the ADC on another.
+        const QString drawn =
+            browser.Evaluate(QStringLiteral("document.getElementById('graph').dataset.series"));
+        EXPECT_TRUE(drawn.contains(QStringLiteral("Тбак"))) << drawn.toStdString();
+        EXPECT_FALSE(drawn.contains(QStringLiteral("Дбак"))) << drawn.toStdString();
+        EXPECT_TRUE(
+            browser
+                .Evaluate(QStringLiteral("document.getElementById('others-graph').dataset.series"))
+                .contains(QStringLiteral("Дбак")));
+        browser.Screenshot(QLatin1String(layout.name) + QStringLiteral(".png"));
+    }
+    EXPECT_EQ(serve.Terminate(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "remote/RemoteRequest.h"
 #include "remote/RemoteHistory.h"
+#include "remote/RemotePage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,7 +87,8 @@ RemoteState Sample(int time, double tank) {
     state.hasSample = true;
     state.raw.Time = time;
     state.raw.TankTemp = static_cast<std::int16_t>(tank * 16);
-    state.values = {{1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank}};
+    state.values = {
+        {1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
     return state;
 }
 
@@ -121,6 +123,27 @@ TEST(RemoteHistoryTest, EachBucketHoldsItsFirstLastLowestAndHighestValue) {
     // A run that starts again starts the history again.
     history.Take(Sample(0, 1));
     EXPECT_EQ(history.Size(), 1u);
+}
+
+TEST(RemotePageLanguageTest, IsTheBrowsersChoiceOfRussianAndEnglish) {
+    using remote_page::Language;
+    struct Case {
+        const char* header;
+        Language language;
+    } cases[] = {
+        {"", Language::Russian},
+        {"ru", Language::Russian},
+        {"ru-RU,ru;q=0.9,en-US;q=0.8,en;q=0.7", Language::Russian},
+        {"en-US,en;q=0.9,ru;q=0.8", Language::English},
+        {"de-DE,ru;q=0.8,en;q=0.5", Language::Russian},
+        {"de-DE, EN;q=0.8 , ru;q=0.7", Language::English},
+        {"de-DE,de;q=0.9", Language::English},
+        {"ru;q=0,en;q=0.1", Language::English},
+        {"rus,en", Language::English},
+        {"*", Language::English},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(remote_page::FromAcceptLanguage(c.header), c.language) << c.header;
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 #include "remote/RemoteState.h"
 #include "remote/RemoteToken.h"
 #include "tests/remote/HttpClient.h"
+#include "tests/remote/TestCertificate.h"
 #include "tests/support/Wait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
-#include <QProcess>
 #include <QSslSocket>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -38,7 +37,8 @@ RemoteState StateOfSample(long long number, double tank) {
     state.raw.TankTemp = static_cast<std::int16_t>(tank * 16);
     state.link = QStringLiteral("ok");
     state.state = QStringLiteral("Норма");
-    state.values = {{1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank}};
+    state.values = {
+        {1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
     return state;
 }
 
@@ -48,6 +48,9 @@ protected:
         RemoteConfig config;
         config.token = std::move(token);
         config.idleTimeoutMs = idleTimeoutMs;
+        Start(config);
+    }
+    void Start(const RemoteConfig& config) {
         server = std::make_unique<RemoteServer>(config, [this](const QString& address) {
             const QMutexLocker lock(&stopsMutex);
             stops << address;
@@ -181,7 +184,9 @@ TEST_F(RemoteServerTest, OversizedHeadersAndBodiesAreRefused) {
 }
 
 TEST_F(RemoteServerTest, TheSixtyFifthStreamIsRefusedAndStreamsCarryEachSample) {
-    Start();
+    RemoteConfig config;
+    config.maxConnectionsPerAddress = 100;
+    Start(config);
     std::vector<std::unique_ptr<HttpConnection>> streams;
     for (int k = 0; k < 64; ++k) {
         streams.push_back(std::make_unique<HttpConnection>(port));
@@ -215,7 +220,8 @@ TEST_F(RemoteServerTest, AStreamWhoseClientNeverReadsIsDropped) {
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    const QByteArray request = RequestText("GET", "/api/v1/stream");
+    const QByteArray request =
+        "GET /api/v1/stream HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n\r\n";
     ASSERT_EQ(::write(fd, request.constData(), request.size()), request.size());
     ASSERT_TRUE(WaitFor([&] { return server->Viewers() == 1; }));
 
@@ -240,17 +246,6 @@ TEST_F(RemoteServerTest, AnIdleConnectionIsClosed) {
     EXPECT_TRUE(idle.WaitClosed(5000));
 }
 
-// A certificate and key made by openssl for the test, or none without it.
-bool MakeCertificate(const QString& cert, const QString& key) {
-    const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-    if (openssl.isEmpty())
-        return false;
-    QProcess process;
-    process.start(openssl, {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj",
-                            "/CN=127.0.0.1", "-days", "1", "-keyout", key, "-out", cert});
-    return process.waitForFinished(30000) && process.exitCode() == 0;
-}
-
 TEST(RemoteTlsTest, WithACertificateItServesHttpsOnly) {
     QTemporaryDir dir;
     RemoteConfig config;
@@ -267,7 +262,8 @@ TEST(RemoteTlsTest, WithACertificateItServesHttpsOnly) {
     secure.setPeerVerifyMode(QSslSocket::VerifyNone);
     secure.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.Port());
     ASSERT_TRUE(secure.waitForEncrypted(10000)) << secure.errorString().toStdString();
-    secure.write(RequestText("GET", "/api/v1/state"));
+    secure.write("GET /api/v1/state HTTP/1.1\r\nHost: 127.0.0.1:" +
+                 QByteArray::number(server.Port()) + "\r\n\r\n");
     QByteArray reply;
     EXPECT_TRUE(WaitFor([&] {
         secure.waitForReadyRead(100);

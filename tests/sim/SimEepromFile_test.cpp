@@ -1,10 +1,18 @@
 #include "sim/SimEepromFile.h"
 #include "tests/support/FileBytes.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -71,6 +79,31 @@ TEST_F(SimEepromFileTest, UnwritablePlaceFails) {
     QString error;
     EXPECT_FALSE(SimEepromFile::Save(dir.filePath("no/such/dir/unit.eeprom"), image, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A FIFO named as the EEPROM file is neither read nor replaced: the
+// simulator says so at once instead of waiting for a writer.
+TEST_F(SimEepromFileTest, AFifoIsNoEepromFile) {
+    const QByteArray fifo = QFile::encodeName(path);
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    auto load = std::async(std::launch::async, [this] {
+        QString error;
+        const bool loaded = SimEepromFile::Load(path, image.size(), &error).has_value();
+        return loaded ? QString() : error;
+    });
+    if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // A writer that comes and goes ends the waiting reader.
+        ::close(::open(fifo.constData(), O_WRONLY));
+        FAIL() << "loading a FIFO waited for a writer";
+    }
+    EXPECT_EQ(load.get(), path + ": not a regular file");
+
+    QString error;
+    EXPECT_FALSE(SimEepromFile::Save(path, image, &error));
+    EXPECT_EQ(error, path + ": not a regular file");
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -1125,4 +1125,41 @@ TEST_F(KorvelctlTest, ExportWritesThroughLinksAndFifos) {
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// A secret or a certificate that serve reads is taken from a regular file
+// only: a FIFO in its place is refused at once instead of waiting for a
+// writer. Every line serve prints carries korvelctl's prefix once.
+TEST_F(KorvelctlTest, ServeRefusesAFifoForASecretOrACertificate) {
+    const QString fifo = Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString refusal = fifo + ": not a regular file";
+    const QString mqtt = QStringLiteral("127.0.0.1:1883");
+    const struct {
+        QStringList options;
+        int exitCode;
+        QString says;
+    } cases[] = {
+        {{"--token-file", fifo}, 2, refusal},
+        {{"--tls-cert", fifo, "--tls-key", fifo}, 1, refusal},
+        {{"--mqtt", mqtt, "--mqtt-user", "u", "--mqtt-password-file", fifo}, 2, "MQTT: " + refusal},
+        {{"--mqtt", mqtt, "--mqtt-ca", fifo},
+         2,
+         "MQTT: " + fifo + ": cannot read the broker's CA certificate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const CtlRun run =
+            RunCtl(QStringList{"serve", "--test-data", "--http", "127.0.0.1:0"} + c.options, 10000);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        const QStringList lines = Lines(run.err);
+        EXPECT_TRUE(lines.contains("korvelctl: " + c.says)) << run.err.toStdString();
+        for (const QString& line : lines) {
+            EXPECT_TRUE(line.startsWith("korvelctl: ")) << line.toStdString();
+            EXPECT_FALSE(line.startsWith("korvelctl: korvelctl")) << line.toStdString();
+        }
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.toLocal8Bit().constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "graph/GraphTable.h"
 #include "graphview/GraphViewState.h"
 #include "model/Document.h"
+#include "platform/FileIo.h"
 #include "platform/SettingsStore.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileSizeLimit.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +28,10 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -389,6 +395,37 @@ TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {
                   .toStdString());
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// A FIFO or a device chosen in the dialog is no picture file: it is refused
+// with a message, never written through nor replaced, and the window does not
+// wait for a reader.
+TEST_F(GraphMouseTest, APictureIsNeverWrittenIntoAFifo) {
+    Append(10);
+    RecordingDialogs dialogs;
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("graph.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // A reader is there, so that a picture sent into the FIFO arrives instead
+    // of blocking the test.
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const std::unique_ptr<QMenu> menu(view->Mouse().NewContextMenu(view.get()));
+    dialogs.answers << fifo;
+    menu->actions().front()->trigger();
+
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_EQ(dialogs.messages[0].toStdString(),
+              QStringLiteral("Ошибка при записи файла %1\n%2")
+                  .arg(QDir::toNativeSeparators(fifo), file_io::NotRegularText())
+                  .toStdString());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 1);
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ RemotePage::RemotePage(SettingsStore& store, Applied applied, MqttPage::Applied 
     grid->addWidget(newToken, row++, 1, Qt::AlignLeft);
     addRow(tr("Сертификат TLS (PEM)"), tlsCert_);
     addRow(tr("Ключ TLS (PEM)"), tlsKey_);
+    addRow(tr("Другие имена сервера"), allowedHosts_);
+    allowedHosts_->setPlaceholderText(QStringLiteral("still.local proxy.lan:443"));
+    allowedHosts_->setToolTip(
+        tr("Сервер отвечает только на запросы, в которых назван его адрес, 127.0.0.1, [::1] или "
+           "localhost; здесь — другие имена, под которыми его открывают, через пробел"));
     grid->setColumnStretch(1, 1);
 
     apply_ = Button(tr("Применить"), this);
@@ -59,6 +64,7 @@ RemotePage::RemotePage(SettingsStore& store, Applied applied, MqttPage::Applied 
     token_->setText(shown.token);
     tlsCert_->setText(shown.tlsCert);
     tlsKey_->setText(shown.tlsKey);
+    allowedHosts_->setText(shown.allowedHosts);
 }
 
 QLineEdit* RemotePage::Field(RemotePageLogic::Field field) const {
@@ -69,13 +75,15 @@ QLineEdit* RemotePage::Field(RemotePageLogic::Field field) const {
             return port_;
         case RemotePageLogic::kTlsCert:
             return tlsCert_;
+        case RemotePageLogic::kAllowedHosts:
+            return allowedHosts_;
     }
     return address_;
 }
 
 RemotePageLogic::Texts RemotePage::Texts() const {
-    return {enabled_->isChecked(), address_->text(), port_->text(),
-            token_->text(),        tlsCert_->text(), tlsKey_->text()};
+    return {enabled_->isChecked(), address_->text(), port_->text(),        token_->text(),
+            tlsCert_->text(),      tlsKey_->text(),  allowedHosts_->text()};
 }
 
 void RemotePage::Refuse(const field_exchange::Refusal& refusal) {

@@ -14,7 +14,7 @@ class SettingsStore;
 
 // "Удалённый доступ": whether the window serves the live page, the API and
 // the metrics, on which address and port, with which access token ("Новый
-// ключ" makes one) and TLS files. "Применить" stores them and hands the
+// ключ" makes one), TLS files and names besides its address. "Применить" stores them and hands the
 // settings to the window, whose server follows.
 class RemotePage : public SettingsPage {
     Q_OBJECT
@@ -50,6 +50,7 @@ private:
     QLineEdit* token_ = nullptr;
     QLineEdit* tlsCert_ = nullptr;
     QLineEdit* tlsKey_ = nullptr;
+    QLineEdit* allowedHosts_ = nullptr;
     QPushButton* apply_ = nullptr;
     MqttPage* mqtt_ = nullptr;
     int refused_ = -1;

@@ -11,7 +11,7 @@
 #include "model/Document.h"
 #include "model/MonitoringState.h"
 #include "platform/Clock.h"
-#include "platform/OutputFile.h"
+#include "platform/FileIo.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/RecentFolderDialogs.h"
 #include "ui/views/GraphReadoutTip.h"
@@ -70,8 +70,7 @@ QString WritePng(const QImage& image, const QString& path) {
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
         return writer.errorString();
-    const OutputFailure failed =
-        WriteOutputFile(path, [&png](QIODevice& out) { return out.write(png) == png.size(); });
+    const file_io::Failure failed = file_io::ReplaceWhole(path, png);
     return failed ? failed.reason : QString();
 }
 

@@ -35,6 +35,8 @@ inline constexpr int kRate = 32808;
 inline constexpr int kMark = 32809;
 // The review window's.
 inline constexpr int kOpenMarks = 32810;
+// Both windows'.
+inline constexpr int kRunReport = 32811;
 // Toolbar only.
 inline constexpr int kLoadFileButton = 32797;
 inline constexpr int kSaveFileButton = 32798;

@@ -47,6 +47,9 @@ MainMenu::MainMenu(QObject* parent) : QObject(parent) {
 
     Make(cmd::kOpenMarks, tr("Открыть файл комментариев…"),
          tr("Показать отметки из файла комментариев"));
+    Make(cmd::kRunReport, tr("Отчёт о прогоне…"),
+         tr("Записать отчёт о прогоне для печати: график, отборы, параметры, комментарии"))
+        ->setIcon(toolbar_icons::Report());
 
     Make(cmd::kSaveWindowSizes, tr("Запоминать размер окна"), tr("Запоминать размер окна"), true);
     Make(cmd::kFixFormView, tr("Фикс. размер окна управления"),
@@ -132,6 +135,7 @@ QAction* MainMenu::Action(int id) const {
 void MainMenu::FillMenuBar(QMenuBar* bar) const {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->addAction(Action(cmd::kOpenDataLog));
+    file->addAction(Action(cmd::kRunReport));
     file->addSeparator();
     for (int id : {cmd::kAddReference, cmd::kShiftReference, cmd::kRemoveReference})
         file->addAction(Action(id));

@@ -23,6 +23,9 @@ public:
     void OpenDataLog();
     // Opens `path` in a new review window and shows it.
     ReviewWindow* Open(const QString& path);
+    // "Отчёт о прогоне…" of the live window: the run of the open data log so
+    // far, with the marks of the open comments file.
+    void SaveLiveReport();
 
 signals:
     void reviewOpened(ReviewWindow* window);

@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/GraphCommands.h"
 #include "app/MainMenu.h"
+#include "app/ReportSaver.h"
 #include "desktop/RecentFolders.h"
 #include "files/CommentMarks.h"
 #include "graph/OverlayModel.h"
@@ -145,6 +146,9 @@ void ReviewWindow::BuildBars() {
     bar->setIconSize(QSize(16, 16));
     for (int id : {cmd::kGrid, cmd::kZoomInX, cmd::kZoomOutX, cmd::kZoomInY, cmd::kZoomOutY})
         bar->addAction(menu_->Action(id));
+    QAction* report = menu_->Action(cmd::kRunReport);
+    bar->addAction(report);
+    bar->widgetForAction(report)->setAccessibleName(report->text());
     selector_ = new GraphSelector(bar);
     bar->addWidget(selector_);
     addToolBar(Qt::TopToolBarArea, bar);
@@ -167,6 +171,7 @@ void ReviewWindow::BuildBars() {
             &ReviewWindow::RemoveReference);
     connect(menu_->Action(cmd::kOpenMarks), &QAction::triggered, this, &ReviewWindow::OpenMarks);
     connect(menu_->Action(cmd::kRate), &QAction::toggled, this, &ReviewWindow::ShowRates);
+    connect(menu_->Action(cmd::kRunReport), &QAction::triggered, this, &ReviewWindow::SaveReport);
 
     const std::vector<LogRun>& runs = result_.contents->runs;
     if (runs.size() < 2)
@@ -310,6 +315,25 @@ bool ReviewWindow::ShowMarksOf(const QString& path) {
     overlay_->PlaceMarks();
     view_->Invalidate(true);
     return true;
+}
+
+void ReviewWindow::SaveReport() {
+    if (!overlay_ || !result_.contents)
+        return;
+    RunReport::Sources sources =
+        RunReport::Sources::Of(path_, *result_.contents, result_.run, *result_.traces,
+                               settings_.params, settings_.graphs, settings_.colours);
+    if (!report_saver::ReadComments(this, marksPath_, sources.comments))
+        return;
+    if (overlay_->HasReference()) {
+        // The report draws its own copy of the reference.
+        LogLoader::Result reference =
+            LogLoader::Load(overlay_->ReferencePath(), settings_.params, settings_.period);
+        if (reference.ok)
+            sources.reference = {std::move(reference.contents), overlay_->ReferenceRun(),
+                                 overlay_->ReferencePath(), overlay_->Shift()};
+    }
+    report_saver::Save(this, store_, std::move(sources));
 }
 
 void ReviewWindow::ShowRates(bool shown) {

@@ -78,6 +78,8 @@ public:
     // cannot be read.
     bool ShowMarksOf(const QString& path);
     void ShowRates(bool shown);
+    // "Отчёт о прогоне…": the run shown, with the marks and the reference shown.
+    void SaveReport();
 
     // The title for the run: the file's name and the run's start and stop.
     static QString TitleOf(const QString& path, const LogRun& run);

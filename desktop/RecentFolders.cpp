@@ -18,6 +18,8 @@ const char* KeyOf(FileKind kind) {
             return keys::settings::kLastCommentsDir;
         case FileKind::GraphImage:
             return keys::settings::kLastGraphImageDir;
+        case FileKind::Report:
+            return keys::settings::kLastReportDir;
     }
     return keys::settings::kLastParamFileDir;
 }

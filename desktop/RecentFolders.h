@@ -6,7 +6,7 @@ class SettingsStore;
 
 // The kinds of file the operator picks in file dialogs; each remembers its
 // own folder.
-enum class FileKind { SettingsRecordFile, DataLog, Comments, GraphImage };
+enum class FileKind { SettingsRecordFile, DataLog, Comments, GraphImage, Report };
 
 // The folder each kind of file dialog starts in: where the last file of that
 // kind was chosen, kept in the settings store across runs, or the home folder

@@ -46,9 +46,8 @@ std::vector<CommentMark> ParseCommentMarks(const QByteArray& bytes) {
     return marks;
 }
 
-bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QString& error) {
+bool ReadCommentsFile(const QString& path, QByteArray& bytes, QString& error) {
     // A FIFO or a device would block the reading or never end.
-    QByteArray bytes;
     const file_io::Failure failure = file_io::ReadRegular(path, kMaxCommentsFileBytes, bytes);
     if (failure.stage == file_io::Failure::Stage::Open) {
         error = QStringLiteral("Error open %1").arg(path);
@@ -58,6 +57,13 @@ bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QStr
         error = QStringLiteral("Error read %1: %2").arg(path, failure.reason);
         return false;
     }
+    return true;
+}
+
+bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QString& error) {
+    QByteArray bytes;
+    if (!ReadCommentsFile(path, bytes, error))
+        return false;
     marks = ParseCommentMarks(bytes);
     return true;
 }

@@ -28,6 +28,10 @@ bool ParseLine(const QString& line, CommentMark& mark);
 // the order of the lines.
 std::vector<CommentMark> ParseCommentMarks(const QByteArray& bytes);
 
+// The bytes of the comments file `path`, at most kMaxCommentsFileBytes. False
+// with `error` set when it cannot be read.
+bool ReadCommentsFile(const QString& path, QByteArray& bytes, QString& error);
+
 // The marks of the comments file `path`. False with `error` set when the file
 // cannot be read; at most kMaxCommentsFileBytes of a larger file are read.
 bool ReadCommentMarks(const QString& path, std::vector<CommentMark>& marks, QString& error);

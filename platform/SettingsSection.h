@@ -26,6 +26,7 @@ inline constexpr char kLastParamFileDir[] = "LastParamFileDir";
 inline constexpr char kLastDataLogDir[] = "LastDataLogDir";
 inline constexpr char kLastCommentsDir[] = "LastCommentsDir";
 inline constexpr char kLastGraphImageDir[] = "LastGraphImageDir";
+inline constexpr char kLastReportDir[] = "LastReportDir";
 // The reference run behind the live graphs, the rate traces and the marks'
 // texts offered.
 inline constexpr char kReferenceFile[] = "ReferenceFile";  // empty: none

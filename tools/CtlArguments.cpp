@@ -54,6 +54,11 @@ const CommandName kCommands[] = {
     {"plot", CtlArguments::Command::Plot, true, "plot LOG --png OUT [OPTIONS]",
      "draw the last run of a data log as the graph view shows it, into a PNG picture; needs "
      "no unit; skipped lines are reported on stderr"},
+    {"report", CtlArguments::Command::Report, true,
+     "report LOG|FOLDER --pdf|--html|--csv OUT [OPTIONS]",
+     "write the report of a run of a data log (its graph, marks, parameters, heat-up, "
+     "restarts, gaps and comments) as a printable PDF or HTML; or, for a folder, the table of "
+     "the runs of all its data logs, with the marks of its comments file; needs no unit"},
 };
 
 const CommandName* FindCommand(const QString& word) {
@@ -173,6 +178,23 @@ struct Options {
     QList<QCommandLineOption> Plot() const {
         return {png, from, to, size, graphs, current, reference, shift, comments, rate, rateWindow};
     }
+    QList<QCommandLineOption> PlotOnly() const {
+        return {png, from, to, size, graphs, current, shift, rate, rateWindow};
+    }
+
+    QCommandLineOption run{QStringLiteral("run"),
+                           QStringLiteral("the run of the log, from 1 (default: the last one "
+                                          "with samples)"),
+                           QStringLiteral("N")};
+    QCommandLineOption pdf{QStringLiteral("pdf"),
+                           QStringLiteral("the PDF report to write; - for standard output"),
+                           QStringLiteral("OUT")};
+    QCommandLineOption html{QStringLiteral("html"),
+                            QStringLiteral("the HTML report (or folder table) to write; - for "
+                                           "standard output"),
+                            QStringLiteral("OUT")};
+    QList<QCommandLineOption> Report() const { return {run, comments, reference, pdf, html, csv}; }
+    QList<QCommandLineOption> ReportOnly() const { return {run, pdf, html}; }
 };
 
 std::optional<long long> WholeNumber(const QString& text, long long min, long long max) {
@@ -192,6 +214,7 @@ void AddAllOptions(CommandLine& line, const Options& options) {
     line.AddOptions(options.mqtt.All());
     line.AddOptions(options.Export());
     line.AddOptions(options.Plot());
+    line.AddOptions(options.ReportOnly());
 }
 
 // The first option of another command than `command` that is set, for the
@@ -207,8 +230,10 @@ QString MisplacedOption(const CommandLine& line, const Options& options,
         {{Command::Monitor, Command::Serve}, "monitor", options.Monitor()},
         {{Command::Serve}, "serve", options.Serve()},
         {{Command::Serve}, "serve", options.mqtt.All()},
-        {{Command::Export}, "export", options.Export()},
-        {{Command::Plot}, "plot", options.Plot()},
+        {{Command::Export, Command::Report}, "export", options.Export()},
+        {{Command::Plot}, "plot", options.PlotOnly()},
+        {{Command::Plot, Command::Report}, "plot", {options.reference, options.comments}},
+        {{Command::Report}, "report", options.ReportOnly()},
     };
     for (const auto& group : groups) {
         if (command && group.commands.contains(*command))
@@ -409,6 +434,34 @@ QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& 
     return TakePlotOverlay(line, options, a);
 }
 
+// The outputs of report: one of --pdf and --html for a log, --csv or --html
+// for a folder (which is told once the file is known).
+QString TakeReport(const CommandLine& line, const Options& options, CtlArguments& a) {
+    if (line.IsSet(options.run)) {
+        const auto run = WholeNumber(line.Value(options.run), 1, INT_MAX);
+        if (!run)
+            return QCoreApplication::translate("korvelctl",
+                                               "--run должно быть номером записи от 1");
+        a.runNumber = static_cast<int>(*run);
+    }
+    a.pdfFile = line.Value(options.pdf);
+    a.htmlFile = line.Value(options.html);
+    a.csvFile = line.Value(options.csv);
+    a.commentsFile = line.Value(options.comments);
+    a.referenceFile = line.Value(options.reference);
+    const int outputs =
+        int(!a.pdfFile.isEmpty()) + int(!a.htmlFile.isEmpty()) + int(!a.csvFile.isEmpty());
+    if (outputs != 1)
+        return QCoreApplication::translate(
+            "korvelctl", "report требует одно из --pdf OUT, --html OUT, --csv OUT");
+    for (const QCommandLineOption* option : {&options.comments, &options.reference}) {
+        if (line.IsSet(*option) && line.Value(*option).isEmpty())
+            return QCoreApplication::translate("korvelctl", "--%1 требует имя файла")
+                .arg(option->names().constFirst());
+    }
+    return {};
+}
+
 CtlArguments::Parsed Failure(const QString& error) {
     CtlArguments::Parsed parsed;
     parsed.error = error;
@@ -495,6 +548,11 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
             return Failure(error);
     }
 
+    if (a.command == Command::Report) {
+        if (const QString error = TakeReport(tail, options, a); !error.isEmpty())
+            return Failure(error);
+    }
+
     const QStringList positional = tail.Positional();
     if (command->takesFile) {
         if (positional.size() != 1)
@@ -529,6 +587,7 @@ QString CtlArguments::HelpText() {
         .Options(QStringLiteral("Options of serve for MQTT"), options.mqtt.All())
         .Options(QStringLiteral("Options of export"), options.Export())
         .Options(QStringLiteral("Options of plot"), options.Plot())
+        .Options(QStringLiteral("Options of report"), options.Report())
         .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"
                              "settings; export and plot take the times of a log without its time\n"
                              "column from the same period, and plot the graphs and colours too.\n"
@@ -556,6 +615,9 @@ QString CtlArguments::HelpText(Command command) {
             break;
         case Command::Plot:
             own = options.Plot();
+            break;
+        case Command::Report:
+            own = options.Report();
             break;
         default:
             break;

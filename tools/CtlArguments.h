@@ -20,7 +20,8 @@ struct CtlArguments {
         Monitor,
         Serve,
         Export,
-        Plot
+        Plot,
+        Report
     };
 
     Command command = Command::Help;
@@ -29,7 +30,7 @@ struct CtlArguments {
     bool quiet = false;       // no line on success
     // The command whose help is asked for (COMMAND --help); empty: the whole help.
     std::optional<Command> helpOf;
-    QString file;  // read-settings, write-settings; the log of export and plot
+    QString file;  // read-settings, write-settings; the log of export, plot and report
 
     // monitor
     std::optional<long long> count;
@@ -65,6 +66,11 @@ struct CtlArguments {
     QString commentsFile;        // its timed lines drawn as marks; empty for none
     bool rate = false;           // the rate traces of the temperatures
     double rateWindow = 60.0;    // seconds
+
+    // report (with commentsFile and referenceFile of plot, csvFile of export)
+    std::optional<int> runNumber;  // from 1; none: the run a review shows
+    QString pdfFile;
+    QString htmlFile;
 
     struct Parsed;
     // Parses `arguments` (program name first).

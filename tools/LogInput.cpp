@@ -81,3 +81,12 @@ void ReportSkippedLines(const DataLogContents& contents) {
             .arg(contents.path, QString::number(contents.skippedCount), list);
     console::Err(text);
 }
+
+LogLoader::Result LoadLog(const QString& path, const StoredView& stored) {
+    LogLoader::Result log = LogLoader::Load(path, stored.table, stored.period);
+    if (log.ok)
+        ReportSkippedLines(*log.contents);
+    else
+        console::Err(log.error);
+    return log;
+}

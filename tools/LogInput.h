@@ -2,6 +2,7 @@
 
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
+#include "logplot/LogLoader.h"
 #include "parameters/ParamTable.h"
 
 #include <QString>
@@ -19,6 +20,10 @@ struct StoredView {
 
     static StoredView Read();
 };
+
+// Reads `path` with its summaries as plot and report do; tells on stderr why
+// it cannot be read, else the lines it skipped.
+LogLoader::Result LoadLog(const QString& path, const StoredView& stored);
 
 // The headers the reader could not take and the lines of `contents` that
 // were skipped, on stderr with their numbers.

@@ -4,10 +4,10 @@
 #include "logplot/LogGraphs.h"
 #include "logplot/LogLoader.h"
 #include "logplot/LogPicture.h"
-#include "platform/FileIo.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"
+#include "tools/OutputBytes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -51,12 +51,9 @@ void KeepGraphs(LogGraphs& graphs, const QList<int>& wanted) {
 // file cannot be read (the message is out then).
 bool AddOverlay(const CtlArguments& a, const StoredView& stored, OverlayModel& overlay) {
     if (!a.referenceFile.isEmpty()) {
-        LogLoader::Result reference = LogLoader::Load(a.referenceFile, stored.table, stored.period);
-        if (!reference.ok) {
-            console::Err(reference.error);
+        LogLoader::Result reference = LoadLog(a.referenceFile, stored);
+        if (!reference.ok)
             return false;
-        }
-        ReportSkippedLines(*reference.contents);
         overlay.SetShift(a.shiftSeconds);
         overlay.SetReference(std::move(reference.contents), reference.run, a.referenceFile);
     }
@@ -95,12 +92,9 @@ void ChooseCurrent(LogGraphs& graphs, const CtlArguments& a) {
 
 int RunPlot(const CtlArguments& a) {
     const StoredView stored = StoredView::Read();
-    LogLoader::Result log = LogLoader::Load(a.file, stored.table, stored.period);
-    if (!log.ok) {
-        console::Err(log.error);
+    LogLoader::Result log = LoadLog(a.file, stored);
+    if (!log.ok)
         return kFailed;
-    }
-    ReportSkippedLines(*log.contents);
     const LogRun& run = log.contents->runs[static_cast<std::size_t>(log.run)];
     LogGraphs graphs = LogGraphs::Of(run, stored.graphs, stored.table);
     KeepGraphs(graphs, a.graphs);
@@ -134,11 +128,7 @@ int RunPlot(const CtlArguments& a) {
             QStringLiteral("Error write %1: the picture could not be encoded").arg(a.pngFile));
         return kFailed;
     }
-    const file_io::Failure failed = file_io::WriteOutput(
-        a.pngFile, [&png](QIODevice& out) { return out.write(png) == png.size(); });
-    if (failed) {
-        console::ComplainOfOutput(a.pngFile, failed);
+    if (!WriteOutputBytes(a.pngFile, png))
         return kFailed;
-    }
     return kOk;
 }

@@ -15,6 +15,7 @@
 #include "tools/ExportCommand.h"
 #include "tools/MonitorCommand.h"
 #include "tools/PlotCommand.h"
+#include "tools/ReportCommand.h"
 #include "tools/RuntimeFolder.h"
 #include "tools/ServeCommand.h"
 #include "tools/SettingsRecordFileReason.h"
@@ -153,6 +154,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
         case Command::ProgramVersion:
         case Command::Export:
         case Command::Plot:
+        case Command::Report:
             break;  // answered in main, before the store or the port is touched
         case Command::Version:
             return ShowVersion(commands, doc, unit);
@@ -202,7 +204,7 @@ QStringList ArgumentsOf(int argc, char** argv) {
     return arguments;
 }
 
-// Only plot needs fonts, which need a QGuiApplication; it gets the offscreen
+// Only plot and report need fonts, which need a QGuiApplication; it gets the offscreen
 // platform, so that it runs without a display.
 std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool plot) {
     if (plot) {
@@ -228,7 +230,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = ArgumentsOf(argc, argv);
     const bool plot = [&] {
         const CtlArguments::Parsed first = CtlArguments::Parse(arguments);
-        return first.ok && first.arguments.command == Command::Plot;
+        return first.ok && (first.arguments.command == Command::Plot ||
+                            first.arguments.command == Command::Report);
     }();
     std::optional<RuntimeFolder> runtime;
     if (plot)
@@ -253,5 +256,7 @@ int main(int argc, char** argv) {
         return RunExport(a);
     if (a.command == Command::Plot)
         return RunPlot(a);
+    if (a.command == Command::Report)
+        return RunReportCommand(a);
     return Run(a);
 }

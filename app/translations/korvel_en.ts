@@ -60,6 +60,31 @@
     </message>
 </context>
 <context>
+    <name>ReportSaver</name>
+    <message>
+        <source>Отчёт о прогоне</source>
+        <translation>Run report</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Страницы HTML (*.html *.htm)</source>
+        <translation>HTML pages (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Отчёт_%1.pdf</source>
+        <translation>Report_%1.pdf</translation>
+    </message>
+    <message>
+        <source>Ошибка при записи файла %1
+%2</source>
+        <translation>Error writing the file %1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Rs232Port</name>
     <message>
         <source>полтора стоповых бита здесь не поддерживаются</source>
@@ -100,6 +125,248 @@
     <message>
         <source>%1: ответ блока оборвался</source>
         <translation>%1: the unit&apos;s reply broke off</translation>
+    </message>
+</context>
+<context>
+    <name>RunReport</name>
+    <message>
+        <source>Журнал данных</source>
+        <translation>Data log</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Окончание</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>без строки окончания записи</source>
+        <translation>no stop line</translation>
+    </message>
+    <message>
+        <source>Длительность</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Отсчётов</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Эталон</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Отчёт о прогоне</source>
+        <translation>Run report</translation>
+    </message>
+    <message>
+        <source>В записи меньше двух отсчётов: графика нет.</source>
+        <translation>The run has fewer than two samples: no graph.</translation>
+    </message>
+    <message>
+        <source>График прогона</source>
+        <translation>Graph of the run</translation>
+    </message>
+    <message>
+        <source>Отметки (отборы)</source>
+        <translation>Marks (cuts)</translation>
+    </message>
+    <message>
+        <source>Отметок в прогоне нет.</source>
+        <translation>The run has no marks.</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>От начала</source>
+        <translation>From start</translation>
+    </message>
+    <message>
+        <source>Фракция</source>
+        <translation>Fraction</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Фракция — время от отметки до следующей, у последней — до конца записи.</source>
+        <translation>Fraction: the time from a mark to the next one; for the last mark, to the end of the run.</translation>
+    </message>
+    <message>
+        <source>Параметр</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Первое</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Последнее</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Минимум</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>когда</source>
+        <translation>when</translation>
+    </message>
+    <message>
+        <source>Максимум</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Среднее</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>«Когда» — время от начала прогона.</source>
+        <translation>“When”: the time from the start of the run.</translation>
+    </message>
+    <message>
+        <source>температура колонны не записана</source>
+        <translation>the column temperature was not logged</translation>
+    </message>
+    <message>
+        <source>температура колонны (%1) не установилась</source>
+        <translation>the column temperature (%1) never settled</translation>
+    </message>
+    <message>
+        <source>%1 до установления температуры колонны (%2)</source>
+        <translation>%1 until the column temperature (%2) settled</translation>
+    </message>
+    <message>
+        <source>Разогрев</source>
+        <translation>Heat-up</translation>
+    </message>
+    <message>
+        <source>Время от начала, когда скорость изменения температуры колонны впервые держится ниже 0,1 °C/мин целую минуту (после подъёма на 5 °C).</source>
+        <translation>The time from the start at which the column temperature first changes by less than 0.1 °C/min for a whole minute (after rising by 5 °C).</translation>
+    </message>
+    <message>
+        <source>Сброс данных</source>
+        <translation>History reset</translation>
+    </message>
+    <message>
+        <source>Пропуск</source>
+        <translation>Gap</translation>
+    </message>
+    <message>
+        <source>Сбросы данных и пропуски</source>
+        <translation>History resets and gaps</translation>
+    </message>
+    <message>
+        <source>Нет.</source>
+        <translation>None.</translation>
+    </message>
+    <message>
+        <source>Что</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>Комментарии</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Заполняется вручную</source>
+        <translation>To fill in by hand</translation>
+    </message>
+    <message>
+        <source>Объём загрузки, л</source>
+        <translation>Charge volume, l</translation>
+    </message>
+    <message>
+        <source>Крепость загрузки, % об.</source>
+        <translation>Charge strength, % vol.</translation>
+    </message>
+    <message>
+        <source>Оператор</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Подпись</source>
+        <translation>Signature</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonTable</name>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Запись</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Длительность</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Отсчётов</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Отметки</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Фракции</source>
+        <translation>Fractions</translation>
+    </message>
+    <message>
+        <source>Макс. %1</source>
+        <translation>Max. %1</translation>
+    </message>
+    <message>
+        <source>Строка окончания</source>
+        <translation>Stop line</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Не прочитаны</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>Не прочитан</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>Прогоны в %1</source>
+        <translation>Runs in %1</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1326,14 @@ value (Ymin)</translation>
         <source>Поставить отметку на графике и записать её в журнал</source>
         <translation>Put a mark on the graph and write it to the comments file</translation>
     </message>
+    <message>
+        <source>Отчёт о прогоне…</source>
+        <translation>Run report…</translation>
+    </message>
+    <message>
+        <source>Записать отчёт о прогоне для печати: график, отборы, параметры, комментарии</source>
+        <translation>Write a printable report of the run: graph, cuts, parameters, comments</translation>
+    </message>
 </context>
 <context>
     <name>MainStatusBar</name>
@@ -1485,6 +1760,10 @@ Open a comments file?</translation>
     <message>
         <source>Все файлы (*.*)</source>
         <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Журнал данных не открыт: отчёт о прогоне строится по журналу, который пишется сейчас. Откройте журнал на панели управления.</source>
+        <translation>No data log is open: the run report is made from the log being written. Open the log on the control form.</translation>
     </message>
 </context>
 <context>
@@ -2211,6 +2490,34 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>подробнее: korvelctl --help или korvelctl КОМАНДА --help</source>
         <translation>more: korvelctl --help or korvelctl COMMAND --help</translation>
+    </message>
+    <message>
+        <source>--run должно быть номером записи от 1</source>
+        <translation>--run must be a run number from 1</translation>
+    </message>
+    <message>
+        <source>report требует одно из --pdf OUT, --html OUT, --csv OUT</source>
+        <translation>report needs one of --pdf OUT, --html OUT, --csv OUT</translation>
+    </message>
+    <message>
+        <source>--%1 требует имя файла</source>
+        <translation>--%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>в журнале нет записи %1: записей в нём %2</source>
+        <translation>the log has no run %1: it has %2 runs</translation>
+    </message>
+    <message>
+        <source>--csv пишет таблицу папки; для журнала — --pdf или --html</source>
+        <translation>--csv writes the table of a folder; for a log use --pdf or --html</translation>
+    </message>
+    <message>
+        <source>%1: прочитано журналов: %2 из %3</source>
+        <translation>%1: logs read: %2 of %3</translation>
+    </message>
+    <message>
+        <source>для папки — только --csv или --html: таблица её прогонов</source>
+        <translation>a folder takes only --csv or --html: the table of its runs</translation>
     </message>
 </context>
 <context>

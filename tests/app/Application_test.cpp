@@ -14,6 +14,7 @@
 #include "measurementlist/ColumnTable.h"
 #include "measurementlist/SampleTableModel.h"
 #include "model/Document.h"
+#include "model/LogState.h"
 #include "model/MonitoringState.h"
 #include "model/UnitSettings.h"
 #include "platform/Clock.h"
@@ -29,6 +30,7 @@
 #include "ui/common/MainStatusBar.h"
 #include "ui/common/MessageBox.h"
 #include "ui/form/ControlForm.h"
+#include "ui/form/LogControls.h"
 #include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 #include "ui/views/MeasurementList.h"
@@ -242,8 +244,8 @@ TEST_F(ApplicationTest, MenusComeInOrderAndEveryCommandIsEnabled) {
     };
     const Menu expected[] = {
         {"&File",
-         {"Открыть журнал данных…", "-", "Наложить эталон…", "Сдвинуть эталон…", "Убрать эталон",
-          "-", "E&xit"}},
+         {"Открыть журнал данных…", "Отчёт о прогоне…", "-", "Наложить эталон…", "Сдвинуть эталон…",
+          "Убрать эталон", "-", "E&xit"}},
         {"&View",
          {"Запоминать размер окна", "Фикс. размер окна управления", "&Toolbar", "&Status Bar",
           "S&plit", "НизСписка", "Скорость изменения"}},
@@ -410,6 +412,35 @@ TEST_F(ApplicationTest, ADataLogOpensInAReviewWindowWhileMonitoringGoesOn) {
     const std::size_t before = Doc().Samples.size();
     EXPECT_TRUE(WaitFor([&] { return Doc().Samples.size() > before + 1; }));
     EXPECT_EQ(review->List()->model()->rowCount(), 3);
+}
+
+// The live window's report is of the data log written so far; without one
+// open it says what it needs.
+TEST_F(ApplicationTest, TheLiveRunsReportIsOfTheDataLogWrittenSoFar) {
+    QTemporaryDir dir;
+    RunOptions options;
+    options.monitor = true;
+    Start(options);
+    Action(cmd::kTestData)->trigger();
+    RecordingDialogs dialogs;
+    Action(cmd::kRunReport)->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.saveDialogs.isEmpty());
+
+    const QString log = dir.filePath(QStringLiteral("run.txt"));
+    dialogs.answers << log;
+    Frame().findChild<LogControls*>()->ToggleLogFile();
+    Frame().controlForm->LogOutputBox()->click();
+    ASSERT_EQ(Doc().Log().bLogOutput, 1);
+    ASSERT_TRUE(WaitFor([&] { return FileBytes(log).count('\n') >= 5; }));
+    const QString report = dir.filePath(QStringLiteral("report.html"));
+    dialogs.answers << report;
+    Action(cmd::kRunReport)->trigger();
+    EXPECT_EQ(dialogs.messages.size(), 1);
+    const QString html = QString::fromUtf8(FileBytes(report));
+    EXPECT_TRUE(html.contains(QStringLiteral("без строки окончания записи")));
+    EXPECT_TRUE(html.contains(QStringLiteral("run.txt")));
+    EXPECT_TRUE(html.contains(QStringLiteral("data:image/png;base64,")));
 }
 
 TEST_F(ApplicationTest, TestDataWithMonitoringFillsHistoryAndListWithoutAUnit) {

@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/RunFixture.h"
 #include "tests/support/Wait.h"
 #include "ui/views/GraphView.h"
 
@@ -321,6 +322,42 @@ TEST_F(ReviewWindowTest, CancelStopsABackgroundLoadWithoutAMessage) {
     EXPECT_FALSE(**loaded);
     EXPECT_TRUE(dialogs.notices.isEmpty());
     EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
+}
+
+// The report of the run shown, with the marks the window shows; a report
+// that cannot be written is told and leaves nothing behind.
+TEST_F(ReviewWindowTest, WritesTheReportOfTheRunShownWithItsMarks) {
+    const QString path = PathOf("run.txt");
+    ASSERT_TRUE(run_fixture::WriteLog(path));
+    const QString comments = PathOf("Comments.txt");
+    ASSERT_TRUE(run_fixture::WriteComments(comments));
+    ASSERT_TRUE(Open(path));
+    ASSERT_NE(window->RunSelector(), nullptr);
+    window->RunSelector()->setCurrentIndex(0);
+    emit window->RunSelector()->activated(0);
+    ASSERT_TRUE(window->ShowMarksOf(comments));
+
+    const QString html = PathOf("report.html");
+    dialogs.answers << html;
+    window->SaveReport();
+    ASSERT_EQ(dialogs.saveDialogs.size(), 1);
+    EXPECT_EQ(dialogs.saveDialogs[0].initialName.toStdString(), "Отчёт_run.pdf");
+    const QString text = QString::fromUtf8(FileBytes(html));
+    for (const char* words :
+         {"Отчёт о прогоне", "1 из 2", "Головы", "0:10:00", "0:04:59", "отбор 2 л/ч", "0:26:00"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    const QString pdf = PathOf("report.pdf");
+    dialogs.answers << pdf;
+    window->SaveReport();
+    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF"));
+
+    dialogs.answers << PathOf("no-folder/report.pdf");
+    window->SaveReport();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QStringLiteral("no-folder")))
+        << dialogs.messages[0].toStdString();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(RecentFoldersTest, EachKindStartsInTheFolderOfItsLastFileAcrossRuns) {
         SettingsStore store(ConfPath());
         RecentFolders folders(store);
         for (FileKind kind : {FileKind::SettingsRecordFile, FileKind::DataLog, FileKind::Comments,
-                              FileKind::GraphImage})
+                              FileKind::GraphImage, FileKind::Report})
             EXPECT_EQ(folders.StartFolder(kind), QDir::homePath());
         folders.Remember(FileKind::DataLog, dir.filePath("logs/run1.txt"));
         folders.Remember(FileKind::SettingsRecordFile, dir.filePath("params/still.bin"));

@@ -14,6 +14,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Pty.h"
 #include "tests/support/RecordBytes.h"
+#include "tests/support/RunFixture.h"
 #include "tests/support/Wait.h"
 
 #include <QDateTime>
@@ -688,6 +689,12 @@ TEST_F(KorvelctlTest, UsageErrorsExitWithTwo) {
         {"plot", "run.txt", "--png", "out.png", "--reference", "r.txt", "--shift", "ten"},
         {"plot", "run.txt", "--png", "out.png", "--rate-window", "0"},
         {"plot", "run.txt", "--png", "out.png", "--comments"},
+        {"report", "run.txt"},
+        {"report", "run.txt", "--pdf", "a.pdf", "--html", "a.html"},
+        {"report", "run.txt", "--pdf", "a.pdf", "--run", "0"},
+        {"report", "run.txt", "--pdf", "a.pdf", "--shift", "10"},
+        {"report", "run.txt", "--pdf", "a.pdf", "--png", "a.png"},
+        {"plot", "run.txt", "--png", "out.png", "--pdf", "a.pdf"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -731,6 +738,10 @@ TEST_F(KorvelctlTest, HelpDescribesTheCommands) {
                                     "--comments FILE",
                                     "--rate",
                                     "--rate-window S",
+                                    "report LOG|FOLDER --pdf|--html|--csv OUT",
+                                    "--run N",
+                                    "--pdf OUT",
+                                    "--html OUT",
                                     "--quiet",
                                     "COMMAND --help"}) {
             EXPECT_TRUE(run.out.contains(command)) << command;
@@ -998,6 +1009,7 @@ TEST_F(KorvelctlTest, AWriteThatFailsKeepsTheOlderFileAndExitsOne) {
     } cases[] = {
         {{"export", log, "--csv", csv}, csv, "an older export"},
         {{"plot", log, "--png", png, "--size", "320x200"}, png, "an older picture"},
+        {{"report", log, "--pdf", png}, png, "an older picture"},
         {{"export", log, "--csv", Path("new.csv")}, Path("new.csv"), {}},
     };
     for (const auto& c : cases) {
@@ -1028,6 +1040,66 @@ TEST_F(KorvelctlTest, PlotOfFewerThanTwoSamplesWritesNothingAndExitsOne) {
     EXPECT_TRUE(run.err.endsWith(log + ": fewer than two samples in the time asked for\n"))
         << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Path("one.png")));
+}
+
+// The report of a run in the locale's language, and the table of a folder of
+// logs with one that is none; the numbers themselves are checked in the
+// report's own tests.
+TEST_F(KorvelctlTest, ReportWritesARunsReportAndAFoldersTable) {
+    const QString log = Path("прогон.txt");
+    ASSERT_TRUE(run_fixture::WriteLog(log));
+    ASSERT_TRUE(run_fixture::WriteComments(Path("Comments.txt")));
+    const QString pdf = Path("report.pdf");
+    const auto pdfText = [&pdf] {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(20000)) << "pdftotext (poppler-utils) is needed";
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const CtlRun russian = RunCtl({"report", log, "--comments", Path("Comments.txt"), "--pdf", pdf},
+                                  20000, QStringLiteral("ru_RU.UTF-8"));
+    EXPECT_EQ(russian.exitCode, 0) << russian.err.toStdString();
+    EXPECT_EQ(russian.out + russian.err, "");
+    const QString ru = pdfText();
+    for (const char* words : {"Отчёт о прогоне", "2 из 2", "без строки окончания записи", "Ткол"})
+        EXPECT_TRUE(ru.contains(QString::fromUtf8(words))) << words << "\n" << ru.toStdString();
+
+    const CtlRun english = RunCtl({"report", log, "--run", "1", "--comments", Path("Comments.txt"),
+                                   "--reference", log, "--pdf", pdf});
+    EXPECT_EQ(english.exitCode, 0) << english.err.toStdString();
+    const QString en = pdfText();
+    for (const char* words : {"Run report", "1 of 2", "Heat-up", "0:26:00", "Головы", "0:10:00",
+                              "Tcol", "99.50", "Reference:"})
+        EXPECT_TRUE(en.contains(QString::fromUtf8(words))) << words << "\n" << en.toStdString();
+
+    const CtlRun html = RunCtl({"report", log, "--html", Path("report.html")});
+    EXPECT_EQ(html.exitCode, 0) << html.err.toStdString();
+    EXPECT_TRUE(FileBytes(Path("report.html")).contains("data:image/png;base64,"));
+    const CtlRun third = RunCtl({"report", log, "--run", "3", "--pdf", Path("third.pdf")});
+    EXPECT_EQ(third.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(Path("third.pdf")));
+
+    const QString folder = Path("season");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("season")));
+    ASSERT_TRUE(QFile::copy(log, folder + QStringLiteral("/прогон.txt")));
+    ASSERT_TRUE(QFile::copy(Path("Comments.txt"), folder + QStringLiteral("/Comments.txt")));
+    WriteFileBytes(folder + QStringLiteral("/notes.txt"), "not a log\n");
+    const QString csv = Path("season.csv");
+    const CtlRun season = RunCtl({"report", folder, "--csv", csv});
+    EXPECT_EQ(season.exitCode, 0) << season.err.toStdString();
+    EXPECT_TRUE(
+        season.err.startsWith("korvelctl: " + folder + "/notes.txt: warning: not a data log"))
+        << season.err.toStdString();
+    const QStringList rows = Lines(QString::fromUtf8(FileBytes(csv)));
+    ASSERT_EQ(rows.size(), 4) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows[0].startsWith("File,Run,Start,Duration,Samples,Marks,Fractions"));
+    EXPECT_TRUE(rows[3].startsWith("notes.txt,"));
+    EXPECT_TRUE(rows.join('\n').contains("09:30:00 Головы; 09:40:00 Тело; 09:55:00 Хвосты"));
+    const CtlRun toOutput = RunCtl({"report", folder, "--csv", "-"});
+    EXPECT_EQ(toOutput.exitCode, 0);
+    EXPECT_EQ(toOutput.out.toUtf8(), FileBytes(csv));
+    const CtlRun folderPdf = RunCtl({"report", folder, "--pdf", pdf});
+    EXPECT_EQ(folderPdf.exitCode, 2);
 }
 
 // The reference, the marks and the rates in the picture: the log over itself

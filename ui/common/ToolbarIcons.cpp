@@ -210,6 +210,20 @@ QIcon Rate() {
     });
 }
 
+QIcon Report() {
+    return PaintedIconEngine::MakeIcon([](QPainter& p) {
+        p.setPen(InkPen(kInk, 0.8));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF{{2.5, 0.5}, {10.5, 0.5}, {13.5, 3.5}, {13.5, 15.5}, {2.5, 15.5}});
+        p.drawPolyline(QPolygonF{{10.5, 0.5}, {10.5, 3.5}, {13.5, 3.5}});
+        p.setPen(InkPen(kRed, 1.0));
+        p.drawPolyline(QPolygonF{{4, 8}, {6, 5}, {8, 7}, {12, 4}});
+        p.setPen(InkPen(kInk, 0.8));
+        for (qreal y : {10.5, 12.5, 14.0})
+            p.drawLine(QPointF(4, y), QPointF(12, y));
+    });
+}
+
 QIcon Program() {
     return PaintedIconEngine::MakeIcon([](QPainter& p) {
         // A column with a thermometer bulb: the unit the program watches.

@@ -16,6 +16,8 @@ QIcon AutoScaleX();
 QIcon KeepWidth();
 QIcon Mark();
 QIcon Rate();
+// A printed page with a graph and lines of text: a run's report.
+QIcon Report();
 // The program's own icon (About box, window).
 QIcon Program();
 }  // namespace toolbar_icons

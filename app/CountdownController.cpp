@@ -44,7 +44,11 @@ void CountdownController::OpenTimerDialog() {
     dialog.exec();
 }
 
-bool CountdownController::OnTick() {
+bool CountdownController::OnTick(long long ticks) {
+    // Seconds the window did not run (a stopped process, a sleeping machine)
+    // still pass for a running countdown.
+    for (long long passed = 1; passed < ticks && countdown_.Running(); ++passed)
+        countdown_.Step();
     countdown_.Step();
     status_.SetCountdownText(countdown_.PaneText());
     return countdown_.Expired();

@@ -30,8 +30,9 @@ public:
     void Connect(const MainMenu& menu);
     void OpenTimerDialog();
 
-    // The countdown's part of the tick; true while it beeps.
-    bool OnTick();
+    // The countdown's part of the tick, for `ticks` seconds that came due at
+    // once; true while it beeps.
+    bool OnTick(long long ticks = 1);
 
     Countdown& State() { return countdown_; }
 

@@ -20,10 +20,12 @@
 #include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/LogState.h"
 #include "model/MonitoringState.h"
 #include "pagelogic/MqttPageLogic.h"
 #include "pagelogic/RemotePageLogic.h"
 #include "platform/Clock.h"
+#include "platform/TickSchedule.h"
 #include "ui/common/JobGate.h"
 #include "ui/common/MainStatusBar.h"
 #include "ui/common/MessageBox.h"
@@ -219,6 +221,7 @@ void MainWindow::CreateClient() {
     timer_->setInterval(kTimerPeriodMs);
     connect(timer_, &QTimer::timeout, this, &MainWindow::OnTimerTick);
     timer_->start();
+    schedule_ = std::make_unique<TickSchedule>(std::chrono::milliseconds(kTimerPeriodMs));
 
     splitterKeys_ = new SplitterKeys(columns_, rows_, this);
     layoutReady_ = true;
@@ -267,7 +270,7 @@ void MainWindow::ConnectCommands() {
 }
 
 void MainWindow::ConnectWindowCommands() {
-    OnTriggered(*menu_, this, cmd::kExit, [this] { close(); });
+    OnTriggered(*menu_, this, cmd::kExit, [this] { Exit(); });
     OnToggled(*menu_, this, cmd::kSaveWindowSizes, sizes_.bSaveWindowSizes != 0,
               [this](bool checked) { sizes_.bSaveWindowSizes = checked; });
     OnToggled(*menu_, this, cmd::kFixFormView, sizes_.bFixFV != 0,
@@ -440,6 +443,25 @@ void MainWindow::OnActivated() {
     controlForm->RefreshFromDocument();
 }
 
+void MainWindow::Exit() {
+    const bool logging = doc_.Log().bLogOpen != 0;
+    const bool counting = countdownMenu_->State().Running();
+    if ((logging || counting) &&
+        !OperatorDialogs::Current().AskYesNo(this, ExitQuestion(logging, counting)))
+        return;
+    logControls_->CloseLog();
+    close();
+}
+
+QString MainWindow::ExitQuestion(bool logging, bool counting) {
+    QString question;
+    if (logging)
+        question += tr("Открыт лог файл %1: он будет закрыт.\n").arg(doc_.Log().LogFileName);
+    if (counting)
+        question += tr("Идёт обратный отсчёт: после выхода он не остановит контроллер.\n");
+    return question + tr("Выйти из программы?");
+}
+
 void MainWindow::SaveSettingsAndClose() {
     settingsMenu_->SaveToRegistry();
     close();
@@ -451,15 +473,28 @@ void MainWindow::OnTimerTick() {
     if (inTick_)
         return;
     inTick_ = true;
-    cycle_->Tick();
+    // The ticks are counted on the schedule, the timer only wakes the window:
+    // a second it did not run (stopped, asleep, busy) still counts. A call
+    // between two ticks of the schedule is one tick.
+    const long long ticks = std::max<long long>(schedule_->TakeDue(), 1);
+    cycle_->Tick(ticks);
     UpdatePanes();
     if (remote_)
         remote_->OnTick();
     if (mqtt_)
         mqtt_->OnTick();
-    if (countdownMenu_->OnTick())
+    if (countdownMenu_->OnTick(ticks))
         sound_->Play(SystemSound::Information);
     inTick_ = false;
+    RestartTimer();
+}
+
+void MainWindow::RestartTimer() {
+    if (destroyed_ || closePending_ || !timer_->isActive())
+        return;
+    // Woken just after the next tick is due, so that it is never found early.
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(schedule_->UntilNext());
+    timer_->start(static_cast<int>(wait.count()) + 1);
 }
 
 // The countdown's pane is the countdown controller's: it steps it on the tick.

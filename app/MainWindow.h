@@ -41,6 +41,7 @@ class LinkThread;
 class UnitJobRunner;
 class LogControls;
 class SplitterKeys;
+class TickSchedule;
 
 // The program's only top-level window: the graph pane above the measurement
 // list on the left, the control form on the right, the toolbars, the six-pane
@@ -65,6 +66,9 @@ public:
     void OnActivated();
     // "Сохранить текущие установки в registry", then closes like File → Exit.
     void SaveSettingsAndClose();
+    // "Exit": asks first while a log is open or a countdown runs; the log
+    // gets its stop line.
+    void Exit();
     // One tick of timer 102.
     void OnTimerTick();
     // "Установки контроллера", modal.
@@ -156,6 +160,9 @@ private:
     void CreateOverlayAndProgramSheet();
     void FocusPane(int step);
     void UpdatePanes();
+    QString ExitQuestion(bool logging, bool counting);
+    // Arms the timer for the schedule's next tick.
+    void RestartTimer();
     // Stops the timer, lets the jobs with the unit end and stores the window
     // values; runs once.
     void OnDestroy();
@@ -172,6 +179,7 @@ private:
     bool layoutReady_ = false;
     bool destroyed_ = false;
     bool inTick_ = false;
+    std::unique_ptr<TickSchedule> schedule_;
     bool closePending_ = false;
 
     MainMenu* menu_ = nullptr;

@@ -6,7 +6,10 @@
 #include "engine/SettingsCommands.h"
 #include "engine/SettingsDifferences.h"
 #include "engine/UnitCommands.h"
+#include "engine/WriteMarker.h"
+#include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/SettingsRecord.h"
 #include "model/UnitSettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
@@ -180,12 +183,15 @@ void SettingsMenuController::ReadFirmwareVersion() {
 void SettingsMenuController::PostWrite(bool formWrite, const QString& done) {
     auto state = std::make_shared<CommandState>();
     state->settings = doc_.Unit().Settings;
+    auto marker = std::make_shared<WriteMarker>(store_.FilePath(), port_.DevicePath());
     UnitJob job;
     job.title = tr("Записать все установки в контроллер");
-    job.work = [state, formWrite, verify = verifyWrites_](BlockLink& link, JobProgress& progress) {
-        state->result =
-            formWrite ? unit_commands::WriteFormSettings(link, state->settings, &progress, verify)
-                      : unit_commands::WriteAllSettings(link, state->settings, &progress, verify);
+    job.work = [state, marker, formWrite, verify = verifyWrites_](BlockLink& link,
+                                                                  JobProgress& progress) {
+        state->result = formWrite ? unit_commands::WriteFormSettings(
+                                        link, state->settings, &progress, verify, marker.get())
+                                  : unit_commands::WriteAllSettings(
+                                        link, state->settings, &progress, verify, marker.get());
     };
     job.done = [this, state, done] {
         Tell(state->result);
@@ -241,7 +247,29 @@ void SettingsMenuController::LoadFromRegistry() {
               tr("Установки контроллера загружены из %1 и записаны в контроллер").arg(StoreFile()));
 }
 
+bool SettingsMenuController::OfferInterruptedWrite() {
+    WriteMarker marker(store_.FilePath(), port_.DevicePath());
+    const std::optional<WriteMarker::Left> left = marker.Interrupted();
+    if (!left)
+        return false;
+    const QString question =
+        WriteMarker::InterruptedText(*left) +
+        tr(".\nЗаписать в контроллер на %1 установки той записи снова?").arg(port_.DevicePath());
+    if (!OperatorDialogs::Current().AskYesNo(window_, question)) {
+        marker.Done();
+        return false;
+    }
+    doc_.Unit().Settings = LoadBlockSettings(left->record);
+    if (refreshForm_)
+        refreshForm_();
+    PostWrite(false, tr("Установки прерванной записи записаны в контроллер"));
+    return true;
+}
+
 void SettingsMenuController::Activate() {
+    // A write that a killed program left half done comes first.
+    if (OfferInterruptedWrite())
+        return;
     using Load = SettingsCommands::RecordLoad;
     const Load load = SettingsCommands::ReadRecordFromRegistry(doc_.Unit(), store_);
     if (load == Load::Missing) {

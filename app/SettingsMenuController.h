@@ -46,7 +46,9 @@ public:
     // The start-up's load of the stored record: the unit's settings are read
     // first; when they differ the operator chooses between writing the stored
     // ones and keeping the unit's. Nothing is sent to a unit that does not
-    // answer, nor when it holds the stored settings already.
+    // answer, nor when it holds the stored settings already. Before all that,
+    // a write of the settings that a killed program left half done is told
+    // and offered again.
     void Activate();
     // "Проверять запись чтением": writes are read back and compared.
     bool VerifyWrites() const { return verifyWrites_; }
@@ -76,6 +78,9 @@ public:
     static FileDialogSpec SettingsRecordFileDialog(bool save);
 
 private:
+    // Tells of an interrupted earlier write on this device and, when the
+    // operator agrees, writes its settings again; true when it did.
+    bool OfferInterruptedWrite();
     // Values of "iNoRecordNotice".
     static constexpr int kNoRecordSeen = 1;
     static constexpr int kNoRecordSilenced = 2;

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -112,6 +113,17 @@ void MonitorCycle::Tick() {
     }
     // After the poll, so a sample carries the count of ticks before its own.
     monitoring_.iCurTime = Increment(monitoring_.iCurTime);
+}
+
+void MonitorCycle::Tick(long long ticks) {
+    if (ticks <= 0)
+        return;
+    const long long passed = std::min<long long>(ticks - 1, INT_MAX);
+    monitoring_.iCurTime = static_cast<int>(static_cast<unsigned>(monitoring_.iCurTime) +
+                                            static_cast<unsigned>(passed));
+    monitoring_.iPeriodTicks = static_cast<int>(
+        std::min<long long>(static_cast<long long>(monitoring_.iPeriodTicks) + passed, INT_MAX));
+    Tick();
 }
 
 void MonitorCycle::PollUnit() {
@@ -342,5 +354,6 @@ void MonitorCycle::WriteLogLine() {
 void MonitorCycle::OnLogFailed(DataLog& log, const QString& message) {
     // A log that cannot take its lines is closed rather than silently losing the run.
     document_log::Drop(log_, log);
+    log_.LogFailure = message;
     sink_.OnLogWriteFailed(message);
 }

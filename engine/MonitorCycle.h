@@ -39,6 +39,11 @@ public:
 
     // One timer tick: counts the period, polls when due, then advances iCurTime.
     void Tick();
+    // `ticks` timer ticks that came due at once (the process was stopped, the
+    // machine slept, a poll outlasted its tick): all are counted in iCurTime
+    // and the period, and the last of them polls when a period is due, so
+    // "Время" jumps over the gap as after a line that did not answer.
+    void Tick(long long ticks);
     // One monitoring period. While the previous period's reads are still
     // under way the period is skipped: no second poll queues up behind it.
     void PollUnit();

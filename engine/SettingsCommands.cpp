@@ -30,11 +30,11 @@ CommandResult SettingsCommands::ReadFirmwareVersion() {
 }
 
 CommandResult SettingsCommands::WriteAllSettings() {
-    return unit_commands::WriteAllSettings(link_, unit_.Settings, nullptr);
+    return unit_commands::WriteAllSettings(link_, unit_.Settings, nullptr, false, marker_);
 }
 
 CommandResult SettingsCommands::WriteFormSettings() {
-    return unit_commands::WriteFormSettings(link_, unit_.Settings, nullptr);
+    return unit_commands::WriteFormSettings(link_, unit_.Settings, nullptr, false, marker_);
 }
 
 CommandResult SettingsCommands::ResetUnitStop() {

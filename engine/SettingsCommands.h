@@ -6,6 +6,7 @@
 
 class BlockLink;
 class SettingsStore;
+class WriteMarker;
 struct UnitSettings;
 
 // The commands that move the whole settings record between the unit, the
@@ -27,6 +28,8 @@ public:
     CommandResult WriteFormSettings();
     // Asks the unit to leave its stop state.
     CommandResult ResetUnitStop();
+    // Marks the writes of all blocks while they are under way; not owned, may be null.
+    void SetWriteMarker(WriteMarker* marker) { marker_ = marker; }
 
     // Stores the record as "BlockCurSet"; reports nothing.
     void SaveToRegistry();
@@ -54,4 +57,5 @@ private:
     UnitSettings& unit_;
     BlockLink& link_;
     SettingsStore& store_;
+    WriteMarker* marker_ = nullptr;
 };

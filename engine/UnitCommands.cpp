@@ -4,10 +4,13 @@
 #include "engine/RecordCheck.h"
 #include "engine/UnitJob.h"
 #include "engine/WriteCheck.h"
+#include "engine/WriteMarker.h"
 #include "link/BlockCodes.h"
 #include "link/BlockImage.h"
+#include "link/BlockImageLayout.h"
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
+#include "model/SettingsRecord.h"
 
 #include <QCoreApplication>
 
@@ -21,9 +24,27 @@ BlockLink::BlockStep Steps(JobProgress* progress, QString (*text)(int, int)) {
     return [progress, text](int number, int count) { progress->Step(text(number, count)); };
 }
 
+// The steps of the progress, with the marker told how many blocks got through.
+BlockLink::BlockStep MarkedSteps(JobProgress* progress, WriteMarker* marker) {
+    BlockLink::BlockStep steps = Steps(progress, &job_steps::Writing);
+    if (marker == nullptr)
+        return steps;
+    return [steps, marker](int number, int count) {
+        if (number > 1)
+            marker->Progress(number - 1);
+        if (steps)
+            steps(number, count);
+    };
+}
+
+struct WriteTexts {
+    QString blocksFailed;
+    QString stateFailed;
+};
+
 CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgress* progress,
-                       std::uint8_t stateMask, const QString& blocksFailed,
-                       const QString& stateFailed, bool verify) {
+                       std::uint8_t stateMask, const WriteTexts& texts, bool verify,
+                       WriteMarker* marker) {
     CommandResult result;
     if (const auto refusal = record_check::WriteRefusal(settings)) {
         result.Fail(*refusal);
@@ -31,15 +52,21 @@ CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgre
     }
     block_image::PackSettings(link, settings);
     const BlockLink::WriteImage sent = link.writeImage();
-    const bool blocksWritten =
-        block_image::WriteAllBlocks(link, Steps(progress, &job_steps::Writing));
+    if (marker)
+        marker->Begin(StoreBlockSettings(settings), block_image::kWriteBlockCount);
+    const bool blocksWritten = block_image::WriteAllBlocks(link, MarkedSteps(progress, marker));
     if (!blocksWritten)
-        result.Fail(blocksFailed);
+        result.Fail(texts.blocksFailed);
+    else if (marker)
+        marker->Progress(block_image::kWriteBlockCount);
     if (progress)
         progress->Step(QCoreApplication::translate("unit_commands", "Запись состояния"));
     const bool stateWritten = link.WriteState(settings.UnitState, stateMask);
     if (!stateWritten)
-        result.Fail(stateFailed);
+        result.Fail(texts.stateFailed);
+    // The write ended and says how it went: only a program that never got here leaves the mark.
+    if (marker)
+        marker->Done();
     if (verify && blocksWritten) {
         std::optional<write_check::StateWrite> state;
         if (stateWritten)
@@ -92,19 +119,20 @@ CommandResult ReadFirmwareVersion(BlockLink& link, BlockSettings& settings) {
 }
 
 CommandResult WriteAllSettings(BlockLink& link, const BlockSettings& settings,
-                               JobProgress* progress, bool verify) {
+                               JobProgress* progress, bool verify, WriteMarker* marker) {
     return WriteAll(
         link, settings, progress, 0xFF,
-        QCoreApplication::translate("unit_commands", "Ошибка при записи данных в блок"),
-        QCoreApplication::translate("unit_commands", "Ошибка при записи статуса в блок "), verify);
+        {QCoreApplication::translate("unit_commands", "Ошибка при записи данных в блок"),
+         QCoreApplication::translate("unit_commands", "Ошибка при записи статуса в блок ")},
+        verify, marker);
 }
 
 CommandResult WriteFormSettings(BlockLink& link, const BlockSettings& settings,
-                                JobProgress* progress, bool verify) {
+                                JobProgress* progress, bool verify, WriteMarker* marker) {
     return WriteAll(link, settings, progress, 0xF0,
-                    QCoreApplication::translate("unit_commands", "Ошибка при записи данных"),
-                    QCoreApplication::translate("unit_commands", "Ошибка при записи состояния"),
-                    verify);
+                    {QCoreApplication::translate("unit_commands", "Ошибка при записи данных"),
+                     QCoreApplication::translate("unit_commands", "Ошибка при записи состояния")},
+                    verify, marker);
 }
 
 CommandResult CommitEeprom(BlockLink& link) {

@@ -16,6 +16,7 @@ void Attach(LogState& state, DataLog& log) {
     state.LogFile = &log;
     state.LogStartTime = log.StartTime();
     state.bLogOpen = 1;
+    state.LogFailure.clear();
 }
 
 bool Finish(LogState& state, DataLog& log) {

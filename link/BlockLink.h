@@ -47,6 +47,8 @@ public:
     QString FailureReason() const {
         return frameFailure_.isEmpty() ? line_.FailureReason() : frameFailure_;
     }
+    // The line could not be opened because another program holds it.
+    bool LineHeldByAnotherProgram() const { return line_.HeldByAnotherProgram(); }
 
     ReadImage& readImage() { return readImage_; }
     const ReadImage& readImage() const { return readImage_; }

@@ -18,4 +18,7 @@ public:
     // device, permission, busy, refused line settings, a silent unit); empty
     // when nothing is known or the last exchange worked.
     virtual QString FailureReason() const { return {}; }
+    // The last opening was refused because another program holds the line:
+    // waiting, not retrying at once, is what helps.
+    virtual bool HeldByAnotherProgram() const { return false; }
 };

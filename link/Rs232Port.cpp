@@ -239,6 +239,7 @@ bool Rs232Port::Open(bool /*showMessages*/) {
     const QString path = DevicePath();
     diagnostic_.clear();
     failureReason_.clear();
+    heldByAnotherProgram_ = false;
     Close();
 
     const QByteArray native = QFile::encodeName(path);
@@ -246,6 +247,7 @@ bool Rs232Port::Open(bool /*showMessages*/) {
     QString reason;
     bool pseudoTerminal = false;
     auto fail = [&](int err) {
+        heldByAnotherProgram_ = err == EBUSY || err == EWOULDBLOCK;
         OpenFailure failure = DescribeOpenFailure(path, err);
         reason = std::move(failure.record);
         failureReason_ = std::move(failure.words);
@@ -284,6 +286,9 @@ bool Rs232Port::Open(bool /*showMessages*/) {
 
     if (!ConfigureLine(pseudoTerminal))
         return FailOpen(path);
+    // What the line still holds from before (the unit's reply to a program
+    // killed in the middle of an exchange) would be read as the first reply.
+    tcflush(fd_, TCIOFLUSH);
 
     diagnostic_ += QStringLiteral("\nSuccess Init RS232");
     diagnostic_.truncate(kMaxDiagnosticChars);

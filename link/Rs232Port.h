@@ -39,6 +39,7 @@ public:
     const QString& DiagnosticText() const { return diagnostic_; }
     // Why the last opening or read failed; cleared by one that works.
     QString FailureReason() const override { return failureReason_; }
+    bool HeldByAnotherProgram() const override { return heldByAnotherProgram_; }
     // The device path the next opening uses.
     QString DevicePath() const;
     // The device path the settings in `store` name, read without a port and
@@ -73,4 +74,5 @@ private:
     bool open_ = false;
     QString diagnostic_;
     QString failureReason_;
+    bool heldByAnotherProgram_ = false;
 };

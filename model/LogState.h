@@ -16,6 +16,8 @@ struct LogState {
     DataLog* LogFile = nullptr;
     QDateTime LogStartTime;
     QDateTime LogStopTime;
+    // Why the log closed by itself (a write that failed), until it is opened again.
+    QString LogFailure;
 
     QString CommentsFileName = QStringLiteral("Comments");
     // The open comments file, or null; not owned.

@@ -48,8 +48,10 @@ QByteArray RemoteStateJson(const RemoteState& state) {
     QJsonObject values;
     for (const RemoteParameter& p : state.values)
         values.insert(p.name, p.value);
-    const QJsonObject log{{QStringLiteral("open"), state.logOpen},
-                          {QStringLiteral("file"), OrNull(state.logOpen, state.logFile)}};
+    const QJsonObject log{
+        {QStringLiteral("open"), state.logOpen},
+        {QStringLiteral("file"), OrNull(state.logOpen, state.logFile)},
+        {QStringLiteral("error"), OrNull(!state.logError.isEmpty(), state.logError)}};
     QJsonObject object{
         {QStringLiteral("sample"), state.sample},
         {QStringLiteral("time"), IsoTimeWithOffset(state.time)},

@@ -50,6 +50,7 @@ struct RemoteState {
     std::optional<QString> countdown;  // "HH:MM:SS" while it runs
     bool logOpen = false;
     QString logFile;
+    QString logError;  // why the log closed by itself; empty when it did not
     long long pollsFailed = 0;
     DataSample raw{};
     std::optional<RemoteMqtt> mqtt;

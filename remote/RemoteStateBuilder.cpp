@@ -138,6 +138,7 @@ RemoteState BuildRemoteState(const Document& doc, const std::vector<RemoteParame
         state.countdown = countdown;
     state.logOpen = doc.Log().bLogOpen != 0;
     state.logFile = doc.Log().LogFileName;
+    state.logError = doc.Log().LogFailure;
     state.pollsFailed = pollsFailed;
     return state;
 }

@@ -3,6 +3,8 @@
 #include "files/DataLog.h"
 #include "tools/ConsoleText.h"
 
+#include <QCoreApplication>
+
 void ConsoleMonitor::OnSampleAppended(const DataSample& sample) {
     ++samples_;
     if (!console::Out(FormatLogLine(sample, table_)))
@@ -26,5 +28,8 @@ void ConsoleMonitor::SetStatusMessage(const QString& text) {
 
 void ConsoleMonitor::OnLogWriteFailed(const QString& message) {
     logFailed_ = true;
-    console::Err(message);
+    console::Err(message + QStringLiteral("; ") +
+                 QCoreApplication::translate("korvelctl",
+                                             "мониторинг продолжается, журнал будет записываться "
+                                             "снова, когда файл примет запись"));
 }

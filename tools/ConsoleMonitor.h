@@ -28,6 +28,7 @@ public:
 
     long long Samples() const { return samples_; }
     long long FailedPeriods() const { return failedPeriods_; }
+    // A write of the log failed during the run (the log may have been opened again since).
     bool LogFailed() const { return logFailed_; }
     // Standard output could not be written (its reader went away, a full disk).
     bool OutputLost() const { return outputLost_; }

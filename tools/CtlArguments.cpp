@@ -96,6 +96,9 @@ struct Options {
                                             "follow FILE's symbolic link")};
     QCommandLineOption testData{QStringLiteral("test-data"),
                                 QStringLiteral("generate test data instead of polling the unit")};
+    QCommandLineOption wait{QStringLiteral("wait"),
+                            QStringLiteral("while another program holds the line, keep trying "
+                                           "(until --seconds) instead of ending at once")};
     QCommandLineOption tickMs{QStringLiteral("tick-ms"),
                               QStringLiteral("length of one timer tick (default 1000)"),
                               QStringLiteral("MS")};
@@ -151,7 +154,7 @@ struct Options {
 
     QList<QCommandLineOption> Global() const { return {port, baud, quiet}; }
     QList<QCommandLineOption> Monitor() const {
-        return {count, seconds, log, append, force, testData, tickMs};
+        return {count, seconds, log, append, force, testData, wait, tickMs};
     }
     QList<QCommandLineOption> Serve() const {
         return {http, tokenFile, allowHost, tlsCert, tlsKey};
@@ -301,6 +304,7 @@ QString TakeMonitor(const CommandLine& line, const Options& options, CtlArgument
     if ((a.logAppend || a.logForce) && a.logFile.isEmpty())
         return QCoreApplication::translate("korvelctl", "--append и --force требуют --log");
     a.testData = line.IsSet(options.testData);
+    a.waitForLine = line.IsSet(options.wait);
     if (line.IsSet(options.tickMs)) {
         const auto ms = WholeNumber(line.Value(options.tickMs), 1, kMaxTickMs);
         if (!ms)

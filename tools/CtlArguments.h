@@ -39,6 +39,7 @@ struct CtlArguments {
     bool logAppend = false;  // --append: add to an existing log
     bool logForce = false;   // --force: replace an existing log
     bool testData = false;
+    bool waitForLine = false;  // --wait: a line another program holds is tried again
     int tickMs = 1000;
 
     // serve

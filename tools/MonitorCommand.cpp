@@ -4,14 +4,17 @@
 #include "files/DataLog.h"
 #include "files/DataLogProbe.h"
 #include "files/DocumentLog.h"
+#include "link/BlockLink.h"
 #include "model/Document.h"
 #include "model/LogState.h"
 #include "model/MonitoringState.h"
 #include "parameters/ParamTable.h"
 #include "platform/SettingsStore.h"
+#include "platform/TickSchedule.h"
 #include "tools/ConsoleMonitor.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
+#include "tools/LogResume.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,18 +51,50 @@ void CatchStopSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-using Clock = std::chrono::steady_clock;
+// Sleeps for `length`, or until a signal arrives.
+void SleepFor(std::chrono::nanoseconds length) {
+    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(length);
+    timespec span{};
+    span.tv_sec = static_cast<time_t>(secs.count());
+    span.tv_nsec = static_cast<long>((length - secs).count());
+    nanosleep(&span, nullptr);
+}
 
-// Sleeps until `deadline` on the monotonic clock, or until a signal arrives.
-void SleepUntil(Clock::time_point deadline) {
-    const auto sinceEpoch = deadline.time_since_epoch();
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
-    timespec at{};
-    at.tv_sec = static_cast<time_t>(secs.count());
-    at.tv_nsec = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - secs).count());
-    // steady_clock is CLOCK_MONOTONIC on Linux.
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+// Why the ticks stopped before the count, the time or a stop signal.
+enum class TicksEnd { Asked, LineHeld, Failed };
+
+// Runs the cycle on the schedule of --tick-ms until the count, the time or a
+// stop; a line another program holds ends it at once unless --wait.
+TicksEnd RunTicks(const CtlArguments& arguments, MonitorCycle& cycle, const BlockLink& link,
+                  const ParamTable& table, ConsoleMonitor& console, MonitorHooks* hooks,
+                  LogResume* logResume) {
+    TickSchedule schedule(std::chrono::milliseconds(arguments.tickMs));
+    std::optional<std::chrono::nanoseconds> end;
+    if (arguments.seconds)
+        end = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::duration<double>(*arguments.seconds));
+    while (!stopRequested) {
+        if (end && schedule.Elapsed() >= *end)
+            return TicksEnd::Asked;
+        const long long due = schedule.TakeDue();
+        if (due == 0) {
+            SleepFor(end ? std::min(schedule.UntilNext(), *end - schedule.Elapsed())
+                         : schedule.UntilNext());
+            continue;
+        }
+        cycle.Tick(due);
+        if (logResume)
+            logResume->AfterTick();
+        if (hooks)
+            hooks->AfterTick(table, console);
+        if (console.OutputLost())
+            return TicksEnd::Failed;
+        if (!arguments.waitForLine && !arguments.testData && link.LineHeldByAnotherProgram())
+            return TicksEnd::LineHeld;
+        if (arguments.count && console.Samples() >= *arguments.count)
+            return TicksEnd::Asked;
+    }
+    return TicksEnd::Asked;
 }
 
 // Why --append may not add to the log file: a symbolic link without --force,
@@ -127,36 +162,14 @@ int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, Se
     cycle.bTestData = arguments.testData;
     doc.Monitoring().bMonitoring = 1;
 
-    const Clock::time_point start = Clock::now();
-    const auto tick = std::chrono::milliseconds(arguments.tickMs);
-    std::optional<Clock::time_point> end;
-    if (arguments.seconds) {
-        end = start + std::chrono::duration_cast<Clock::duration>(
-                          std::chrono::duration<double>(*arguments.seconds));
-    }
-
-    Clock::time_point next = start;
-    while (!stopRequested) {
-        const Clock::time_point now = Clock::now();
-        if (end && now >= *end)
-            break;
-        if (now < next) {
-            SleepUntil(end ? std::min(next, *end) : next);
-            continue;
-        }
-        cycle.Tick();
-        if (hooks)
-            hooks->AfterTick(table, console);
-        if (console.LogFailed() || console.OutputLost())
-            break;
-        if (arguments.count && console.Samples() >= *arguments.count)
-            break;
-        // A tick that ran late (a silent unit) is not made up for with a burst.
-        next = std::max(next + tick, Clock::now());
-    }
+    std::optional<LogResume> logResume;
+    if (!arguments.logFile.isEmpty())
+        logResume.emplace(log, doc.Log(), table, arguments.logFile);
+    const TicksEnd ended =
+        RunTicks(arguments, cycle, link, table, console, hooks, logResume ? &*logResume : nullptr);
     doc.RemoveObserver(&console);
 
-    int status = 0;
+    int status = ended == TicksEnd::LineHeld ? 1 : 0;
     if (log.IsOpen() && !document_log::Finish(doc.Log(), log)) {
         console::Err(log.LastError());
         status = 1;

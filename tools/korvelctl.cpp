@@ -3,6 +3,7 @@
 
 #include "engine/RecordCheck.h"
 #include "engine/SettingsCommands.h"
+#include "engine/WriteMarker.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -72,6 +74,9 @@ int ReportUnit(const CommandResult& result, const UnitLine& unit) {
         console::Err(reason.startsWith(device + QStringLiteral(": "))
                          ? reason
                          : device + QStringLiteral(": ") + reason);
+    // The command never reached the unit: what it could not do says nothing more.
+    if (unit.link.LineHeldByAnotherProgram())
+        return kFailed;
     // The device tried was nobody's choice: the settings name none.
     if (unit.port.DeviceOverride.isEmpty() && unit.port.DeviceName.isEmpty())
         console::Complain(device,
@@ -119,8 +124,25 @@ int ReadSettings(const CtlArguments& a, SettingsCommands& commands, const UnitLi
     return kFailed;
 }
 
+// An earlier write of the settings to this device that did not end is told
+// before anything else, with how to write them again.
+void TellInterruptedWrite(const WriteMarker& marker, const QString& device) {
+    const std::optional<WriteMarker::Left> left = marker.Interrupted();
+    if (!left)
+        return;
+    const QString again =
+        left->source.isEmpty()
+            ? QCoreApplication::translate("korvelctl",
+                                          "запишите установки снова: korvelctl write-settings "
+                                          "ФАЙЛ или из программы")
+            : QCoreApplication::translate(
+                  "korvelctl", "запишите их снова: korvelctl --port %1 write-settings %2")
+                  .arg(device, left->source);
+    console::Warn(device, WriteMarker::InterruptedText(*left) + QStringLiteral("; ") + again);
+}
+
 int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Document& doc,
-                  const UnitLine& unit) {
+                  const UnitLine& unit, WriteMarker& marker) {
     if (!commands.LoadFromFile(a.file).ok) {
         const QString reason = settings_record_file_reason::OfLoad(a.file);
         QString words =
@@ -135,6 +157,7 @@ int WriteSettings(const CtlArguments& a, SettingsCommands& commands, const Docum
         console::Complain(a.file, *refusal);
         return kFailed;
     }
+    marker.SetSource(QFileInfo(a.file).absoluteFilePath());
     if (const int status = ReportUnit(commands.WriteAllSettings(), unit); status != kOk)
         return status;
     Done(a, QCoreApplication::translate("korvelctl", "Установки из %1 записаны в блок на %2")
@@ -148,6 +171,10 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
     for (const QString& problem : doc.LoadProblems())
         console::Warn(QDir::toNativeSeparators(store.FilePath()), problem);
     SettingsCommands commands(doc.Unit(), link, store);
+    WriteMarker marker(store.FilePath(), port.DevicePath());
+    if (!a.testData)
+        TellInterruptedWrite(marker, port.DevicePath());
+    commands.SetWriteMarker(&marker);
 
     switch (a.command) {
         case Command::Help:
@@ -161,7 +188,7 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
         case Command::ReadSettings:
             return ReadSettings(a, commands, unit);
         case Command::WriteSettings:
-            return WriteSettings(a, commands, doc, unit);
+            return WriteSettings(a, commands, doc, unit, marker);
         case Command::Commit:
             if (const int status = ReportUnit(commands.CommitEeprom(), unit); status != kOk)
                 return status;

@@ -48,6 +48,22 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Открыт лог файл %1: он будет закрыт.
+</source>
+        <translation>The log file %1 is open: it will be closed.
+</translation>
+    </message>
+    <message>
+        <source>Идёт обратный отсчёт: после выхода он не остановит контроллер.
+</source>
+        <translation>A countdown is running: after the exit it will not stop the unit.
+</translation>
+    </message>
+    <message>
+        <source>Выйти из программы?</source>
+        <translation>Exit the program?</translation>
+    </message>
+    <message>
         <source>Сбросить %1 отсчётов?</source>
         <translation>Reset %1 samples?</translation>
     </message>
@@ -1034,6 +1050,26 @@ value (Ymin)</translation>
 <context>
     <name>LogControls</name>
     <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Дописать</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть. Заменить его?</source>
+        <translation>The file %1 is there already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Файл %1 уже есть. Заменить его или дописать к нему новый запуск?</source>
+        <translation>The file %1 is there already. Replace it, or add a new run to it?</translation>
+    </message>
+    <message>
         <source>Файл данных</source>
         <translation>Data file</translation>
     </message>
@@ -1885,6 +1921,16 @@ Open a comments file?</translation>
 <context>
     <name>SettingsMenuController</name>
     <message>
+        <source>.
+Записать в контроллер на %1 установки той записи снова?</source>
+        <translation>.
+Write the settings of that write to the unit on %1 again?</translation>
+    </message>
+    <message>
+        <source>Установки прерванной записи записаны в контроллер</source>
+        <translation>The settings of the interrupted write were written to the unit</translation>
+    </message>
+    <message>
         <source>Считать все установки из контроллера</source>
         <translation>Read all settings from the controller</translation>
     </message>
@@ -2315,6 +2361,22 @@ for a pulse valve 4-start, 3-stop</translation>
 </context>
 <context>
     <name>korvelctl</name>
+    <message>
+        <source>запишите установки снова: korvelctl write-settings ФАЙЛ или из программы</source>
+        <translation>write the settings again: korvelctl write-settings FILE, or from the program</translation>
+    </message>
+    <message>
+        <source>запишите их снова: korvelctl --port %1 write-settings %2</source>
+        <translation>write them again: korvelctl --port %1 write-settings %2</translation>
+    </message>
+    <message>
+        <source>мониторинг продолжается, журнал будет записываться снова, когда файл примет запись</source>
+        <translation>monitoring goes on, the log is written again once the file takes writes</translation>
+    </message>
+    <message>
+        <source>журнал снова пишется: новый запуск в том же файле</source>
+        <translation>the log is written again: a new run in the same file</translation>
+    </message>
     <message>
         <source>предупреждение: %1</source>
         <translation>warning: %1</translation>
@@ -3156,6 +3218,25 @@ and %1 more bytes</translation>
     <message>
         <source>Запись не проверена: ошибка чтения из блока</source>
         <translation>Write not verified: error reading from the unit</translation>
+    </message>
+</context>
+<context>
+    <name>WriteMarker</name>
+    <message>
+        <source>блок %1</source>
+        <translation>block %1</translation>
+    </message>
+    <message>
+        <source>блоки %1–%2</source>
+        <translation>blocks %1–%2</translation>
+    </message>
+    <message>
+        <source>последняя запись установок в контроллер прервана: байт состояния может быть прежним</source>
+        <translation>the last write of the settings to the unit was interrupted: the state byte may hold its old value</translation>
+    </message>
+    <message>
+        <source>последняя запись установок в контроллер прервана: %1 из %2 и байт состояния могут хранить прежние значения</source>
+        <translation>the last write of the settings to the unit was interrupted: %1 of %2 and the state byte may hold old values</translation>
     </message>
 </context>
 </TS>

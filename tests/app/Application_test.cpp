@@ -892,6 +892,47 @@ TEST_F(ApplicationTest, ResetDataAsksFirstWhenTheHistoryHoldsSamples) {
     EXPECT_EQ(0, Doc().Monitoring().iCurTime);
 }
 
+// "Exit" (and Ctrl+Q) asks first while a log is open or a countdown runs, as
+// "СбросДанных" does; leaving closes the log with its stop line.
+TEST_F(ApplicationTest, ExitAsksFirstWhileALogIsOpenOrACountdownRuns) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.txt"));
+    Start();
+    RecordingDialogs dialogs;
+    dialogs.answers << path;
+    Frame().findChild<LogControls*>()->ToggleLogFile();
+    ASSERT_EQ(Doc().Log().bLogOpen, 1);
+
+    struct Case {
+        bool countdown;
+        bool leave;
+        std::vector<const char*> told;
+    };
+    const Case cases[] = {
+        {false, false, {"Открыт лог файл", "Выйти из программы?"}},
+        {true, false, {"Открыт лог файл", "обратный отсчёт", "Выйти из программы?"}},
+        {true, true, {"обратный отсчёт"}},
+    };
+    for (const Case& c : cases) {
+        if (c.countdown)
+            Frame().CountdownMenu().State().Start(0, 5, 0);
+        dialogs.yesNoAnswers = {c.leave};
+        Action(cmd::kExit)->trigger();
+        ASSERT_FALSE(dialogs.questions.isEmpty());
+        for (const char* text : c.told)
+            EXPECT_TRUE(dialogs.questions.back().contains(QString::fromUtf8(text)))
+                << text << ": " << dialogs.questions.back().toStdString();
+        EXPECT_EQ(Frame().isVisible(), !c.leave);
+    }
+    EXPECT_EQ(dialogs.questions.size(), 3);
+    EXPECT_TRUE(dialogs.questions[0].contains(path));
+    EXPECT_TRUE(WaitFor([&] { return !Frame().isVisible(); }));
+    const QList<QByteArray> lines = FileBytes(path).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith("Stop: "));
+    EXPECT_TRUE(FileBytes(path).endsWith("\n\n"));
+}
+
 TEST_F(ApplicationTest, EveryStatusPaneSaysWhatItShows) {
     Start();
     QStringList tips;

@@ -2,9 +2,14 @@
 #include "app/MainWindow.h"
 #include "app/SimDemoUnit.h"
 #include "engine/MonitorCycle.h"
+#include "engine/WriteMarker.h"
+#include "model/BlockSettings.h"
 #include "model/Document.h"
 #include "model/LogState.h"
 #include "model/MonitoringState.h"
+#include "model/SettingsRecord.h"
+#include "model/UnitSettings.h"
+#include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModalWatcher.h"
@@ -18,6 +23,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -64,6 +70,40 @@ TEST_F(EndToEnd, MonitoringTheSimulatedUnitFillsHistoryAndList) {
     EXPECT_EQ(Frame().measurementList->model()->rowCount(), static_cast<int>(Doc().Samples.size()));
     EXPECT_EQ(Frame().controlForm->IndicatorState(10), 1);  // link lamp green
     EXPECT_NE(Frame().StatusPanes()->MessageText(), QStringLiteral("Ошибка связи с контроллером"));
+}
+
+// A write of the settings that a killed program left half done is told at the
+// next start on that device, with the blocks that may hold old values, and
+// written again when the operator agrees.
+TEST_F(EndToEnd, AnInterruptedWriteIsOfferedAgainAtTheNextStart) {
+    SimOptions unitOptions;
+    unitOptions.quiet = true;
+    SimUnit unit(unitOptions);
+    ASSERT_TRUE(unit.StartPty()) << unit.ErrorText().toStdString();
+    BlockSettings meant;
+    meant.TankTempMax = 321;
+    WriteMarker left(SettingsStore::DefaultFilePath(), unit.DevicePath());
+    ASSERT_TRUE(left.Begin(StoreBlockSettings(meant), 8));
+    left.Progress(3);
+
+    RecordingDialogs dialogs;  // answers Yes
+    RunOptions options;
+    options.port = unit.DevicePath();
+    Start(options);
+    ASSERT_TRUE(WaitFor([&] { return !dialogs.questions.isEmpty(); }, 10s));
+    EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("блоки 4–8 из 8")))
+        << dialogs.questions[0].toStdString();
+    EXPECT_TRUE(dialogs.questions[0].contains(unit.DevicePath()));
+    EXPECT_EQ(Doc().Unit().Settings.TankTempMax, 321);
+    EXPECT_TRUE(WaitFor([&] { return !QFileInfo::exists(left.Path()); }, 15s));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return Frame().StatusPanes()->MessageText() ==
+                   QStringLiteral("Установки прерванной записи записаны в контроллер");
+        },
+        15s))
+        << Frame().StatusPanes()->MessageText().toStdString();
+    EXPECT_EQ(dialogs.messages, QStringList{});
 }
 
 TEST_F(EndToEnd, DemoRunsItsOwnUnitAndSaysSoInTheTitle) {

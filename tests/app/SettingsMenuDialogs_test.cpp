@@ -250,7 +250,9 @@ TEST_F(WidgetDialogs, ParameterFileLoadOffersExistingFilesOnly) {
     EXPECT_EQ(321, doc.Unit().Settings.TankTempMax);
 }
 
-TEST_F(WidgetDialogs, LogFileDialogStartsAtTheLastNameAndAsksBeforeReplacing) {
+// A file that is there is asked about afterwards, added to or replaced, not
+// by the dialog.
+TEST_F(WidgetDialogs, LogFileDialogStartsAtTheLastNameAndLeavesAnExistingFileToTheLog) {
     SeenFileDialog seen;
     ModalSteps steps({ChooseFile(seen, dir.path(), QString())});
     const QString chosen = OperatorDialogs::Current().SaveFileName(
@@ -263,7 +265,7 @@ TEST_F(WidgetDialogs, LogFileDialogStartsAtTheLastNameAndAsksBeforeReplacing) {
     EXPECT_EQ("txt", seen.defaultSuffix.toStdString());
     EXPECT_EQ("DataLog.txt", seen.selected.toStdString());
     EXPECT_TRUE(seen.save);
-    EXPECT_TRUE(seen.asksBeforeOverwriting);
+    EXPECT_FALSE(seen.asksBeforeOverwriting);
 }
 
 // The names the dialog lists in its folder.

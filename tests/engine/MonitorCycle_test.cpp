@@ -236,6 +236,37 @@ TEST_F(MonitorCycleTest, TicksPollOncePerPeriodAndSamplesCarryThePreviousTickCou
     }
 }
 
+// Ticks that came due at once (a stopped process, a sleeping machine) are all
+// counted and poll once: the next sample's time jumps over the gap.
+TEST_F(MonitorCycleTest, TicksDueAtOncePollOnceAndTheTimeJumpsOverThem) {
+    struct Case {
+        int period;
+        std::vector<long long> ticks;  // given to one Tick each
+        std::vector<int> times;
+    };
+    const Case cases[] = {
+        {1, {1, 1, 60, 1}, {0, 1, 61, 62}},
+        {5, {1, 40, 1, 1, 1, 1, 1}, {0, 40, 45}},
+        {2, {3, 0, 1}, {2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        Document d(store);
+        d.Monitoring().TimerPeriod = c.period;
+        d.Monitoring().bMonitoring = 1;
+        d.Monitoring().iPeriodTicks = c.period;  // the first tick polls at once
+        MonitorCycle testData(d, nullptr, shown);
+        testData.bTestData = true;
+        long long all = 0;
+        for (long long ticks : c.ticks) {
+            testData.Tick(ticks);
+            all += ticks;
+        }
+        EXPECT_EQ(SampleTimes(d), c.times);
+        EXPECT_EQ(d.Monitoring().iCurTime, all);
+    }
+}
+
 TEST_F(MonitorCycleTest, AfterResetTheNextTickPollsAtOnceWithTimeZero) {
     AnswerAll();
     doc.Monitoring().TimerPeriod = 5;

@@ -68,6 +68,11 @@ double TankValue(int k) {
     return 20.0 + (k % 64) / 16.0;
 }
 
+// The simulated unit's control channel reads numbers with a point.
+std::string PointNumber(double value) {
+    return QByteArray::number(value, 'f', 6).toStdString();
+}
+
 class FailureCount : public MonitorSink {
 public:
     void SetStatusMessage(const QString&) override { ++failedPolls; }
@@ -130,7 +135,7 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     // Stopped, the unit's outputs are zero whatever its regulators say.
     control("freeze on");
     control("statebits 0x01 0x01");
-    control("set tank " + std::to_string(TankValue(0)));
+    control("set tank " + PointNumber(TankValue(0)));
 
     SettingsStore store;
     Rs232Port port(store);
@@ -195,7 +200,7 @@ TEST(MonitorSoak, FaultyUnitForTenThousandPolls) {
     for (int poll = 0; poll < kPolls; ++poll) {
         if (poll % kPollsPerTankValue == 0) {
             tankValue = TankValue(poll / kPollsPerTankValue);
-            control("set tank " + std::to_string(tankValue));
+            control("set tank " + PointNumber(tankValue));
         }
         if (poll % 1000 == 100)
             control("fault gap 1 600");

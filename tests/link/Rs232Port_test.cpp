@@ -6,6 +6,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Pty.h"
+#include "tests/support/Wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -37,6 +39,12 @@ namespace rs = keys::rs232;
 
 long long MsSince(Clock::time_point start) {
     return std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
+}
+
+// Bytes the line holds for its reader (in raw mode).
+int PendingOn(const Pty& pty) {
+    int pending = 0;
+    return ::ioctl(pty.SlaveFd(), FIONREAD, &pending) == 0 ? pending : -1;
 }
 
 int SlaveSpeed(const Pty& pty) {
@@ -359,6 +367,27 @@ TEST_F(Rs232PortTest, ReadGivesExactlyTheRequestedBytes) {
     }
 }
 
+// Bytes left on the line from before the opening (a reply that a killed
+// program never read) are dropped: the first read gets the new reply.
+TEST_F(Rs232PortTest, AnOpeningDropsWhatTheLineHeldFromBefore) {
+    Pty pty;
+    ASSERT_TRUE(pty.Ok());
+    // Raw, as a port left it, so that the bytes count as there at once.
+    termios raw = pty.SlaveSettings();
+    cfmakeraw(&raw);
+    ASSERT_EQ(::tcsetattr(pty.SlaveFd(), TCSANOW, &raw), 0);
+    const Bytes stale = FromHex("FB 03 0A 0D 11");
+    pty.Send(stale);
+    ASSERT_TRUE(WaitFor([&] { return PendingOn(pty) == static_cast<int>(stale.size()); }));
+    auto port = PortOn(pty.Path());
+    ASSERT_TRUE(port->Open());
+    const Bytes reply = FromHex("FC 02 AB CD");
+    pty.Send(reply);
+    Bytes got(reply.size());
+    ASSERT_TRUE(port->Read(got.size(), got.data()));
+    EXPECT_EQ(got, reply);
+}
+
 TEST_F(Rs232PortTest, ASilentLineFailsAfterTheTotalTimeoutAndStaysOpen) {
     // Before the first byte only the total limit applies: 20 bytes wait
     // 1500 ms, not the 500 ms allowed between two bytes.
@@ -436,7 +465,12 @@ TEST_F(Rs232PortTest, AReadTimeoutKeepsTheDeviceWhileCloseMakesTheNextExchangeRe
     EXPECT_EQ(second.Receive(request.size()), request);
     EXPECT_TRUE(first.Pending().empty());
 
+    // A read reopens it too; what came while it was closed is dropped then.
     port->Close();
+    second.Send(FromHex("AA"));
+    ASSERT_TRUE(WaitFor([&] { return PendingOn(second) == 1; }));
+    EXPECT_FALSE(port->Read(1, &byte));
+    EXPECT_TRUE(port->IsOpen());
     second.Send(FromHex("F0 0F"));
     Bytes reply(2);
     EXPECT_TRUE(port->Read(reply.size(), reply.data()));

@@ -1,9 +1,10 @@
 #include "model/Conversions.h"
 #include "model/BlockSettings.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -12,10 +13,9 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// With a point whatever the locale.
 std::string TwoDecimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    return QByteArray::number(value, 'f', 2).toStdString();
 }
 
 TEST(Conversions, TemperatureEntered) {

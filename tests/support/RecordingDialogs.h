@@ -42,6 +42,15 @@ public:
         questions << text;
         return yesNoAnswers.isEmpty() ? true : yesNoAnswers.takeFirst();
     }
+    // Answers from `chooseAnswers` (a button's index), recorded as a question
+    // with its buttons; as OperatorDialogs does (through AskYesNo) when none is left.
+    int Choose(QWidget* parent, const QString& text, const QStringList& buttons) override {
+        if (chooseAnswers.isEmpty())
+            return OperatorDialogs::Choose(parent, text, buttons);
+        questions << text;
+        chosenAmong << buttons;
+        return chooseAnswers.takeFirst();
+    }
     QString SaveFileName(QWidget*, const FileDialogSpec& spec) override {
         saveDialogs << spec;
         return NextAnswer();
@@ -85,6 +94,8 @@ public:
     QList<bool> checkAnswers;
     QStringList questions;
     QList<bool> yesNoAnswers;
+    QList<int> chooseAnswers;
+    QList<QStringList> chosenAmong;
     // Whether an override cursor was up as each message came.
     QList<bool> cursorAtMessages;
     QList<FileDialogSpec> saveDialogs;

@@ -229,7 +229,7 @@ TEST_F(KorvelctlTest, ClearStopClearsOnlyTheStopBit) {
 TEST_F(KorvelctlTest, MonitorPrintsADataLinePerSampleAndWritesTheLog) {
     StartUnit();
     const CtlRun run =
-        RunCtl(OnUnit({"monitor", "--count", "3", "--tick-ms", "50", "--log", Path("run.txt")}));
+        RunCtl(OnUnit({"monitor", "--count", "3", "--tick-ms", "200", "--log", Path("run.txt")}));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     QStringList out = Lines(run.out);
@@ -262,8 +262,9 @@ TEST_F(KorvelctlTest, TestDataNeedsNoUnitAndFollowsTheStoredPeriod) {
         SettingsStore store;
         store.WriteInt(keys::settings::kSection, keys::settings::kTimerPeriod, 2);
     }
+    // Ticks long enough that none is late: a late one counts as passed.
     const CtlRun run = RunCtl({"--port", Path("no-such-device"), "monitor", "--test-data",
-                               "--count", "2", "--tick-ms", "20"});
+                               "--count", "2", "--tick-ms", "200"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.err, "");
     // Polls on ticks 2 and 4, carrying the tick counts 1 and 3.

@@ -1,6 +1,7 @@
 #include "ui/form/LogControls.h"
 
 #include "engine/MonitorCycle.h"
+#include "files/DocumentLog.h"
 #include "model/Document.h"
 #include "model/LogState.h"
 #include "model/MonitoringState.h"
@@ -64,6 +65,23 @@ protected:
     void TickOutputBox() {
         form.LogOutputBox()->click();
         ASSERT_TRUE(form.LogOutputBox()->isChecked());
+    }
+    // A log at `path` with one sample; then the disk is full (a file size
+    // limit) for `more` samples, until the failure is told. The size the
+    // file had before.
+    qint64 LogUntilTheDiskIsFull(const QString& path, int more) {
+        EXPECT_TRUE(OpenLog(path));
+        TickOutputBox();
+        Sample();
+        const qint64 size = QFileInfo(path).size();
+        {
+            FileSizeLimit limit(static_cast<rlim_t>(size));
+            EXPECT_TRUE(limit.Active());
+            for (int i = 0; i < more; ++i)
+                Sample();
+        }
+        EXPECT_TRUE(WaitFor([&] { return !dialogs.messages.isEmpty(); }));
+        return size;
     }
 
     QTemporaryDir dir;
@@ -196,19 +214,7 @@ TEST_F(LogControlsTest, FileThatCannotBeCreatedIsReportedAndTheLogStaysClosed) {
 // line. The operator hears of it once, and the log is closed.
 TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
     const QString path = Path("run.txt");
-    ASSERT_TRUE(OpenLog(path));
-    TickOutputBox();
-    Sample();
-    const qint64 size = QFileInfo(path).size();
-
-    {
-        FileSizeLimit limit(static_cast<rlim_t>(size));
-        ASSERT_TRUE(limit.Active());
-        for (int i = 0; i < 3; ++i)
-            Sample();
-    }
-
-    ASSERT_TRUE(WaitFor([&] { return !dialogs.messages.isEmpty(); }));
+    const qint64 size = LogUntilTheDiskIsFull(path, 3);
     ASSERT_EQ(1, dialogs.messages.size());
     const QString message = dialogs.messages[0];
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
@@ -224,6 +230,50 @@ TEST_F(LogControlsTest, FailedLineClosesTheLogAndTellsTheOperatorOnce) {
     Sample();
     QCoreApplication::processEvents();
     EXPECT_EQ(1, dialogs.messages.size());
+}
+
+// After the disk filled and the log closed itself, opening the same file
+// offers to add to it: a new run with its own start line after the whole
+// lines kept; replacing and cancelling stay offered.
+TEST_F(LogControlsTest, AFileThatIsThereIsAddedToReplacedOrLeftAsChosen) {
+    const QString path = Path("run.txt");
+    LogUntilTheDiskIsFull(path, 1);
+    ASSERT_EQ(0, doc.Log().bLogOpen);
+    const QStringList kept = Lines(path);
+
+    struct Case {
+        int button;  // 0 "Заменить", 1 "Дописать", 2 "Отмена"
+        bool opened;
+        QStringList lines;
+    };
+    const QString start = QStringLiteral("Start: Monday, December 21, 2009 14:05:07");
+    const QStringList appended =
+        kept.mid(0, kept.size() - 1) + QStringList{start, kHeader, kFirstLine, ""};
+    const Case cases[] = {
+        {2, false, kept},
+        {1, true, appended},
+        {0, true, {start, kHeader, kFirstLine, ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        dialogs.chooseAnswers << c.button;
+        doc.Monitoring().iCurTime = 0;
+        EXPECT_EQ(c.opened, OpenLog(path));
+        ASSERT_FALSE(dialogs.chosenAmong.isEmpty());
+        EXPECT_EQ((QStringList{"Заменить", "Дописать", "Отмена"}), dialogs.chosenAmong.back());
+        EXPECT_TRUE(dialogs.questions.back().contains(path));
+        if (c.opened) {
+            Sample();
+            controls.Log().WaitWritten();
+        }
+        EXPECT_EQ(Joined(c.lines), Joined(Lines(path)));
+        if (c.opened) {
+            document_log::Drop(doc.Log(), controls.Log());
+            QFile restore(path);
+            ASSERT_TRUE(restore.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            restore.write(cp1251::Encode(kept.join('\n')));
+        }
+    }
 }
 
 }  // namespace

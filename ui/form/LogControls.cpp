@@ -1,5 +1,6 @@
 #include "ui/form/LogControls.h"
 
+#include "files/DataLogProbe.h"
 #include "files/DocumentLog.h"
 #include "model/Document.h"
 #include "model/LogState.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPushButton>
 
 LogControls::LogControls(Document& doc, const ParamTable& table, ControlForm& form,
@@ -42,15 +44,45 @@ FileDialogSpec LogControls::LogFileDialog(const QString& initialName) {
     spec.filters = {tr("Текстовые файлы (*.txt)"), tr("Все файлы (*.*)")};
     spec.defaultSuffix = QStringLiteral("txt");
     spec.initialName = initialName;
+    // An existing file is asked about by the log itself: added to or replaced.
+    spec.confirmOverwrite = false;
     return spec;
+}
+
+std::optional<DataLog::Existing> LogControls::AskExisting(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return DataLog::Existing::Replace;
+    const QString replace = tr("Заменить");
+    const QString cancel = tr("Отмена");
+    // A new run is added only to a file that is a data log itself, not through a link.
+    if (info.isSymLink() || !data_log_probe::Refusal(path).isEmpty()) {
+        const int answer = OperatorDialogs::Current().Choose(
+            &form_, tr("Файл %1 уже есть. Заменить его?").arg(path), {replace, cancel});
+        return answer == 0 ? std::optional(DataLog::Existing::Replace) : std::nullopt;
+    }
+    const int answer = OperatorDialogs::Current().Choose(
+        &form_, tr("Файл %1 уже есть. Заменить его или дописать к нему новый запуск?").arg(path),
+        {replace, tr("Дописать"), cancel});
+    if (answer == 0)
+        return DataLog::Existing::Replace;
+    if (answer == 1)
+        return DataLog::Existing::Append;
+    return std::nullopt;
+}
+
+void LogControls::CloseLog() {
+    if (!doc_.Log().bLogOpen)
+        return;
+    const bool stopped = document_log::Finish(doc_.Log(), log_);
+    ShowClosed();
+    if (!stopped)
+        Tell(log_.LastError());
 }
 
 void LogControls::ToggleLogFile() {
     if (doc_.Log().bLogOpen) {
-        const bool stopped = document_log::Finish(doc_.Log(), log_);
-        ShowClosed();
-        if (!stopped)
-            Tell(log_.LastError());
+        CloseLog();
         return;
     }
 
@@ -61,7 +93,12 @@ void LogControls::ToggleLogFile() {
         return;
     }
     doc_.Log().LogFileName = path;
-    if (!log_.Open(path, table_)) {
+    const std::optional<DataLog::Existing> existing = AskExisting(path);
+    if (!existing) {
+        ShowClosed();
+        return;
+    }
+    if (!log_.Open(path, table_, *existing)) {
         ShowClosed();
         Tell(log_.LastError());
         return;

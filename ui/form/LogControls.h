@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 struct FileDialogSpec;
 class Document;
 class SettingsStore;
@@ -28,6 +30,8 @@ public:
     // The button: opens a log through the save dialog, or closes the open one
     // with its stop line.
     void ToggleLogFile();
+    // Closes an open log with its stop line.
+    void CloseLog();
     // The monitoring cycle could not write a line and closed the log.
     void OnLogWriteFailed(const QString& message);
 
@@ -42,6 +46,9 @@ signals:
     void statusMessage(const QString& text);
 
 private:
+    // What becomes of `path` when it is there already, as the operator
+    // chooses; none when cancelled.
+    std::optional<DataLog::Existing> AskExisting(const QString& path);
     void ShowClosed();
     void Tell(const QString& text);
 

@@ -33,6 +33,8 @@ inline constexpr int kShiftReference = 32806;
 inline constexpr int kRemoveReference = 32807;
 inline constexpr int kRate = 32808;
 inline constexpr int kMark = 32809;
+inline constexpr int kLegend = 32813;
+inline constexpr int kKeys = 32814;
 // The review window's.
 inline constexpr int kOpenMarks = 32810;
 // Both windows'.

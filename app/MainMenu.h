@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 #include <map>
@@ -18,6 +19,8 @@ public:
 
     // The action of command `id` (CommandIds.h), or null.
     QAction* Action(int id) const;
+    // Every command's action, by id.
+    QList<QAction*> Actions() const;
 
     // The menus, in order, into `bar`.
     void FillMenuBar(QMenuBar* bar) const;
@@ -25,8 +28,5 @@ public:
     void FillToolbar(QToolBar* bar) const;
 
 private:
-    QAction* Make(int id, const QString& caption, const QString& prompt, bool checkable = false,
-                  bool checked = false);
-
     std::map<int, QAction*> actions_;
 };

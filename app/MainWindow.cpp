@@ -17,6 +17,8 @@
 #include "app/SplitterKeys.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
+#include "graph/GraphLegend.h"
+#include "graph/OverlayModel.h"
 #include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -30,6 +32,7 @@
 #include "ui/common/MainStatusBar.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
+#include "ui/common/PaneFocusFrame.h"
 #include "ui/common/ToolbarIcons.h"
 #include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
@@ -148,6 +151,16 @@ void MainWindow::PlaceOnScreen() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+QStringList MainWindow::LiveLegendTitle() const {
+    const LogState& log = doc_.Log();
+    QStringList title{log.bLogOpen != 0 ? GraphLegend::RunLine(log.LogFileName, log.LogStartTime)
+                                        : GraphLegend::RunLine(QStringLiteral("Korvel"),
+                                                               graphView->FirstSampleTime())};
+    if (const OverlayModel* overlay = graphView->Overlay())
+        title << GraphLegend::OverlayLines(*overlay);
+    return title;
+}
+
 void MainWindow::LoadTables() {
     if (LoadColumns(store_, columnTable, &loadProblems_) == TableLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
@@ -190,6 +203,7 @@ void MainWindow::CreateClient() {
     graphView = new GraphView(doc_, graphTable, colorTable);
     graphView->setObjectName(QStringLiteral("graphView"));
     graphView->Mouse().RememberFoldersIn(store_);
+    graphView->SetLegendTitle([this] { return LiveLegendTitle(); });
 
     measurementList = new MeasurementList(doc_, columnTable);
     measurementList->setObjectName(QStringLiteral("measurementList"));
@@ -199,10 +213,11 @@ void MainWindow::CreateClient() {
     rows_->addWidget(measurementList);
     columns_->addWidget(rows_);
     columns_->addWidget(controlForm);
-    // The last column and row take what the others leave.
+    // The last column takes what the form leaves; the graph and the list
+    // share what a larger window gives them.
     columns_->setStretchFactor(0, 0);
     columns_->setStretchFactor(1, 1);
-    rows_->setStretchFactor(0, 0);
+    rows_->setStretchFactor(0, 1);
     rows_->setStretchFactor(1, 1);
 
     const auto cols = sizes_.InitialColumns();
@@ -213,6 +228,9 @@ void MainWindow::CreateClient() {
     rows_->setSizes({rows.graph.ideal, rows.list.ideal});
 
     setCentralWidget(central);
+    for (QWidget* pane : {static_cast<QWidget*>(graphView), static_cast<QWidget*>(measurementList),
+                          static_cast<QWidget*>(controlForm)})
+        new PaneFocusFrame(pane);
     measurementList->setFocus(Qt::OtherFocusReason);
     measurementList->RebuildListColumns();
 
@@ -280,6 +298,8 @@ void MainWindow::ConnectWindowCommands() {
     connect(menu_->Action(cmd::kStatusBar), &QAction::toggled, this,
             [this](bool checked) { status_->setVisible(checked); });
     OnTriggered(*menu_, this, cmd::kSplit, [this] { splitterKeys_->Start(); });
+    connect(menu_->Action(cmd::kLegend), &QAction::toggled, this,
+            [this](bool checked) { graphView->ShowLegend(checked); });
     OnToggled(*menu_, this, cmd::kListAutoScroll, bListAutoScroll != 0, [this](bool checked) {
         bListAutoScroll = checked;
         measurementList->SetAutoScroll(checked);

@@ -142,6 +142,9 @@ protected:
 
 private:
     void LoadTables();
+    // The live graph's title: the data log being written (or the program) and
+    // when it began, and what the overlay draws.
+    QStringList LiveLegendTitle() const;
     // The stored size, fitted to the screen.
     void PlaceOnScreen();
     void CreateClient();

@@ -2,12 +2,14 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "ui/common/OperatorDialogs.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStringList>
 
 namespace {
 struct BarKey {
@@ -29,18 +31,45 @@ char MenuKeys::LatinKeyOf(const QString& barText) {
     return 0;
 }
 
+QString MenuKeys::KeyList(const MainMenu& menu, const QMenuBar& bar) {
+    QStringList lines{tr("Клавиши команд:")};
+    const auto line = [&lines](const QString& keys, const QString& command) {
+        lines << QStringLiteral("%1\t%2").arg(keys, QString(command).remove(QLatin1Char('&')));
+    };
+    for (QAction* action : menu.Actions()) {
+        if (!action->shortcut().isEmpty())
+            line(action->shortcut().toString(QKeySequence::NativeText), action->text());
+    }
+    for (QAction* item : bar.actions()) {
+        const QString text = item->text();
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        const char latin = LatinKeyOf(text);
+        QStringList keys;
+        if (latin != 0)
+            keys << QStringLiteral("Alt+%1").arg(QLatin1Char(latin));
+        if (amp >= 0 && amp + 1 < text.size())
+            keys << QStringLiteral("Alt+%1").arg(text.at(amp + 1).toUpper());
+        if (!keys.isEmpty())
+            line(keys.join(QStringLiteral(", ")), text);
+    }
+    line(QStringLiteral("F6, Shift+F6"), tr("фокус в следующую или предыдущую панель"));
+    line(QStringLiteral("Tab, Shift+Tab"), tr("следующий или предыдущий элемент"));
+    return lines.join(QLatin1Char('\n'));
+}
+
 MenuKeys::MenuKeys(QMainWindow& window, const MainMenu& menu) : QObject(&window) {
-    if (QAction* exit = menu.Action(cmd::kExit))
-        exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    if (QAction* about = menu.Action(cmd::kAbout))
-        about->setShortcut(QKeySequence(Qt::Key_F1));
-    // Shortcuts of the window, so that they work while the menu bar's own
-    // mnemonics need another layout.
-    if (QAction* mark = menu.Action(cmd::kMark))
-        mark->setShortcut(QKeySequence(Qt::Key_M));
-    window.addAction(menu.Action(cmd::kExit));
-    window.addAction(menu.Action(cmd::kMark));
-    window.addAction(menu.Action(cmd::kAbout));
+    // The commands' keys (MainMenu) belong to the window too, so that they
+    // work while the menu bar is hidden or its mnemonics need another layout.
+    for (QAction* action : menu.Actions()) {
+        if (!action->shortcut().isEmpty())
+            window.addAction(action);
+    }
+
+    if (QAction* keys = menu.Action(cmd::kKeys)) {
+        connect(keys, &QAction::triggered, &window, [&window, &menu] {
+            OperatorDialogs::Current().Message(&window, KeyList(menu, *window.menuBar()));
+        });
+    }
 
     QMenuBar* bar = window.menuBar();
     for (QAction* item : bar->actions()) {

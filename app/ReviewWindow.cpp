@@ -8,6 +8,7 @@
 #include "files/CommentMarks.h"
 #include "graph/OverlayModel.h"
 #include "graphview/GraphViewState.h"
+#include "logplot/LogPicture.h"
 #include "measurementlist/LogTableModel.h"
 #include "model/Document.h"
 #include "ui/common/LabelledComboBox.h"
@@ -178,8 +179,10 @@ void ReviewWindow::BuildBars() {
         return;
     // A log with appended runs: each can be chosen.
     bar->addSeparator();
-    bar->addWidget(new QLabel(tr("Запись"), bar));
+    auto* label = new QLabel(tr("Запись"), bar);
+    bar->addWidget(label);
     runSelector_ = new LabelledComboBox(tr("Запись"), bar);
+    label->setBuddy(runSelector_);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         runSelector_->addItem(tr("%1: %2, отсчётов %3")
                                   .arg(i + 1)
@@ -214,6 +217,13 @@ void ReviewWindow::ShowRun(int index) {
 
     view_ = new GraphView(*doc_, graphs_.graphs, settings_.colours, *result_.traces, splitter);
     view_->Mouse().RememberFoldersIn(store_);
+    view_->SetLegendTitle([this, &run] {
+        QStringList title{GraphLegend::RunLine(path_, run.StartTime())};
+        if (overlay_)
+            title << GraphLegend::OverlayLines(*overlay_);
+        return title;
+    });
+    view_->SetLegendParam([this, &run](int graph) { return LogColumnParam(run, graphs_, graph); });
     RenewOverlay(run);
     list_ = new QTableView(splitter);
     MeasurementList::ApplyListLook(*list_);

@@ -6,6 +6,7 @@
 #include "parameters/ParamTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <malloc.h>
@@ -16,7 +17,9 @@
 
 // The data logs of the benchmark, written by the program's own log once per
 // run into one temporary folder: TMPDIR, else /dev/shm where there is one (a
-// synced line costs nothing there), else the system's temporary folder.
+// synced line costs nothing there), else the system's temporary folder. With
+// KORVEL_BENCH_LOGS=DIR each log is kept in DIR as log-N.txt and taken from
+// there by the next run, so that other programs can read the same file.
 class BenchLogs {
 public:
     static BenchLogs& Instance() {
@@ -28,15 +31,22 @@ public:
         auto it = paths_.find(lines);
         if (it != paths_.end())
             return it->second;
-        const QString path = dir_->filePath(QStringLiteral("log-%1.txt").arg(lines));
+        const QString name = QStringLiteral("log-%1.txt").arg(lines);
+        const QString kept = keep_.isEmpty() ? QString() : QDir(keep_).filePath(name);
+        if (!kept.isEmpty() && QFile::exists(kept))
+            return paths_[lines] = kept;
+        const QString path = dir_->filePath(name);
         if (!dir_->isValid() || !Write(path, lines))
             return QString();
-        paths_[lines] = path;
-        return path;
+        if (!kept.isEmpty() && QDir().mkpath(keep_) && QFile::copy(path, kept)) {
+            QFile::remove(path);
+            return paths_[lines] = kept;
+        }
+        return paths_[lines] = path;
     }
 
 private:
-    BenchLogs() {
+    BenchLogs() : keep_(qEnvironmentVariable("KORVEL_BENCH_LOGS")) {
         const bool shm =
             qEnvironmentVariableIsEmpty("TMPDIR") && QDir(QStringLiteral("/dev/shm")).exists();
         dir_ =
@@ -58,9 +68,17 @@ private:
         return log.WriteStopLine();
     }
 
+    QString keep_;
     std::unique_ptr<QTemporaryDir> dir_;
     std::map<std::int64_t, QString> paths_;
 };
+
+// Where the benchmarks that write a file write it: KORVEL_BENCH_DIR, else the
+// system's temporary folder; a folder on disk, as users write, not /dev/shm.
+inline QString BenchOutputFolder() {
+    const QString chosen = qEnvironmentVariable("KORVEL_BENCH_DIR");
+    return chosen.isEmpty() ? QDir::tempPath() : chosen;
+}
 
 inline std::size_t HeapInUse() {
     const struct mallinfo2 info = mallinfo2();

@@ -1,6 +1,6 @@
 // korvelctl export and plot of a data log without the process around them:
-// the CSV written to a file beside the log, the picture painted and encoded
-// as PNG in memory.
+// the CSV and the PNG written as korvelctl writes them (a temporary file
+// synced and put in place) into a folder on disk, see BenchOutputFolder().
 
 #include "bench/BenchLogs.h"
 #include "files/DataLogReader.h"
@@ -11,10 +11,12 @@
 #include "logplot/LogGraphs.h"
 #include "logplot/LogLoader.h"
 #include "logplot/LogPicture.h"
+#include "platform/FileIo.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -60,18 +62,24 @@ std::size_t Resident() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+// A temporary folder in BenchOutputFolder(), for the files a benchmark writes.
+QTemporaryDir& OutputFolder() {
+    static QTemporaryDir folder(BenchOutputFolder() + QStringLiteral("/korvel-bench-XXXXXX"));
+    return folder;
+}
+
 // Both readings of the log and the CSV written. Counter bytes_per_sample: the
 // most memory resident during the export above what was before, over the
 // samples: what does not grow with the log costs less a sample the longer it is.
 void BM_ExportCsv(benchmark::State& state) {
     const std::int64_t lines = state.range(0);
     const QString path = BenchLogs::Instance().LogOf(lines);
-    if (path.isEmpty()) {
-        state.SkipWithError("cannot write the log");
+    if (path.isEmpty() || !OutputFolder().isValid()) {
+        state.SkipWithError("cannot write the log or the output folder");
         return;
     }
     const ParamTable table;
-    const QString csvPath = path + QStringLiteral(".csv");
+    const QString csvPath = OutputFolder().filePath(QStringLiteral("log.csv"));
     std::size_t heap = 0;
     for (auto _ : state) {
         ForgetPeak();
@@ -84,15 +92,14 @@ void BM_ExportCsv(benchmark::State& state) {
             return;
         }
         const DataLogContents contents = first.TakeContents();
-        QFile csv(csvPath);
-        if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            state.SkipWithError("cannot write the CSV");
-            return;
-        }
-        DataLogReader again(table);
         QString error;
-        if (LogCsvWriter::Export(again, contents, csv, error) != LogCsvWriter::Result::Written) {
-            state.SkipWithError(("export failed: " + error).toStdString().c_str());
+        const file_io::Failure failed = file_io::WriteOutput(csvPath, [&](QIODevice& out) {
+            DataLogReader again(table);
+            return LogCsvWriter::Export(again, contents, out, error) ==
+                   LogCsvWriter::Result::Written;
+        });
+        if (failed) {
+            state.SkipWithError(("export failed: " + error + failed.reason).toStdString().c_str());
             return;
         }
         const std::size_t most = PeakResident();
@@ -104,20 +111,24 @@ void BM_ExportCsv(benchmark::State& state) {
 BENCHMARK(BM_ExportCsv)->Arg(86400)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reading the last run with its summaries, the default graphs painted into
-// the default picture and encoded. Counter bytes_per_sample: the heap the
-// log and its summaries hold per sample.
+// the default picture, encoded and written. Counters: bytes_per_sample, the
+// heap the log and its summaries hold per sample; resident_bytes, the most
+// memory resident during it.
 void BM_PlotLog(benchmark::State& state) {
     const std::int64_t lines = state.range(0);
     const QString path = BenchLogs::Instance().LogOf(lines);
-    if (path.isEmpty()) {
-        state.SkipWithError("cannot write the log");
+    if (path.isEmpty() || !OutputFolder().isValid()) {
+        state.SkipWithError("cannot write the log or the output folder");
         return;
     }
     const ParamTable table;
     const GraphTable graphs;
     const ColorTable colours;
+    const QString pngPath = OutputFolder().filePath(QStringLiteral("log.png"));
     std::size_t heap = 0;
+    std::size_t resident = 0;
     for (auto _ : state) {
+        ForgetPeak();
         const std::size_t before = HeapInUse();
         LogLoader::Result log = LogLoader::Load(path, table, 1);
         if (!log.ok) {
@@ -131,12 +142,20 @@ void BM_PlotLog(benchmark::State& state) {
         const LogGraphs shown = LogGraphs::Of(run, graphs, table);
         const QImage picture = PaintGraphPicture(
             shown.Scene(colours, shown.TimeBar(), kWidth, kHeight, true), *log.traces);
-        QBuffer png;
-        png.open(QIODevice::WriteOnly);
-        picture.save(&png, "PNG");
-        benchmark::DoNotOptimize(png.size());
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        if (file_io::WriteOutput(pngPath,
+                                 [&png](QIODevice& out) { return out.write(png) == png.size(); })) {
+            state.SkipWithError("cannot write the picture");
+            return;
+        }
+        resident = PeakResident();
     }
+    QFile::remove(pngPath);
     SetCounters(state, lines, heap);
+    state.counters["resident_bytes"] = static_cast<double>(resident);
 }
 BENCHMARK(BM_PlotLog)->Arg(86400)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

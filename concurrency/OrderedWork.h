@@ -1,5 +1,7 @@
 #pragma once
 
+#include "concurrency/MachineWorkers.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstddef>
@@ -20,11 +22,10 @@ class OrderedWork {
 public:
     using Task = std::function<Result()>;
 
-    // With `workers` 0: as many as the machine runs threads at once, but no
-    // more than `most`.
-    explicit OrderedWork(unsigned workers = 0, unsigned most = 64) {
+    // With `workers` 0: MachineWorkers(), but no more than `most`.
+    explicit OrderedWork(unsigned workers = 0, unsigned most = kMostWorkers) {
         if (workers == 0)
-            workers = std::clamp(std::thread::hardware_concurrency(), 1u, std::max(most, 1u));
+            workers = std::clamp(MachineWorkers(), 1u, std::max(most, 1u));
         for (unsigned i = 0; i < workers; ++i)
             threads_.emplace_back([this] { Work(); });
     }

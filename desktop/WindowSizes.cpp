@@ -19,6 +19,8 @@ void WindowSizes::Load(SettingsStore& store) {
         return stored_range::Read(store, ks::kSection, name, def, min, max, loadProblems_);
     };
     // The window's size is fitted to the screen when it is shown (FitToScreen).
+    firstStart_ = store.ReadInt(ks::kSection, ks::kStrtWndWidth) == -1 &&
+                  store.ReadInt(ks::kSection, ks::kStrtWndHeight) == -1;
     iStrtWndWidth = store.ReadIntOrDefault(ks::kSection, ks::kStrtWndWidth, kDefaultWidth);
     iStrtWndHeight = store.ReadIntOrDefault(ks::kSection, ks::kStrtWndHeight, kDefaultHeight);
     // The form column leaves the graph and the list their least width; one
@@ -32,6 +34,10 @@ void WindowSizes::Load(SettingsStore& store) {
 bool WindowSizes::FitToScreen(int availableWidth, int availableHeight) {
     const int maxWidth = std::max(availableWidth, kMinimumWidth);
     const int maxHeight = std::max(availableHeight, kMinimumHeight);
+    if (firstStart_) {
+        iStrtWndWidth = static_cast<int>(maxWidth * kFirstStartScreenShare);
+        iStrtWndHeight = static_cast<int>(maxHeight * kFirstStartScreenShare);
+    }
     const bool tooLarge = iStrtWndWidth > maxWidth || iStrtWndHeight > maxHeight;
     iStrtWndWidth = std::clamp(iStrtWndWidth, kMinimumWidth, maxWidth);
     iStrtWndHeight = std::clamp(iStrtWndHeight, kMinimumHeight, maxHeight);
@@ -69,7 +75,9 @@ WindowSizes::Columns WindowSizes::InitialColumns() const {
 }
 
 WindowSizes::Rows WindowSizes::InitialRows() const {
-    return {{iStrtWndHeight / 2, 0}, {kListInitialHeight, 0}};
+    const int graph =
+        firstStart_ ? static_cast<int>(iStrtWndHeight * kFirstStartGraphShare) : iStrtWndHeight / 2;
+    return {{graph, 0}, {kListInitialHeight, 0}};
 }
 
 SplitterSizes WindowSizes::LayOut(int total, SplitterPane first, SplitterPane last) {

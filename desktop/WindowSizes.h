@@ -33,6 +33,10 @@ public:
     static constexpr int kFormMinimum = 50;
     // Height the list row asks for when the panes are first made.
     static constexpr int kListInitialHeight = 50;
+    // At the first start (no size stored) the window takes this share of the
+    // screen's free area, and the graph this share of the window's height.
+    static constexpr double kFirstStartScreenShare = 0.9;
+    static constexpr double kFirstStartGraphShare = 0.6;
 
     int iStrtWndWidth = kDefaultWidth;
     int iStrtWndHeight = kDefaultHeight;
@@ -50,6 +54,8 @@ public:
     // named in LoadProblems(). The window's size is fitted by FitToScreen.
     void Load(SettingsStore& store);
     const QStringList& LoadProblems() const { return loadProblems_; }
+    // Whether Load found no stored window size: the program's first start.
+    bool FirstStart() const { return firstStart_; }
     // On exit: the two flags always, the size only while bSaveWindowSizes is 1.
     void Store(SettingsStore& store) const;
 
@@ -58,7 +64,8 @@ public:
     static constexpr int kMinimumHeight = 150;
     // Fits the stored sizes to a screen whose free area has this size: none
     // larger than the screen, none smaller than the minimum. True when the
-    // stored window did not fit: it is then shown maximised.
+    // stored window did not fit: it is then shown maximised. At the first
+    // start the window takes most of the free area instead.
     bool FitToScreen(int availableWidth, int availableHeight);
 
     // A size change of the window. Returns true when the columns are to be fitted
@@ -77,6 +84,7 @@ public:
         SplitterPane graph;
         SplitterPane list;
     };
+    // The graph takes half the window's height, at the first start more.
     Rows InitialRows() const;
 
     // The splitter's rule for `total` pixels: the first pane gets its ideal size (hidden
@@ -86,4 +94,5 @@ public:
 
 private:
     QStringList loadProblems_;
+    bool firstStart_ = false;
 };

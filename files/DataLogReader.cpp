@@ -3,8 +3,10 @@
 #include "concurrency/OrderedWork.h"
 #include "files/DataLog.h"
 #include "files/DataLogProbe.h"
+#include "files/LogBlock.h"
 #include "files/LogLineRules.h"
 #include "files/LogNumber.h"
+#include "model/ChunkedValues.h"
 #include "platform/Cp1251.h"
 #include "platform/FileIo.h"
 
@@ -26,14 +28,10 @@
 
 namespace {
 
-// More workers than this find lines faster than the reading thread takes them.
-constexpr unsigned kMostWorkers = 8;
 // A block's lines are found by their places in it.
 constexpr std::size_t kMaxBlockSize = std::size_t{1} << 30;
-// Longer lines are no lines of a data log; they are skipped without being kept.
-constexpr std::size_t kMaxLineLength = 64 * 1024;
-// The most fields a data line may have (a header names at most 16 parameters).
-constexpr std::size_t kMaxFields = 64;
+constexpr std::size_t kMaxLineLength = LogBlock::kMaxLineLength;
+constexpr std::size_t kMaxFields = kMaxLogFields;
 
 constexpr std::string_view kStart = "Start: ";
 constexpr std::string_view kStop = "Stop: ";
@@ -77,28 +75,26 @@ void ForEachField(std::string_view line, Each each) {
     }
 }
 
-// The fields of a line as numbers, when every one of them is a number: their
-// count; 0 when one is not, or when there are more than kMaxFields.
-int ParseNumbers(std::string_view line, double* values) {
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
-    for (std::size_t fields = 0; fields < kMaxFields; ++fields) {
-        const std::size_t tab = line.find('\t');
-        if (!ParseNumber(line.substr(0, tab), values[fields]))
-            return 0;
-        if (tab == std::string_view::npos)
-            return static_cast<int>(fields + 1);
-        line.remove_prefix(tab + 1);
-    }
-    return 0;
-}
-
 QStringList HeaderNames(std::string_view line) {
     QStringList names;
     ForEachField(line, [&](std::string_view field) {
         names << cp1251::Decode(QByteArray(field.data(), static_cast<qsizetype>(field.size())));
     });
     return names;
+}
+
+// What the runs keep for `sink` (see DataLogReader::SetSampleSink).
+LogRun::Keep KeepOf(const LogSampleSink* sink) {
+    if (!sink)
+        return LogRun::Keep::Samples;
+    return sink->WantsValues() ? LogRun::Keep::Last : LogRun::Keep::Count;
+}
+
+// What the blocks are read for, to go with KeepOf(sink).
+LogBlock::Use UseOf(const LogSampleSink* sink) {
+    if (!sink)
+        return LogBlock::Use::Columns;
+    return sink->WantsValues() ? LogBlock::Use::Values : LogBlock::Use::Count;
 }
 
 // Turns the lines of a data log into runs, one line at a time.
@@ -110,13 +106,10 @@ public:
     // False when the first line shows that the file is not a data log. A
     // line that is not `whole` is only taken as a start line.
     bool Take(std::string_view line, std::int64_t number, bool whole);
-    // A whole line, not the first, whose `fields` fields are the numbers
-    // `values` (see ParseNumbers): as Take(line, number, true), without
-    // reading the numbers again when they are a data line of the header.
-    bool TakeNumbers(std::string_view line, std::int64_t number, const double* values, int fields);
-    // Lines that follow one another, each of `fields` numbers: all of them
-    // when they are data lines of the header, else none. The count taken.
-    std::size_t TakeRows(const double* values, int fields, std::size_t count);
+    // Whole lines that follow one another, not the first: all of them when
+    // they are data lines of the header that follow the rules, as Take()
+    // would take them one by one; else none, and false.
+    bool TakeRows(const LogStretch& rows);
     void Finish() { EndRun(); }
 
 private:
@@ -143,6 +136,7 @@ private:
     State state_ = State::Stopped;
     std::int64_t lineInRun_ = 0;
     std::array<double, kMaxFields> values_{};
+    LogStretchTimes times_;
 };
 
 bool LogParser::Take(std::string_view line, std::int64_t number, bool whole) {
@@ -180,40 +174,23 @@ bool LogParser::Take(std::string_view line, std::int64_t number, bool whole) {
     return true;
 }
 
-bool LogParser::TakeNumbers(std::string_view line, std::int64_t number, const double* values,
-                            int fields) {
-    if (state_ == State::Data && run_->HasHeader() && run_->HeaderFields() == fields &&
-        FollowsTheRules(values)) {
-        Append(values);
-        return true;
-    }
-    return Take(line, number, true);
-}
-
-std::size_t LogParser::TakeRows(const double* values, int fields, std::size_t count) {
-    if (state_ != State::Data || !run_->HasHeader() || run_->HeaderFields() != fields)
-        return 0;
-    const auto stride = static_cast<std::size_t>(fields);
-    // Only the rows up to the first that breaks a rule; that one is taken alone.
-    std::size_t fit = 0;
-    while (fit < count && FollowsTheRules(values + fit * stride))
-        ++fit;
-    count = fit;
-    if (count == 0)
-        return 0;
-    if (sink_) {
-        for (std::size_t i = 0; i < count; ++i)
-            Append(values + i * stride);
-        return count;
-    }
-    run_->AppendSamples(values, stride, static_cast<std::int64_t>(count), lineInRun_);
-    lineInRun_ += static_cast<std::int64_t>(count);
-    return count;
+bool LogParser::TakeRows(const LogStretch& rows) {
+    if (state_ != State::Data || !run_->HasHeader() || run_->HeaderFields() != rows.fields)
+        return false;
+    const int time = run_->TimeField();
+    if (time >= 0 && !rows.shapes[time].fits)
+        return false;
+    if (!run_->AppendRows(rows, lineInRun_, sink_ ? &times_ : nullptr))
+        return false;
+    lineInRun_ += rows.count;
+    if (sink_)
+        sink_->TakeSamples(contents_.runs.size(), *run_, rows, times_);
+    return true;
 }
 
 void LogParser::BeginRun(const QDateTime& start, std::int64_t line) {
     EndRun();
-    run_.emplace(start, line, period_, sink_ ? LogRun::Keep::Last : LogRun::Keep::Samples);
+    run_.emplace(start, line, period_, KeepOf(sink_));
     state_ = State::Header;
     lineInRun_ = 0;
 }
@@ -320,15 +297,15 @@ public:
 
     // False when the first line refuses the file.
     bool Take(std::string_view block);
-    // A line found whole in a block, with its numbers when all its fields
-    // are numbers (`fields` > 0), or too long to keep (`overlong`); only
+    // A line found whole in a block, or too long to keep (`overlong`); only
     // after a line end, when no line is pending.
-    bool TakeWhole(std::string_view line, const double* values, int fields, bool overlong);
-    // Whole lines of `fields` numbers each, as many as the parser takes at once.
-    std::size_t TakeRows(const double* values, int fields, std::size_t count) {
-        const std::size_t taken = parser_.TakeRows(values, fields, count);
-        number_ += static_cast<std::int64_t>(taken);
-        return taken;
+    bool TakeWhole(std::string_view line, bool overlong);
+    // Whole lines of numbers, all at once (see LogParser::TakeRows).
+    bool TakeRows(const LogStretch& rows) {
+        if (!parser_.TakeRows(rows))
+            return false;
+        number_ += rows.count;
+        return true;
     }
     bool Finish();
     std::int64_t Lines() const { return number_; }
@@ -374,13 +351,10 @@ bool LineSplitter::Take(std::string_view block) {
     return true;
 }
 
-bool LineSplitter::TakeWhole(std::string_view line, const double* values, int fields,
-                             bool overlong) {
+bool LineSplitter::TakeWhole(std::string_view line, bool overlong) {
     ++number_;
     if (overlong)
         return parser_.Take(std::string_view(), number_, false);
-    if (fields > 0)
-        return parser_.TakeNumbers(line, number_, values, fields);
     return parser_.Take(line, number_, true);
 }
 
@@ -410,132 +384,63 @@ private:
     int fd_;
 };
 
-// A whole line of a block, as its worker found it.
-struct BlockLine {
-    std::uint32_t begin;       // in the block
-    std::uint32_t length;      // without its line end
-    std::uint32_t firstValue;  // its numbers in BlockLines::values
-    std::uint8_t fields;       // see ParseNumbers
-    bool overlong;
-};
-
-// One block of the file, read and split by a worker: the bytes up to its
-// first line end end a line begun before it (the head), the whole lines
-// follow, and the bytes after its last line end begin the next (the tail).
-struct BlockLines {
-    std::unique_ptr<char[]> bytes;
-    std::size_t capacity = 0;
-    std::size_t size = 0;
-    int error = 0;                                 // errno of a failed read
-    bool shortRead = false;                        // the file ended before the block did
-    std::size_t headEnd = std::string_view::npos;  // after the first line end; npos: none
-    std::size_t tailBegin = 0;
-    std::vector<BlockLine> lines;
-    std::vector<double> values;
-
-    std::string_view Text(std::size_t from, std::size_t to) const {
-        return std::string_view(bytes.get() + from, to - from);
-    }
-};
-
-void SplitBlock(BlockLines& block) {
-    const std::string_view text = block.Text(0, block.size);
-    const std::size_t first = text.find('\n');
-    if (first == std::string_view::npos)
-        return;
-    block.headEnd = first + 1;
-    block.tailBegin = text.rfind('\n') + 1;
-    block.lines.reserve((block.tailBegin - block.headEnd) / 48 + 1);
-    std::array<double, kMaxFields> numbers{};
-    std::size_t begin = block.headEnd;
-    while (begin < block.tailBegin) {
-        const std::size_t end = text.find('\n', begin);
-        const std::size_t length = end - begin;
-        BlockLine line{static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length),
-                       static_cast<std::uint32_t>(block.values.size()), 0, length > kMaxLineLength};
-        if (!line.overlong) {
-            const int fields = ParseNumbers(text.substr(begin, length), numbers.data());
-            line.fields = static_cast<std::uint8_t>(fields);
-            block.values.insert(block.values.end(), numbers.begin(), numbers.begin() + fields);
-        }
-        block.lines.push_back(line);
-        begin = end + 1;
-    }
-}
-
 // Blocks whose lines were taken, kept for the next ones: their memory is
 // in use already, so reading into it again costs no fresh pages.
 class SpareBlocks {
 public:
-    BlockLines Get() {
+    LogBlock Get() {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (spare_.empty())
-            return BlockLines();
-        BlockLines block = std::move(spare_.back());
+            return LogBlock();
+        LogBlock block = std::move(spare_.back());
         spare_.pop_back();
         return block;
     }
-    void Put(BlockLines block) {
-        block.lines.clear();
-        block.values.clear();
-        block.error = 0;
-        block.headEnd = std::string_view::npos;
-        block.tailBegin = 0;
+    void Put(LogBlock block) {
         const std::lock_guard<std::mutex> lock(mutex_);
         spare_.push_back(std::move(block));
     }
 
 private:
     std::mutex mutex_;
-    std::vector<BlockLines> spare_;
+    std::vector<LogBlock> spare_;
 };
 
-BlockLines ReadBlock(int fd, std::int64_t offset, std::size_t size, SpareBlocks& spare) {
-    BlockLines block = spare.Get();
-    if (block.capacity < size) {
-        block.bytes.reset(new char[size]);
-        block.capacity = size;
-    }
-    const std::int64_t got = file_io::ReadUpTo(fd, block.bytes.get(), size, offset);
-    if (got < 0) {
-        block.error = errno;
-        block.size = 0;
-        return block;
-    }
-    block.size = static_cast<std::size_t>(got);
-    block.shortRead = block.size < size;
-    SplitBlock(block);
+LogBlock ReadBlock(int fd, std::int64_t offset, std::size_t size, LogBlock::Use use,
+                   SpareBlocks& spare) {
+    LogBlock block = spare.Get();
+    ReadLogBlock(fd, offset, size, use, block);
     return block;
 }
 
-// Hands a block's lines to `lines` as reading the block in one piece would.
-bool TakeBlock(const BlockLines& block, LineSplitter& lines) {
+// The lines of a stretch one by one, for when the parser cannot take them at once.
+bool TakeEachLine(std::string_view text, LineSplitter& lines) {
+    while (true) {
+        const std::size_t end = text.find('\n');
+        if (!lines.TakeWhole(text.substr(0, end), false))
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        text.remove_prefix(end + 1);
+    }
+}
+
+// Hands a block's lines to `lines` as reading the block in one piece would:
+// its stretches of numbers at once where the parser takes them so.
+bool TakeBlock(const LogBlock& block, LineSplitter& lines) {
     if (block.headEnd == std::string_view::npos)
         return lines.Take(block.Text(0, block.size));
     if (!lines.Take(block.Text(0, block.headEnd)))
         return false;
-    const std::size_t count = block.lines.size();
-    std::size_t i = 0;
-    while (i < count) {
-        // The lines of as many numbers as this one, which may be taken at once.
-        const std::uint8_t fields = block.lines[i].fields;
-        std::size_t end = i + 1;
-        while (fields > 0 && end < count && block.lines[end].fields == fields)
-            ++end;
-        while (i < end) {
-            const BlockLine& line = block.lines[i];
-            const double* values = block.values.data() + line.firstValue;
-            if (end - i > 1) {
-                const std::size_t taken = lines.TakeRows(values, fields, end - i);
-                i += taken;
-                if (taken > 0)
-                    continue;
-            }
-            const std::string_view text(block.bytes.get() + line.begin, line.length);
-            if (!lines.TakeWhole(text, values, line.fields, line.overlong))
+    for (const LogBlock::Line& line : block.lines) {
+        if (line.stretch < 0) {
+            if (!lines.TakeWhole(block.Text(line), line.overlong))
                 return false;
-            ++i;
+            continue;
         }
+        const LogBlock::Stretch& stretch = block.stretches[static_cast<std::size_t>(line.stretch)];
+        if (!lines.TakeRows(block.Rows(stretch)) && !TakeEachLine(block.Text(line), lines))
+            return false;
     }
     return lines.Take(block.Text(block.tailBegin, block.size));
 }
@@ -572,9 +477,9 @@ Outcome ReadInTurn(int fd, std::size_t blockSize, std::int64_t limit, LineSplitt
 
 // The first `total` bytes in blocks read and split by workers, taken in order.
 Outcome ReadInParallel(int fd, std::int64_t total, const DataLogReader::Plan& plan,
-                       LineSplitter& lines, const Report& report, int& error) {
+                       LogBlock::Use use, LineSplitter& lines, const Report& report, int& error) {
     SpareBlocks spare;  // outlives the workers
-    OrderedWork<BlockLines> work(plan.threads, kMostWorkers);
+    OrderedWork<LogBlock> work(plan.threads);
     // Enough blocks in hand to keep every worker busy while the lines of
     // the oldest are taken.
     const std::size_t inHand = work.Workers() + 2;
@@ -583,14 +488,15 @@ Outcome ReadInParallel(int fd, std::int64_t total, const DataLogReader::Plan& pl
         while (next < total && work.Pending() < inHand) {
             const std::size_t size = static_cast<std::size_t>(
                 std::min<std::int64_t>(static_cast<std::int64_t>(plan.blockSize), total - next));
-            work.Add([fd, next, size, &spare] { return ReadBlock(fd, next, size, spare); });
+            work.Add(
+                [fd, next, size, use, &spare] { return ReadBlock(fd, next, size, use, spare); });
             next += static_cast<std::int64_t>(size);
         }
     };
     addBlocks();
     std::int64_t done = 0;
     while (work.Pending() > 0) {
-        BlockLines block = work.Take();
+        LogBlock block = work.Take();
         if (block.error != 0) {
             error = block.error;
             return Outcome::ReadFailed;
@@ -650,9 +556,11 @@ bool DataLogReader::Read(const QString& path) {
         done = bytes;
         return !progress_ || progress_(bytes, std::max(size, bytes));
     };
-    const Outcome outcome = total >= plan_.parallelFrom
-                                ? ReadInParallel(fd, total, plan_, lines, report, error)
-                                : ReadInTurn(fd, plan_.blockSize, limit_, lines, report, error);
+    const Outcome outcome =
+        total >= plan_.parallelFrom
+            ? ReadInParallel(fd, total, plan_, UseOf(sink_), lines, report, error)
+            : ReadInTurn(fd, plan_.blockSize, limit_, lines, report, error);
+    SpareChunks<float>::Instance().Release();
     switch (outcome) {
         case Outcome::Done:
             break;

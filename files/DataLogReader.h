@@ -20,9 +20,11 @@
 // start line, or that holds binary data, is refused.
 //
 // A large file is read in blocks on several threads, which find the lines of
-// their blocks and the numbers on them; the lines are then taken in file
-// order on the reading thread, so that what is read is the same as when the
-// file is read block after block on one thread, as a small file is.
+// their blocks and read their numbers column by column (LogBlock); the
+// reading thread then takes the blocks in file order, appending the columns
+// of data lines to the runs as they are and going line by line only through
+// the others, so that what is read is the same as when the file is read
+// block after block on one thread, as a small file is.
 //
 // Read() may run on a thread of its own: the reader keeps a copy of the
 // table, and the progress callback is called on the reading thread.
@@ -30,10 +32,10 @@ class DataLogReader {
 public:
     // How the file is read.
     struct Plan {
-        std::size_t blockSize = std::size_t{1} << 20;  // bytes read at a time
+        std::size_t blockSize = std::size_t{1} << 19;  // bytes read at a time
         // Files of this size and larger are read on several threads.
         std::int64_t parallelFrom = std::int64_t{2} << 20;
-        unsigned threads = 0;  // 0: as many as the machine runs at once, up to 8
+        unsigned threads = 0;  // 0: MachineWorkers() (KORVEL_JOBS, else the cores)
     };
 
     enum class Failure {
@@ -52,8 +54,10 @@ public:
 
     void SetProgress(Progress progress) { progress_ = std::move(progress); }
     void SetPlan(const Plan& plan);
-    // With a sink, the runs keep no samples (see LogRun::Keep::Last): each
-    // sample goes to `sink` as it is read. Null: the runs keep them.
+    // With a sink, the runs keep no samples (see LogRun::Keep::Last, and
+    // Keep::Count for a sink that wants no values): each sample goes to
+    // `sink` as it is read, alone or with the rows around it. Null: the runs
+    // keep them.
     void SetSampleSink(LogSampleSink* sink) { sink_ = sink; }
     // Reads no more than the first `bytes` of the file (-1: all of it).
     void SetLimit(std::int64_t bytes) { limit_ = bytes; }

@@ -2,17 +2,26 @@
 
 #include "files/DataLogContents.h"
 #include "files/LogCsv.h"
+#include "platform/PositionalOutput.h"
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// More workers than this write rows faster than the reading thread gives them.
-constexpr unsigned kMostWorkers = 8;
+// Texts handed to the writing threads and not yet written.
+constexpr std::size_t kWritesInHand = 8;
+// Threads that write a file at once (each text at its place).
+constexpr unsigned kPlacedWriters = 4;
+
+PositionalOutput* PositionalOf(QIODevice& out) {
+    auto* positional = dynamic_cast<PositionalOutput*>(&out);
+    return positional && positional->TakesPositions() ? positional : nullptr;
+}
 // Values in a batch: enough rows that a worker's share is worth handing over.
 constexpr std::size_t kBatchValues = std::size_t{1} << 15;
 // Times this far from 1970 are written by the framework alone, row by row.
@@ -110,16 +119,44 @@ private:
     std::string prefix_;
 };
 
+// A float of at most two decimals below 10000 in hundredths, when it is one:
+// such a decimal has at most six digits, so it is the shortest text that
+// gives the float back (six digits always do), and dividing it as a double
+// first rounds it to the same float as reading it straight would.
+bool Hundredths(double value, long long& hundredths) {
+    if (!(std::fabs(value) < 1e4))
+        return false;
+    hundredths = std::llround(value * 100.0);
+    return hundredths % 100 != 0 &&
+           static_cast<float>(static_cast<double>(hundredths) / 100.0) == static_cast<float>(value);
+}
+
+char* WriteHundredths(char* out, long long hundredths) {
+    if (hundredths < 0)
+        *out++ = '-';
+    const auto magnitude = static_cast<unsigned long long>(std::llabs(hundredths));
+    out = std::to_chars(out, out + 20, magnitude / 100).ptr;
+    const auto fraction = static_cast<int>(magnitude % 100);
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0)
+        *out++ = static_cast<char>('0' + fraction % 10);
+    return out;
+}
+
 // Whole numbers as such; others as the shortest text that gives the stored
 // float back.
 void AppendNumber(std::string& text, double value) {
     char buffer[32];
-    std::to_chars_result result;
+    char* end = nullptr;
+    long long hundredths = 0;
     if (std::trunc(value) == value && std::fabs(value) < 9.0e15)
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value)).ptr;
+    else if (Hundredths(value, hundredths))
+        end = WriteHundredths(buffer, hundredths);
     else
-        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-    text.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
+        end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value)).ptr;
+    text.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 }  // namespace
@@ -127,11 +164,16 @@ void AppendNumber(std::string& text, double value) {
 LogCsvWriter::LogCsvWriter(const QStringList& names, QIODevice& out, const Plan& plan)
     : names_(names),
       out_(out),
-      work_(plan.threads, kMostWorkers),
+      work_(plan.threads),
+      positional_(PositionalOf(out)),
+      writes_(positional_ ? kPlacedWriters : 1),
       rowsPerBatch_(plan.batchRows > 0
                         ? plan.batchRows
                         : std::max<std::size_t>(
-                              1, kBatchValues / (static_cast<std::size_t>(names.size()) + 1))) {}
+                              1, kBatchValues / (static_cast<std::size_t>(names.size()) + 1))) {
+    columnAt_.assign(static_cast<std::size_t>(names_.size()), -1);
+    batch_.values.resize(columnAt_.size());
+}
 
 LogCsvWriter::Result LogCsvWriter::Export(DataLogReader& reader, const DataLogContents& first,
                                           QIODevice& out, QString& error, const Plan& plan) {
@@ -166,24 +208,77 @@ LogCsvWriter::Result LogCsvWriter::Export(DataLogReader& reader, const DataLogCo
 bool LogCsvWriter::WriteHeader() {
     const QByteArray header = log_csv::HeaderRow(names_);
     failed_ = out_.write(header) != header.size();
+    position_ = out_.pos();
     return !failed_;
 }
 
+void LogCsvWriter::BeginRun(std::size_t runIndex, const LogRun& run) {
+    Send();
+    runIndex_ = runIndex;
+    runColumns_ = 0;
+    batch_.start = run.StartTime();
+}
+
 void LogCsvWriter::TakeSample(std::size_t runIndex, const LogRun& run, double seconds) {
-    if (runIndex != runIndex_) {
-        Send();
-        runIndex_ = runIndex;
-        runColumns_ = 0;
-        batch_.start = run.StartTime();
-    }
+    if (runIndex != runIndex_)
+        BeginRun(runIndex, run);
     if (run.Columns().size() != runColumns_)
         TakeColumns(run);
-    batch_.ms.push_back(static_cast<std::int64_t>(std::llround(seconds * 1000.0)));
-    for (const int column : columnAt_)
-        batch_.values.push_back(column < 0 ? std::numeric_limits<double>::quiet_NaN()
-                                           : run.LastValue(column));
-    if (batch_.ms.size() >= rowsPerBatch_)
+    batch_.seconds.push_back(seconds);
+    const double notLogged = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t place = 0; place < columnAt_.size(); ++place) {
+        const int column = columnAt_[place];
+        const double value = column < 0 ? notLogged : run.LastValue(column);
+        if (static_cast<int>(place) == batch_.timePlace)
+            batch_.times.push_back(value);
+        else
+            batch_.values[place].push_back(static_cast<float>(value));
+    }
+    if (batch_.Rows() >= rowsPerBatch_)
         Send();
+}
+
+void LogCsvWriter::TakeSamples(std::size_t runIndex, const LogRun& run, const LogStretch& rows,
+                               const LogStretchTimes& times) {
+    if (runIndex != runIndex_)
+        BeginRun(runIndex, run);
+    if (run.Columns().size() != runColumns_)
+        TakeColumns(run);
+    std::int64_t first = 0;
+    while (first < rows.count) {
+        const auto room = static_cast<std::int64_t>(rowsPerBatch_ - batch_.Rows());
+        const std::int64_t count = std::min(room, rows.count - first);
+        TakeRows(run, rows, times, first, count);
+        first += count;
+        if (batch_.Rows() >= rowsPerBatch_)
+            Send();
+    }
+}
+
+// Rows first .. first + count - 1 of `rows` into the batch, name by name.
+void LogCsvWriter::TakeRows(const LogRun& run, const LogStretch& rows, const LogStretchTimes& times,
+                            std::int64_t first, std::int64_t count) {
+    const auto from = static_cast<std::size_t>(first);
+    const auto to = static_cast<std::size_t>(first + count);
+    batch_.seconds.insert(batch_.seconds.end(), times.seconds.begin() + from,
+                          times.seconds.begin() + to);
+    for (std::size_t place = 0; place < columnAt_.size(); ++place) {
+        const int column = columnAt_[place];
+        if (static_cast<int>(place) == batch_.timePlace) {
+            batch_.times.insert(batch_.times.end(), times.values.begin() + from,
+                                times.values.begin() + to);
+            continue;
+        }
+        std::vector<float>& values = batch_.values[place];
+        const int field = column < 0 ? -1 : run.FieldOfColumn(column);
+        if (field < 0) {
+            values.insert(values.end(), static_cast<std::size_t>(count),
+                          std::numeric_limits<float>::quiet_NaN());
+            continue;
+        }
+        const float* logged = rows.Field(field);
+        values.insert(values.end(), logged + from, logged + to);
+    }
 }
 
 // The run's columns by the header's names; a header in the middle of a run
@@ -192,6 +287,7 @@ void LogCsvWriter::TakeColumns(const LogRun& run) {
     runColumns_ = run.Columns().size();
     columnAt_.assign(static_cast<std::size_t>(names_.size()), -1);
     const std::vector<int> places = log_csv::PlacesOf(run, names_);
+    const int timeColumn = run.TimeColumn();
     for (std::size_t c = 0; c < places.size(); ++c) {
         const int place = places[c];
         if (place < 0 || columnAt_[static_cast<std::size_t>(place)] >= 0) {
@@ -200,53 +296,75 @@ void LogCsvWriter::TakeColumns(const LogRun& run) {
         }
         columnAt_[static_cast<std::size_t>(place)] = static_cast<int>(c);
     }
+    const auto at = std::find(columnAt_.begin(), columnAt_.end(), timeColumn);
+    const int timePlace =
+        timeColumn < 0 || at == columnAt_.end() ? -1 : static_cast<int>(at - columnAt_.begin());
+    if (timePlace != batch_.timePlace && batch_.Rows() > 0)
+        Send();
+    batch_.timePlace = timePlace;
+    batch_.values.resize(columnAt_.size());
 }
 
 void LogCsvWriter::Send() {
-    if (batch_.ms.empty())
+    if (batch_.Rows() == 0)
         return;
-    if (Failed()) {
-        batch_.ms.clear();
-        batch_.values.clear();
-        return;
-    }
-    Batch batch{batch_.start, {}, {}};
-    std::swap(batch.ms, batch_.ms);
+    Batch batch{batch_.start, {}, batch_.timePlace, {}, {}};
+    std::swap(batch.seconds, batch_.seconds);
+    std::swap(batch.times, batch_.times);
     std::swap(batch.values, batch_.values);
-    batch_.ms.reserve(rowsPerBatch_);
-    batch_.values.reserve(rowsPerBatch_ * static_cast<std::size_t>(names_.size()));
-    const std::size_t places = static_cast<std::size_t>(names_.size());
-    work_.Add([batch = std::move(batch), places] { return Format(batch, places); });
+    batch_.values.resize(batch.values.size());
+    if (Failed())
+        return;
+    batch_.seconds.reserve(rowsPerBatch_);
+    for (std::vector<float>& values : batch_.values)
+        values.reserve(rowsPerBatch_);
+    work_.Add([batch = std::move(batch)] { return Format(batch); });
     // Enough batches in hand to keep every worker busy.
     while (work_.Pending() > work_.Workers() + 1)
         WriteText(work_.Take());
 }
 
-void LogCsvWriter::WriteText(const std::string& text) {
-    if (failed_)
+void LogCsvWriter::WriteText(std::string text) {
+    if (Failed())
         return;
     const auto size = static_cast<qint64>(text.size());
-    failed_ = out_.write(text.data(), size) != size;
+    const qint64 at = position_;
+    position_ += size;
+    writes_.Add([this, text = std::move(text), size, at] {
+        const bool written =
+            !writeFailed_ && (positional_ ? positional_->WriteAt(text.data(), size, at)
+                                          : out_.write(text.data(), size) == size);
+        if (!written)
+            writeFailed_ = true;
+        return written;
+    });
+    while (writes_.Pending() > kWritesInHand)
+        failed_ = !writes_.Take() || failed_;
 }
 
 bool LogCsvWriter::Finish() {
     Send();
     while (work_.Pending() > 0)
         WriteText(work_.Take());
+    while (writes_.Pending() > 0)
+        failed_ = !writes_.Take() || failed_;
     return !Failed();
 }
 
-std::string LogCsvWriter::Format(const Batch& batch, std::size_t places) {
+std::string LogCsvWriter::Format(const Batch& batch) {
+    const std::size_t places = batch.values.size();
     std::string text;
-    text.reserve(batch.ms.size() * (24 + 8 * places));
+    text.reserve(batch.Rows() * (24 + 8 * places));
     TimeTexts times(batch.start);
-    const double* value = batch.values.data();
-    for (const std::int64_t ms : batch.ms) {
-        times.Append(text, ms);
-        for (std::size_t p = 0; p < places; ++p, ++value) {
+    for (std::size_t row = 0; row < batch.Rows(); ++row) {
+        times.Append(text, static_cast<std::int64_t>(std::llround(batch.seconds[row] * 1000.0)));
+        for (std::size_t place = 0; place < places; ++place) {
             text += ',';
-            if (!std::isnan(*value))
-                AppendNumber(text, *value);
+            const double value = static_cast<int>(place) == batch.timePlace
+                                     ? batch.times[row]
+                                     : static_cast<double>(batch.values[place][row]);
+            if (!std::isnan(value))
+                AppendNumber(text, value);
         }
         text += '\n';
     }

@@ -7,11 +7,14 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <atomic>
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class QIODevice;
+class PositionalOutput;
 
 // Writes the CSV of a data log (see LogCsv.h) as the log is read, row by row:
 // the samples are gathered into batches of rows, which workers turn into text
@@ -22,7 +25,7 @@ class QIODevice;
 class LogCsvWriter : public LogSampleSink {
 public:
     struct Plan {
-        unsigned threads = 0;       // 0: as many as the machine runs at once, up to 8
+        unsigned threads = 0;       // 0: MachineWorkers() (KORVEL_JOBS, else the cores)
         std::size_t batchRows = 0;  // rows a worker writes at a time; 0: as suits the names
     };
 
@@ -44,28 +47,43 @@ public:
 
     bool WriteHeader();
     void TakeSample(std::size_t runIndex, const LogRun& run, double seconds) override;
+    void TakeSamples(std::size_t runIndex, const LogRun& run, const LogStretch& rows,
+                     const LogStretchTimes& times) override;
     // Writes the rows still in hand; false when a write failed or a run named
     // a column that is not among the names.
     bool Finish();
-    bool Failed() const { return failed_ || strange_; }
+    bool Failed() const { return failed_ || writeFailed_ || strange_; }
     // A run named a column that is not among the names.
     bool NamesDiffer() const { return strange_; }
 
 private:
+    // Rows of one run, name by name.
     struct Batch {
-        QDateTime start;               // the run's start time
-        std::vector<std::int64_t> ms;  // each row's milliseconds after it
-        std::vector<double> values;    // a row after another, a value a name
+        QDateTime start;                         // the run's start time
+        std::vector<double> seconds;             // each row's time after it
+        int timePlace = -1;                      // the place of the run's "Время" column
+        std::vector<double> times;               // its values, at timePlace
+        std::vector<std::vector<float>> values;  // a column a name; NaN: not logged
+        std::size_t Rows() const { return seconds.size(); }
     };
 
+    void BeginRun(std::size_t runIndex, const LogRun& run);
     void TakeColumns(const LogRun& run);
+    void TakeRows(const LogRun& run, const LogStretch& rows, const LogStretchTimes& times,
+                  std::int64_t first, std::int64_t count);
     void Send();
-    void WriteText(const std::string& text);
-    static std::string Format(const Batch& batch, std::size_t places);
+    void WriteText(std::string text);
+    static std::string Format(const Batch& batch);
 
     QStringList names_;
     QIODevice& out_;
     OrderedWork<std::string> work_;
+    // The texts are written on threads of their own while the reading goes
+    // on: in order, or, to a file that takes positions, at their places.
+    PositionalOutput* positional_;
+    qint64 position_ = 0;
+    OrderedWork<bool> writes_;
+    std::atomic<bool> writeFailed_{false};
     std::size_t rowsPerBatch_;
     Batch batch_;
     std::size_t runIndex_ = static_cast<std::size_t>(-1);

@@ -203,57 +203,153 @@ double LogRun::AppendSample(const double* values, std::int64_t lineInRun) {
     return time;
 }
 
-void LogRun::AppendSamples(const double* values, std::size_t stride, std::int64_t count,
-                           std::int64_t lineInRun) {
-    if (keep_ != Keep::Samples) {
-        for (std::int64_t i = 0; i < count; ++i)
-            AppendSample(values + static_cast<std::size_t>(i) * stride, lineInRun + i);
-        return;
+bool LogRun::AppendRows(const LogStretch& rows, std::int64_t lineInRun, LogStretchTimes* times) {
+    if (rows.fields != HeaderFields())
+        return false;
+    if (keep_ == Keep::Count) {
+        samples_ += rows.count;
+        lastLine_ = lineInRun + rows.count - 1;
+        return true;
     }
-    // The times first, then column by column.
-    LogColumn* time = timeField_ >= 0 ? &columns_[static_cast<std::size_t>(timeColumn_)] : nullptr;
-    for (std::int64_t i = 0; i < count; ++i) {
-        const double seconds =
-            NextTime(values + static_cast<std::size_t>(i) * stride, lineInRun + i);
+    if (timeField_ >= 0 && !rows.HasExact(timeField_))
+        return false;
+    if (times) {
+        times->seconds.clear();
+        times->values.clear();
+    }
+    if (rows.count <= 0)
+        return true;
+    AppendRowTimes(rows, lineInRun, times);
+    AppendRowValues(rows);
+    return true;
+}
+
+// The times row by row, as AppendSample() takes them; after the first row,
+// those that go on at a steady step at once.
+void LogRun::AppendRowTimes(const LogStretch& rows, std::int64_t lineInRun,
+                            LogStretchTimes* times) {
+    std::int64_t i = 0;
+    while (i < rows.count) {
+        AppendRowTime(rows, i, lineInRun + i, times);
+        ++i;
+        i += AppendSteadyTimes(rows, i, times);
+    }
+    if (timeColumn_ >= 0 && keep_ != Keep::Samples) {
+        lastValues_[static_cast<std::size_t>(timeColumn_)] =
+            timeField_ >= 0 ? lastTime_ + timeBases_.back().base : kNotLogged;
+    }
+}
+
+void LogRun::AppendRowTime(const LogStretch& rows, std::int64_t row, std::int64_t lineInRun,
+                           LogStretchTimes* times) {
+    const double seconds =
+        NextTimeOf(timeField_ >= 0 ? rows.Exact(timeField_, row) : 0.0, lineInRun);
+    if (keep_ == Keep::Samples)
         StoreTime(seconds);
-        if (time) {
-            const double value = seconds + timeBases_.back().base;
-            time->min = std::min(time->min, value);
-            time->max = std::max(time->max, value);
-        }
-        lastLine_ = lineInRun + i;
-        ++samples_;
+    else
+        lastTime_ = seconds;
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (timeField_ >= 0) {
+        value = seconds + timeBases_.back().base;
+        LogColumn& column = columns_[static_cast<std::size_t>(timeColumn_)];
+        column.min = std::min(column.min, value);
+        column.max = std::max(column.max, value);
     }
+    if (times) {
+        times->seconds.push_back(seconds);
+        times->values.push_back(value);
+    }
+    lastLine_ = lineInRun;
+    ++samples_;
+}
+
+// The times of rows `from` .. `from` + `count` - 1, whose lines follow the
+// last one taken, when they are whole seconds a steady step apart that each
+// row would get from AppendRowTime() too: with the times counted
+// (TimeStore::Counted, which then stays), a step of the period; keeping no
+// samples, any step.
+bool LogRun::SteadyTimes(const LogStretch& rows, std::int64_t from, std::int64_t count,
+                         SteadyStep& steady) const {
+    // Whole numbers below this are sums and differences of doubles exactly.
+    constexpr double kExact = 4503599627370496.0;  // 2^52
+    const auto whole = [](double v) { return std::trunc(v) == v && std::fabs(v) < kExact; };
+    if (count <= 0 || lastLine_ < 0)
+        return false;
+    steady = {lastTime_ + period_, static_cast<double>(period_), 0.0};
+    if (timeField_ >= 0) {
+        const LogFieldShape& shape = rows.shapes[timeField_];
+        steady.base = timeBases_.back().base;
+        if (!shape.stepped || !whole(steady.base))
+            return false;
+        steady.first = rows.Exact(timeField_, from) - steady.base;
+        steady.step = shape.step;
+    }
+    const double last = steady.first + static_cast<double>(count - 1) * steady.step;
+    if (!whole(steady.first) || !whole(steady.step) || !whole(last) || !whole(lastTime_) ||
+        steady.step < 0.0 || steady.first < lastTime_)
+        return false;
+    return keep_ != Keep::Samples || (timeStore_ == TimeStore::Counted && steady.step == period_ &&
+                                      steady.first == static_cast<double>(samples_) * period_);
+}
+
+// Rows `from` on at once, when SteadyTimes() gives their times. The rows taken.
+std::int64_t LogRun::AppendSteadyTimes(const LogStretch& rows, std::int64_t from,
+                                       LogStretchTimes* times) {
+    const std::int64_t count = rows.count - from;
+    SteadyStep steady;
+    if (!SteadyTimes(rows, from, count, steady))
+        return 0;
+    const double last = steady.first + static_cast<double>(count - 1) * steady.step;
+    if (timeField_ >= 0) {
+        LogColumn& column = columns_[static_cast<std::size_t>(timeColumn_)];
+        column.min = std::min(column.min, steady.first + steady.base);
+        column.max = std::max(column.max, last + steady.base);
+    }
+    if (times) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            const double seconds = steady.first + static_cast<double>(i) * steady.step;
+            times->seconds.push_back(seconds);
+            times->values.push_back(timeField_ >= 0 ? seconds + steady.base
+                                                    : static_cast<double>(kNotLogged));
+        }
+    }
+    lastTime_ = last;
+    lastLine_ += count;
+    samples_ += count;
+    return count;
+}
+
+// The other columns, column by column.
+void LogRun::AppendRowValues(const LogStretch& rows) {
+    const bool keep = keep_ == Keep::Samples;
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         if (static_cast<int>(c) == timeColumn_)
             continue;
         const int field = columnFields_[c];
-        ChunkedValues<float>& column = values_[c];
         if (field < 0) {
-            column.Fill(kNotLogged, count);
+            if (keep)
+                values_[c].Fill(kNotLogged, rows.count);
+            else
+                lastValues_[c] = kNotLogged;
             continue;
         }
-        float lo = static_cast<float>(columns_[c].min);
-        float hi = static_cast<float>(columns_[c].max);
-        const double* value = values + field;
-        for (std::int64_t i = 0; i < count; ++i, value += stride) {
-            const auto f = static_cast<float>(*value);
-            lo = std::min(lo, f);
-            hi = std::max(hi, f);
-            column.Append(f);
-        }
-        columns_[c].min = std::min(columns_[c].min, static_cast<double>(lo));
-        columns_[c].max = std::max(columns_[c].max, static_cast<double>(hi));
+        const LogFieldShape& shape = rows.shapes[field];
+        columns_[c].min = std::min(columns_[c].min, static_cast<double>(shape.lo));
+        columns_[c].max = std::max(columns_[c].max, static_cast<double>(shape.hi));
+        const float* values = rows.Field(field);
+        if (keep)
+            values_[c].Append(values, rows.count);
+        else if (rows.count > 0)
+            lastValues_[c] = values[rows.count - 1];
     }
 }
 
-double LogRun::NextTime(const double* values, std::int64_t lineInRun) {
+double LogRun::NextTimeOf(double logged, std::int64_t lineInRun) {
     const double counted = lastLine_ < 0
                                ? static_cast<double>(lineInRun) * period_
                                : lastTime_ + static_cast<double>(lineInRun - lastLine_) * period_;
     if (timeField_ < 0)
         return counted;
-    const double logged = values[timeField_];
     if (!timeBases_.empty()) {
         const double time = logged - timeBases_.back().base;
         if (time >= lastTime_ && std::isfinite(time))

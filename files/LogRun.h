@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/LogStretch.h"
 #include "model/ChunkedValues.h"
 
 #include <QDateTime>
@@ -40,14 +41,16 @@ struct LogSegment {
 //
 // A run built without keeping its samples (Keep::Last) counts them and keeps
 // its columns, segments and ranges, but only the last sample's values
-// (LastValue()); Time() and Value() are then not to be asked.
+// (LastValue()); Time() and Value() are then not to be asked. One that only
+// counts them (Keep::Count) keeps its columns and segments, and its ranges,
+// times and last values are not to be asked either.
 class LogRun {
 public:
     // More columns than any table can log, with room for renamed ones; a
     // header that would bring the run past it is not taken.
     static constexpr std::size_t kMaxColumns = 64;
 
-    enum class Keep { Samples, Last };
+    enum class Keep { Samples, Last, Count };
 
     LogRun(const QDateTime& startTime, std::int64_t startLine, int periodSeconds,
            Keep keep = Keep::Samples);
@@ -94,14 +97,21 @@ public:
     int HeaderFields() const { return static_cast<int>(fieldColumns_.size()); }
     // The field of the current header that holds "Время"; -1 for none.
     int TimeField() const { return timeField_; }
+    // The "Время" column, whose values are the times; -1 for none.
+    int TimeColumn() const { return timeColumn_; }
     // One data line of the current segment, `values` in the header's order.
     // `lineInRun` counts the run's data lines from 0, skipped ones included.
     // Returns its time, as Time() gives it.
     double AppendSample(const double* values, std::int64_t lineInRun);
-    // `count` data lines of `stride` values each, the same as appending them
-    // one by one, for lines that follow one another.
-    void AppendSamples(const double* values, std::size_t stride, std::int64_t count,
-                       std::int64_t lineInRun);
+    // `rows` of the current segment, the same as appending them one by one,
+    // for lines that follow one another from `lineInRun` on; with `times`
+    // their times go there too. False, and nothing taken, when they have
+    // another number of fields than the header, or their "Время" is not
+    // there as read (LogStretch::HasExact; for Keep::Count, any rows that fit
+    // the header are counted).
+    bool AppendRows(const LogStretch& rows, std::int64_t lineInRun, LogStretchTimes* times);
+    // The current header's field that column `column` is read from; -1 for none.
+    int FieldOfColumn(int column) const { return columnFields_[static_cast<std::size_t>(column)]; }
     void SetStopTime(const QDateTime& time) { stopTime_ = time; }
     void Finish();
 
@@ -117,7 +127,24 @@ private:
 
     const LogSegment& SegmentOf(std::int64_t sample) const;
     double TimeBaseOf(std::int64_t sample) const;
-    double NextTime(const double* values, std::int64_t lineInRun);
+    double NextTime(const double* values, std::int64_t lineInRun) {
+        return NextTimeOf(timeField_ < 0 ? 0.0 : values[timeField_], lineInRun);
+    }
+    // `logged`: the line's "Время", when the header has one.
+    double NextTimeOf(double logged, std::int64_t lineInRun);
+    void AppendRowTimes(const LogStretch& rows, std::int64_t lineInRun, LogStretchTimes* times);
+    void AppendRowTime(const LogStretch& rows, std::int64_t row, std::int64_t lineInRun,
+                       LogStretchTimes* times);
+    struct SteadyStep {
+        double first = 0.0;  // seconds of the first row
+        double step = 0.0;
+        double base = 0.0;  // "Время" at time 0
+    };
+    bool SteadyTimes(const LogStretch& rows, std::int64_t from, std::int64_t count,
+                     SteadyStep& steady) const;
+    std::int64_t AppendSteadyTimes(const LogStretch& rows, std::int64_t from,
+                                   LogStretchTimes* times);
+    void AppendRowValues(const LogStretch& rows);
     void StoreTime(double time);
 
     QDateTime startTime_;

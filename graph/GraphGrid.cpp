@@ -91,6 +91,22 @@ std::vector<TimeLine> TimeLines(const TimeAxis& axis, std::int64_t visibleSpan, 
     return lines;
 }
 
+QString SecondsLabel(double seconds, bool clock) {
+    if (!std::isfinite(seconds))
+        return QStringLiteral("--");
+    // Kept well within 64 bits, whatever a file holds.
+    constexpr double kFar = 1e15;
+    const auto whole = static_cast<long long>(std::llround(std::clamp(seconds, -kFar, kFar)));
+    if (!clock)
+        return QString::number(whole);
+    const long long magnitude = whole < 0 ? -whole : whole;
+    return QStringLiteral("%1%2:%3:%4")
+        .arg(whole < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 3600)
+        .arg(static_cast<int>(magnitude / 60 % 60), 2, 10, QLatin1Char('0'))
+        .arg(static_cast<int>(magnitude % 60), 2, 10, QLatin1Char('0'));
+}
+
 QString ValueLabel(double v, double step) {
     const char* format = step > 1.0 ? "%6.0f" : step > 0.1 ? "%6.1f" : "%6.2f";
     return QString::asprintf(format, v);

@@ -45,6 +45,11 @@ struct ValueLine {
 // "%6.1f" or "%6.2f" by the step. At most `maxLines` (see TimeLines).
 std::vector<ValueLine> ValueLines(const ValueAxis& axis, int maxLines);
 
+// A time axis's label of `seconds`: whole seconds ("675"), or with `clock`
+// as h:mm:ss ("1:02:05"); rounded to the nearest second, a negative time
+// with a leading minus.
+QString SecondsLabel(double seconds, bool clock);
+
 // The label of value `v` on a grid of step `step`.
 QString ValueLabel(double v, double step);
 

@@ -1,6 +1,7 @@
 #include "graph/LogTraces.h"
 
 #include "concurrency/OrderedWork.h"
+#include "graph/GraphGrid.h"
 #include "parameters/ParamValue.h"
 
 #include <algorithm>
@@ -8,6 +9,10 @@
 #include <vector>
 
 namespace {
+
+constexpr double kHour = 3600.0;
+// The parameter of "Время".
+constexpr int kTimeParam = 0;
 
 // Samples a summary takes at a time.
 constexpr std::int64_t kStretch = 4096;
@@ -20,10 +25,9 @@ void Summarize(const LogRun& run, int column, SeriesSummary& summary) {
         const std::int64_t n = std::min(kStretch, run.Samples() - t);
         run.CopyValues(column, t, n, values.data());
         // As LogColumnValues plots them: a value not logged as 0.
-        for (std::int64_t i = 0; i < n; ++i) {
-            const double v = values[static_cast<std::size_t>(i)];
-            summary.Append(v == v ? v : 0.0);
-        }
+        for (double& v : values)
+            v = v == v ? v : 0.0;
+        summary.Append(values.data(), n);
     }
 }
 
@@ -64,10 +68,20 @@ std::optional<QString> LogTraces::TimeLabel(std::int64_t sample) {
     if (sample < 0 || last < 0)
         return std::nullopt;
     // Past the last sample the grid goes on by the period.
-    const double seconds = sample <= last ? run_.Time(sample)
-                                          : run_.Time(last) + static_cast<double>(sample - last) *
-                                                                  run_.PeriodSeconds();
-    return QString::number(std::llround(seconds));
+    const double seconds = sample <= last ? OwnSeconds(sample)
+                                          : OwnSeconds(last) + static_cast<double>(sample - last) *
+                                                                   run_.PeriodSeconds();
+    return graph_grid::SecondsLabel(seconds, run_.Time(last) - run_.Time(0) > kHour);
+}
+
+double LogTraces::OwnSeconds(std::int64_t sample) const {
+    const int column = run_.ColumnOfParam(kTimeParam);
+    const double own = column >= 0 ? run_.Value(column, sample) : std::nan("");
+    if (std::isfinite(own))
+        return own;
+    // A stretch without "Время" goes on from the run's first one.
+    const double first = column >= 0 ? run_.Value(column, 0) : std::nan("");
+    return run_.Time(sample) + (std::isfinite(first) ? first : 0.0);
 }
 
 std::size_t LogTraces::MemoryBytes() const {

@@ -34,7 +34,9 @@ public:
     std::int64_t Count() override { return run_.Samples(); }
     ColumnStrip Draw(int column, const PixelBuffer& buffer, const TraceWindow& window,
                      std::uint32_t colour, bool everySegment) override;
-    // The sample's own time in seconds after the run's start.
+    // The sample's own "Время" (where a stretch does not log it, the run's
+    // first "Время" plus its time since), as h:mm:ss when the run is longer
+    // than an hour.
     std::optional<QString> TimeLabel(std::int64_t sample) override;
     bool SpacedTimeLabels() override { return true; }
     std::int64_t Seconds(std::int64_t sample) override;
@@ -44,6 +46,8 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
+    double OwnSeconds(std::int64_t sample) const;
+
     const LogRun& run_;
     std::vector<SeriesSummary> summaries_;
     ColumnCache cache_;

@@ -11,9 +11,37 @@ void SeriesSummary::Append(double value) {
     else
         open_ = Join(open_, {f, f});
     ++size_;
-    if (size_ % kBlock != 0)
-        return;
-    Block done = open_;
+    if (size_ % kBlock == 0)
+        Close(open_);
+}
+
+void SeriesSummary::Append(const double* values, std::int64_t count) {
+    std::int64_t i = 0;
+    while (i < count && size_ % kBlock != 0)
+        Append(values[i++]);
+    // Whole blocks at once, each value joined as Append(value) joins it.
+    for (; count - i >= kBlock; i += kBlock) {
+        const double* block = values + i;
+        auto f = static_cast<float>(block[0]);
+        bool exact = static_cast<double>(f) == block[0];
+        Block done{f, f};
+        for (std::int64_t k = 1; k < kBlock; ++k) {
+            f = static_cast<float>(block[k]);
+            exact &= static_cast<double>(f) == block[k];
+            done = Join(done, {f, f});
+        }
+        if (!exact)
+            exact_ = false;
+        open_ = done;
+        size_ += kBlock;
+        Close(done);
+    }
+    while (i < count)
+        Append(values[i++]);
+}
+
+// A whole block of the lowest level, and those above that it completes.
+void SeriesSummary::Close(Block done) {
     for (std::size_t level = 0;; ++level) {
         if (levels_.size() == level)
             levels_.emplace_back(std::max(10 - 3 * static_cast<int>(level), 4));

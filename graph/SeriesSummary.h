@@ -27,6 +27,8 @@ public:
 
     // The value of the next sample, which must not be a NaN.
     void Append(double value);
+    // values[0] .. values[count - 1], as many Append(value) calls would.
+    void Append(const double* values, std::int64_t count);
     void Clear();
 
     std::int64_t Size() const { return size_; }
@@ -58,6 +60,7 @@ private:
     static Block Join(const Block& a, const Block& b) {
         return {a.min < b.min ? a.min : b.min, a.max > b.max ? a.max : b.max};
     }
+    void Close(Block done);
     static void Take(MinMax& m, double lo, double hi) {
         m.min = lo < m.min ? lo : m.min;
         m.max = hi > m.max ? hi : m.max;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SpareChunks.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,20 +16,33 @@ public:
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkShift;
 
     void Append(T value) {
-        // The first chunk grows by doubling up to kChunkSize, so that a short
-        // column takes little; the others are whole at once.
-        if (chunks_.empty() || chunks_.back().size() == kChunkSize) {
-            chunks_.emplace_back();
-            if (chunks_.size() > 1)
-                chunks_.back().reserve(kChunkSize);
-        }
+        if (chunks_.empty() || chunks_.back().size() == kChunkSize)
+            NewChunk();
         chunks_.back().push_back(value);
         ++size_;
     }
     // Appends `count` copies of `value`.
     void Fill(T value, std::int64_t count) {
-        for (std::int64_t i = 0; i < count; ++i)
-            Append(value);
+        auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+        while (left > 0) {
+            std::vector<T>& chunk = Room(left);
+            const std::size_t n = std::min(left, kChunkSize - chunk.size());
+            chunk.insert(chunk.end(), n, value);
+            size_ += static_cast<std::int64_t>(n);
+            left -= n;
+        }
+    }
+    // Appends values[0] .. values[count - 1], as many Append() calls would.
+    void Append(const T* values, std::int64_t count) {
+        auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+        while (left > 0) {
+            std::vector<T>& chunk = Room(left);
+            const std::size_t n = std::min(left, kChunkSize - chunk.size());
+            chunk.insert(chunk.end(), values, values + n);
+            values += n;
+            size_ += static_cast<std::int64_t>(n);
+            left -= n;
+        }
     }
 
     T operator[](std::int64_t index) const {
@@ -64,6 +79,30 @@ public:
     }
 
 private:
+    void NewChunk() {
+        chunks_.emplace_back();
+        if (chunks_.size() > 1) {
+            chunks_.back() = SpareChunks<T>::Instance().Take();
+            chunks_.back().reserve(kChunkSize);
+        }
+    }
+    // The chunk the next values go to, with room for `wanted` of them or up
+    // to its end. The first chunk grows by doubling up to kChunkSize, so
+    // that a short column takes little; the others are whole at once.
+    std::vector<T>& Room(std::size_t wanted) {
+        if (chunks_.empty() || chunks_.back().size() == kChunkSize)
+            NewChunk();
+        std::vector<T>& chunk = chunks_.back();
+        const std::size_t needed = std::min(kChunkSize, chunk.size() + wanted);
+        if (chunk.capacity() < needed) {
+            std::size_t capacity = std::max<std::size_t>(chunk.capacity(), 1);
+            while (capacity < needed)
+                capacity *= 2;
+            chunk.reserve(capacity);
+        }
+        return chunk;
+    }
+
     std::vector<std::vector<T>> chunks_;
     std::int64_t size_ = 0;
 };

@@ -81,9 +81,8 @@ bool CommandLine::VersionAsked() const {
     return parser_.isSet(QStringLiteral("version"));
 }
 
-QCommandLineOption CommandLine::VersionOption() {
-    return QCommandLineOption(QStringLiteral("version"),
-                              QStringLiteral("show the program's version and exit"));
+QCommandLineOption CommandLine::VersionOption(const QString& description) {
+    return QCommandLineOption(QStringLiteral("version"), description);
 }
 
 QString CommandLine::VersionText(const QString& program) {
@@ -94,9 +93,9 @@ int CommandLine::PrintVersion(const QString& program) {
     return PrintHelp(VersionText(program));
 }
 
-QCommandLineOption CommandLine::HelpOption() {
+QCommandLineOption CommandLine::HelpOption(const QString& description) {
     return QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                              QStringLiteral("show this help and exit"));
+                              description);
 }
 
 int CommandLine::PrintHelp(const QString& text) {
@@ -135,9 +134,9 @@ QString CommandLine::ErrorOf(const QStringList& arguments) const {
         const bool glued = word.contains(QLatin1Char('='));
         const bool takesValue = !option->valueName().isEmpty();
         if (!takesValue && glued)
-            return TypedName(word) + QStringLiteral(" takes no value");
+            return wording_.takesNoValue.arg(TypedName(word));
         if (takesValue && !glued && ++i >= words.size())
-            return word + QStringLiteral(" needs a value");
+            return wording_.needsValue.arg(word);
     }
     return parser_.errorText();
 }
@@ -148,7 +147,7 @@ QString CommandLine::UnknownOption(const QStringList& arguments) const {
         if (word == kEndOfOptions)
             break;
         if (IsOptionWord(word) && BareName(word) == name)
-            return QStringLiteral("unknown option ") + TypedName(word);
+            return wording_.unknownOption.arg(TypedName(word));
     }
-    return QStringLiteral("unknown option ") + name;
+    return wording_.unknownOption.arg(name);
 }

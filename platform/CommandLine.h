@@ -16,6 +16,15 @@ public:
 
     CommandLine();
 
+    // How the usage errors are worded; %1 is the option as it was typed.
+    struct Wording {
+        QString unknownOption = QStringLiteral("unknown option %1");
+        QString needsValue = QStringLiteral("%1 needs a value");
+        QString takesNoValue = QStringLiteral("%1 takes no value");
+    };
+    // Words the errors of the next Parse so (a program's own language).
+    void SetWording(const Wording& wording) { wording_ = wording; }
+
     void AddOption(const QCommandLineOption& option);
     void AddOptions(const QList<QCommandLineOption>& options);
     // Everything from the first positional argument on stays positional, so
@@ -34,10 +43,12 @@ public:
     QStringList Values(const QCommandLineOption& option) const { return parser_.values(option); }
     QStringList Positional() const { return parser_.positionalArguments(); }
 
-    // -h, --help as the help lists it.
-    static QCommandLineOption HelpOption();
-    // --version as the help lists it.
-    static QCommandLineOption VersionOption();
+    // -h, --help as the help lists it, described so.
+    static QCommandLineOption HelpOption(
+        const QString& description = QStringLiteral("show this help and exit"));
+    // --version as the help lists it, described so.
+    static QCommandLineOption VersionOption(
+        const QString& description = QStringLiteral("show the program's version and exit"));
 
     // The help on standard output; returns the exit status 0.
     static int PrintHelp(const QString& text);
@@ -56,5 +67,6 @@ private:
     QCommandLineParser parser_;
     QList<QCommandLineOption> options_;
     QString error_;
+    Wording wording_;
     bool stopAtFirstPositional_ = false;
 };

@@ -46,8 +46,8 @@ QString Indented(const QString& body) {
 
 }  // namespace
 
-CommandLineHelp::CommandLineHelp(QString program, QStringList usages)
-    : program_(std::move(program)), usages_(std::move(usages)) {}
+CommandLineHelp::CommandLineHelp(QString program, QStringList usages, QString usageWord)
+    : program_(std::move(program)), usages_(std::move(usages)), usageWord_(std::move(usageWord)) {}
 
 CommandLineHelp& CommandLineHelp::Text(const QString& paragraph) {
     blocks_ << Block{{}, paragraph.trimmed() + QLatin1Char('\n'), {}};
@@ -77,8 +77,8 @@ CommandLineHelp& CommandLineHelp::Table(const QString& title, const QList<Row>& 
 QString CommandLineHelp::ToString() const {
     QString text;
     for (qsizetype i = 0; i < usages_.size(); ++i) {
-        text += (i == 0 ? QStringLiteral("Usage: ") : QStringLiteral("       ")) + program_ +
-                QLatin1Char(' ') + usages_[i] + QLatin1Char('\n');
+        text += (i == 0 ? usageWord_ : QString(usageWord_.size(), QLatin1Char(' '))) +
+                QLatin1Char(' ') + program_ + QLatin1Char(' ') + usages_[i] + QLatin1Char('\n');
     }
     const qsizetype column = DescriptionColumn();
     for (const Block& block : blocks_)

@@ -15,8 +15,10 @@ public:
         QString description;  // wrapped to the width of the text
     };
 
-    // `usages` without the program name: "[--port DEVICE] COMMAND ...".
-    CommandLineHelp(QString program, QStringList usages);
+    // `usages` without the program name: "[--port DEVICE] COMMAND ...";
+    // `usageWord` begins the first of them.
+    CommandLineHelp(QString program, QStringList usages,
+                    QString usageWord = QStringLiteral("Usage:"));
 
     // A paragraph, kept as it is written (lines up to 79 characters).
     CommandLineHelp& Text(const QString& paragraph);
@@ -40,5 +42,6 @@ private:
 
     QString program_;
     QStringList usages_;
+    QString usageWord_;
     QList<Block> blocks_;
 };

@@ -1,5 +1,7 @@
 #include "platform/FileIo.h"
 
+#include "platform/PositionalOutput.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -23,14 +26,42 @@ QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
 }
 
+// Bytes written between two starts of their way to the disk.
+constexpr std::int64_t kWritebackStep = std::int64_t{8} << 20;
+
 // Hands every byte on to a descriptor and keeps the errno of the first
-// failure, so that the caller can say why the bytes did not fit.
-class DescriptorWrites : public QIODevice {
+// failure, so that the caller can say why the bytes did not fit. For a
+// regular file (`file`) the bytes start on their way to the disk while the
+// rest is written, so that the sync waits for less, and WriteAt() writes at
+// given places.
+class DescriptorWrites : public QIODevice, public PositionalOutput {
 public:
-    explicit DescriptorWrites(int fd) : fd_(fd) {
+    DescriptorWrites(int fd, bool file) : fd_(fd), file_(file) {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     int Error() const { return error_; }
+
+    bool TakesPositions() const override { return file_; }
+    bool WriteAt(const char* data, qint64 size, qint64 offset) override {
+        qint64 done = 0;
+        while (done < size && error_ == 0) {
+            const ssize_t n = ::pwrite(fd_, data + done, static_cast<std::size_t>(size - done),
+                                       static_cast<off_t>(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                int expected = 0;
+                error_.compare_exchange_strong(expected, n < 0 ? errno : EIO);
+                break;
+            }
+            done += n;
+        }
+        if (error_ != 0)
+            return false;
+        // Only a start: a failure shows in the sync.
+        ::sync_file_range(fd_, offset, size, SYNC_FILE_RANGE_WRITE);
+        return true;
+    }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -38,21 +69,31 @@ protected:
         if (error_ != 0)
             return -1;
         error_ = WriteAll(fd_, data, static_cast<std::size_t>(length));
-        return error_ == 0 ? length : -1;
+        if (error_ != 0)
+            return -1;
+        written_ += length;
+        if (file_ && written_ - started_ >= kWritebackStep) {
+            ::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+            started_ = written_;
+        }
+        return length;
     }
 
 private:
     int fd_;
-    int error_ = 0;
+    bool file_;
+    std::atomic<int> error_{0};
+    std::int64_t written_ = 0;
+    std::int64_t started_ = 0;
 };
 
 Failure Failed(Failure::Stage stage, int error) {
     return {stage, ErrorText(error), error};
 }
 
-// What `write` wrote into `fd`, all of it, or why not.
-Failure WriteThrough(int fd, const Writer& write) {
-    DescriptorWrites device(fd);
+// What `write` wrote into `fd`, all of it, or why not; `file` for a regular file.
+Failure WriteThrough(int fd, const Writer& write, bool file) {
+    DescriptorWrites device(fd, file);
     const bool complete = write(device);
     if (device.Error() != 0)
         return Failed(Failure::Stage::Write, device.Error());
@@ -116,7 +157,7 @@ Failure CheckTarget(const QByteArray& target, bool& exists, struct stat& st) {
 // Writes, syncs and closes the temporary file, then puts it in the target's place.
 Failure FillAndRename(int fd, const QByteArray& tempName, const QByteArray& target,
                       const Writer& write) {
-    Failure failure = WriteThrough(fd, write);
+    Failure failure = WriteThrough(fd, write, true);
     if (!failure) {
         if (const int error = Sync(fd); error != 0)
             failure = Failed(Failure::Stage::Write, error);
@@ -282,7 +323,7 @@ Failure WriteOutput(const QString& path, const Writer& write) {
     const int fd = ::open(Native(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return Failed(Failure::Stage::Open, errno);
-    Failure failure = WriteThrough(fd, write);
+    Failure failure = WriteThrough(fd, write, false);
     if (!Close(fd) && !failure)
         failure = Failed(Failure::Stage::Write, errno);
     return failure;

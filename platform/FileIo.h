@@ -66,7 +66,8 @@ struct Failure {
 Failure ReadRegular(const QString& path, std::int64_t limit, QByteArray& bytes);
 
 // What `write` writes into; it answers false when it could not write all of
-// its output.
+// its output. The device is a PositionalOutput too, which takes positions
+// for a regular file.
 using Writer = std::function<bool(QIODevice&)>;
 
 // The mode a replaced file gets: the old file's (a new one gets what the

@@ -7,7 +7,8 @@ struct Failure;
 }
 
 // Text on the terminal, in UTF-8, one line per call, flushed at once. Every
-// line on standard error starts with "korvelctl: " and names what it is about.
+// line on standard error starts with "korvelctl: " and names what it is about;
+// a sentence after the prefix or the subject starts in lower case.
 namespace console {
 // False when standard output is gone (a closed pipe).
 bool Out(const QString& line);

@@ -33,32 +33,39 @@ struct CommandName {
 
 const CommandName kCommands[] = {
     {"version", CtlArguments::Command::Version, false, "version",
-     "show the unit's firmware version"},
+     QT_TRANSLATE_NOOP("korvelctl", "показать версию прошивки блока")},
     {"read-settings", CtlArguments::Command::ReadSettings, true, "read-settings FILE",
-     "read all settings from the unit into a 122-byte parameter file"},
+     QT_TRANSLATE_NOOP("korvelctl", "считать все установки блока в 122-байтовый файл параметров")},
     {"write-settings", CtlArguments::Command::WriteSettings, true, "write-settings FILE",
-     "send a parameter file to the unit (all blocks and the state byte)"},
+     QT_TRANSLATE_NOOP("korvelctl",
+                       "записать файл параметров в блок (все блоки и байт состояния)")},
     {"commit", CtlArguments::Command::Commit, false, "commit",
-     "make the unit store its current settings in EEPROM"},
+     QT_TRANSLATE_NOOP("korvelctl", "записать текущие установки блока в его EEPROM")},
     {"clear-stop", CtlArguments::Command::ClearStop, false, "clear-stop",
-     "ask the unit to leave its stop state"},
+     QT_TRANSLATE_NOOP("korvelctl", "попросить блок выйти из останова")},
     {"monitor", CtlArguments::Command::Monitor, false, "monitor [OPTIONS]",
-     "poll the unit once a period and print a data line per sample; failed periods are "
-     "reported on stderr"},
+     QT_TRANSLATE_NOOP("korvelctl",
+                       "опрашивать блок раз в период и печатать строку данных на отсчёт; неудачные "
+                       "периоды сообщаются в stderr")},
     {"serve", CtlArguments::Command::Serve, false, "serve --http ADDR:PORT [OPTIONS]",
-     "monitor and log as monitor does, and serve the live page, the JSON API, the stream of "
-     "samples and the metrics until SIGTERM or SIGINT"},
+     QT_TRANSLATE_NOOP("korvelctl",
+                       "опрашивать и писать журнал, как monitor, и отдавать живую страницу, JSON "
+                       "API, поток отсчётов и метрики до SIGTERM или SIGINT")},
     {"export", CtlArguments::Command::Export, true, "export LOG --csv OUT",
-     "write a data log as UTF-8 CSV (OUT - for standard output); needs no unit; skipped "
-     "lines are reported on stderr"},
+     QT_TRANSLATE_NOOP("korvelctl",
+                       "записать журнал данных как CSV в UTF-8 (OUT - для стандартного вывода); "
+                       "блок не нужен; пропущенные строки сообщаются в stderr")},
     {"plot", CtlArguments::Command::Plot, true, "plot LOG --png OUT [OPTIONS]",
-     "draw the last run of a data log as the graph view shows it, into a PNG picture; needs "
-     "no unit; skipped lines are reported on stderr"},
+     QT_TRANSLATE_NOOP("korvelctl",
+                       "нарисовать последнюю запись журнала данных, как её показывает график, в "
+                       "картинку PNG; блок не нужен; пропущенные строки сообщаются в stderr")},
     {"report", CtlArguments::Command::Report, true,
      "report LOG|FOLDER --pdf|--html|--csv OUT [OPTIONS]",
-     "write the report of a run of a data log (its graph, marks, parameters, heat-up, "
-     "restarts, gaps and comments) as a printable PDF or HTML; or, for a folder, the table of "
-     "the runs of all its data logs, with the marks of its comments file; needs no unit"},
+     QT_TRANSLATE_NOOP("korvelctl",
+                       "записать отчёт о записи журнала данных (её график, отборы, параметры, "
+                       "разогрев, перезапуски, пропуски и комментарии) как PDF или HTML для "
+                       "печати; для папки — таблицу записей всех её журналов данных с отметками "
+                       "её файла комментариев; блок не нужен")},
 };
 
 const CommandName* FindCommand(const QString& word) {
@@ -70,87 +77,117 @@ const CommandName* FindCommand(const QString& word) {
 }
 
 struct Options {
-    QCommandLineOption port{QStringLiteral("port"),
-                            QStringLiteral("serial device for this run instead of the one in "
-                                           "the settings"),
-                            QStringLiteral("DEVICE")};
+    QCommandLineOption port{
+        QStringLiteral("port"),
+        QCoreApplication::translate(
+            "korvelctl", "последовательный порт на этот запуск вместо заданного в настройках"),
+        QStringLiteral("DEVICE")};
     QCommandLineOption baud{
         QStringLiteral("baud"),
-        QStringLiteral("line speed for this run, %1..%2").arg(kMinBaud).arg(kMaxBaud),
+        QCoreApplication::translate("korvelctl", "скорость линии на этот запуск, %1..%2")
+            .arg(kMinBaud)
+            .arg(kMaxBaud),
         QStringLiteral("N")};
 
-    QCommandLineOption count{QStringLiteral("count"), QStringLiteral("end after N samples"),
+    QCommandLineOption count{QStringLiteral("count"),
+                             QCoreApplication::translate("korvelctl", "закончить после N отсчётов"),
                              QStringLiteral("N")};
-    QCommandLineOption seconds{QStringLiteral("seconds"), QStringLiteral("end after S seconds"),
+    QCommandLineOption seconds{QStringLiteral("seconds"),
+                               QCoreApplication::translate("korvelctl", "закончить через S секунд"),
                                QStringLiteral("S")};
-    QCommandLineOption log{QStringLiteral("log"),
-                           QStringLiteral("also write the data log file (with its stop line at "
-                                          "the end of the run or on Ctrl+C)"),
-                           QStringLiteral("FILE")};
+    QCommandLineOption log{
+        QStringLiteral("log"),
+        QCoreApplication::translate(
+            "korvelctl", "писать также журнал данных (со строкой останова в конце или по Ctrl+C)"),
+        QStringLiteral("FILE")};
     QCommandLineOption append{
         QStringLiteral("append"),
-        QStringLiteral("add to a data log FILE that exists, after its last line "
-                       "(through a symbolic link only with --force)")};
-    QCommandLineOption force{QStringLiteral("force"),
-                             QStringLiteral("replace a log FILE that exists; with --append, "
-                                            "follow FILE's symbolic link")};
-    QCommandLineOption testData{QStringLiteral("test-data"),
-                                QStringLiteral("generate test data instead of polling the unit")};
-    QCommandLineOption wait{QStringLiteral("wait"),
-                            QStringLiteral("while another program holds the line, keep trying "
-                                           "(until --seconds) instead of ending at once")};
-    QCommandLineOption tickMs{QStringLiteral("tick-ms"),
-                              QStringLiteral("length of one timer tick (default 1000)"),
-                              QStringLiteral("MS")};
+        QCoreApplication::translate("korvelctl",
+                                    "дописать в существующий журнал FILE после его последней "
+                                    "строки (через символическую ссылку только с --force)")};
+    QCommandLineOption force{
+        QStringLiteral("force"),
+        QCoreApplication::translate(
+            "korvelctl",
+            "заменить существующий журнал FILE; с --append пройти по символической ссылке FILE")};
+    QCommandLineOption testData{
+        QStringLiteral("test-data"),
+        QCoreApplication::translate("korvelctl",
+                                    "генерировать тестовые данные вместо опроса блока")};
+    QCommandLineOption wait{
+        QStringLiteral("wait"),
+        QCoreApplication::translate("korvelctl",
+                                    "пока линию держит другая программа, пробовать снова (до "
+                                    "--seconds), а не заканчивать сразу")};
+    QCommandLineOption tickMs{
+        QStringLiteral("tick-ms"),
+        QCoreApplication::translate("korvelctl", "длина одного такта таймера (по умолчанию 1000)"),
+        QStringLiteral("MS")};
 
-    QCommandLineOption http{QStringLiteral("http"),
-                            QStringLiteral("serve the remote view on ADDR:PORT (127.0.0.1 "
-                                           "unless given; port 0 takes a free one)"),
-                            QStringLiteral("ADDR:PORT")};
-    QCommandLineOption tokenFile{QStringLiteral("token-file"),
-                                 QStringLiteral("the access token, in a file only its owner can "
-                                                "read; needed for any address but loopback"),
-                                 QStringLiteral("FILE")};
-    QCommandLineOption allowHost{QStringLiteral("allow-host"),
-                                 QStringLiteral("a name the server also answers to in a "
-                                                "request's Host, e.g. still.local or "
-                                                "proxy.lan:443; may be given again"),
-                                 QStringLiteral("NAME")};
-    QCommandLineOption tlsCert{QStringLiteral("tls-cert"),
-                               QStringLiteral("PEM certificate: serve HTTPS only"),
-                               QStringLiteral("FILE")};
-    QCommandLineOption tlsKey{QStringLiteral("tls-key"),
-                              QStringLiteral("PEM private key of the certificate"),
-                              QStringLiteral("FILE")};
+    QCommandLineOption http{
+        QStringLiteral("http"),
+        QCoreApplication::translate("korvelctl",
+                                    "удалённый просмотр на ADDR:PORT (127.0.0.1, если адрес не "
+                                    "задан; порт 0 берёт свободный)"),
+        QStringLiteral("ADDR:PORT")};
+    QCommandLineOption tokenFile{
+        QStringLiteral("token-file"),
+        QCoreApplication::translate("korvelctl",
+                                    "ключ доступа в файле, который может читать только владелец; "
+                                    "нужен для любого адреса, кроме loopback"),
+        QStringLiteral("FILE")};
+    QCommandLineOption allowHost{
+        QStringLiteral("allow-host"),
+        QCoreApplication::translate(
+            "korvelctl",
+            "имя, на которое сервер тоже отвечает в заголовке Host запроса, например still.local "
+            "или proxy.lan:443; можно задать несколько раз"),
+        QStringLiteral("NAME")};
+    QCommandLineOption tlsCert{
+        QStringLiteral("tls-cert"),
+        QCoreApplication::translate("korvelctl", "сертификат PEM: только HTTPS"),
+        QStringLiteral("FILE")};
+    QCommandLineOption tlsKey{
+        QStringLiteral("tls-key"),
+        QCoreApplication::translate("korvelctl", "закрытый ключ PEM к сертификату"),
+        QStringLiteral("FILE")};
     MqttOptions mqtt;
 
-    QCommandLineOption csv{QStringLiteral("csv"),
-                           QStringLiteral("the CSV file to write; - for standard output"),
-                           QStringLiteral("OUT")};
+    QCommandLineOption csv{
+        QStringLiteral("csv"),
+        QCoreApplication::translate("korvelctl", "файл CSV для записи; - для стандартного вывода"),
+        QStringLiteral("OUT")};
 
-    QCommandLineOption png{QStringLiteral("png"), QStringLiteral("the PNG picture to write"),
+    QCommandLineOption png{QStringLiteral("png"),
+                           QCoreApplication::translate("korvelctl", "картинка PNG для записи"),
                            QStringLiteral("OUT")};
-    QCommandLineOption from{QStringLiteral("from"),
-                            QStringLiteral("first second to draw, after the run's start"),
-                            QStringLiteral("S")};
-    QCommandLineOption to{QStringLiteral("to"),
-                          QStringLiteral("last second to draw, after the run's start"),
-                          QStringLiteral("S")};
+    QCommandLineOption from{
+        QStringLiteral("from"),
+        QCoreApplication::translate("korvelctl", "первая секунда рисунка от начала записи"),
+        QStringLiteral("S")};
+    QCommandLineOption to{
+        QStringLiteral("to"),
+        QCoreApplication::translate("korvelctl", "последняя секунда рисунка от начала записи"),
+        QStringLiteral("S")};
     QCommandLineOption size{QStringLiteral("size"),
-                            QStringLiteral("picture size in pixels (default 1200x600)"),
+                            QCoreApplication::translate(
+                                "korvelctl", "размер картинки в пикселях (по умолчанию 1200x600)"),
                             QStringLiteral("WxH")};
-    QCommandLineOption graphs{QStringLiteral("graphs"),
-                              QStringLiteral("only these graphs, by their numbers in the graph "
-                                             "selector, e.g. 0,2,5"),
-                              QStringLiteral("LIST")};
+    QCommandLineOption graphs{
+        QStringLiteral("graphs"),
+        QCoreApplication::translate(
+            "korvelctl", "только эти графики, по их номерам в выборе графика, например 0,2,5"),
+        QStringLiteral("LIST")};
 
-    QCommandLineOption quiet{QStringLiteral("quiet"),
-                             QStringLiteral("print nothing when write-settings, commit or "
-                                            "clear-stop succeed")};
-    QCommandLineOption current{QStringLiteral("current"),
-                               QStringLiteral("the graph on top, with the value grid, by its "
-                                              "number in the graph selector"),
-                               QStringLiteral("N")};
+    QCommandLineOption quiet{
+        QStringLiteral("quiet"),
+        QCoreApplication::translate(
+            "korvelctl", "ничего не печатать при успехе write-settings, commit и clear-stop")};
+    QCommandLineOption current{
+        QStringLiteral("current"),
+        QCoreApplication::translate(
+            "korvelctl", "график сверху, с сеткой значений, по его номеру в выборе графика"),
+        QStringLiteral("N")};
 
     QList<QCommandLineOption> Global() const { return {port, baud, quiet}; }
     QList<QCommandLineOption> Monitor() const {
@@ -160,42 +197,58 @@ struct Options {
         return {http, tokenFile, allowHost, tlsCert, tlsKey};
     }
     QList<QCommandLineOption> Export() const { return {csv}; }
-    QCommandLineOption reference{QStringLiteral("reference"),
-                                 QStringLiteral("a second data log drawn behind, lighter, its "
-                                                "start at the run's start"),
-                                 QStringLiteral("LOG2")};
-    QCommandLineOption shift{QStringLiteral("shift"),
-                             QStringLiteral("move the reference by this many seconds (may be "
-                                            "negative)"),
-                             QStringLiteral("SECONDS")};
-    QCommandLineOption comments{QStringLiteral("comments"),
-                                QStringLiteral("a comments file whose timed lines are drawn as "
-                                               "marks"),
-                                QStringLiteral("FILE")};
-    QCommandLineOption rate{QStringLiteral("rate"),
-                            QStringLiteral("draw the rate of change of the temperatures")};
-    QCommandLineOption rateWindow{QStringLiteral("rate-window"),
-                                  QStringLiteral("seconds the rate is taken over (default 60)"),
-                                  QStringLiteral("S")};
+    QCommandLineOption reference{
+        QStringLiteral("reference"),
+        QCoreApplication::translate(
+            "korvelctl", "второй журнал данных позади, светлее, его начало в начале записи"),
+        QStringLiteral("LOG2")};
+    QCommandLineOption shift{
+        QStringLiteral("shift"),
+        QCoreApplication::translate("korvelctl",
+                                    "сдвинуть эталон на столько секунд (можно отрицательное)"),
+        QStringLiteral("SECONDS")};
+    QCommandLineOption comments{
+        QStringLiteral("comments"),
+        QCoreApplication::translate(
+            "korvelctl", "файл комментариев, строки которого со временем рисуются отметками"),
+        QStringLiteral("FILE")};
+    QCommandLineOption rate{
+        QStringLiteral("rate"),
+        QCoreApplication::translate("korvelctl", "рисовать скорость изменения температур")};
+    QCommandLineOption rateWindow{
+        QStringLiteral("rate-window"),
+        QCoreApplication::translate("korvelctl",
+                                    "за сколько секунд берётся скорость (по умолчанию 60)"),
+        QStringLiteral("S")};
+
+    QCommandLineOption noLegend{
+        QStringLiteral("no-legend"),
+        QCoreApplication::translate("korvelctl", "без заголовка и легенды графиков")};
 
     QList<QCommandLineOption> Plot() const {
-        return {png, from, to, size, graphs, current, reference, shift, comments, rate, rateWindow};
+        return {png,       from,  to,       size, graphs,     current,
+                reference, shift, comments, rate, rateWindow, noLegend};
     }
     QList<QCommandLineOption> PlotOnly() const {
         return {png, from, to, size, graphs, current, shift, rate, rateWindow};
     }
 
-    QCommandLineOption run{QStringLiteral("run"),
-                           QStringLiteral("the run of the log, from 1 (default: the last one "
-                                          "with samples)"),
-                           QStringLiteral("N")};
-    QCommandLineOption pdf{QStringLiteral("pdf"),
-                           QStringLiteral("the PDF report to write; - for standard output"),
-                           QStringLiteral("OUT")};
-    QCommandLineOption html{QStringLiteral("html"),
-                            QStringLiteral("the HTML report (or folder table) to write; - for "
-                                           "standard output"),
-                            QStringLiteral("OUT")};
+    QCommandLineOption run{
+        QStringLiteral("run"),
+        QCoreApplication::translate("korvelctl",
+                                    "запись журнала, от 1 (по умолчанию последняя с "
+                                    "отсчётами)"),
+        QStringLiteral("N")};
+    QCommandLineOption pdf{
+        QStringLiteral("pdf"),
+        QCoreApplication::translate("korvelctl", "отчёт PDF для записи; - для стандартного вывода"),
+        QStringLiteral("OUT")};
+    QCommandLineOption html{
+        QStringLiteral("html"),
+        QCoreApplication::translate("korvelctl",
+                                    "отчёт HTML (или таблица папки) для записи; - для "
+                                    "стандартного вывода"),
+        QStringLiteral("OUT")};
     QList<QCommandLineOption> Report() const { return {run, comments, reference, pdf, html, csv}; }
     QList<QCommandLineOption> ReportOnly() const { return {run, pdf, html}; }
 };
@@ -208,9 +261,19 @@ std::optional<long long> WholeNumber(const QString& text, long long min, long lo
     return value;
 }
 
+// The usage errors in the language of korvelctl's other messages.
+CommandLine::Wording Translated() {
+    CommandLine::Wording w;
+    w.unknownOption = QCoreApplication::translate("korvelctl", "неизвестный параметр %1");
+    w.needsValue = QCoreApplication::translate("korvelctl", "%1 требует значения");
+    w.takesNoValue = QCoreApplication::translate("korvelctl", "%1 не принимает значения");
+    return w;
+}
+
 // Both passes know every option of korvelctl, so that an option in the wrong
 // place is named as such rather than as unknown.
 void AddAllOptions(CommandLine& line, const Options& options) {
+    line.SetWording(Translated());
     line.AddOptions(options.Global());
     line.AddOptions(options.Monitor());
     line.AddOptions(options.Serve());
@@ -325,7 +388,8 @@ QString TakeHttp(const QString& text, CtlArguments& a) {
         host = host.mid(1, host.size() - 2);
     const QHostAddress address(host.isEmpty() ? QStringLiteral("127.0.0.1") : host);
     if (!port || address.isNull())
-        return QStringLiteral("--http wants ADDR:PORT, e.g. 127.0.0.1:8080 or 0.0.0.0:8080");
+        return QCoreApplication::translate(
+            "korvelctl", "--http требует ADDR:PORT, например 127.0.0.1:8080 или 0.0.0.0:8080");
     a.httpAddress = address.toString();
     a.httpPort = static_cast<int>(*port);
     return {};
@@ -333,7 +397,7 @@ QString TakeHttp(const QString& text, CtlArguments& a) {
 
 QString TakeServe(const CommandLine& line, const Options& options, CtlArguments& a) {
     if (!line.IsSet(options.http))
-        return QStringLiteral("serve needs --http ADDR:PORT");
+        return QCoreApplication::translate("korvelctl", "serve требует --http ADDR:PORT");
     if (const QString error = TakeHttp(line.Value(options.http), a); !error.isEmpty())
         return error;
     a.tokenFile = line.Value(options.tokenFile);
@@ -345,9 +409,10 @@ QString TakeServe(const CommandLine& line, const Options& options, CtlArguments&
     a.tlsCert = line.Value(options.tlsCert);
     a.tlsKey = line.Value(options.tlsKey);
     if (a.tlsCert.isEmpty() != a.tlsKey.isEmpty())
-        return QStringLiteral("--tls-cert and --tls-key go together");
+        return QCoreApplication::translate("korvelctl", "--tls-cert и --tls-key задаются вместе");
     if (a.tokenFile.isEmpty() && !QHostAddress(a.httpAddress).isLoopback())
-        return QStringLiteral("serving on %1 needs an access token: give --token-file")
+        return QCoreApplication::translate(
+                   "korvelctl", "для работы на %1 нужен ключ доступа: укажите --token-file")
             .arg(a.httpAddress);
     return {};
 }
@@ -356,28 +421,31 @@ QString TakePlotOverlay(const CommandLine& line, const Options& options, CtlArgu
     if (line.IsSet(options.reference)) {
         a.referenceFile = line.Value(options.reference);
         if (a.referenceFile.isEmpty())
-            return QStringLiteral("--reference needs a data log");
+            return QCoreApplication::translate("korvelctl", "--reference требует журнал данных");
     }
     if (line.IsSet(options.shift)) {
         bool ok = false;
         const double shift = line.Value(options.shift).toDouble(&ok);
         if (!ok || !std::isfinite(shift) || std::fabs(shift) > kMaxSeconds)
-            return QStringLiteral("--shift must be a number of seconds from -%1 to %1")
+            return QCoreApplication::translate("korvelctl",
+                                               "--shift должно быть числом секунд от -%1 до %1")
                 .arg(kMaxSeconds);
         if (a.referenceFile.isEmpty())
-            return QStringLiteral("--shift needs --reference");
+            return QCoreApplication::translate("korvelctl", "--shift требует --reference");
         a.shiftSeconds = shift;
     }
     if (line.IsSet(options.comments)) {
         a.commentsFile = line.Value(options.comments);
         if (a.commentsFile.isEmpty())
-            return QStringLiteral("--comments needs a file");
+            return QCoreApplication::translate("korvelctl", "--comments требует файл");
     }
     a.rate = line.IsSet(options.rate);
+    a.legend = !line.IsSet(options.noLegend);
     if (line.IsSet(options.rateWindow)) {
         const std::optional<double> window = Seconds(line.Value(options.rateWindow));
         if (!window || *window < 1)
-            return QStringLiteral("--rate-window must be a number of seconds of at least 1");
+            return QCoreApplication::translate(
+                "korvelctl", "--rate-window должно быть числом секунд не меньше 1");
         a.rate = true;
         a.rateWindow = *window;
     }
@@ -436,6 +504,11 @@ QString TakePlot(const CommandLine& line, const Options& options, CtlArguments& 
                                                "--current должен быть одним из --graphs");
     }
     return TakePlotOverlay(line, options, a);
+}
+
+QCommandLineOption HelpOption() {
+    return CommandLine::HelpOption(
+        QCoreApplication::translate("korvelctl", "показать эту справку и выйти"));
 }
 
 // The outputs of report: one of --pdf and --html for a log, --csv or --html
@@ -560,7 +633,8 @@ CtlArguments::Parsed CtlArguments::Parse(const QStringList& arguments) {
     const QStringList positional = tail.Positional();
     if (command->takesFile) {
         if (positional.size() != 1)
-            return Failure(QCoreApplication::translate("korvelctl", "команде нужен один FILE"));
+            return Failure(QCoreApplication::translate("korvelctl", "команде %1 нужен один FILE")
+                               .arg(QLatin1String(command->name)));
         a.file = positional.front();
     } else if (!positional.isEmpty()) {
         return Failure(
@@ -574,29 +648,36 @@ QString CtlArguments::HelpText() {
     const Options options;
     QList<CommandLineHelp::Row> commands;
     for (const CommandName& c : kCommands)
-        commands << CommandLineHelp::Row{QLatin1String(c.term), QLatin1String(c.description)};
+        commands << CommandLineHelp::Row{QLatin1String(c.term),
+                                         QCoreApplication::translate("korvelctl", c.description)};
     return CommandLineHelp(kProgram,
                            {QStringLiteral("[--port DEVICE] [--baud N] [--quiet] COMMAND ..."),
-                            QStringLiteral("COMMAND --help")})
-        .Text(QStringLiteral(
-            "Talks to the distillation-column controller unit on its serial line.\n"
-            "Without --port the device of the program's settings is used; --port and\n"
-            "--baud apply to this run only and are never stored. COMMAND --help shows\n"
-            "one command's help."))
-        .Options(QStringLiteral("Options"),
-                 QList{CommandLine::HelpOption(), CommandLine::VersionOption()} + options.Global())
-        .Table(QStringLiteral("Commands"), commands)
-        .Options(QStringLiteral("Options of monitor"), options.Monitor())
-        .Options(QStringLiteral("Options of serve (and those of monitor)"), options.Serve())
-        .Options(QStringLiteral("Options of serve for MQTT"), options.mqtt.All())
-        .Options(QStringLiteral("Options of export"), options.Export())
-        .Options(QStringLiteral("Options of plot"), options.Plot())
-        .Options(QStringLiteral("Options of report"), options.Report())
-        .Text(QStringLiteral("The monitoring period and the retry policy come from the program's\n"
-                             "settings; export and plot take the times of a log without its time\n"
-                             "column from the same period, and plot the graphs and colours too.\n"
-                             "Exit status: 0 success, 1 failure of the unit or a file, 2 usage\n"
-                             "error."))
+                            QStringLiteral("COMMAND --help")},
+                           QCoreApplication::translate("korvelctl", "Запуск:"))
+        .Text(QCoreApplication::translate(
+            "korvelctl",
+            "Связь с блоком управления ректификационной колонной по последовательной линии.\nБез "
+            "--port берётся порт из настроек программы; --port и --baud действуют\nтолько на этот "
+            "запуск и никогда не сохраняются. COMMAND --help показывает\nсправку по одной "
+            "команде."))
+        .Options(QCoreApplication::translate("korvelctl", "Параметры"),
+                 QList{HelpOption(), CommandLine::VersionOption(QCoreApplication::translate(
+                                         "korvelctl", "показать версию программы и выйти"))} +
+                     options.Global())
+        .Table(QCoreApplication::translate("korvelctl", "Команды"), commands)
+        .Options(QCoreApplication::translate("korvelctl", "Параметры monitor"), options.Monitor())
+        .Options(QCoreApplication::translate("korvelctl", "Параметры serve (и параметры monitor)"),
+                 options.Serve())
+        .Options(QCoreApplication::translate("korvelctl", "Параметры serve для MQTT"),
+                 options.mqtt.All())
+        .Options(QCoreApplication::translate("korvelctl", "Параметры export"), options.Export())
+        .Options(QCoreApplication::translate("korvelctl", "Параметры plot"), options.Plot())
+        .Options(QCoreApplication::translate("korvelctl", "Параметры report"), options.Report())
+        .Text(QCoreApplication::translate(
+            "korvelctl",
+            "Период опроса и повторы берутся из настроек программы; export и plot\nберут времена "
+            "журнала без столбца времени из того же периода, а plot\nоттуда же графики и "
+            "цвета.\nКод выхода: 0 успех, 1 отказ блока или файла, 2 ошибка в командной\nстроке."))
         .ToString();
 }
 
@@ -626,15 +707,21 @@ QString CtlArguments::HelpText(Command command) {
         default:
             break;
     }
-    CommandLineHelp help(kProgram, {QStringLiteral("[--port DEVICE] [--baud N] [--quiet] ") +
-                                    QLatin1String(named->term)});
+    CommandLineHelp help(
+        kProgram,
+        {QStringLiteral("[--port DEVICE] [--baud N] [--quiet] ") + QLatin1String(named->term)},
+        QCoreApplication::translate("korvelctl", "Запуск:"));
     help.Table(
-        QStringLiteral("Command"),
-        {CommandLineHelp::Row{QLatin1String(named->term), QLatin1String(named->description)}});
+        QCoreApplication::translate("korvelctl", "Команда"),
+        {CommandLineHelp::Row{QLatin1String(named->term),
+                              QCoreApplication::translate("korvelctl", named->description)}});
     if (!own.isEmpty())
-        help.Options(QStringLiteral("Options of %1").arg(QLatin1String(named->name)), own);
+        help.Options(QCoreApplication::translate("korvelctl", "Параметры %1")
+                         .arg(QLatin1String(named->name)),
+                     own);
     return help
-        .Options(QStringLiteral("Options"), QList{CommandLine::HelpOption()} + options.Global())
+        .Options(QCoreApplication::translate("korvelctl", "Параметры"),
+                 QList{HelpOption()} + options.Global())
         .ToString();
 }
 

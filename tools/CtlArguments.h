@@ -66,6 +66,7 @@ struct CtlArguments {
     double shiftSeconds = 0;     // of the reference
     QString commentsFile;        // its timed lines drawn as marks; empty for none
     bool rate = false;           // the rate traces of the temperatures
+    bool legend = true;          // the title and the graphs' legend on the picture
     double rateWindow = 60.0;    // seconds
 
     // report (with commentsFile and referenceFile of plot, csvFile of export)

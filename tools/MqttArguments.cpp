@@ -4,6 +4,8 @@
 #include "mqtt/MqttUnitId.h"
 #include "platform/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -22,7 +24,8 @@ QString TakeBroker(const QString& text, MqttArguments& a) {
     QString host;
     quint16 port = 0;
     if (!ParseMqttBroker(text, host, port))
-        return QStringLiteral("--mqtt wants HOST:PORT, e.g. 127.0.0.1:1883 or broker.lan:8883");
+        return QCoreApplication::translate(
+            "korvelctl", "--mqtt требует HOST:PORT, например 127.0.0.1:1883 или broker.lan:8883");
     a.host = host;
     a.port = port;
     return {};
@@ -34,7 +37,7 @@ QString TakeMqttArguments(const CommandLine& line, const MqttOptions& options, M
     if (!line.IsSet(options.mqtt)) {
         for (const QCommandLineOption& option : options.All()) {
             if (line.IsSet(option))
-                return QStringLiteral("--%1 needs --mqtt HOST:PORT")
+                return QCoreApplication::translate("korvelctl", "--%1 требует --mqtt HOST:PORT")
                     .arg(option.names().constFirst());
         }
         return {};
@@ -44,10 +47,11 @@ QString TakeMqttArguments(const CommandLine& line, const MqttOptions& options, M
     a.user = line.Value(options.user);
     a.passwordFile = line.Value(options.passwordFile);
     if (a.user.isEmpty() != a.passwordFile.isEmpty())
-        return QStringLiteral("--mqtt-user and --mqtt-password-file go together");
+        return QCoreApplication::translate("korvelctl",
+                                           "--mqtt-user и --mqtt-password-file задаются вместе");
     a.caFile = line.Value(options.ca);
     if (line.IsSet(options.ca) && a.caFile.isEmpty())
-        return QStringLiteral("--mqtt-ca needs a file name");
+        return QCoreApplication::translate("korvelctl", "--mqtt-ca требует имя файла");
     if (line.IsSet(options.unitId)) {
         a.unitId = line.Value(options.unitId);
         if (!mqtt_unit_id::IsValid(a.unitId))
@@ -56,7 +60,8 @@ QString TakeMqttArguments(const CommandLine& line, const MqttOptions& options, M
     if (line.IsSet(options.queue)) {
         const std::optional<int> queue = Number(line.Value(options.queue), 1, kMaxQueue);
         if (!queue)
-            return QStringLiteral("--mqtt-queue must be a whole number from 1 to %1")
+            return QCoreApplication::translate("korvelctl",
+                                               "--mqtt-queue должно быть целым числом от 1 до %1")
                 .arg(kMaxQueue);
         a.queue = *queue;
     }

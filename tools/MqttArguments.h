@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -21,31 +22,40 @@ struct MqttArguments {
 
 // The options of serve that concern MQTT.
 struct MqttOptions {
-    QCommandLineOption mqtt{QStringLiteral("mqtt"),
-                            QStringLiteral("also publish on the MQTT broker at HOST:PORT, with "
-                                           "Home Assistant's discovery"),
-                            QStringLiteral("HOST:PORT")};
-    QCommandLineOption user{QStringLiteral("mqtt-user"),
-                            QStringLiteral("the user name at the broker (with "
-                                           "--mqtt-password-file)"),
-                            QStringLiteral("USER")};
-    QCommandLineOption passwordFile{QStringLiteral("mqtt-password-file"),
-                                    QStringLiteral("the password on the first line of a file "
-                                                   "only its owner can read"),
-                                    QStringLiteral("FILE")};
-    QCommandLineOption ca{QStringLiteral("mqtt-ca"),
-                          QStringLiteral("PEM certificate of the CA that signed the broker's: "
-                                         "connect with TLS and check the broker"),
-                          QStringLiteral("FILE")};
+    QCommandLineOption mqtt{
+        QStringLiteral("mqtt"),
+        QCoreApplication::translate(
+            "korvelctl",
+            "публиковать также на брокере MQTT на HOST:PORT, с обнаружением Home Assistant"),
+        QStringLiteral("HOST:PORT")};
+    QCommandLineOption user{
+        QStringLiteral("mqtt-user"),
+        QCoreApplication::translate("korvelctl",
+                                    "имя пользователя на брокере (с --mqtt-password-file)"),
+        QStringLiteral("USER")};
+    QCommandLineOption passwordFile{
+        QStringLiteral("mqtt-password-file"),
+        QCoreApplication::translate(
+            "korvelctl", "пароль в первой строке файла, который может читать только владелец"),
+        QStringLiteral("FILE")};
+    QCommandLineOption ca{
+        QStringLiteral("mqtt-ca"),
+        QCoreApplication::translate("korvelctl",
+                                    "сертификат PEM центра, подписавшего сертификат брокера: "
+                                    "соединяться по TLS и проверять брокера"),
+        QStringLiteral("FILE")};
     QCommandLineOption unitId{QStringLiteral("unit-id"),
-                              QStringLiteral("the unit's id in the topics, korvel/ID/...; "
-                                             "Latin letters, digits, - and _ (default: the "
-                                             "host name and the serial device)"),
+                              QCoreApplication::translate(
+                                  "korvelctl",
+                                  "идентификатор блока в темах, korvel/ID/...; латинские буквы, "
+                                  "цифры, - и _ (по умолчанию: имя хоста и последовательный порт)"),
                               QStringLiteral("ID")};
-    QCommandLineOption queue{QStringLiteral("mqtt-queue"),
-                             QStringLiteral("samples kept while the broker is away (default "
-                                            "1000); older ones are dropped and counted"),
-                             QStringLiteral("N")};
+    QCommandLineOption queue{
+        QStringLiteral("mqtt-queue"),
+        QCoreApplication::translate("korvelctl",
+                                    "отсчёты, хранимые, пока брокер недоступен (по умолчанию "
+                                    "1000); более старые отбрасываются и считаются"),
+        QStringLiteral("N")};
 
     QList<QCommandLineOption> All() const { return {mqtt, user, passwordFile, ca, unitId, queue}; }
 };

@@ -113,7 +113,9 @@ int RunPlot(const CtlArguments& a) {
     OverlayModel overlay(run);
     if (!AddOverlay(a, stored, overlay))
         return kFailed;
-    const QImage picture = PaintGraphPicture(scene, *log.traces, &overlay.Painter());
+    const GraphLegend legend = LogPictureLegend(a.file, run, graphs, scene, &overlay);
+    const QImage picture =
+        PaintGraphPicture(scene, *log.traces, &overlay.Painter(), a.legend ? &legend : nullptr);
     if (picture.isNull()) {
         console::Complain(
             a.pngFile, QCoreApplication::translate("korvelctl", "картинку не удалось нарисовать"));

@@ -7,6 +7,7 @@
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
+#include "model/SettingsRecord.h"
 #include "model/UnitSettings.h"
 #include "platform/CommandLine.h"
 #include "platform/SettingsStore.h"
@@ -63,7 +64,8 @@ struct UnitLine {
 };
 
 // What went wrong with the line comes first ("no such device"), then what the
-// command could not do; every line names the device.
+// command could not do; every line names the device. A device that could not
+// be opened is all there is to say: nothing was exchanged.
 int ReportUnit(const CommandResult& result, const UnitLine& unit) {
     if (result.ok)
         return kOk;
@@ -75,14 +77,8 @@ int ReportUnit(const CommandResult& result, const UnitLine& unit) {
                          ? reason
                          : device + QStringLiteral(": ") + reason);
     // The command never reached the unit: what it could not do says nothing more.
-    if (unit.link.LineHeldByAnotherProgram())
+    if (unit.link.LineHeldByAnotherProgram() || (!reason.isEmpty() && !unit.port.IsOpen()))
         return kFailed;
-    // The device tried was nobody's choice: the settings name none.
-    if (unit.port.DeviceOverride.isEmpty() && unit.port.DeviceName.isEmpty())
-        console::Complain(device,
-                          QCoreApplication::translate("korvelctl",
-                                                      "в настройках не выбран порт: укажите --port "
-                                                      "DEVICE или выберите порт в программе"));
     for (const QString& message : result.messages)
         console::Complain(device, message.trimmed());
     return kFailed;
@@ -209,6 +205,27 @@ int RunCommand(const CtlArguments& a, SettingsStore& store, Rs232Port& port, Blo
     return kFailed;
 }
 
+// A file of another size (a data log, say) is no settings record at all: its
+// bytes are not to be read as settings. True when refused (and told so).
+bool RefusedAsNoRecord(const CtlArguments& a) {
+    const QFileInfo file(a.file);
+    if (a.command != Command::WriteSettings || !file.isFile() ||
+        file.size() == static_cast<qint64>(kBlockSettingsRecordSize))
+        return false;
+    console::Complain(a.file,
+                      QCoreApplication::translate("korvelctl",
+                                                  "не файл установок: в нём %1 байт, а в файле "
+                                                  "установок %2")
+                          .arg(file.size())
+                          .arg(static_cast<qulonglong>(kBlockSettingsRecordSize)));
+    return true;
+}
+
+// Whether the command talks to the unit (test data needs none).
+bool NeedsUnit(const CtlArguments& a) {
+    return !((a.command == Command::Monitor || a.command == Command::Serve) && a.testData);
+}
+
 int Run(const CtlArguments& a) {
     SettingsStore store;
     // No command of korvelctl changes a setting: the defaults of missing
@@ -219,6 +236,14 @@ int Run(const CtlArguments& a) {
     Rs232Port port(store);
     if (!a.port.isEmpty())
         port.DeviceOverride = a.port;
+    if (RefusedAsNoRecord(a))
+        return kFailed;
+    // No device to try: the one line that says what to do, before any other.
+    if (NeedsUnit(a) && port.DeviceOverride.isEmpty() && port.DeviceName.isEmpty()) {
+        console::Err(QCoreApplication::translate(
+            "korvelctl", "не выбран порт: укажите --port DEVICE или выберите порт в программе"));
+        return kFailed;
+    }
     BaudOverride baud(port, a.baud);
     BlockLink link(port);
     return RunCommand(a, store, port, link);

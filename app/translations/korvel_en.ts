@@ -782,6 +782,29 @@ The stop command is repeated every second until the unit confirms it or until &q
     </message>
 </context>
 <context>
+    <name>GraphLegend</name>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>%1, запуск %2</source>
+        <translation>%1, started %2</translation>
+    </message>
+    <message>
+        <source>Эталон: %1</source>
+        <translation>Reference: %1</translation>
+    </message>
+    <message>
+        <source>, сдвиг %1 с</source>
+        <translation>, shifted %1 s</translation>
+    </message>
+    <message>
+        <source>Отметки: %1</source>
+        <translation>Marks: %1</translation>
+    </message>
+</context>
+<context>
     <name>GraphMouse</name>
     <message>
         <source>Сохранить изображение</source>
@@ -1129,7 +1152,38 @@ value (Ymin)</translation>
     </message>
 </context>
 <context>
+    <name>MenuKeys</name>
+    <message>
+        <source>Клавиши команд:</source>
+        <translation>Command keys:</translation>
+    </message>
+    <message>
+        <source>фокус в следующую или предыдущую панель</source>
+        <translation>focus to the next or previous pane</translation>
+    </message>
+    <message>
+        <source>следующий или предыдущий элемент</source>
+        <translation>next or previous control</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
+    <message>
+        <source>Легенда графиков</source>
+        <translation>Graph legend</translation>
+    </message>
+    <message>
+        <source>Показать на графике названия, единицы и диапазоны графиков</source>
+        <translation>Show the graphs&apos; names, units and ranges on the graph</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Показать клавиши команд</source>
+        <translation>Show the commands&apos; keys</translation>
+    </message>
     <message>
         <source>Запоминать размер окна</source>
         <translation>Remember window size</translation>
@@ -2362,6 +2416,348 @@ for a pulse valve 4-start, 3-stop</translation>
 <context>
     <name>korvelctl</name>
     <message>
+        <source>записать отчёт о записи журнала данных (её график, отборы, параметры, разогрев, перезапуски, пропуски и комментарии) как PDF или HTML для печати; для папки — таблицу записей всех её журналов данных с отметками её файла комментариев; блок не нужен</source>
+        <translation>write the report of a run of a data log (its graph, marks, parameters, heat-up, restarts, gaps and comments) as a printable PDF or HTML; or, for a folder, the table of the runs of all its data logs, with the marks of its comments file; needs no unit</translation>
+    </message>
+    <message>
+        <source>запись журнала, от 1 (по умолчанию последняя с отсчётами)</source>
+        <translation>the run of the log, from 1 (default: the last one with samples)</translation>
+    </message>
+    <message>
+        <source>отчёт PDF для записи; - для стандартного вывода</source>
+        <translation>the PDF report to write; - for standard output</translation>
+    </message>
+    <message>
+        <source>отчёт HTML (или таблица папки) для записи; - для стандартного вывода</source>
+        <translation>the HTML report (or folder table) to write; - for standard output</translation>
+    </message>
+    <message>
+        <source>Параметры report</source>
+        <translation>Options of report</translation>
+    </message>
+    <message>
+        <source>последовательный порт на этот запуск вместо заданного в настройках</source>
+        <translation>serial device for this run instead of the one in the settings</translation>
+    </message>
+    <message>
+        <source>скорость линии на этот запуск, %1..%2</source>
+        <translation>line speed for this run, %1..%2</translation>
+    </message>
+    <message>
+        <source>закончить после N отсчётов</source>
+        <translation>end after N samples</translation>
+    </message>
+    <message>
+        <source>закончить через S секунд</source>
+        <translation>end after S seconds</translation>
+    </message>
+    <message>
+        <source>писать также журнал данных (со строкой останова в конце или по Ctrl+C)</source>
+        <translation>also write the data log file (with its stop line at the end of the run or on Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>дописать в существующий журнал FILE после его последней строки (через символическую ссылку только с --force)</source>
+        <translation>add to a data log FILE that exists, after its last line (through a symbolic link only with --force)</translation>
+    </message>
+    <message>
+        <source>заменить существующий журнал FILE; с --append пройти по символической ссылке FILE</source>
+        <translation>replace a log FILE that exists; with --append, follow FILE&apos;s symbolic link</translation>
+    </message>
+    <message>
+        <source>генерировать тестовые данные вместо опроса блока</source>
+        <translation>generate test data instead of polling the unit</translation>
+    </message>
+    <message>
+        <source>пока линию держит другая программа, пробовать снова (до --seconds), а не заканчивать сразу</source>
+        <translation>while another program holds the line, keep trying (until --seconds) instead of ending at once</translation>
+    </message>
+    <message>
+        <source>длина одного такта таймера (по умолчанию 1000)</source>
+        <translation>length of one timer tick (default 1000)</translation>
+    </message>
+    <message>
+        <source>удалённый просмотр на ADDR:PORT (127.0.0.1, если адрес не задан; порт 0 берёт свободный)</source>
+        <translation>serve the remote view on ADDR:PORT (127.0.0.1 unless given; port 0 takes a free one)</translation>
+    </message>
+    <message>
+        <source>ключ доступа в файле, который может читать только владелец; нужен для любого адреса, кроме loopback</source>
+        <translation>the access token, in a file only its owner can read; needed for any address but loopback</translation>
+    </message>
+    <message>
+        <source>имя, на которое сервер тоже отвечает в заголовке Host запроса, например still.local или proxy.lan:443; можно задать несколько раз</source>
+        <translation>a name the server also answers to in a request&apos;s Host, e.g. still.local or proxy.lan:443; may be given again</translation>
+    </message>
+    <message>
+        <source>сертификат PEM: только HTTPS</source>
+        <translation>PEM certificate: serve HTTPS only</translation>
+    </message>
+    <message>
+        <source>закрытый ключ PEM к сертификату</source>
+        <translation>PEM private key of the certificate</translation>
+    </message>
+    <message>
+        <source>файл CSV для записи; - для стандартного вывода</source>
+        <translation>the CSV file to write; - for standard output</translation>
+    </message>
+    <message>
+        <source>картинка PNG для записи</source>
+        <translation>the PNG picture to write</translation>
+    </message>
+    <message>
+        <source>первая секунда рисунка от начала записи</source>
+        <translation>first second to draw, after the run&apos;s start</translation>
+    </message>
+    <message>
+        <source>последняя секунда рисунка от начала записи</source>
+        <translation>last second to draw, after the run&apos;s start</translation>
+    </message>
+    <message>
+        <source>размер картинки в пикселях (по умолчанию 1200x600)</source>
+        <translation>picture size in pixels (default 1200x600)</translation>
+    </message>
+    <message>
+        <source>только эти графики, по их номерам в выборе графика, например 0,2,5</source>
+        <translation>only these graphs, by their numbers in the graph selector, e.g. 0,2,5</translation>
+    </message>
+    <message>
+        <source>ничего не печатать при успехе write-settings, commit и clear-stop</source>
+        <translation>print nothing when write-settings, commit or clear-stop succeed</translation>
+    </message>
+    <message>
+        <source>график сверху, с сеткой значений, по его номеру в выборе графика</source>
+        <translation>the graph on top, with the value grid, by its number in the graph selector</translation>
+    </message>
+    <message>
+        <source>второй журнал данных позади, светлее, его начало в начале записи</source>
+        <translation>a second data log drawn behind, lighter, its start at the run&apos;s start</translation>
+    </message>
+    <message>
+        <source>сдвинуть эталон на столько секунд (можно отрицательное)</source>
+        <translation>move the reference by this many seconds (may be negative)</translation>
+    </message>
+    <message>
+        <source>файл комментариев, строки которого со временем рисуются отметками</source>
+        <translation>a comments file whose timed lines are drawn as marks</translation>
+    </message>
+    <message>
+        <source>рисовать скорость изменения температур</source>
+        <translation>draw the rate of change of the temperatures</translation>
+    </message>
+    <message>
+        <source>за сколько секунд берётся скорость (по умолчанию 60)</source>
+        <translation>seconds the rate is taken over (default 60)</translation>
+    </message>
+    <message>
+        <source>без заголовка и легенды графиков</source>
+        <translation>leave out the title and the graphs&apos; legend</translation>
+    </message>
+    <message>
+        <source>публиковать также на брокере MQTT на HOST:PORT, с обнаружением Home Assistant</source>
+        <translation>also publish on the MQTT broker at HOST:PORT, with Home Assistant&apos;s discovery</translation>
+    </message>
+    <message>
+        <source>имя пользователя на брокере (с --mqtt-password-file)</source>
+        <translation>the user name at the broker (with --mqtt-password-file)</translation>
+    </message>
+    <message>
+        <source>пароль в первой строке файла, который может читать только владелец</source>
+        <translation>the password on the first line of a file only its owner can read</translation>
+    </message>
+    <message>
+        <source>сертификат PEM центра, подписавшего сертификат брокера: соединяться по TLS и проверять брокера</source>
+        <translation>PEM certificate of the CA that signed the broker&apos;s: connect with TLS and check the broker</translation>
+    </message>
+    <message>
+        <source>идентификатор блока в темах, korvel/ID/...; латинские буквы, цифры, - и _ (по умолчанию: имя хоста и последовательный порт)</source>
+        <translation>the unit&apos;s id in the topics, korvel/ID/...; Latin letters, digits, - and _ (default: the host name and the serial device)</translation>
+    </message>
+    <message>
+        <source>отсчёты, хранимые, пока брокер недоступен (по умолчанию 1000); более старые отбрасываются и считаются</source>
+        <translation>samples kept while the broker is away (default 1000); older ones are dropped and counted</translation>
+    </message>
+    <message>
+        <source>показать версию прошивки блока</source>
+        <translation>show the unit&apos;s firmware version</translation>
+    </message>
+    <message>
+        <source>считать все установки блока в 122-байтовый файл параметров</source>
+        <translation>read all settings from the unit into a 122-byte parameter file</translation>
+    </message>
+    <message>
+        <source>записать файл параметров в блок (все блоки и байт состояния)</source>
+        <translation>send a parameter file to the unit (all blocks and the state byte)</translation>
+    </message>
+    <message>
+        <source>записать текущие установки блока в его EEPROM</source>
+        <translation>make the unit store its current settings in EEPROM</translation>
+    </message>
+    <message>
+        <source>попросить блок выйти из останова</source>
+        <translation>ask the unit to leave its stop state</translation>
+    </message>
+    <message>
+        <source>опрашивать блок раз в период и печатать строку данных на отсчёт; неудачные периоды сообщаются в stderr</source>
+        <translation>poll the unit once a period and print a data line per sample; failed periods are reported on stderr</translation>
+    </message>
+    <message>
+        <source>опрашивать и писать журнал, как monitor, и отдавать живую страницу, JSON API, поток отсчётов и метрики до SIGTERM или SIGINT</source>
+        <translation>monitor and log as monitor does, and serve the live page, the JSON API, the stream of samples and the metrics until SIGTERM or SIGINT</translation>
+    </message>
+    <message>
+        <source>записать журнал данных как CSV в UTF-8 (OUT - для стандартного вывода); блок не нужен; пропущенные строки сообщаются в stderr</source>
+        <translation>write a data log as UTF-8 CSV (OUT - for standard output); needs no unit; skipped lines are reported on stderr</translation>
+    </message>
+    <message>
+        <source>нарисовать последнюю запись журнала данных, как её показывает график, в картинку PNG; блок не нужен; пропущенные строки сообщаются в stderr</source>
+        <translation>draw the last run of a data log as the graph view shows it, into a PNG picture; needs no unit; skipped lines are reported on stderr</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Параметры monitor</source>
+        <translation>Options of monitor</translation>
+    </message>
+    <message>
+        <source>Параметры serve (и параметры monitor)</source>
+        <translation>Options of serve (and those of monitor)</translation>
+    </message>
+    <message>
+        <source>Параметры serve для MQTT</source>
+        <translation>Options of serve for MQTT</translation>
+    </message>
+    <message>
+        <source>Параметры export</source>
+        <translation>Options of export</translation>
+    </message>
+    <message>
+        <source>Параметры plot</source>
+        <translation>Options of plot</translation>
+    </message>
+    <message>
+        <source>Параметры %1</source>
+        <translation>Options of %1</translation>
+    </message>
+    <message>
+        <source>Связь с блоком управления ректификационной колонной по последовательной линии.
+Без --port берётся порт из настроек программы; --port и --baud действуют
+только на этот запуск и никогда не сохраняются. COMMAND --help показывает
+справку по одной команде.</source>
+        <translation>Talks to the distillation-column controller unit on its serial line.
+Without --port the device of the program&apos;s settings is used; --port and
+--baud apply to this run only and are never stored. COMMAND --help shows
+one command&apos;s help.</translation>
+    </message>
+    <message>
+        <source>Период опроса и повторы берутся из настроек программы; export и plot
+берут времена журнала без столбца времени из того же периода, а plot
+оттуда же графики и цвета.
+Код выхода: 0 успех, 1 отказ блока или файла, 2 ошибка в командной
+строке.</source>
+        <translation>The monitoring period and the retry policy come from the program&apos;s
+settings; export and plot take the times of a log without its time
+column from the same period, and plot the graphs and colours too.
+Exit status: 0 success, 1 failure of the unit or a file, 2 usage
+error.</translation>
+    </message>
+    <message>
+        <source>показать эту справку и выйти</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>показать версию программы и выйти</source>
+        <translation>show the program&apos;s version and exit</translation>
+    </message>
+    <message>
+        <source>Запуск:</source>
+        <translation>Usage:</translation>
+    </message>
+    <message>
+        <source>--http требует ADDR:PORT, например 127.0.0.1:8080 или 0.0.0.0:8080</source>
+        <translation>--http wants ADDR:PORT, e.g. 127.0.0.1:8080 or 0.0.0.0:8080</translation>
+    </message>
+    <message>
+        <source>serve требует --http ADDR:PORT</source>
+        <translation>serve needs --http ADDR:PORT</translation>
+    </message>
+    <message>
+        <source>--tls-cert и --tls-key задаются вместе</source>
+        <translation>--tls-cert and --tls-key go together</translation>
+    </message>
+    <message>
+        <source>для работы на %1 нужен ключ доступа: укажите --token-file</source>
+        <translation>serving on %1 needs an access token: give --token-file</translation>
+    </message>
+    <message>
+        <source>--reference требует журнал данных</source>
+        <translation>--reference needs a data log</translation>
+    </message>
+    <message>
+        <source>--shift должно быть числом секунд от -%1 до %1</source>
+        <translation>--shift must be a number of seconds from -%1 to %1</translation>
+    </message>
+    <message>
+        <source>--shift требует --reference</source>
+        <translation>--shift needs --reference</translation>
+    </message>
+    <message>
+        <source>--comments требует файл</source>
+        <translation>--comments needs a file</translation>
+    </message>
+    <message>
+        <source>--rate-window должно быть числом секунд не меньше 1</source>
+        <translation>--rate-window must be a number of seconds of at least 1</translation>
+    </message>
+    <message>
+        <source>--mqtt требует HOST:PORT, например 127.0.0.1:1883 или broker.lan:8883</source>
+        <translation>--mqtt wants HOST:PORT, e.g. 127.0.0.1:1883 or broker.lan:8883</translation>
+    </message>
+    <message>
+        <source>--%1 требует --mqtt HOST:PORT</source>
+        <translation>--%1 needs --mqtt HOST:PORT</translation>
+    </message>
+    <message>
+        <source>--mqtt-user и --mqtt-password-file задаются вместе</source>
+        <translation>--mqtt-user and --mqtt-password-file go together</translation>
+    </message>
+    <message>
+        <source>--mqtt-ca требует имя файла</source>
+        <translation>--mqtt-ca needs a file name</translation>
+    </message>
+    <message>
+        <source>--mqtt-queue должно быть целым числом от 1 до %1</source>
+        <translation>--mqtt-queue must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 требует значения</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 не принимает значения</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>не выбран порт: укажите --port DEVICE или выберите порт в программе</source>
+        <translation>no port chosen: give --port DEVICE or choose one in the program</translation>
+    </message>
+    <message>
+        <source>не файл установок: в нём %1 байт, а в файле установок %2</source>
+        <translation>not a settings record: it holds %1 bytes, a settings record %2</translation>
+    </message>
+    <message>
         <source>запишите установки снова: korvelctl write-settings ФАЙЛ или из программы</source>
         <translation>write the settings again: korvelctl write-settings FILE, or from the program</translation>
     </message>
@@ -2534,8 +2930,8 @@ for a pulse valve 4-start, 3-stop</translation>
         <translation>export needs --csv OUT</translation>
     </message>
     <message>
-        <source>команде нужен один FILE</source>
-        <translation>the command needs one FILE</translation>
+        <source>команде %1 нужен один FILE</source>
+        <translation>%1 needs one FILE</translation>
     </message>
     <message>
         <source>лишний аргумент %1</source>
@@ -2544,10 +2940,6 @@ for a pulse valve 4-start, 3-stop</translation>
     <message>
         <source>TimerPeriod=%1 вне пределов %2…%3; взят период 1</source>
         <translation>TimerPeriod=%1 is outside %2…%3; a period of 1 is used</translation>
-    </message>
-    <message>
-        <source>в настройках не выбран порт: укажите --port DEVICE или выберите порт в программе</source>
-        <translation>the settings choose no port: give --port DEVICE or choose one in the program</translation>
     </message>
     <message>
         <source>подробнее: korvelctl --help или korvelctl КОМАНДА --help</source>

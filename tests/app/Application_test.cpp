@@ -7,6 +7,7 @@
 #include "app/ReviewWindow.h"
 #include "app/SettingsMenuController.h"
 #include "app/SimDemoUnit.h"
+#include "desktop/WindowSizes.h"
 #include "engine/MonitorCycle.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
@@ -22,6 +23,7 @@
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 #include "tests/app/FrameJobs.h"
+#include "tests/support/AccessibleNames.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/Pty.h"
@@ -29,15 +31,18 @@
 #include "tests/support/Wait.h"
 #include "ui/common/MainStatusBar.h"
 #include "ui/common/MessageBox.h"
+#include "ui/common/PaneFocusFrame.h"
 #include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
 #include "ui/views/GraphSelector.h"
 #include "ui/views/GraphView.h"
 #include "ui/views/MeasurementList.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -130,7 +135,13 @@ TEST_F(ApplicationTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
     Start();
     // The activation finds no stored settings record to send to the unit.
     EXPECT_EQ(startTexts_, QStringList{NoRecord()});
-    EXPECT_EQ(Frame().size(), QSize(590, 510));
+    // Nothing stored: the window takes most of the screen, the graph more
+    // than half of its height.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const QSize firstSize(static_cast<int>(screen.width() * WindowSizes::kFirstStartScreenShare),
+                          static_cast<int>(screen.height() * WindowSizes::kFirstStartScreenShare));
+    EXPECT_EQ(Frame().size(), firstSize);
+    EXPECT_GE(Frame().graphView->height(), Frame().height() / 2);
     EXPECT_TRUE(WaitFor([&] { return Frame().controlForm->width() == ExpectedFormWidth(); }))
         << Frame().controlForm->width();
 
@@ -162,10 +173,14 @@ TEST_F(ApplicationTest, FirstStartWritesEveryDefaultAndExitStoresThePort) {
 
     app_->ExitInstance();
     const Value exitValues[] = {
-        {kr::kSection, kr::kComPortNumber, 1},  {kr::kSection, kr::kBaudRate, 9600},
-        {kr::kSection, kr::kParityCheck, 0},    {kr::kSection, kr::kParityType, 0},
-        {kr::kSection, kr::kNumStopBits, 2},    {kr::kSection, kr::kEnbMsg, 1},
-        {ks::kSection, ks::kStrtWndWidth, 590}, {ks::kSection, ks::kFixFV, 1},
+        {kr::kSection, kr::kComPortNumber, 1},
+        {kr::kSection, kr::kBaudRate, 9600},
+        {kr::kSection, kr::kParityCheck, 0},
+        {kr::kSection, kr::kParityType, 0},
+        {kr::kSection, kr::kNumStopBits, 2},
+        {kr::kSection, kr::kEnbMsg, 1},
+        {ks::kSection, ks::kStrtWndWidth, firstSize.width()},
+        {ks::kSection, ks::kFixFV, 1},
     };
     for (const auto& v : exitValues)
         EXPECT_EQ(Disk().ReadInt(v.section, v.name), v.value) << v.name;
@@ -248,8 +263,8 @@ TEST_F(ApplicationTest, MenusComeInOrderAndEveryCommandIsEnabled) {
           "Убрать эталон", "-", "E&xit"}},
         {"&View",
          {"Запоминать размер окна", "Фикс. размер окна управления", "&Toolbar", "&Status Bar",
-          "S&plit", "НизСписка", "Скорость изменения"}},
-        {"&Help", {"&About Korvel..."}},
+          "S&plit", "НизСписка", "Легенда графиков", "Скорость изменения", "Отметка"}},
+        {"&Help", {"Клавиши", "&About Korvel..."}},
         {"&Установки",
          {"Авт.запись в блок по \"Применить\"", "Проверять запись чтением", "-", "Com&Port",
           "Считать версию прошивки процессора", "-", "Установки &контроллера",
@@ -293,13 +308,34 @@ TEST_F(ApplicationTest, MenusComeInOrderAndEveryCommandIsEnabled) {
         int id;
         bool checked;
     };
-    for (const auto& c : {Check{cmd::kSaveWindowSizes, true}, Check{cmd::kFixFormView, true},
-                          Check{cmd::kToolbar, true}, Check{cmd::kStatusBar, true},
-                          Check{cmd::kListAutoScroll, true}, Check{cmd::kAutoWrite, true},
-                          Check{cmd::kTestData, false}, Check{cmd::kGrid, true},
-                          // Nothing stored: the time axis follows the newest sample.
-                          Check{cmd::kAutoScaleX, true}, Check{cmd::kKeepWidth, true}})
+    for (const auto& c :
+         {Check{cmd::kSaveWindowSizes, true}, Check{cmd::kFixFormView, true},
+          Check{cmd::kToolbar, true}, Check{cmd::kStatusBar, true},
+          Check{cmd::kListAutoScroll, true}, Check{cmd::kAutoWrite, true},
+          Check{cmd::kTestData, false}, Check{cmd::kGrid, true},
+          // Nothing stored: the time axis follows the newest sample.
+          Check{cmd::kAutoScaleX, true}, Check{cmd::kKeepWidth, true}, Check{cmd::kLegend, true}})
         EXPECT_EQ(Action(c.id)->isChecked(), c.checked) << c.id;
+
+    // The menus show the commands' keys, and "Клавиши" lists them with the
+    // menus' Alt letters.
+    struct Key {
+        int id;
+        const char* key;
+    };
+    const QString list = MenuKeys::KeyList(Frame().Menu(), *Frame().menuBar());
+    for (const Key& k : {Key{cmd::kExit, "Ctrl+Q"}, Key{cmd::kAbout, "F1"}, Key{cmd::kMark, "M"},
+                         Key{cmd::kOpenDataLog, "Ctrl+O"}, Key{cmd::kLegend, "Ctrl+L"}}) {
+        EXPECT_EQ(Action(k.id)->shortcut().toString(), QLatin1String(k.key)) << k.id;
+        EXPECT_TRUE(Frame().actions().contains(Action(k.id))) << k.id;
+        const QString line = QStringLiteral("%1\t%2").arg(
+            QLatin1String(k.key), Action(k.id)->text().remove(QLatin1Char('&')));
+        EXPECT_TRUE(list.contains(line)) << line.toStdString();
+    }
+    for (const char* line :
+         {"Alt+S, Alt+У\tУстановки", "Alt+K, Alt+М\tКомментарий", "Alt+F\tFile", "F6, Shift+F6\t"})
+        EXPECT_TRUE(list.contains(QString::fromUtf8(line))) << line;
+    ASSERT_TRUE(Action(cmd::kKeys)->isEnabled());
 
     QStringList buttons;
     for (QAction* a : Frame().MainToolBar()->actions())
@@ -721,7 +757,7 @@ TEST_F(ApplicationTest, ExitButtonStoresTheSettingsRecordFileExitDoesNot) {
     EXPECT_TRUE(WaitFor([&] { return !Frame().isVisible(); }));
     EXPECT_FALSE(Disk().ReadBinary(ks::kSection, ks::kBlockCurSet).has_value());
     // Window values are stored when the window closes, before the exit routine.
-    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndWidth), 590);
+    EXPECT_EQ(Disk().ReadInt(ks::kSection, ks::kStrtWndWidth), Frame().width());
 }
 
 TEST_F(ApplicationTest, FixedFormColumnKeepsItsWidthWhileTheWindowChanges) {
@@ -976,6 +1012,86 @@ TEST_F(ApplicationTest, KeysQuitShowAboutAndReachEveryMenuWithALatinLetter) {
     }
     ASSERT_NE(nullptr, bar->activeAction());
     EXPECT_EQ(QStringLiteral("&Установки"), bar->activeAction()->text());
+}
+
+}  // namespace
+
+namespace {
+
+// F6: the focus to the next pane.
+void FocusPaneByKey() {
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_F6, Qt::NoModifier);
+    QWidget* at = QApplication::focusWidget();
+    QApplication::sendEvent(at, &press);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(at, &key);
+}
+
+QWidget* PressTab(bool back = false) {
+    QWidget* at = QApplication::focusWidget();
+    if (at == nullptr)
+        return nullptr;
+    QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    QApplication::sendEvent(at, &press);
+    return QApplication::focusWidget();
+}
+
+// Tab walks the panes and the form's controls, each once, and comes round;
+// the list is one stop, not a walk through its cells, and its cursor comes
+// to the newest row rather than the first.
+TEST_F(ApplicationTest, TabWalksThePanesAndEveryControlOfTheForm) {
+    Start();
+    Frame().activateWindow();
+    for (int t = 0; t < 30; ++t)
+        Frame().Doc().AppendSample(SomeSample(t));
+    Frame().graphView->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == Frame().graphView; }));
+
+    QList<QWidget*> walked{Frame().graphView};
+    for (int i = 0; i < 200; ++i) {
+        QWidget* next = PressTab();
+        ASSERT_NE(next, nullptr);
+        if (next == Frame().graphView)
+            break;
+        EXPECT_FALSE(walked.contains(next))
+            << next->metaObject()->className() << " " << next->accessibleName().toStdString();
+        walked << next;
+    }
+    EXPECT_TRUE(walked.contains(Frame().measurementList));
+    EXPECT_EQ(Frame().measurementList->currentIndex().row(), 29);
+    // Every control of the form that can take the focus is on the way.
+    for (QWidget* control : Frame().controlForm->findChildren<QWidget*>()) {
+        const bool isControl = qobject_cast<QAbstractButton*>(control) ||
+                               qobject_cast<QComboBox*>(control) ||
+                               qobject_cast<QLineEdit*>(control);
+        if (!isControl || !control->isVisibleTo(Frame().controlForm) || !control->isEnabled() ||
+            control->parentWidget()->inherits("QComboBox"))
+            continue;
+        EXPECT_TRUE(walked.contains(control)) << control->metaObject()->className() << " \""
+                                              << AccessibleNameOf(control).toStdString() << "\"";
+    }
+    // The pane with the focus shows a frame; the others none.
+    const auto framed = [](QWidget* pane) {
+        const auto frames = pane->findChildren<PaneFocusFrame*>(Qt::FindDirectChildrenOnly);
+        return frames.size() == 1 && frames.front()->isVisible();
+    };
+    Frame().graphView->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(framed(Frame().graphView));
+    EXPECT_FALSE(framed(Frame().measurementList));
+    PressTab();
+    EXPECT_FALSE(framed(Frame().graphView));
+    EXPECT_TRUE(framed(Frame().measurementList));
+    FocusPaneByKey();
+    EXPECT_TRUE(framed(Frame().controlForm));
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Режим бака"));
+
+    // New samples leave the cursor and the newest row in view.
+    Frame().measurementList->setFocus(Qt::TabFocusReason);
+    Frame().Doc().AppendSample(SomeSample(30));
+    EXPECT_EQ(Frame().measurementList->currentIndex().row(), 29);
+    // Shift+Tab goes back the same way.
+    EXPECT_EQ(PressTab(true), walked[walked.indexOf(Frame().measurementList) - 1]);
 }
 
 }  // namespace

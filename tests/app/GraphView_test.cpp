@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "ui/views/GraphSelector.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -344,6 +345,34 @@ TEST_F(GraphSelectorTest, ResettingARangeShowsItWhole) {
     EXPECT_EQ(doc.GraphView().GraphVScroll[5], (ScrollState{0, 30000, 30000, 0}));
     EXPECT_EQ(view->ValueScroll(), (ScrollState{0, 30000, 30000, 0}));
     EXPECT_EQ(doc.GraphView().bRedrawAll, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The legend lies over the picture on the screen, never in it, and the
+// switch takes it away; the saved picture carries it either way.
+TEST_F(GraphViewTest, TheLegendIsShownOverThePictureWhileSwitchedOn) {
+    Append(40);
+    view->SetLegendTitle([] { return QStringList{QStringLiteral("Korvel")}; });
+    const QImage picture = Rendered();
+    const GraphLegend legend = view->Legend();
+    ASSERT_EQ(legend.entries.size(), 2u);
+    EXPECT_EQ(legend.entries[0].name, graphs.ShownName(2));
+    EXPECT_EQ(legend.entries[1].unit, QStringLiteral("°C"));
+    EXPECT_TRUE(legend.entries[1].current);
+    QApplication::processEvents();
+    const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(shown, picture);
+    EXPECT_EQ(Rendered(), picture);
+
+    view->ShowLegend(false);
+    EXPECT_FALSE(view->LegendShown());
+    const QImage plain = Rendered();
+    QApplication::processEvents();
+    EXPECT_EQ(view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32), plain);
+    EXPECT_NE(view->SavedPicture(), plain);
 }
 
 }  // namespace

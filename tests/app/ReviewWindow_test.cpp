@@ -143,23 +143,52 @@ TEST_F(ReviewWindowTest, PaintsWhatThePlotCommandPaintsForTheSameScene) {
     EXPECT_TRUE(plotted == shown);
 }
 
-// korvelctl plot with the same settings draws the window's picture.
+// Whether `a` and `b` differ, and only within the top left quarter, where
+// the legend lies.
+bool DifferOnlyTopLeft(const QImage& a, const QImage& b) {
+    bool differ = false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            if (x >= a.width() / 2 || y >= a.height() / 2)
+                return false;
+            differ = true;
+        }
+    }
+    return differ;
+}
+
+// korvelctl plot with the same settings draws the window's picture, and with
+// its legend the picture the window saves.
 TEST_F(ReviewWindowTest, KorvelctlPlotsTheWindowsPicture) {
     const QString path = WriteLog(3000);
     ASSERT_TRUE(Open(path));
     GraphView* view = window->View();
     view->Render();
     const QImage shown = view->Picture();
-    const QString png = PathOf("run.png");
+    const QImage saved = view->SavedPicture();
+    EXPECT_TRUE(DifferOnlyTopLeft(shown, saved));
     const QString korvelctl = qEnvironmentVariable("KORVELCTL");
     ASSERT_FALSE(korvelctl.isEmpty()) << "KORVELCTL names the korvelctl to run";
-    QProcess plot;
-    plot.start(korvelctl, {"plot", path, "--png", png, "--size",
-                           QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())});
-    ASSERT_TRUE(plot.waitForFinished(20000));
-    ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
-    const QImage plotted = QImage(png).convertToFormat(shown.format());
-    EXPECT_TRUE(plotted == shown);
+    for (const bool legend : {false, true}) {
+        SCOPED_TRACE(legend ? "with the legend" : "--no-legend");
+        const QString png = PathOf("run.png");
+        QStringList arguments{
+            "plot", path,     "--png",
+            png,    "--size", QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())};
+        if (!legend)
+            arguments << "--no-legend";
+        QProcess plot;
+        QProcessEnvironment russian = QProcessEnvironment::systemEnvironment();
+        russian.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        plot.setProcessEnvironment(russian);
+        plot.start(korvelctl, arguments);
+        ASSERT_TRUE(plot.waitForFinished(20000));
+        ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
+        const QImage plotted = QImage(png).convertToFormat(shown.format());
+        EXPECT_TRUE(plotted == (legend ? saved.convertToFormat(shown.format()) : shown));
+    }
 }
 
 // A reference, marks and the rates in the window are what korvelctl plot
@@ -183,6 +212,12 @@ TEST_F(ReviewWindowTest, OverlaysAReferenceMarksAndRatesAsThePlotCommandDoes) {
     window->ShowRates(true);
     view->Render();
     const QImage shown = view->Picture();
+    const QImage saved = view->SavedPicture().convertToFormat(shown.format());
+    // The title names the reference and the marks.
+    const QStringList title = view->Legend().title;
+    ASSERT_EQ(title.size(), 3);
+    EXPECT_EQ(title[1], QStringLiteral("Эталон: run.txt, сдвиг -120 с"));
+    EXPECT_EQ(title[2], QStringLiteral("Отметки: 1"));
 
     const QString png = PathOf("run.png");
     QProcess plot;
@@ -196,7 +231,7 @@ TEST_F(ReviewWindowTest, OverlaysAReferenceMarksAndRatesAsThePlotCommandDoes) {
                 "--shift", "-120", "--comments", comments, "--rate"});
     ASSERT_TRUE(plot.waitForFinished(20000));
     ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
-    EXPECT_TRUE(QImage(png).convertToFormat(shown.format()) == shown);
+    EXPECT_TRUE(QImage(png).convertToFormat(shown.format()) == saved);
 
     const TimeAxis axis = TimeAxis::Of(0, 3000, view->TimeScroll(), shown.width());
     const int column = axis.X(1234);

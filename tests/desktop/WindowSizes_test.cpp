@@ -214,4 +214,27 @@ TEST(WindowSizesFit, StoredSizesAreFittedToTheScreen) {
     }
 }
 
+// Nothing stored: most of the screen, the graph more than half of it; a size
+// stored once is kept at the next start.
+TEST(WindowSizesFit, TheFirstStartTakesMostOfTheScreenAndGivesTheGraphMoreThanHalf) {
+    {
+        SettingsStore store;
+        WindowSizes sizes;
+        sizes.Load(store);
+        EXPECT_TRUE(sizes.FirstStart());
+        EXPECT_FALSE(sizes.FitToScreen(1600, 1000));
+        EXPECT_EQ(sizes.iStrtWndWidth, 1440);
+        EXPECT_EQ(sizes.iStrtWndHeight, 900);
+        EXPECT_GT(sizes.InitialRows().graph.ideal, sizes.iStrtWndHeight / 2);
+        sizes.Store(store);
+    }
+    SettingsStore store;
+    WindowSizes sizes;
+    sizes.Load(store);
+    EXPECT_FALSE(sizes.FirstStart());
+    sizes.FitToScreen(1920, 1200);
+    EXPECT_EQ(sizes.iStrtWndWidth, 1440);
+    EXPECT_EQ(sizes.InitialRows().graph.ideal, 450);
+}
+
 }  // namespace

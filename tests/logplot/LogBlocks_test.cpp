@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -255,6 +256,67 @@ TEST_F(LogBlocksTest, ExportedTimesAreTheLocalClocksAcrossItsChanges) {
     else
         qunsetenv("TZ");
     tzset();
+}
+
+// Whole stretches of data lines are taken at once, their times where they go
+// on by a steady step: every way the times can go takes what line after line
+// takes, kept in the runs and exported.
+TEST_F(LogBlocksTest, StretchesOfDataLinesAreTakenAsLineByLine) {
+    using Time = std::function<QByteArray(int)>;
+    const auto number = [](double value) { return QByteArray::number(value, 'f', 0); };
+    const struct {
+        const char* name;
+        QByteArray header;
+        Time time;  // the line's "Время" field and tab; empty for none
+    } cases[] = {
+        {"by the period", TIME_NAME "\t" TANK_NAME, [&](int i) { return number(i) + "\t"; }},
+        {"by two periods", TIME_NAME "\t" TANK_NAME, [&](int i) { return number(2 * i) + "\t"; }},
+        // From where a stretch of lines begins (4096 lines make one).
+        {"by the period, then by two", TIME_NAME "\t" TANK_NAME,
+         [&](int i) { return number(i < 4096 ? i : 2 * i - 4096) + "\t"; }},
+        {"from far on", TIME_NAME "\t" TANK_NAME,
+         [&](int i) { return number(2000000000.0 + i) + "\t"; }},
+        {"with gaps", TIME_NAME "\t" TANK_NAME,
+         [&](int i) { return number(i + (i / 1000) * 17) + "\t"; }},
+        {"going back", TIME_NAME "\t" TANK_NAME, [&](int i) { return number(i % 3000) + "\t"; }},
+        {"standing", TIME_NAME "\t" TANK_NAME, [&](int i) { return number(i / 10) + "\t"; }},
+        {"in halves", TIME_NAME "\t" TANK_NAME,
+         [&](int i) { return QByteArray::number(i * 0.5) + "\t"; }},
+        {"with one no counter reaches", TIME_NAME "\t" TANK_NAME,
+         [&](int i) { return number(i == 5000 ? 2147483647.0 : i) + "\t"; }},
+        {"now and then at the counter's ends", TIME_NAME "\t" TANK_NAME,
+         [&](int i) {
+             const char* const edges[] = {"-0",
+                                          "-0.00",
+                                          "2147483646",
+                                          "2147483647",
+                                          "2147483646.99999",
+                                          "2147483647.00001",
+                                          "0.0000001",
+                                          "-0.5",
+                                          "00002147483648"};
+             return (i % 1000 == 999 ? QByteArray(edges[(i / 1000) % 9]) : number(i)) + "\t";
+         }},
+        {"without", TANK_NAME, [](int) { return QByteArray(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray log =
+            "Start: Tuesday, March 05, 2024 9:07:03\n" + c.header + "\t" DEPH_NAME "\n";
+        for (int i = 0; i < 10000; ++i) {
+            log += c.time(i) + QByteArray::number(60 + (i % 97) * 0.25, 'f', 2) + "\t" +
+                   QByteArray::number(-3.25 + (i % 5)) + "\n";
+        }
+        WriteFileBytes(path_, log);
+        const DataLogContents expected = Read(Blocks(std::size_t{1} << 20, false));
+        ASSERT_EQ(expected.runs.size(), 1u);
+        const QByteArray csv = reference_csv::Csv(expected);
+        for (const std::size_t size : {std::size_t{1} << 20, std::size_t{20000}}) {
+            const DataLogReader::Plan plan = Blocks(size, true);
+            EXPECT_EQ(same_log::Difference(Read(plan), expected), "") << size;
+            EXPECT_EQ(Export(plan, 777), csv) << size;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "files/DataLogReader.h"
 #include "files/LogRun.h"
 #include "graph/ColorTable.h"
+#include "graph/GraphGrid.h"
 #include "graph/GraphPainter.h"
 #include "graph/GraphReadout.h"
 #include "graph/GraphScene.h"
@@ -12,6 +13,7 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -86,46 +88,100 @@ public:
     std::vector<Label> written;
 };
 
-// A run far longer than the live axis: the time grid's labels are the
-// samples' own seconds and stay apart.
-TEST(LogGraphsTest, TheTimeGridOfALongRunLabelsItsOwnSecondsWithoutOverlap) {
+std::vector<GraphText::Label> TimeGridLabels(const QByteArray& bytes, int width = 600) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("long.txt");
-    QByteArray bytes =
-        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1\xE0\xEA\n";
-    for (int t = 0; t < 300000; ++t)
-        bytes += QByteArray::number(1000 + 2 * t) + "\t" + QByteArray::number(t % 90) + "\n";
+    const QString path = dir.filePath("run.txt");
     WriteFileBytes(path, bytes);
     const ParamTable params;
     DataLogReader reader(params);
-    ASSERT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
+    EXPECT_TRUE(reader.Read(path)) << reader.LastError().toStdString();
     const LogRun& run = reader.Contents().runs.front();
     LogTraces traces(run);
     const LogGraphs g = LogGraphs::Of(run, GraphTable(), params);
-
-    constexpr int kWidth = 600;
     constexpr int kHeight = 200;
-    std::vector<std::uint32_t> pixels(kWidth * kHeight);
-    const PixelBuffer buffer{pixels.data(), kWidth, kHeight, kWidth};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * kHeight);
+    const PixelBuffer buffer{pixels.data(), width, kHeight, width};
     RecordedText text;
-    GraphPainter().PaintFull(buffer, g.Scene(ColorTable(), g.TimeBar(), kWidth, kHeight, true),
+    GraphPainter().PaintFull(buffer, g.Scene(ColorTable(), g.TimeBar(), width, kHeight, true),
                              traces, text);
     std::vector<GraphText::Label> times;
     for (const GraphText::Label& label : text.written) {
         if (label.y == kHeight - text.TextHeight())
             times.push_back(label);
     }
+    return times;
+}
+
+// "Время" from `first` on by `step`, with a "Тбак" beside it.
+QByteArray TimedLog(int first, int step, int samples) {
+    QByteArray bytes =
+        "Start: Tuesday, March 05, 2024 9:07:03\n\xC2\xF0\xE5\xEC\xFF\t\xD2\xE1\xE0\xEA\n";
+    for (int t = 0; t < samples; ++t)
+        bytes += QByteArray::number(first + step * t) + "\t" + QByteArray::number(t % 90) + "\n";
+    return bytes;
+}
+
+long long ClockSeconds(const QString& text) {
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 3)
+        return -1;
+    return parts[0].toLongLong() * 3600 + parts[1].toLongLong() * 60 + parts[2].toLongLong();
+}
+
+// The time grid says the samples' own "Время", as the list and the log do,
+// not the seconds since the first sample.
+TEST(LogGraphsTest, TheTimeGridLabelsTheSamplesOwnTime) {
+    const std::vector<GraphText::Label> times = TimeGridLabels(TimedLog(597, 2, 40));
+    ASSERT_GE(times.size(), 2u);
+    for (const GraphText::Label& label : times) {
+        bool number = false;
+        const long long seconds = label.text.toLongLong(&number);
+        EXPECT_TRUE(number) << label.text.toStdString();
+        EXPECT_GE(seconds, 597);
+        EXPECT_LE(seconds, 675 + 2);
+        EXPECT_EQ(seconds % 2, 1) << "on a sample's own odd seconds";
+    }
+}
+
+// A run far longer than the live axis and than an hour: the labels are the
+// samples' own times as h:mm:ss and stay apart.
+TEST(LogGraphsTest, TheTimeGridOfALongRunLabelsItsOwnTimeAsAClockWithoutOverlap) {
+    RecordedText text;
+    const std::vector<GraphText::Label> times = TimeGridLabels(TimedLog(1000, 2, 300000));
     ASSERT_GE(times.size(), 2u);
     for (std::size_t i = 0; i < times.size(); ++i) {
-        // Seconds from the "Время" column, which started at 1000 and steps by 2.
-        EXPECT_EQ(times[i].text.toLongLong() % 2, 0) << times[i].text.toStdString();
+        const long long seconds = ClockSeconds(times[i].text);
+        EXPECT_GE(seconds, 1000) << times[i].text.toStdString();
+        EXPECT_EQ(seconds % 2, 0) << times[i].text.toStdString();
         if (i > 0) {
+            EXPECT_GT(seconds, ClockSeconds(times[i - 1].text));
             EXPECT_GT(times[i].x, times[i - 1].x + text.TextWidth(times[i - 1].text));
         }
     }
-    EXPECT_EQ(times.front().text, "0");
+    EXPECT_EQ(times.front().text, "0:16:40");
     // Two seconds a sample: a sample number would stay below the count.
-    EXPECT_GT(times.back().text.toLongLong(), 300000);
+    EXPECT_GT(ClockSeconds(times.back().text), 300000);
+}
+
+TEST(LogGraphsTest, SecondsLabelsReadAsSecondsOrAsAClock) {
+    struct Case {
+        double seconds;
+        bool clock;
+        const char* text;
+    };
+    const Case cases[] = {
+        {597.4, false, "597"},
+        {3599.6, false, "3600"},
+        {3725, true, "1:02:05"},
+        {0, true, "0:00:00"},
+        {-61, true, "-0:01:01"},
+        {360000, true, "100:00:00"},
+        {1e300, false, "1000000000000000"},
+        {std::nan(""), true, "--"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(graph_grid::SecondsLabel(c.seconds, c.clock), QString::fromUtf8(c.text))
+            << c.seconds;
 }
 
 // The live view's labels are its sample numbers times the period: with a long

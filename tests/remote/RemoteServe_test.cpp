@@ -108,8 +108,9 @@ TEST_F(RemoteServeTest, ARemoteStopReachesTheUnit) {
         const auto m = stateByte.match(unit.Control(QStringLiteral("state")));
         return m.hasMatch() && (m.captured(1).toInt(nullptr, 16) & 0x01) != 0;
     }));
+    // On korvelctl's terminal a sentence goes on in lower case after the prefix.
     EXPECT_TRUE(WaitFor([&] {
-        return serve.ErrorText().contains(QStringLiteral("Stopped remotely from 127.0.0.1"));
+        return serve.ErrorText().contains(QStringLiteral("stopped remotely from 127.0.0.1"));
     }));
     // The state tells the stop once the unit confirms it, "stopping" before.
     EXPECT_TRUE(WaitFor([&] { return State(serve.Port())["status"].toString() == "stopped"; }))

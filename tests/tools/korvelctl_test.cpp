@@ -463,7 +463,7 @@ TEST_F(KorvelctlTest, ALogThatCannotBeOpenedEndsTheRunAtOnce) {
                                "--count", "1", "--tick-ms", "10", "--log", dir.path()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "korvelctl: Error open " + dir.path() + "\n");
+    EXPECT_EQ(run.err, "korvelctl: error open " + dir.path() + "\n");
 }
 
 TEST_F(KorvelctlTest, MonitorEndsAfterTheGivenTime) {
@@ -538,17 +538,17 @@ TEST_F(KorvelctlTest, ADeadUnitIsNamedWithTheReasonInTheLocalesLanguage) {
         QStringList russian;
     };
     const Case cases[] = {
-        {{"version"}, {"Error reading data from the unit"}, {"Ошибка при чтении данных из блока"}},
+        {{"version"}, {"error reading data from the unit"}, {"ошибка при чтении данных из блока"}},
         {{"read-settings", Path("read.bin")},
-         {"Error reading block 1 from the unit"},
-         {"Ошибка чтения из блока 1"}},
+         {"error reading block 1 from the unit"},
+         {"ошибка чтения из блока 1"}},
         {{"write-settings", Path("good.bin")},
-         {"Error writing data to the unit", "Error writing the status to the unit"},
-         {"Ошибка при записи данных в блок", "Ошибка при записи статуса в блок"}},
+         {"error writing data to the unit", "error writing the status to the unit"},
+         {"ошибка при записи данных в блок", "ошибка при записи статуса в блок"}},
         {{"commit"},
-         {"Error in the unit EEPROM write command"},
-         {"Ошибка команды записи в ПЗУ блока"}},
-        {{"clear-stop"}, {"Error Write to block"}, {"Error Write to block"}},
+         {"error in the unit EEPROM write command"},
+         {"ошибка команды записи в ПЗУ блока"}},
+        {{"clear-stop"}, {"error Write to block"}, {"error Write to block"}},
     };
     const QString prefix = "korvelctl: " + line.Path() + ": ";
     for (const Case& c : cases) {
@@ -581,24 +581,91 @@ TEST_F(KorvelctlTest, AUsageErrorIsInTheLocalesLanguage) {
     EXPECT_EQ(Lines(russian.err),
               (QStringList{"korvelctl: неизвестная команда frobnicate",
                            "korvelctl: подробнее: korvelctl --help или korvelctl КОМАНДА --help"}));
+    // The reader's own errors too; a missing FILE names its command.
+    const struct {
+        QStringList arguments;
+        const char* english;
+        const char* russian;
+    } cases[] = {
+        {{"monitor", "--count"}, "--count needs a value", "--count требует значения"},
+        {{"--bogus"}, "unknown option --bogus", "неизвестный параметр --bogus"},
+        {{"monitor", "--test-data=1"},
+         "--test-data takes no value",
+         "--test-data не принимает значения"},
+        {{"write-settings"},
+         "write-settings needs one FILE",
+         "команде write-settings нужен один FILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(Lines(RunCtl(c.arguments).err).value(0),
+                  QStringLiteral("korvelctl: ") + QString::fromUtf8(c.english));
+        EXPECT_EQ(Lines(RunCtl(c.arguments, 20000, "ru_RU.UTF-8").err).value(0),
+                  QStringLiteral("korvelctl: ") + QString::fromUtf8(c.russian));
+    }
 }
 
-// A device that is not there is told as such before anything else.
-TEST_F(KorvelctlTest, AMissingDeviceSaysSoFirst) {
-    const QString missing = Path("ttyUSB7");
-    const CtlRun run = RunCtl({"--port", missing, "version"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(Lines(run.err),
-              (QStringList{"korvelctl: " + missing + ": no such device",
-                           "korvelctl: " + missing + ": Error reading data from the unit"}));
+// The help follows the locale too, for the program and for each command.
+TEST_F(KorvelctlTest, TheHelpIsInTheLocalesLanguage) {
+    const struct {
+        QStringList arguments;
+        const char* english;
+        const char* russian;
+    } cases[] = {
+        {{"--help"}, "Usage: korvelctl ", "Запуск: korvelctl "},
+        {{"--help"},
+         "  -h, --help            show this help and exit\n",
+         "  -h, --help            показать эту справку и выйти\n"},
+        {{"--help"},
+         "\nCommands:\n  version               show the unit's firmware version\n",
+         "\nКоманды:\n  version               показать версию прошивки блока\n"},
+        {{"plot", "--help"}, "  --no-legend", "  --no-legend"},
+        {{"plot", "--help"}, "Options of plot:", "Параметры plot:"},
+        {{"serve", "--help"}, "Command:", "Команда:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        const CtlRun english = RunCtl(c.arguments);
+        EXPECT_EQ(english.exitCode, 0);
+        EXPECT_TRUE(english.out.contains(QString::fromUtf8(c.english)))
+            << english.out.toStdString();
+        const CtlRun russian = RunCtl(c.arguments, 20000, "ru_RU.UTF-8");
+        EXPECT_TRUE(russian.out.contains(QString::fromUtf8(c.russian)))
+            << russian.out.toStdString();
+    }
+}
 
-    // With no device in the settings and none given, the line says that too.
-    const CtlRun unchosen = RunCtl({"version"});
-    EXPECT_EQ(unchosen.exitCode, 1);
-    EXPECT_EQ(Lines(unchosen.err).size(), 3) << unchosen.err.toStdString();
-    EXPECT_TRUE(unchosen.err.contains(
-        ": the settings choose no port: give --port DEVICE or choose one in the program\n"))
-        << unchosen.err.toStdString();
+// A device that is not there is told once, as such: nothing was exchanged.
+TEST_F(KorvelctlTest, AMissingDeviceSaysSoOnce) {
+    const QString missing = Path("ttyUSB7");
+    WriteFileBytes(Path("good.bin"), RecordBytes(BlockSettings{}));
+    for (const QStringList& command :
+         {QStringList{"version"}, {"write-settings", Path("good.bin")}, {"commit"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const CtlRun run = RunCtl(QStringList{"--port", missing} + command);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(Lines(run.err), QStringList{"korvelctl: " + missing + ": no such device"});
+    }
+}
+
+// With no device in the settings and none given there is nothing to try:
+// one line says what to do, in the locale's language.
+TEST_F(KorvelctlTest, NoPortChosenIsOneLine) {
+    for (const QStringList& command : {QStringList{"version"},
+                                       {"read-settings", Path("r.bin")},
+                                       {"clear-stop"},
+                                       {"monitor", "--count", "1"}}) {
+        SCOPED_TRACE(command.join(' ').toStdString());
+        const CtlRun unchosen = RunCtl(command);
+        EXPECT_EQ(unchosen.exitCode, 1);
+        EXPECT_EQ(unchosen.err,
+                  "korvelctl: no port chosen: give --port DEVICE or choose one in the program\n");
+    }
+    const CtlRun russian = RunCtl({"version"}, 20000, "ru_RU.UTF-8");
+    EXPECT_EQ(russian.err, QString::fromUtf8("korvelctl: не выбран порт: укажите --port DEVICE "
+                                             "или выберите порт в программе\n"));
+    // Test data needs no unit.
+    EXPECT_EQ(RunCtl({"monitor", "--test-data", "--count", "1", "--tick-ms", "10"}).exitCode, 0);
 }
 
 TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
@@ -612,7 +679,7 @@ TEST_F(KorvelctlTest, MonitorOnADeadUnitReportsEveryFailedPeriod) {
     ASSERT_GE(err.size(), 1);
     for (const QString& text : err)
         EXPECT_EQ(text, "korvelctl: " + line.Path() +
-                            ": No link to the controller: the unit does not answer");
+                            ": no link to the controller: the unit does not answer");
     // Start, header, stop and the empty line: no data.
     EXPECT_EQ(Lines(cp1251::Decode(FileBytes(Path("run.txt")))).size(), 4);
 }
@@ -628,18 +695,23 @@ TEST_F(KorvelctlTest, ABadSettingsFileIsRefusedBeforeAnythingIsSent) {
         QString file;
         QString err;
     };
-    // The file's size, or the system's words, say why.
+    // The file's size, or the system's words, say why; a file of another
+    // size (a data log) is no settings record at all.
+    WriteFileBytes(Path("run.txt"), "Start: Tuesday, March 05, 2024 9:07:03\n");
     const Case cases[] = {
         {Path("short.bin"), "korvelctl: " + Path("short.bin") +
-                                ": cannot read the parameter file: the file holds 10 bytes "
-                                "where 122 are needed\n"},
+                                ": not a settings record: it holds 10 bytes, a settings record "
+                                "122\n"},
+        {Path("run.txt"),
+         "korvelctl: " + Path("run.txt") +
+             ": not a settings record: it holds 39 bytes, a settings record 122\n"},
         {Path("missing.bin"), "korvelctl: " + Path("missing.bin") +
                                   ": cannot read the parameter file: No such file or directory\n"},
         {dir.path(),
          "korvelctl: " + dir.path() + ": cannot read the parameter file: not a regular file\n"},
         {Path("garbage.bin"), "korvelctl: " + Path("garbage.bin") +
-                                  ": The settings were not written to the controller: values out "
-                                  "of their ranges:\nkorvelctl: Tank thermometer number: 112 "
+                                  ": the settings were not written to the controller: values out "
+                                  "of their ranges:\nkorvelctl: tank thermometer number: 112 "
                                   "(allowed 1…4)\n"},
     };
     for (const Case& c : cases) {
@@ -1115,15 +1187,19 @@ TEST_F(KorvelctlTest, PlotDrawsAReferenceMarksAndRates) {
     const QString comments = Path("Comments.txt");
     WriteFileBytes(comments, "Tuesday, March 05, 2024 9:08:43 \xD2\xE5\xEB\xEE\nremark\n");
 
-    auto plot = [&](const QStringList& more) {
+    // Without the legend, whose title names the reference and the marks.
+    auto plot = [&](const QStringList& more, bool legend = false) {
         const QString png = Path("run.png");
-        const CtlRun run =
-            RunCtl(QStringList{"plot", log, "--png", png, "--size", "400x200"} + more);
+        QStringList arguments{"plot", log, "--png", png, "--size", "400x200"};
+        if (!legend)
+            arguments << "--no-legend";
+        const CtlRun run = RunCtl(arguments + more);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return QImage(png).convertToFormat(QImage::Format_RGB32);
     };
     const QImage plain = plot({});
     EXPECT_EQ(plot({"--reference", log}), plain);
+    EXPECT_NE(plot({"--reference", log}, true), plot({}, true));
     const QImage shifted = plot({"--reference", log, "--shift", "-30"});
     EXPECT_NE(shifted, plain);
     EXPECT_NE(plot({"--rate", "--rate-window", "30"}), plain);
@@ -1145,7 +1221,7 @@ TEST_F(KorvelctlTest, PlotDrawsAReferenceMarksAndRates) {
     const CtlRun noComments =
         RunCtl({"plot", log, "--png", Path("x.png"), "--comments", Path("missing.txt")});
     EXPECT_EQ(noComments.exitCode, 1);
-    EXPECT_TRUE(noComments.err.endsWith("Error open " + Path("missing.txt") + "\n"))
+    EXPECT_TRUE(noComments.err.endsWith("error open " + Path("missing.txt") + "\n"))
         << noComments.err.toStdString();
 }
 

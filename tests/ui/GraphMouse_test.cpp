@@ -70,6 +70,15 @@ bool Has(const QImage& image, QRgb colour) {
     return false;
 }
 
+int CountOf(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
 class GraphMouseTest : public testing::Test {
 protected:
     GraphMouseTest() {
@@ -243,6 +252,13 @@ TEST_F(GraphMouseTest, HoverShowsTheSampleAndRepaintsOnlyTheCrossHairStrips) {
     const QImage shownTip = tip->grab().toImage();
     EXPECT_TRUE(Has(shownTip, 0xFFFF0000u));  // "Тдеф"
     EXPECT_TRUE(Has(shownTip, 0xFF0000FFu));  // "Ткол"
+    // The colours stay in their squares (less than a line's height across):
+    // the names and values are in the text's colour, readable whatever the
+    // graph's colour.
+    const int line = shownTip.height() / 3;
+    EXPECT_LT(CountOf(shownTip, 0xFFFF0000u), line * line);
+    EXPECT_LT(CountOf(shownTip, 0xFF0000FFu), line * line);
+    EXPECT_GT(CountOf(shownTip, 0xFF000000u), 2 * line * line);
     QApplication::processEvents();
     // Over the next sample: the cross-hair moves, nothing else is repainted.
     Hover(QPoint(axis.X(13) + 1, 90));
@@ -363,7 +379,9 @@ TEST_F(GraphMouseTest, ContextMenuSavesThePictureAsPng) {
     const QImage written(path);
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), Viewport()->size());
-    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), view->Picture());
+    // The picture with the graphs' legend over it.
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), view->SavedPicture());
+    EXPECT_NE(view->SavedPicture(), view->Picture());
 
     // The next dialog opens where the last image went; a cancel writes nothing.
     save->trigger();

@@ -140,7 +140,9 @@ TEST_F(SheetTest, EveryControlHasTheNameOfItsLabelOrText) {
             }
         }
         // An edit box or list is named by the label beside it, a two-line
-        // label read as one line, as a screen reader gets it.
+        // label read as one line, as a screen reader gets it: an edit box by
+        // its name, a list (whose name is its current item) by the label's
+        // relation.
         for (QLabel* label : page->findChildren<QLabel*>()) {
             if (QWidget* buddy = label->buddy()) {
                 const QString text = page_controls::OneLine(label->text());
@@ -148,7 +150,14 @@ TEST_F(SheetTest, EveryControlHasTheNameOfItsLabelOrText) {
                     EXPECT_EQ(text.toStdString(), buddy->accessibleName().toStdString());
                     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(buddy);
                     ASSERT_NE(nullptr, face);
-                    EXPECT_EQ(text.toStdString(), face->text(QAccessible::Name).toStdString());
+                    if (qobject_cast<QComboBox*>(buddy)) {
+                        bool labelled = false;
+                        for (const auto& relation : face->relations(QAccessible::Label))
+                            labelled = labelled || relation.first->object() == label;
+                        EXPECT_TRUE(labelled) << text.toStdString();
+                    } else {
+                        EXPECT_EQ(text.toStdString(), face->text(QAccessible::Name).toStdString());
+                    }
                 }
             }
         }

@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 
-// A drop-down list known to screen readers by the label beside it (its
-// accessible name), with its current item as its value. Qt's own lists on
-// Linux give the current item as the name and the label only as a relation,
-// which many screen readers do not read.
+// A drop-down list named by the label beside it, which is to make the list
+// its buddy (QLabel::setBuddy). Qt's own accessible combo box stays, with its
+// items: on Linux it gives the current item as its name and its label by the
+// buddy's relation, which is what screen readers read; elsewhere the
+// accessible name set here.
 class LabelledComboBox : public QComboBox {
     Q_OBJECT
 public:
-    LabelledComboBox(const QString& label, QWidget* parent = nullptr);
+    // `label` names the list for those who read the accessible name.
+    explicit LabelledComboBox(const QString& label, QWidget* parent = nullptr);
 };

@@ -67,6 +67,8 @@ ControlForm::ControlForm(Document& doc, std::function<bool()> autoWrite, QWidget
     message_ = [this](const QString& text) { ShowMessage(this, text); };
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
+    // Tab goes straight to the controls: the scroll area itself is no stop.
+    setFocusPolicy(Qt::NoFocus);
     BuildPage();
     FitFont();
 }

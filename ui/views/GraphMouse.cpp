@@ -339,7 +339,7 @@ void GraphMouse::SaveImage() {
     if (path.isEmpty())
         return;
     view_.Render();
-    const QString failure = WritePng(view_.Picture(), path);
+    const QString failure = WritePng(view_.SavedPicture(), path);
     if (!failure.isEmpty()) {
         OperatorDialogs::Current().Message(
             parent, QCoreApplication::translate("GraphMouse", "Ошибка при записи файла %1\n%2")

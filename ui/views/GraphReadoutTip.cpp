@@ -107,10 +107,12 @@ void GraphReadoutTip::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < readout_.rows.size(); ++i) {
         const GraphReadout::Row& graph = readout_.rows[i];
         baseline += line;
-        const QColor colour = QColor::fromRgb(graph.colour);
-        painter.fillRect(QRect(kMargin, baseline - swatch, swatch, swatch), colour);
+        // The graph's colour only in its swatch, framed in the text's colour:
+        // cyan or light green text would not read on a light background.
+        const QRect box(kMargin, baseline - swatch, swatch, swatch);
+        painter.fillRect(box, QColor::fromRgb(graph.colour));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
         painter.setFont(graph.current ? bold_ : font());
-        painter.setPen(colour);
         painter.drawText(nameLeft, baseline, graph.name);
         painter.drawText(right - valueWidths_[i], baseline, graph.value);
     }

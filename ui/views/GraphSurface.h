@@ -21,6 +21,9 @@ public:
     virtual void Invalidate(bool erase) = 0;
     // The picture as the last paint left it.
     virtual const QImage& Picture() const = 0;
+    // The picture to save: the last paint's with the title and the graphs'
+    // legend over it.
+    virtual QImage SavedPicture() const = 0;
     // Paints what is pending into the picture now.
     virtual void Render() = 0;
     // The widget the picture is shown in.

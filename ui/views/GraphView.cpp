@@ -249,6 +249,7 @@ ColumnStrip GraphView::Draw() {
     }
     ImageText text(image_, labelFont_);
     painter_.PaintFull(buffer, scene, *source_, text);
+    legendImage_ = legendShown_ ? GraphLegendImage(Legend(), scene.text) : QImage();
     ColumnStrip all;
     all.Add(0);
     all.Add(image_.width() - 1);
@@ -296,8 +297,45 @@ void GraphView::paintEvent(QPaintEvent* event) {
         painter.setClipRect(rect);
         painter.drawImage(rect, image_, rect);
     }
+    if (!legendImage_.isNull()) {
+        for (const QRect& rect : event->region()) {
+            painter.setClipRect(rect);
+            painter.drawImage(0, 0, legendImage_);
+        }
+    }
     painter.setClipping(false);
     mouse_->PaintCrossHair(painter);
+}
+
+GraphLegend GraphView::Legend() const {
+    GraphLegend legend;
+    if (legendTitle_)
+        legend.title = legendTitle_();
+    const auto name = [this](int j) { return graphs_.ShownName(j); };
+    const auto param = [this](int j) { return legendParam_ ? legendParam_(j) : graphs_[j].Param; };
+    legend.entries = GraphLegend::ShownGraphs(Scene(), name, param);
+    return legend;
+}
+
+QImage GraphView::SavedPicture() const {
+    QImage picture = image_;
+    DrawGraphLegend(picture, Legend(), Scene().text);
+    return picture;
+}
+
+void GraphView::ShowLegend(bool shown) {
+    legendShown_ = shown;
+    RedrawAll();
+}
+
+void GraphView::SetLegendTitle(std::function<QStringList()> title) {
+    legendTitle_ = std::move(title);
+    RedrawAll();
+}
+
+void GraphView::SetLegendParam(std::function<int(int)> param) {
+    legendParam_ = std::move(param);
+    RedrawAll();
 }
 
 void GraphView::resizeEvent(QResizeEvent* event) {

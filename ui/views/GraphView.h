@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/GraphLegend.h"
 #include "graph/GraphPainter.h"
 #include "graph/HistorySummary.h"
 #include "graph/HistoryTraces.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Document;
@@ -69,8 +71,20 @@ public:
 
     // The picture as the last paint left it.
     const QImage& Picture() const override { return image_; }
+    QImage SavedPicture() const override;
     // Paints what is pending into the picture now, as the next paint would.
     void Render() override;
+
+    // The title and the graphs' legend, as saved pictures carry them; the
+    // view shows it over the graphs while ShowLegend is on (as it is at
+    // first).
+    GraphLegend Legend() const;
+    void ShowLegend(bool shown);
+    bool LegendShown() const { return legendShown_; }
+    // The title's lines; none by default.
+    void SetLegendTitle(std::function<QStringList()> title);
+    // The parameter whose unit graph `graph` has; by default its Param.
+    void SetLegendParam(std::function<int(int graph)> param);
     // Where the next incremental paint starts.
     std::int64_t RememberedIndex() const { return painter_.Remembered(); }
     QScrollBar* TimeBar() const;
@@ -136,4 +150,8 @@ private:
     std::unique_ptr<GraphMouse> mouse_;
     OverlayModel* overlay_ = nullptr;
     QDateTime firstSampleTime_;
+    bool legendShown_ = true;
+    std::function<QStringList()> legendTitle_;
+    std::function<int(int)> legendParam_;
+    QImage legendImage_;  // the legend as the last full paint drew it
 };

@@ -39,6 +39,22 @@ void MeasurementList::AddRow(const DataSample& /*sample*/) {
         scrollToBottom();
 }
 
+void MeasurementList::focusInEvent(QFocusEvent* event) {
+    // The lowest row in view (the newest while the list follows the samples),
+    // so that the list stays where it is.
+    const int rows = model()->rowCount();
+    if (!currentIndex().isValid() && rows > 0) {
+        const int shown = rowAt(viewport()->height() - 1);
+        // Not scrolled to, not even to show all of a row cut at the edge.
+        const bool follow = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(model()->index(shown >= 0 ? shown : rows - 1, 0),
+                                          QItemSelectionModel::NoUpdate);
+        setAutoScroll(follow);
+    }
+    QTableView::focusInEvent(event);
+}
+
 void MeasurementList::OnHistoryCleared() {
     rows_->Clear();
 }
@@ -50,6 +66,8 @@ void MeasurementList::ApplyListLook(QTableView& view) {
     view.setSelectionBehavior(QAbstractItemView::SelectRows);
     view.setSelectionMode(QAbstractItemView::ExtendedSelection);
     view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next pane; the arrows walk the cells.
+    view.setTabKeyNavigation(false);
     view.setWordWrap(false);
     view.setCornerButtonEnabled(false);
 

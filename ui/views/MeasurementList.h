@@ -34,6 +34,10 @@ public:
     void OnSampleAppended(const DataSample& sample) override { AddRow(sample); }
     void OnHistoryCleared() override;
 
+protected:
+    // The cursor comes in on the lowest row in view rather than the first.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     Document& doc_;
     const ColumnTable& table_;

@@ -2,9 +2,9 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
+#include "ui/common/MainStatusBar.h"
 #include "model/Document.h"
 #include "ui/common/OperatorDialogs.h"
-#include "ui/common/StatusBar.h"
 #include "ui/dialogs/CountdownDialog.h"
 
 #include <QAction>

@@ -93,8 +93,7 @@ const CommandRow kCommands[] = {
      QT_TRANSLATE_NOOP("MainMenu", "Задание параметров СОМ порта")},
     {cmd::kFirmwareVersion, W::Translated,
      QT_TRANSLATE_NOOP("MainMenu", "Считать версию прошивки процессора")},
-    {cmd::kControllerSettings, W::Translated,
-     QT_TRANSLATE_NOOP("MainMenu", "Установки &контроллера"),
+    {cmd::kUnitSettings, W::Translated, QT_TRANSLATE_NOOP("MainMenu", "Установки &контроллера"),
      QT_TRANSLATE_NOOP("MainMenu", "Установки контроллера")},
     {cmd::kProgramSettings, W::Translated, QT_TRANSLATE_NOOP("MainMenu", "Установки &программы"),
      QT_TRANSLATE_NOOP("MainMenu", "Установки программы")},
@@ -214,7 +213,7 @@ void MainMenu::FillMenuBar(QMenuBar* bar) const {
     settings->addAction(Action(cmd::kComPort));
     settings->addAction(Action(cmd::kFirmwareVersion));
     settings->addSeparator();
-    settings->addAction(Action(cmd::kControllerSettings));
+    settings->addAction(Action(cmd::kUnitSettings));
     settings->addAction(Action(cmd::kProgramSettings));
     settings->addSeparator();
     for (int id : {cmd::kReadAllSettings, cmd::kWriteAllSettings, cmd::kCommitEeprom})

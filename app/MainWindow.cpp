@@ -17,8 +17,8 @@
 #include "app/SplitterKeys.h"
 #include "engine/LinkThread.h"
 #include "engine/MonitorCycle.h"
-#include "graph/GraphLegend.h"
-#include "graph/OverlayModel.h"
+#include "overlay/GraphLegend.h"
+#include "overlay/OverlayModel.h"
 #include "graphview/GraphViewState.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -29,10 +29,10 @@
 #include "platform/Clock.h"
 #include "platform/TickSchedule.h"
 #include "ui/common/JobGate.h"
+#include "ui/common/MainStatusBar.h"
 #include "ui/common/MessageBox.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/common/PaneFocusFrame.h"
-#include "ui/common/StatusBar.h"
 #include "ui/common/ToolbarIcons.h"
 #include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
@@ -95,6 +95,18 @@ QWidget* FirstFocusable(QWidget* pane) {
     }
     return pane;
 }
+
+template <class Slot>
+void OnTriggered(MainMenu& menu, QObject* receiver, int id, Slot slot) {
+    QObject::connect(menu.Action(id), &QAction::triggered, receiver, slot);
+}
+
+// A check mark in the menu that starts as `checked` and tells `slot` of each change.
+template <class Slot>
+void OnToggled(MainMenu& menu, QObject* receiver, int id, bool checked, Slot slot) {
+    menu.Action(id)->setChecked(checked);
+    QObject::connect(menu.Action(id), &QAction::toggled, receiver, slot);
+}
 }  // namespace
 
 MainWindow::MainWindow(AppCommands& app, SettingsStore& store, Document& doc, Rs232Port& port,
@@ -150,22 +162,22 @@ QStringList MainWindow::LiveLegendTitle() const {
 }
 
 void MainWindow::LoadTables() {
-    if (LoadColumns(store_, columnTable, &loadProblems_) == ColumnsLoad::WrongSize)
+    if (LoadColumns(store_, columnTable, &loadProblems_) == TableLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kColumnsWrongSizeMessage));
-    const GraphsLoad graphs = LoadGraphs(store_, graphTable);
-    if (graphs == GraphsLoad::WrongSize)
+    const TableLoad graphs = LoadGraphs(store_, graphTable);
+    if (graphs == TableLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kGraphsWrongSizeMessage));
     // The graphs as shipped (nothing stored, or the defaults written back at
     // the first start) are no choice of the operator's: the view starts so that
     // it reads at a glance, with a temperature current and the newest samples
     // in sight.
-    if (graphs != GraphsLoad::WrongSize && graphTable == GraphTable::Defaults()) {
+    if (graphs != TableLoad::WrongSize && graphTable == GraphTable::Defaults()) {
         doc_.GraphView().iCurGraph = FirstStartGraph(graphTable);
         doc_.GraphView().bAutoScaleX = 1;
         doc_.GraphView().bKeepWidth = 1;
     }
     LoadColors(store_, colorTable, &loadProblems_);
-    if (LoadParams(store_, paramTable, &loadProblems_) == ParamsLoad::WrongSize)
+    if (LoadParams(store_, paramTable, &loadProblems_) == TableLoad::WrongSize)
         ShowMessage(nullptr, QString::fromLatin1(kParamsWrongSizeMessage));
 }
 
@@ -264,36 +276,42 @@ void MainWindow::CreateBars() {
 }
 
 void MainWindow::ConnectCommands() {
-    auto on = [this](int id, auto slot) {
-        connect(menu_->Action(id), &QAction::triggered, this, slot);
-    };
-    auto toggle = [this](int id, auto slot) {
-        connect(menu_->Action(id), &QAction::toggled, this, slot);
-    };
+    ConnectWindowCommands();
+    ConnectDataCommands();
+    ConnectPaneKeys();
+    ConnectControlForm();
+    CreateSettingsMenu();
+    CreateLogAndNotes();
+    CreateRemoteViews();
+    CreateOverlayAndProgramSheet();
+    logControls_->Log().WriteInBackground();
+}
 
-    on(cmd::kExit, [this] { Exit(); });
-
-    menu_->Action(cmd::kSaveWindowSizes)->setChecked(sizes_.bSaveWindowSizes != 0);
-    menu_->Action(cmd::kFixFormView)->setChecked(sizes_.bFixFV != 0);
-    toggle(cmd::kSaveWindowSizes, [this](bool checked) { sizes_.bSaveWindowSizes = checked; });
-    toggle(cmd::kFixFormView, [this](bool checked) { sizes_.bFixFV = checked; });
-    toggle(cmd::kToolbar, [this](bool checked) { toolBar_->setVisible(checked); });
-    toggle(cmd::kStatusBar, [this](bool checked) { status_->setVisible(checked); });
-    on(cmd::kSplit, [this] { splitterKeys_->Start(); });
-    toggle(cmd::kLegend, [this](bool checked) { graphView->ShowLegend(checked); });
-    menu_->Action(cmd::kListAutoScroll)->setChecked(bListAutoScroll != 0);
-    toggle(cmd::kListAutoScroll, [this](bool checked) {
+void MainWindow::ConnectWindowCommands() {
+    OnTriggered(*menu_, this, cmd::kExit, [this] { Exit(); });
+    OnToggled(*menu_, this, cmd::kSaveWindowSizes, sizes_.bSaveWindowSizes != 0,
+              [this](bool checked) { sizes_.bSaveWindowSizes = checked; });
+    OnToggled(*menu_, this, cmd::kFixFormView, sizes_.bFixFV != 0,
+              [this](bool checked) { sizes_.bFixFV = checked; });
+    connect(menu_->Action(cmd::kToolbar), &QAction::toggled, this,
+            [this](bool checked) { toolBar_->setVisible(checked); });
+    connect(menu_->Action(cmd::kStatusBar), &QAction::toggled, this,
+            [this](bool checked) { status_->setVisible(checked); });
+    OnTriggered(*menu_, this, cmd::kSplit, [this] { splitterKeys_->Start(); });
+    connect(menu_->Action(cmd::kLegend), &QAction::toggled, this,
+            [this](bool checked) { graphView->ShowLegend(checked); });
+    OnToggled(*menu_, this, cmd::kListAutoScroll, bListAutoScroll != 0, [this](bool checked) {
         bListAutoScroll = checked;
         measurementList->SetAutoScroll(checked);
     });
+    OnTriggered(*menu_, this, cmd::kAbout, [this] { app_.OnAppAbout(this); });
+    OnTriggered(*menu_, this, cmd::kUnitSettings, [this] { OpenUnitSheet(); });
+    OnToggled(*menu_, this, cmd::kAutoWrite, bAutoWrite != 0,
+              [this](bool checked) { bAutoWrite = checked; });
+}
 
-    on(cmd::kAbout, [this] { app_.OnAppAbout(this); });
-    on(cmd::kControllerSettings, [this] { OpenUnitSheet(); });
-
-    menu_->Action(cmd::kAutoWrite)->setChecked(bAutoWrite != 0);
-    toggle(cmd::kAutoWrite, [this](bool checked) { bAutoWrite = checked; });
-
-    on(cmd::kResetData, [this] {
+void MainWindow::ConnectDataCommands() {
+    OnTriggered(*menu_, this, cmd::kResetData, [this] {
         // The history has no way back: ask first.
         const auto count = doc_.Samples.size();
         if (count > 0 &&
@@ -302,15 +320,19 @@ void MainWindow::ConnectCommands() {
         doc_.ResetHistory();
     });
     graphCommands_->Connect(*menu_);
-    menu_->Action(cmd::kTestData)->setChecked(cycle_->bTestData);
-    toggle(cmd::kTestData, [this](bool checked) { cycle_->bTestData = checked; });
+    OnToggled(*menu_, this, cmd::kTestData, cycle_->bTestData,
+              [this](bool checked) { cycle_->bTestData = checked; });
+}
 
+void MainWindow::ConnectPaneKeys() {
     new MenuKeys(*this, *menu_);
     auto* next = new QShortcut(QKeySequence(Qt::Key_F6), this);
     connect(next, &QShortcut::activated, this, [this] { FocusPane(1); });
     auto* previous = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this);
     connect(previous, &QShortcut::activated, this, [this] { FocusPane(-1); });
+}
 
+void MainWindow::ConnectControlForm() {
     // Without a unit to talk to, pane 0 says why and where to choose one.
     connect(controlForm, &ControlForm::statusTextChanged, status_, [this](const QString& text) {
         status_->SetMessageText(device_hint::Shown(text, device_hint::For(*port_)));
@@ -329,7 +351,9 @@ void MainWindow::ConnectCommands() {
         if (inForm(now) && !inForm(old))
             controlForm->OnActivateView();
     });
+}
 
+void MainWindow::CreateSettingsMenu() {
     settingsMenu_ = new SettingsMenuController(doc_, *gate_, *port_, store_, this);
     settingsMenu_->Connect(*menu_);
     settingsMenu_->SetStatusNote(
@@ -341,12 +365,18 @@ void MainWindow::ConnectCommands() {
             &SettingsMenuController::WriteFormSettings);
     connect(gate_, &JobGate::busyChanged, controlForm->WriteButton(),
             [this](bool busy) { controlForm->WriteButton()->setEnabled(!busy); });
+}
+
+void MainWindow::CreateLogAndNotes() {
     logControls_ = new LogControls(doc_, paramTable, *controlForm, store_, this);
     countdownMenu_->Connect(*menu_);
     commentsMenu_ = new CommentsController(doc_, store_, this);
     commentsMenu_->Connect(*menu_);
     reviews_ = new ReviewController(*this, Tables(), store_);
     reviews_->Connect(*menu_);
+}
+
+void MainWindow::CreateRemoteViews() {
     const WindowStateSources stateSources{doc_,       *cycle_,    *countdownMenu_,
                                           paramTable, graphTable, colorTable};
     remote_ = new RemoteController(stateSources, *linkThread_, *status_, this);
@@ -355,6 +385,9 @@ void MainWindow::ConnectCommands() {
         new MqttController(stateSources, *status_, port_ ? port_->DevicePath() : QString(), this);
     mqtt_->Follow(MqttSettings::Load(store_), MqttPageLogic::StoredPassword(store_));
     remote_->SetMqttStatus([this] { return mqtt_ ? mqtt_->Status() : std::nullopt; });
+}
+
+void MainWindow::CreateOverlayAndProgramSheet() {
     overlay_ = new OverlayController(doc_, store_, *graphView, paramTable, *commentsMenu_, this);
     overlay_->Connect(*menu_);
     const ProgramSheetContext sheet{
@@ -371,7 +404,6 @@ void MainWindow::ConnectCommands() {
             mqtt_->Follow(settings, MqttPageLogic::StoredPassword(store_));
         }};
     (new ProgramSettingsController(*this, sheet))->Connect(*menu_);
-    logControls_->Log().WriteInBackground();
 }
 
 ProgramTables MainWindow::Tables() {

@@ -149,7 +149,18 @@ private:
     void PlaceOnScreen();
     void CreateClient();
     void CreateBars();
+    // Wires the menu, the keys and the form, builds the mediators and starts
+    // the data log's writer thread.
     void ConnectCommands();
+    void ConnectWindowCommands();
+    void ConnectDataCommands();
+    void ConnectPaneKeys();
+    void ConnectControlForm();
+    void CreateSettingsMenu();
+    // The data log's controls, the countdown, the comments file and the reviews.
+    void CreateLogAndNotes();
+    void CreateRemoteViews();
+    void CreateOverlayAndProgramSheet();
     void FocusPane(int step);
     void UpdatePanes();
     QString ExitQuestion(bool logging, bool counting);

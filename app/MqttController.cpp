@@ -4,7 +4,7 @@
 #include "model/UnitSettings.h"
 #include "mqtt/MqttPublisher.h"
 #include "mqtt/MqttUnitId.h"
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 
 #include <QSysInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/OverlayModel.h"
-#include "graph/OverlaySettings.h"
+#include "overlay/OverlayModel.h"
+#include "overlay/OverlaySettings.h"
 #include "ui/views/GraphView.h"
 
 #include <QObject>

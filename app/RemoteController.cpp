@@ -3,12 +3,13 @@
 #include "app/CountdownController.h"
 #include "engine/Countdown.h"
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "files/CommentsFile.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
 #include "model/LogState.h"
 #include "remote/RemoteServer.h"
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 
 #include <QMetaObject>
 #include <QPointer>

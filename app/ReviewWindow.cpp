@@ -6,7 +6,7 @@
 #include "app/ReportSaver.h"
 #include "desktop/RecentFolders.h"
 #include "files/CommentMarks.h"
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 #include "graphview/GraphViewState.h"
 #include "logplot/LogPicture.h"
 #include "measurementlist/LogTableModel.h"

@@ -14,7 +14,7 @@
 #include "graph/GraphTable.h"
 #include "graph/ImageText.h"
 #include "graph/LogTraces.h"
-#include "graph/OverlayPainter.h"
+#include "overlay/OverlayPainter.h"
 #include "graph/RateTraces.h"
 #include "graph/ReferenceTraces.h"
 #include "graph/SeriesSummary.h"

@@ -4,6 +4,7 @@
 
 #include "bench/BenchLogs.h"
 #include "files/DataLogReader.h"
+#include "files/DroppedSamples.h"
 #include "files/LogCsvWriter.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"

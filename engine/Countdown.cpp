@@ -1,6 +1,7 @@
 #include "engine/Countdown.h"
 
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "link/BlockLink.h"
 #include "model/CountdownState.h"
 

@@ -1,4 +1,5 @@
 #include "engine/DirectJobRunner.h"
+#include "engine/SilentProgress.h"
 
 void DirectJobRunner::Run(UnitJob job) {
     SilentProgress progress;

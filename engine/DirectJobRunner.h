@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 
 // Runs each job at once on the caller's thread: for korvelctl and tests.
 class DirectJobRunner : public UnitJobRunner {

@@ -1,4 +1,5 @@
 #include "engine/LinkThread.h"
+#include "engine/SilentProgress.h"
 
 #include <utility>
 

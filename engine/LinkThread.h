@@ -2,6 +2,7 @@
 
 #include "concurrency/WorkerThread.h"
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 
 // The program's runner of jobs with the unit: one thread that alone uses the
 // link (and the port under it) while it exists. Jobs run strictly in the

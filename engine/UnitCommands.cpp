@@ -6,6 +6,7 @@
 #include "engine/WriteCheck.h"
 #include "engine/WriteMarker.h"
 #include "link/BlockCodes.h"
+#include "link/BlockImage.h"
 #include "link/BlockImageLayout.h"
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
@@ -49,11 +50,11 @@ CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgre
         result.Fail(*refusal);
         return result;
     }
-    link.PackSettings(settings);
+    block_image::PackSettings(link, settings);
     const BlockLink::WriteImage sent = link.writeImage();
     if (marker)
         marker->Begin(StoreBlockSettings(settings), block_image::kWriteBlockCount);
-    const bool blocksWritten = link.WriteAllBlocks(MarkedSteps(progress, marker));
+    const bool blocksWritten = block_image::WriteAllBlocks(link, MarkedSteps(progress, marker));
     if (!blocksWritten)
         result.Fail(texts.blocksFailed);
     else if (marker)
@@ -78,11 +79,11 @@ CommandResult WriteAll(BlockLink& link, const BlockSettings& settings, JobProgre
 
 CommandResult ReadAllSettings(BlockLink& link, BlockSettings& settings, JobProgress* progress) {
     CommandResult result;
-    if (!link.ReadAllBlocks(Steps(progress, &job_steps::Reading))) {
+    if (!block_image::ReadAllBlocks(link, Steps(progress, &job_steps::Reading))) {
         result.Fail(QCoreApplication::translate("unit_commands", "Ошибка чтения из блока 1"));
         return result;
     }
-    link.UnpackReadImage(&settings);
+    block_image::UnpackReadImage(link, &settings);
     if (progress)
         progress->Step(QCoreApplication::translate("unit_commands", "Чтение состояния"));
     std::array<std::uint8_t, block_code::kStateSize> state{};

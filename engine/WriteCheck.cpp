@@ -4,6 +4,7 @@
 #include "engine/UnitJob.h"
 #include "labels/SettingLabels.h"
 #include "link/BlockCodes.h"
+#include "link/BlockImage.h"
 #include "link/BlockImageLayout.h"
 
 #include <QCoreApplication>
@@ -156,7 +157,7 @@ CommandResult ReadBack(BlockLink& link, const BlockLink::WriteImage& sent,
             progress->Step(QCoreApplication::translate("write_check", "Проверка: ") +
                            job_steps::Reading(number, count));
     };
-    if (!link.ReadAllBlocks(step)) {
+    if (!block_image::ReadAllBlocks(link, step)) {
         result.Fail(QCoreApplication::translate("write_check",
                                                 "Запись не проверена: ошибка чтения из блока"));
         return result;

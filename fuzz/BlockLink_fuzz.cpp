@@ -2,6 +2,7 @@
 // The same byte stream also picks the next request, so that requests and
 // replies interleave in every order. Checks that nothing is accepted that the
 // protocol would reject and that failed reads leave their destination alone.
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "model/BlockSettings.h"
 #include "model/SettingsRecord.h"
@@ -163,17 +164,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 7:
-                link.ReadAllBlocks();
+                block_image::ReadAllBlocks(link);
                 break;
             case 8:
-                link.UnpackReadImage(&settings);
-                link.PackSettings(settings);
+                block_image::UnpackReadImage(link, &settings);
+                block_image::PackSettings(link, settings);
                 break;
             case 9:
-                link.UnpackReadImage(nullptr);
+                block_image::UnpackReadImage(link, nullptr);
                 break;
             case 10:
-                link.WriteAllBlocks();
+                block_image::WriteAllBlocks(link);
                 break;
             case 11: {
                 // Any stored record comes back byte for byte.

@@ -6,6 +6,7 @@
 // contents or the same refusal with the same words, and that the export is
 // byte for byte what the simple reference writer makes of the contents.
 #include "files/DataLogReader.h"
+#include "files/DroppedSamples.h"
 #include "files/LogCsvWriter.h"
 #include "files/LogNumber.h"
 #include "parameters/ParamTable.h"

@@ -8,7 +8,7 @@
 // unescaped.
 #include "files/DataLogReader.h"
 #include "fuzz/FuzzCheck.h"
-#include "graph/LogRateInput.h"
+#include "overlay/LogRateInput.h"
 #include "graph/RateTraces.h"
 #include "parameters/ParamTable.h"
 #include "report/HeatUp.h"

@@ -4,8 +4,7 @@
 #include "parameters/DefaultNames.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
-
-#include <span>
+#include "platform/StoredTable.h"
 
 namespace {
 
@@ -44,43 +43,21 @@ std::optional<QString> GraphTable::GetGraphName(int graph) const {
 }
 
 QByteArray GraphTable::Store() const {
-    QByteArray bytes(static_cast<qsizetype>(kStoredSize), '\0');
-    const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(bytes.data()), kStoredSize);
-    for (std::size_t i = 0; i < graphs_.size(); ++i)
-        record_fields::Store(graphs_[i], kFields,
-                             out.subspan(i * GrafStr::kStoredSize, GrafStr::kStoredSize));
-    return bytes;
+    return record_fields::StoreAll(graphs_, kFields);
 }
 
 std::optional<GraphTable> GraphTable::Load(const QByteArray& bytes) {
-    if (bytes.size() != static_cast<qsizetype>(kStoredSize))
-        return std::nullopt;
-    const std::span<const std::uint8_t> in(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                           kStoredSize);
-    GraphTable table;
-    for (std::size_t i = 0; i < table.graphs_.size(); ++i)
-        table.graphs_[i] = record_fields::Load(
-            kFields, in.subspan(i * GrafStr::kStoredSize, GrafStr::kStoredSize));
-    return table;
+    if (auto graphs = record_fields::LoadAll<GrafStr, kGraphCount>(bytes, kFields))
+        return GraphTable(std::move(*graphs));
+    return std::nullopt;
 }
 
-GraphsLoad LoadGraphs(SettingsStore& store, GraphTable& table) {
-    namespace k = keys::settings;
-    const std::optional<QByteArray> stored = store.ReadBinary(k::kSection, k::kGraphs);
-    if (stored) {
-        if (std::optional<GraphTable> loaded = GraphTable::Load(*stored)) {
-            table = *loaded;
-            return GraphsLoad::Stored;
-        }
-    }
-    table = GraphTable::Defaults();
-    SaveGraphs(store, table);
-    return stored ? GraphsLoad::WrongSize : GraphsLoad::Missing;
+TableLoad LoadGraphs(SettingsStore& store, GraphTable& table) {
+    return stored_table::Load(store, keys::settings::kGraphs, table);
 }
 
 bool SaveGraphs(SettingsStore& store, const GraphTable& table) {
-    namespace k = keys::settings;
-    return store.WriteBinary(k::kSection, k::kGraphs, table.Store());
+    return stored_table::Save(store, keys::settings::kGraphs, table);
 }
 
 bool SaveMaxTime(SettingsStore& store, int maxTime) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TableLoad.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 
@@ -57,16 +60,12 @@ public:
     bool operator==(const GraphTable&) const = default;
 
 private:
+    explicit GraphTable(std::array<GrafStr, kGraphCount> graphs) : graphs_(std::move(graphs)) {}
+
     std::array<GrafStr, kGraphCount> graphs_;
 };
 
-enum class GraphsLoad {
-    Stored,     // the stored value was used
-    Missing,    // no stored value: the defaults were built and written
-    WrongSize,  // a stored value of another size: defaults built and written; tell the user
-};
-
-// The message the caller shows (once, at start-up) for GraphsLoad::WrongSize.
+// The message the caller shows (once, at start-up) for TableLoad::WrongSize.
 inline constexpr char kGraphsWrongSizeMessage[] =
     "Sizeof GrafStr in registry not equal current size";
 
@@ -77,7 +76,7 @@ inline constexpr char kGraphsWrongSizeMessage[] =
 int FirstStartGraph(const GraphTable& table);
 
 // Fills `table` from "Graphs" or with the defaults, which are then written back.
-GraphsLoad LoadGraphs(SettingsStore& store, GraphTable& table);
+TableLoad LoadGraphs(SettingsStore& store, GraphTable& table);
 // Writes the 552-byte "Graphs" value; false when the store could not be written.
 bool SaveGraphs(SettingsStore& store, const GraphTable& table);
 

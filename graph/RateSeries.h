@@ -1,25 +1,12 @@
 #pragma once
 
+#include "graph/RateInput.h"
 #include "graph/SeriesSummary.h"
 #include "model/ChunkedValues.h"
 
 #include <cstdint>
 #include <limits>
 #include <vector>
-
-// Where the rates are computed from: the samples' times and values.
-class RateInput {
-public:
-    virtual ~RateInput() = default;
-    virtual std::int64_t Count() = 0;
-    // Seconds from the start; they do not decrease, except when the samples
-    // start again.
-    virtual double Seconds(std::int64_t sample) = 0;
-    // The value of `param` at `sample`; NaN where there is none.
-    virtual double Value(int param, std::int64_t sample) = 0;
-    // Whether `param` is a temperature, whose rate is shown.
-    virtual bool HasRate(int param) = 0;
-};
 
 // The rate of change of one parameter in units per minute, a value for each
 // sample: the change since the last sample at least a window's seconds older,

@@ -1,7 +1,7 @@
 #include "graph/RateTraces.h"
 
 #include "files/LogRun.h"
-#include "graph/DashedTrace.h"
+#include "graph/TraceDraw.h"
 
 #include <QCoreApplication>
 
@@ -91,34 +91,21 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
     if (w.full) {
         last.valid = false;
         cache_.Prepare(w.time, w.from, w.end, generation_);
-        return dashed_trace::Columns(buffer, cache_.Runs(),
-                                     cache_.Columns(param, values, series->Summary()), w.value,
-                                     colour);
+        return trace_draw::DrawColumns(buffer, cache_.Runs(),
+                                       cache_.Columns(param, values, series->Summary()), w.value,
+                                       colour, TracePen::Dashed);
     }
     if (AddsNothing(last, w, *series)) {
         last.end = w.end;
         return {};
     }
-    FreshRuns(w);
+    trace_draw::ColumnRuns(w.time, w.from, w.end, freshRuns_);
     freshColumns_.clear();
     trace_draw::SummariseColumns(freshRuns_, values, series->Summary(), freshColumns_);
-    const ColumnStrip strip =
-        dashed_trace::Columns(buffer, freshRuns_, freshColumns_, w.value, colour);
+    const ColumnStrip strip = trace_draw::DrawColumns(buffer, freshRuns_, freshColumns_, w.value,
+                                                      colour, TracePen::Dashed);
     Remember(last, w);
     return strip;
-}
-
-void RateTraces::FreshRuns(const TraceWindow& w) {
-    freshRuns_.clear();
-    // Samples no more than a column apart need no search for the next column.
-    const int x = w.time.X(w.from);
-    if (w.time.X(w.end - 1) == x) {
-        freshRuns_.push_back({x, w.from});
-    } else {
-        for (std::int64_t t = w.from; t < w.end; t = std::min(w.time.NextColumnStart(t), w.end))
-            freshRuns_.push_back({w.time.X(t), t});
-    }
-    freshRuns_.push_back({0, w.end});
 }
 
 bool RateTraces::Continues(const LastColumn& last, const TraceWindow& w) {
@@ -132,7 +119,7 @@ bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w,
         return false;
     // The window begins with the newest sample drawn, in that column. A column
     // between dashes shows none of its rows.
-    const bool dashOff = !dashed_trace::DashOn(last.x);
+    const bool dashOff = !trace_draw::Inks(TracePen::Dashed, last.x);
     for (std::int64_t t = w.from + 1; t < w.end; ++t) {
         if (w.time.X(t) != last.x)
             return false;

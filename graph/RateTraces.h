@@ -58,8 +58,6 @@ private:
     bool AddsNothing(const LastColumn& last, const TraceWindow& w, const RateSeries& series) const;
     // Whether `w` goes on from the last column drawn, on the same axes.
     static bool Continues(const LastColumn& last, const TraceWindow& w);
-    // The pixel columns of the samples of `w` into freshRuns_.
-    void FreshRuns(const TraceWindow& w);
     void Remember(LastColumn& last, const TraceWindow& w) const;
 
     RateInput& input_;

@@ -34,17 +34,38 @@ struct ColumnValues {
     double max;
 };
 
+// How a trace is drawn: every pixel column, or a dashed line (of each eight
+// columns five drawn, three left out) that sets the pixels a solid one would
+// in the columns of its dashes.
+enum class TracePen { Solid, Dashed };
+
 namespace trace_draw {
 
-// The pixel columns of samples from .. end - 1, ending with {0, end}.
-inline std::vector<ColumnRun> ColumnRuns(const TimeAxis& time, std::int64_t from,
-                                         std::int64_t end) {
-    std::vector<ColumnRun> runs;
+// The pixel columns of samples from .. end - 1, ending with {0, end}, in
+// `runs` (emptied first, its room kept).
+inline void ColumnRuns(const TimeAxis& time, std::int64_t from, std::int64_t end,
+                       std::vector<ColumnRun>& runs) {
+    runs.clear();
     for (std::int64_t t = from; t < end; t = std::min(time.NextColumnStart(t), end))
         runs.push_back({time.X(t), t});
     runs.push_back({0, end});
+}
+
+inline std::vector<ColumnRun> ColumnRuns(const TimeAxis& time, std::int64_t from,
+                                         std::int64_t end) {
+    std::vector<ColumnRun> runs;
+    ColumnRuns(time, from, end, runs);
     return runs;
 }
+
+// Whether `pen` draws pixel column x.
+inline bool Inks(TracePen pen, int x) {
+    return pen == TracePen::Solid || (x & 7) < 5;
+}
+
+// pixel_raster::DrawSegment in the columns `pen` draws.
+void Segment(const PixelBuffer& buffer, int x0, int y0, int x1, int y1, std::uint32_t colour,
+             TracePen pen);
 
 // Every segment of the polyline, one after the other. `values(t)` is the
 // plotted value of sample t. The plain way, kept as the measure of the other.
@@ -99,10 +120,10 @@ void SummariseColumns(const std::vector<ColumnRun>& runs, const Values& values,
 // rows between its lowest and highest value; the segment from a column's last
 // sample to the next column's first is drawn as EverySegment draws it. So the
 // pixels are EverySegment's, at a cost that does not depend on the number of
-// samples in a column.
+// samples in a column. A dashed pen keeps to the columns of its dashes.
 ColumnStrip DrawColumns(const PixelBuffer& buffer, const std::vector<ColumnRun>& runs,
                         const std::vector<ColumnValues>& columns, const ValueAxis& value,
-                        std::uint32_t colour);
+                        std::uint32_t colour, TracePen pen = TracePen::Solid);
 
 // SummariseColumns, then DrawColumns.
 template <class Values>

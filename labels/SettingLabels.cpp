@@ -2,13 +2,10 @@
 
 #include <QCoreApplication>
 
+#include <cstddef>
+#include <iterator>
+
 namespace setting_labels {
-namespace {
-
-using F = SettingId;
-
-}  // namespace
-
 QStringList TankModeItems() {
     return {QCoreApplication::translate("setting_labels", "Отключен"),
             QCoreApplication::translate("setting_labels", "Мощн. (%ШИМ)"),
@@ -32,139 +29,113 @@ QStringList ReserveModeItems() {
             QCoreApplication::translate("setting_labels", "Стаб. Трез")};
 }
 
-Label LabelOf(SettingId field) {
-    switch (field) {
-        case F::FwVersionMajor:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Версия прошивки"), Shown::Number};
-        case F::FwVersionMinor:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Версия прошивки"), Shown::Number};
-        case F::SignalFlags:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Сигнал"), Shown::Flags};
-        case F::AlarmFlags:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Отключение"), Shown::Flags};
-        case F::InvertFlags:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Инверсии превышения пределов"),
-                    Shown::Flags};
-        case F::TankOutInvert:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Бак: Инверс. выхода"), Shown::OnOff};
-        case F::ValveOutInvert:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Инверсия выхода"), Shown::OnOff};
-        case F::ValvePulse:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Импульсный клапан"), Shown::OnOff};
-        case F::ValvePwmPeriod:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Период ШИМ (тики 100 мс)"), Shown::Number};
-        case F::ValvePulseLen:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Длит.импульса для имп. клап."),
-                    Shown::Number};
-        case F::ResOutInvert:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: Инверс. выхода"), Shown::OnOff};
-        case F::TankThermIndex:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Номер термометра бака"),
-                    Shown::ThermNumber};
-        case F::DephThermIndex:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Номер термометра дефлегматора"),
-                    Shown::ThermNumber};
-        case F::ColThermIndex:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Номер термометра колонны"),
-                    Shown::ThermNumber};
-        case F::ResThermIndex:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Номер резервного термометра"),
-                    Shown::ThermNumber};
-        case F::DisplayWindows:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Окна индикации"), Shown::Flags};
-        case F::DisplayContrast:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Контраст (%)"), Shown::Number};
-        case F::DisplayBacklight:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Подсветка (%)"), Shown::Number};
-        case F::UserWindowParams:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Окно пользователя"), Shown::Bytes};
-        case F::TankTempMax:
-            return {"ТбМакс", Shown::Temperature};
-        case F::DephTempMax:
-            return {"ТдМакс", Shown::Temperature};
-        case F::ColTempMax:
-            return {"ТкМакс", Shown::Temperature};
-        case F::ResTempMax:
-            return {"ТрМакс", Shown::Temperature};
-        case F::PressAdcOffset:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Бак: Смещение АЦП"), Shown::Number};
-        case F::ResAdcOffset:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: Смещение АЦП"), Shown::Number};
-        case F::PressAdcScale:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Бак: Множитель АЦП"), Shown::Float};
-        case F::ResAdcScale:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: Множитель АЦП"), Shown::Float};
-        case F::TankMode:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Режим бака"), Shown::Mode,
-                    TankModeItems()};
-        case F::TankPwmSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Бак: ШИМ(%)"), Shown::Number};
-        case F::TankPressSet:
-            return {"Дбака", Shown::Number};
-        case F::TankPressKp:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Давл.Кпроп"), Shown::Float};
-        case F::TankPressKi:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Давл.Кинт"), Shown::Float};
-        case F::TankPressKd:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Давл.Кдиф"), Shown::Float};
-        case F::TankTempSet:
-            return {"Тбака", Shown::Temperature};
-        case F::TankTempKp:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Темп.Кпроп"), Shown::Float};
-        case F::TankTempKi:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Темп.Кинт"), Shown::Float};
-        case F::TankTempKd:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Темп.Кдиф"), Shown::Float};
-        case F::ResMode:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: Режим работы"), Shown::Mode,
-                    ReserveModeItems()};
-        case F::ResPwmSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: ШИМ(%)"), Shown::Number};
-        case F::ResAdcSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Стаб. АЦП3"), Shown::Number};
-        case F::ResTempSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Стаб. Трез"), Shown::Temperature};
-        case F::ResKp:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: К проп"), Shown::Float};
-        case F::ResKi:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: К инт"), Shown::Float};
-        case F::ResKd:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Резерв: К диф"), Shown::Float};
-        case F::ValveMode:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Режим клапана"), Shown::Mode,
-                    ValveModeItems()};
-        case F::ValvePwmSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Заданный ШИМ"), Shown::Number};
-        case F::ValveDephSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Стаб. Тдефлегм"),
-                    Shown::Temperature};
-        case F::ValveColSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Стаб. Тколонны"),
-                    Shown::Temperature};
-        case F::ValveDiffSet:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Стаб. Ткол-Тдеф"),
-                    Shown::Temperature};
-        case F::ValveKp:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Кпроп"), Shown::Float};
-        case F::ValveKi:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Кинт"), Shown::Float};
-        case F::ValveKd:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Клапан: Кдифф"), Shown::Float};
-        case F::TankPressMax:
-            return {"ДбМакс", Shown::Number};
-        case F::ResAdcMax:
-            return {"А4Макс", Shown::Number};
-        case F::AdcSignalFlags:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Сигнал (АЦП)"), Shown::Flags};
-        case F::AdcAlarmFlags:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Отключение (АЦП)"), Shown::Flags};
-        case F::AdcInvertFlags:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Инверсии превышения (АЦП)"), Shown::Flags};
-        case F::LinkLossTimeout:
-            return {QT_TRANSLATE_NOOP("setting_labels", "Максим. время отсутствия связи (сек)"),
-                    Shown::Number};
+namespace {
+
+using F = SettingId;
+
+// One row per setting, in SettingId order; a mode's row names the list of
+// its values.
+struct LabelRow {
+    SettingId id;
+    const char* text;
+    Shown shown;
+    QStringList (*modes)() = nullptr;
+};
+
+constexpr LabelRow kLabels[] = {
+    {F::FwVersionMajor, QT_TRANSLATE_NOOP("setting_labels", "Версия прошивки"), Shown::Number},
+    {F::FwVersionMinor, QT_TRANSLATE_NOOP("setting_labels", "Версия прошивки"), Shown::Number},
+    {F::SignalFlags, QT_TRANSLATE_NOOP("setting_labels", "Сигнал"), Shown::Flags},
+    {F::AlarmFlags, QT_TRANSLATE_NOOP("setting_labels", "Отключение"), Shown::Flags},
+    {F::InvertFlags, QT_TRANSLATE_NOOP("setting_labels", "Инверсии превышения пределов"),
+     Shown::Flags},
+    {F::TankOutInvert, QT_TRANSLATE_NOOP("setting_labels", "Бак: Инверс. выхода"), Shown::OnOff},
+    {F::ValveOutInvert, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Инверсия выхода"),
+     Shown::OnOff},
+    {F::ValvePulse, QT_TRANSLATE_NOOP("setting_labels", "Импульсный клапан"), Shown::OnOff},
+    {F::ValvePwmPeriod, QT_TRANSLATE_NOOP("setting_labels", "Период ШИМ (тики 100 мс)"),
+     Shown::Number},
+    {F::ValvePulseLen, QT_TRANSLATE_NOOP("setting_labels", "Длит.импульса для имп. клап."),
+     Shown::Number},
+    {F::ResOutInvert, QT_TRANSLATE_NOOP("setting_labels", "Резерв: Инверс. выхода"), Shown::OnOff},
+    {F::TankThermIndex, QT_TRANSLATE_NOOP("setting_labels", "Номер термометра бака"),
+     Shown::ThermNumber},
+    {F::DephThermIndex, QT_TRANSLATE_NOOP("setting_labels", "Номер термометра дефлегматора"),
+     Shown::ThermNumber},
+    {F::ColThermIndex, QT_TRANSLATE_NOOP("setting_labels", "Номер термометра колонны"),
+     Shown::ThermNumber},
+    {F::ResThermIndex, QT_TRANSLATE_NOOP("setting_labels", "Номер резервного термометра"),
+     Shown::ThermNumber},
+    {F::DisplayWindows, QT_TRANSLATE_NOOP("setting_labels", "Окна индикации"), Shown::Flags},
+    {F::DisplayContrast, QT_TRANSLATE_NOOP("setting_labels", "Контраст (%)"), Shown::Number},
+    {F::DisplayBacklight, QT_TRANSLATE_NOOP("setting_labels", "Подсветка (%)"), Shown::Number},
+    {F::UserWindowParams, QT_TRANSLATE_NOOP("setting_labels", "Окно пользователя"), Shown::Bytes},
+    {F::TankTempMax, "ТбМакс", Shown::Temperature},
+    {F::DephTempMax, "ТдМакс", Shown::Temperature},
+    {F::ColTempMax, "ТкМакс", Shown::Temperature},
+    {F::ResTempMax, "ТрМакс", Shown::Temperature},
+    {F::PressAdcOffset, QT_TRANSLATE_NOOP("setting_labels", "Бак: Смещение АЦП"), Shown::Number},
+    {F::ResAdcOffset, QT_TRANSLATE_NOOP("setting_labels", "Резерв: Смещение АЦП"), Shown::Number},
+    {F::PressAdcScale, QT_TRANSLATE_NOOP("setting_labels", "Бак: Множитель АЦП"), Shown::Float},
+    {F::ResAdcScale, QT_TRANSLATE_NOOP("setting_labels", "Резерв: Множитель АЦП"), Shown::Float},
+    {F::TankMode, QT_TRANSLATE_NOOP("setting_labels", "Режим бака"), Shown::Mode, TankModeItems},
+    {F::TankPwmSet, QT_TRANSLATE_NOOP("setting_labels", "Бак: ШИМ(%)"), Shown::Number},
+    {F::TankPressSet, "Дбака", Shown::Number},
+    {F::TankPressKp, QT_TRANSLATE_NOOP("setting_labels", "Давл.Кпроп"), Shown::Float},
+    {F::TankPressKi, QT_TRANSLATE_NOOP("setting_labels", "Давл.Кинт"), Shown::Float},
+    {F::TankPressKd, QT_TRANSLATE_NOOP("setting_labels", "Давл.Кдиф"), Shown::Float},
+    {F::TankTempSet, "Тбака", Shown::Temperature},
+    {F::TankTempKp, QT_TRANSLATE_NOOP("setting_labels", "Темп.Кпроп"), Shown::Float},
+    {F::TankTempKi, QT_TRANSLATE_NOOP("setting_labels", "Темп.Кинт"), Shown::Float},
+    {F::TankTempKd, QT_TRANSLATE_NOOP("setting_labels", "Темп.Кдиф"), Shown::Float},
+    {F::ResMode, QT_TRANSLATE_NOOP("setting_labels", "Резерв: Режим работы"), Shown::Mode,
+     ReserveModeItems},
+    {F::ResPwmSet, QT_TRANSLATE_NOOP("setting_labels", "Резерв: ШИМ(%)"), Shown::Number},
+    {F::ResAdcSet, QT_TRANSLATE_NOOP("setting_labels", "Стаб. АЦП3"), Shown::Number},
+    {F::ResTempSet, QT_TRANSLATE_NOOP("setting_labels", "Стаб. Трез"), Shown::Temperature},
+    {F::ResKp, QT_TRANSLATE_NOOP("setting_labels", "Резерв: К проп"), Shown::Float},
+    {F::ResKi, QT_TRANSLATE_NOOP("setting_labels", "Резерв: К инт"), Shown::Float},
+    {F::ResKd, QT_TRANSLATE_NOOP("setting_labels", "Резерв: К диф"), Shown::Float},
+    {F::ValveMode, QT_TRANSLATE_NOOP("setting_labels", "Режим клапана"), Shown::Mode,
+     ValveModeItems},
+    {F::ValvePwmSet, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Заданный ШИМ"), Shown::Number},
+    {F::ValveDephSet, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Стаб. Тдефлегм"),
+     Shown::Temperature},
+    {F::ValveColSet, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Стаб. Тколонны"),
+     Shown::Temperature},
+    {F::ValveDiffSet, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Стаб. Ткол-Тдеф"),
+     Shown::Temperature},
+    {F::ValveKp, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Кпроп"), Shown::Float},
+    {F::ValveKi, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Кинт"), Shown::Float},
+    {F::ValveKd, QT_TRANSLATE_NOOP("setting_labels", "Клапан: Кдифф"), Shown::Float},
+    {F::TankPressMax, "ДбМакс", Shown::Number},
+    {F::ResAdcMax, "А4Макс", Shown::Number},
+    {F::AdcSignalFlags, QT_TRANSLATE_NOOP("setting_labels", "Сигнал (АЦП)"), Shown::Flags},
+    {F::AdcAlarmFlags, QT_TRANSLATE_NOOP("setting_labels", "Отключение (АЦП)"), Shown::Flags},
+    {F::AdcInvertFlags, QT_TRANSLATE_NOOP("setting_labels", "Инверсии превышения (АЦП)"),
+     Shown::Flags},
+    {F::LinkLossTimeout,
+     QT_TRANSLATE_NOOP("setting_labels", "Максим. время отсутствия связи (сек)"), Shown::Number},
+};
+
+constexpr bool InIdOrder() {
+    std::size_t i = 0;
+    for (const LabelRow& row : kLabels) {
+        if (static_cast<std::size_t>(row.id) != i++)
+            return false;
     }
-    return {"?", Shown::Number};
+    return i == kSettingIdCount;
+}
+static_assert(InIdOrder());
+
+}  // namespace
+
+Label LabelOf(SettingId id) {
+    const std::size_t index = static_cast<std::size_t>(id);
+    if (index >= std::size(kLabels))
+        return {"?", Shown::Number};
+    const LabelRow& row = kLabels[index];
+    return {row.text, row.shown, row.modes ? row.modes() : QStringList{}};
 }
 
 QString TextOf(const Label& label) {

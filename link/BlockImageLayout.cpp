@@ -105,7 +105,7 @@ constexpr bool FitsWriteBlock(WritePlace place, FieldKind kind) {
 // One row per SettingId in enumerator order, each kind fitting its member
 // and each place inside its block.
 constexpr bool RowsAreSound() {
-    if (std::size(kFields) != kSettingFieldCount) {
+    if (std::size(kFields) != kSettingIdCount) {
         return false;
     }
     for (std::size_t i = 0; i < std::size(kFields); ++i) {

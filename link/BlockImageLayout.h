@@ -12,7 +12,7 @@
 #include <span>
 
 // Where each BlockSettings member sits in the read and the write image. One
-// table describes both images; UnpackReadImage, PackSettings,
+// table describes both images; block_image::UnpackReadImage, PackSettings,
 // LayOverReadImage and TakeFromReadImage all walk it.
 namespace block_image {
 

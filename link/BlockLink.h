@@ -11,7 +11,7 @@
 
 // The program's only speaker on the line to the unit: one request frame, one
 // fixed-size reply, checksums so that every frame sums to 0xFF. Also holds the
-// read and write parameter images and the whole-set transfers built on them.
+// read and write images that the whole-set transfers (block_image) fill and send.
 class BlockLink {
 public:
     static constexpr std::size_t kReadImageSize = 101;
@@ -42,7 +42,6 @@ public:
     // Called before each block of a whole-set transfer with its number
     // (1-based) and the number of blocks.
     using BlockStep = std::function<void(int number, int count)>;
-    // Why the line failed last, in the operator's words, or empty.
     // Why the last exchange failed: the line's reason, or that the unit's
     // reply came whole but damaged (a wrong length byte or checksum).
     QString FailureReason() const {
@@ -50,15 +49,6 @@ public:
     }
     // The line could not be opened because another program holds it.
     bool LineHeldByAnotherProgram() const { return line_.HeldByAnotherProgram(); }
-
-    // Whole-set transfers between the unit and the images.
-    bool ReadAllBlocks(const BlockStep& step = {});
-    bool WriteAllBlocks(const BlockStep& step = {});
-    // Fills the write image from the read image; with a non-null `settings`
-    // also sets those settings from the read image.
-    void UnpackReadImage(BlockSettings* settings);
-    // Fills the write image from `settings`.
-    void PackSettings(const BlockSettings& settings);
 
     ReadImage& readImage() { return readImage_; }
     const ReadImage& readImage() const { return readImage_; }

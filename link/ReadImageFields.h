@@ -18,7 +18,7 @@
 void LayOverReadImage(BlockLink::ReadImage& image, const BlockSettings& settings,
                       std::span<const SettingId> fields);
 
-// Sets only `fields` of `settings` from the read image, as UnpackReadImage
+// Sets only `fields` of `settings` from the read image, as block_image::UnpackReadImage
 // reads them: a mode from its regulator's block, a mode-dependent setpoint or
 // coefficient only when the regulator block holds its mode (otherwise the
 // member keeps its value). Unlike the unpacking, it also reaches the display

@@ -74,5 +74,5 @@ enum class SettingId : std::uint8_t {
     LinkLossTimeout,
 };
 
-inline constexpr std::size_t kSettingFieldCount =
+inline constexpr std::size_t kSettingIdCount =
     static_cast<std::size_t>(SettingId::LinkLossTimeout) + 1;

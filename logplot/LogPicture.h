@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/GraphLegend.h"
+#include "overlay/GraphLegend.h"
 
 #include <QImage>
 

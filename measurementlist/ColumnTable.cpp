@@ -2,11 +2,8 @@
 
 #include "model/RecordFields.h"
 #include "parameters/DefaultNames.h"
-#include "platform/SettingsSection.h"
-#include "platform/SettingsStore.h"
 #include "platform/StoredRange.h"
-
-#include <span>
+#include "platform/StoredTable.h"
 
 namespace {
 
@@ -48,61 +45,46 @@ ColumnTable::ColumnTable() {
 }
 
 QByteArray ColumnTable::Store() const {
-    QByteArray bytes(static_cast<qsizetype>(kStoredSize), '\0');
-    const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(bytes.data()), kStoredSize);
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        record_fields::Store(slots_[i], kFields,
-                             out.subspan(i * ColStr::kStoredSize, ColStr::kStoredSize));
-    }
-    return bytes;
+    return record_fields::StoreAll(slots_, kFields);
 }
 
 std::optional<ColumnTable> ColumnTable::Load(const QByteArray& bytes) {
-    if (bytes.size() != static_cast<qsizetype>(kStoredSize))
-        return std::nullopt;
-    const std::span<const std::uint8_t> in(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                           kStoredSize);
-    ColumnTable table;
-    for (std::size_t i = 0; i < table.slots_.size(); ++i) {
-        table.slots_[i] =
-            record_fields::Load(kFields, in.subspan(i * ColStr::kStoredSize, ColStr::kStoredSize));
-    }
-    return table;
+    if (auto columns = record_fields::LoadAll<ColStr, kSlotCount>(bytes, kFields))
+        return ColumnTable(std::move(*columns));
+    return std::nullopt;
 }
 
-ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems) {
-    namespace k = keys::settings;
-    const std::optional<QByteArray> stored = store.ReadBinary(k::kSection, k::kColumns);
-    if (stored) {
-        if (std::optional<ColumnTable> loaded = ColumnTable::Load(*stored)) {
-            table = *loaded;
-            bool fitted = false;
-            for (int slot = 0; slot < ColumnTable::kSlotCount; ++slot) {
-                ColStr& column = table[slot];
-                if (column.Width <= kWidestStoredColumn)
-                    continue;
-                if (problems) {
-                    const QByteArray name = QByteArrayLiteral("Columns[") +
-                                            QByteArray::number(slot) + QByteArrayLiteral("].Width");
-                    *problems << stored_range::OutOfRangeText(name.constData(), column.Width, 0,
-                                                              kWidestStoredColumn, kDefaultWidth);
-                }
-                column.Width = kDefaultWidth;
-                fitted = true;
-            }
-            if (fitted)
-                SaveColumns(store, table);
-            return ColumnsLoad::Stored;
+namespace {
+
+// Gives every column wider than the list takes the default width; true when any changed.
+bool FitWidths(ColumnTable& table, QStringList* problems) {
+    bool fitted = false;
+    for (int slot = 0; slot < ColumnTable::kSlotCount; ++slot) {
+        ColStr& column = table[slot];
+        if (column.Width <= kWidestStoredColumn)
+            continue;
+        if (problems) {
+            const QByteArray name = QByteArrayLiteral("Columns[") + QByteArray::number(slot) +
+                                    QByteArrayLiteral("].Width");
+            *problems << stored_range::OutOfRangeText(name.constData(), column.Width, 0,
+                                                      kWidestStoredColumn, kDefaultWidth);
         }
+        column.Width = kDefaultWidth;
+        fitted = true;
     }
-    table = ColumnTable::Defaults();
-    SaveColumns(store, table);
-    return stored ? ColumnsLoad::WrongSize : ColumnsLoad::Missing;
+    return fitted;
+}
+
+}  // namespace
+
+TableLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems) {
+    return stored_table::Load(
+        store, keys::settings::kColumns, table,
+        [problems](ColumnTable& loaded) { return FitWidths(loaded, problems); });
 }
 
 bool SaveColumns(SettingsStore& store, const ColumnTable& table) {
-    namespace k = keys::settings;
-    return store.WriteBinary(k::kSection, k::kColumns, table.Store());
+    return stored_table::Save(store, keys::settings::kColumns, table);
 }
 
 QString ColumnTable::ShownName(int slot) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TableLoad.h"
+
 #include <QStringList>
 
 #include <QByteArray>
@@ -9,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 
@@ -52,16 +55,12 @@ public:
     bool operator==(const ColumnTable&) const = default;
 
 private:
+    explicit ColumnTable(std::array<ColStr, kSlotCount> columns) : slots_(std::move(columns)) {}
+
     std::array<ColStr, kSlotCount> slots_;
 };
 
-enum class ColumnsLoad {
-    Stored,     // the stored value was used
-    Missing,    // no stored value: the defaults were built and written
-    WrongSize,  // a stored value of another size: defaults built and written; tell the user
-};
-
-// The message the caller shows (once, at start-up) for ColumnsLoad::WrongSize.
+// The message the caller shows (once, at start-up) for TableLoad::WrongSize.
 inline constexpr char kColumnsWrongSizeMessage[] =
     "Sizeof ColStr in registry not equal current size";
 
@@ -71,6 +70,6 @@ inline constexpr int kWidestStoredColumn = 2000;
 // Fills `table` from "Columns" or with the defaults, which are then written back.
 // A stored column wider than kWidestStoredColumn takes the default width, is
 // written back and is named in `problems`.
-ColumnsLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems = nullptr);
+TableLoad LoadColumns(SettingsStore& store, ColumnTable& table, QStringList* problems = nullptr);
 // Writes the 816-byte "Columns" value; false when the store could not be written.
 bool SaveColumns(SettingsStore& store, const ColumnTable& table);

@@ -28,6 +28,11 @@ inline std::uint32_t GetU32(std::span<const std::uint8_t> bytes, std::size_t off
            (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
 }
 
+inline std::uint64_t GetU64(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return static_cast<std::uint64_t>(GetU32(bytes, offset)) |
+           (static_cast<std::uint64_t>(GetU32(bytes, offset + 4)) << 32);
+}
+
 // A 32-bit IEEE single, moved as its bit pattern.
 inline float GetF32(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return std::bit_cast<float>(GetU32(bytes, offset));
@@ -52,6 +57,20 @@ inline void PutU32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint3
 
 inline void PutF32(std::span<std::uint8_t> bytes, std::size_t offset, float value) {
     PutU32(bytes, offset, std::bit_cast<std::uint32_t>(value));
+}
+
+inline void PutU64(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_t value) {
+    PutU32(bytes, offset, static_cast<std::uint32_t>(value));
+    PutU32(bytes, offset + 4, static_cast<std::uint32_t>(value >> 32));
+}
+
+// A 64-bit IEEE double, moved as its bit pattern.
+inline double GetF64(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return std::bit_cast<double>(GetU64(bytes, offset));
+}
+
+inline void PutF64(std::span<std::uint8_t> bytes, std::size_t offset, double value) {
+    PutU64(bytes, offset, std::bit_cast<std::uint64_t>(value));
 }
 
 }  // namespace LittleEndian

@@ -3,23 +3,27 @@
 #include "model/LittleEndian.h"
 #include "platform/Cp1251.h"
 
+#include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <variant>
 
 // The stored layout of a record kept in the settings as bytes (a column, a
-// graph): one row per member, at its offset, walked by both storing and loading.
-// Numbers are little-endian; a name is Windows-1251, zero-terminated within
-// its field.
+// graph, a parameter): one row per member, at its offset, walked by both storing
+// and loading, and a table of such records stored one after the other. Numbers
+// are little-endian (a double as its IEEE bit pattern); a name is Windows-1251, zero-terminated
+// within its field.
 template <class Record>
 struct RecordField {
     std::size_t offset;
     std::size_t size;
     std::variant<std::uint8_t Record::*, std::uint16_t Record::*, std::int32_t Record::*,
-                 QString Record::*>
+                 double Record::*, QString Record::*>
         member;
 };
 
@@ -55,6 +59,7 @@ void Store(const Record& record, const RecordField<Record> (&fields)[N],
                 [&](std::int32_t Record::*m) {
                     LittleEndian::PutU32(out, f.offset, static_cast<std::uint32_t>(record.*m));
                 },
+                [&](double Record::*m) { LittleEndian::PutF64(out, f.offset, record.*m); },
                 [&](QString Record::*m) {
                     cp1251::EncodeField(record.*m, out.data() + f.offset, f.size);
                 },
@@ -74,6 +79,7 @@ Record Load(const RecordField<Record> (&fields)[N], std::span<const std::uint8_t
                 [&](std::int32_t Record::*m) {
                     record.*m = static_cast<std::int32_t>(LittleEndian::GetU32(in, f.offset));
                 },
+                [&](double Record::*m) { record.*m = LittleEndian::GetF64(in, f.offset); },
                 [&](QString Record::*m) {
                     record.*m = cp1251::DecodeField(in.data() + f.offset, f.size);
                 },
@@ -81,6 +87,33 @@ Record Load(const RecordField<Record> (&fields)[N], std::span<const std::uint8_t
             f.member);
     }
     return record;
+}
+
+// The records one after the other, Record::kStoredSize bytes each.
+template <class Record, std::size_t Count, std::size_t N>
+QByteArray StoreAll(const std::array<Record, Count>& records,
+                    const RecordField<Record> (&fields)[N]) {
+    constexpr std::size_t kSize = Record::kStoredSize * Count;
+    QByteArray bytes(static_cast<qsizetype>(kSize), '\0');
+    const std::span<std::uint8_t> out(reinterpret_cast<std::uint8_t*>(bytes.data()), kSize);
+    for (std::size_t i = 0; i < Count; ++i)
+        Store(records[i], fields, out.subspan(i * Record::kStoredSize, Record::kStoredSize));
+    return bytes;
+}
+
+// The records of StoreAll's bytes; none unless `bytes` holds exactly Count records.
+template <class Record, std::size_t Count, std::size_t N>
+std::optional<std::array<Record, Count>> LoadAll(const QByteArray& bytes,
+                                                 const RecordField<Record> (&fields)[N]) {
+    constexpr std::size_t kSize = Record::kStoredSize * Count;
+    if (bytes.size() != static_cast<qsizetype>(kSize))
+        return std::nullopt;
+    const std::span<const std::uint8_t> in(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                           kSize);
+    std::array<Record, Count> records;
+    for (std::size_t i = 0; i < Count; ++i)
+        records[i] = Load(fields, in.subspan(i * Record::kStoredSize, Record::kStoredSize));
+    return records;
 }
 
 }  // namespace record_fields

@@ -56,7 +56,7 @@ QString TemplateString(const QString& text) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QJsonObject DeviceObject(const MqttDevice& device) {
+QJsonObject DeviceObject(const MqttAnnouncement& device) {
     QJsonObject object{
         {QStringLiteral("identifiers"), QJsonArray{QStringLiteral("korvel_%1").arg(device.unitId)}},
         {QStringLiteral("name"), QStringLiteral("Korvel %1").arg(device.unitId)},
@@ -67,7 +67,7 @@ QJsonObject DeviceObject(const MqttDevice& device) {
     return object;
 }
 
-QJsonObject EntityObject(const MqttDevice& device, const QString& key, const QString& name,
+QJsonObject EntityObject(const MqttAnnouncement& device, const QString& key, const QString& name,
                          const QString& valueTemplate) {
     const QString id = mqtt_topics::EntityId(device.unitId, key);
     return QJsonObject{
@@ -88,7 +88,7 @@ MqttMessage Retained(QByteArray topic, const QJsonObject& config) {
             1, true};
 }
 
-const RemoteParameter* Logged(const MqttDevice& device, int param) {
+const RemoteParameter* Logged(const MqttAnnouncement& device, int param) {
     for (const RemoteParameter& p : device.parameters) {
         if (p.param == param)
             return &p;
@@ -96,7 +96,7 @@ const RemoteParameter* Logged(const MqttDevice& device, int param) {
     return nullptr;
 }
 
-QJsonObject SensorConfig(const MqttDevice& device, const SensorKind& kind,
+QJsonObject SensorConfig(const MqttAnnouncement& device, const SensorKind& kind,
                          const RemoteParameter& parameter) {
     QJsonObject config = EntityObject(
         device, QLatin1String(kind.key), parameter.name,
@@ -109,7 +109,7 @@ QJsonObject SensorConfig(const MqttDevice& device, const SensorKind& kind,
     return config;
 }
 
-QJsonObject AlarmConfig(const MqttDevice& device, const AlarmKind& alarm) {
+QJsonObject AlarmConfig(const MqttAnnouncement& device, const AlarmKind& alarm) {
     const QString name = QString::fromUtf16(alarm.name);
     QJsonObject config =
         EntityObject(device, QLatin1String(alarm.key), QStringLiteral("Авария %1").arg(name),
@@ -119,7 +119,7 @@ QJsonObject AlarmConfig(const MqttDevice& device, const AlarmKind& alarm) {
     return config;
 }
 
-QJsonObject LinkConfig(const MqttDevice& device) {
+QJsonObject LinkConfig(const MqttAnnouncement& device) {
     QJsonObject config = EntityObject(device, QStringLiteral("link"), QStringLiteral("Связь"),
                                       QStringLiteral("{{ 'ON' if value_json['link'] == 'ok' else "
                                                      "'OFF' }}"));
@@ -128,7 +128,7 @@ QJsonObject LinkConfig(const MqttDevice& device) {
 }
 
 // The status code, the same in every language, for automations to key on.
-QJsonObject StatusConfig(const MqttDevice& device) {
+QJsonObject StatusConfig(const MqttAnnouncement& device) {
     QJsonObject config = EntityObject(device, QStringLiteral("status"), QStringLiteral("Состояние"),
                                       QStringLiteral("{{ value_json['status'] }}"));
     config.insert(QStringLiteral("device_class"), QStringLiteral("enum"));
@@ -141,11 +141,11 @@ QJsonObject StatusConfig(const MqttDevice& device) {
 
 }  // namespace
 
-bool MqttDevice::operator==(const MqttDevice& other) const {
+bool MqttAnnouncement::operator==(const MqttAnnouncement& other) const {
     return unitId == other.unitId && firmware == other.firmware && Announces(other.parameters);
 }
 
-bool MqttDevice::Announces(const std::vector<RemoteParameter>& logged) const {
+bool MqttAnnouncement::Announces(const std::vector<RemoteParameter>& logged) const {
     if (parameters.size() != logged.size())
         return false;
     for (std::size_t k = 0; k < parameters.size(); ++k) {
@@ -156,7 +156,7 @@ bool MqttDevice::Announces(const std::vector<RemoteParameter>& logged) const {
     return true;
 }
 
-std::vector<MqttMessage> DiscoveryMessages(const MqttDevice& device) {
+std::vector<MqttMessage> DiscoveryMessages(const MqttAnnouncement& device) {
     std::vector<MqttMessage> messages;
     for (int param = 0; param < kParamCount; ++param) {
         const SensorKind& kind = kSensors[param];

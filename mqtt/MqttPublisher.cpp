@@ -51,9 +51,9 @@ struct MqttPublisher::Impl {
     bool stopping = false;
     bool connected = false;
     MqttSampleQueue queue;
-    long long unsendable = 0;             // states the client refused for good
-    std::optional<MqttDevice> device;     // what the latest state and firmware tell
-    std::optional<MqttDevice> announced;  // what the broker was told since connecting
+    long long unsendable = 0;                   // states the client refused for good
+    std::optional<MqttAnnouncement> device;     // what the latest state and firmware tell
+    std::optional<MqttAnnouncement> announced;  // what the broker was told since connecting
     QString firmware;
     MqttStatus status;
     QString tlsError;  // the client's last words on a failed TLS handshake
@@ -184,7 +184,7 @@ struct MqttPublisher::Impl {
             if (stopping)
                 return;
             if (device && announced != device) {
-                const MqttDevice now = *device;
+                const MqttAnnouncement now = *device;
                 lock.unlock();
                 const int sent = SendAll(DiscoveryMessages(now));
                 lock.lock();
@@ -289,7 +289,7 @@ void MqttPublisher::Publish(const RemoteState& state) {
     d_->queue.Push(state);
     d_->status.dropped = d_->queue.Dropped() + d_->unsendable;
     if (!d_->device || !d_->device->Announces(state.values))
-        d_->device = MqttDevice{config_.unitId, state.values, d_->firmware};
+        d_->device = MqttAnnouncement{config_.unitId, state.values, d_->firmware};
     // While the broker is away the dispatcher has nothing to do: it is not woken.
     if (d_->connected)
         d_->wake.notify_all();

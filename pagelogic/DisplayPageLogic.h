@@ -9,7 +9,7 @@
 
 #include <array>
 
-// The controller display page ("Дисплей") without its window. It sends its
+// The unit's display page ("Дисплей") without its window. It sends its
 // settings with the display command alone.
 class DisplayPageLogic {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/OverlaySettings.h"
+#include "overlay/OverlaySettings.h"
 #include "pagelogic/FieldExchange.h"
 
 #include <QString>

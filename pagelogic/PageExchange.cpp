@@ -1,4 +1,5 @@
 #include "pagelogic/PageExchange.h"
+#include "link/BlockImage.h"
 
 #include <algorithm>
 
@@ -7,7 +8,7 @@ namespace page_exchange {
 CommandResult WriteOverUnit(BlockLink& link, const BlockSettings& applied, const Fields& fields,
                             const QString& writeFailed, const FitToUnit& fit) {
     CommandResult result;
-    if (!link.ReadAllBlocks()) {
+    if (!block_image::ReadAllBlocks(link)) {
         result.Fail(ReadFailed());
         return result;
     }
@@ -15,8 +16,8 @@ CommandResult WriteOverUnit(BlockLink& link, const BlockSettings& applied, const
     if (fit)
         fit(link.readImage(), laid);
     LayOverReadImage(link.readImage(), laid, fields);
-    link.UnpackReadImage(nullptr);
-    if (!link.WriteAllBlocks())
+    block_image::UnpackReadImage(link, nullptr);
+    if (!block_image::WriteAllBlocks(link))
         result.Fail(writeFailed);
     return result;
 }
@@ -30,7 +31,7 @@ CommandResult Commit(BlockLink& link) {
 
 ImageRead ReadAll(BlockLink& link) {
     ImageRead read;
-    if (link.ReadAllBlocks())
+    if (block_image::ReadAllBlocks(link))
         read.image = link.readImage();
     else
         read.result.Fail(ReadFailed());

@@ -15,7 +15,7 @@
 #include <span>
 #include <vector>
 
-// The exchanges of the controller pages with the unit, as the bodies of their
+// The exchanges of the unit pages with the unit, as the bodies of their
 // jobs: each uses only the link and the values it is given, and returns the
 // messages to show, in order.
 namespace page_exchange {

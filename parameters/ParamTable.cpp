@@ -1,24 +1,24 @@
 #include "parameters/ParamTable.h"
 
+#include "model/RecordFields.h"
 #include "parameters/DefaultNames.h"
-#include "platform/Cp1251.h"
-#include "platform/SettingsSection.h"
-#include "platform/SettingsStore.h"
+#include "platform/StoredTable.h"
 
 #include <QCoreApplication>
 
-#include <bit>
 #include <cmath>
 
 namespace {
 
-// Field offsets within one stored ParamStr.
-constexpr std::size_t kLogAt = 0;
-constexpr std::size_t kNameAt = 1;
-constexpr std::size_t kKindAt = kNameAt + ParamStr::kNameSize;  // 33
-constexpr std::size_t kMaxAt = kKindAt + 1;                     // 34
-constexpr std::size_t kMinAt = kMaxAt + 8;                      // 42
-static_assert(kMinAt + 8 == ParamStr::kStoredSize);
+// The stored layout of one ParamStr.
+constexpr RecordField<ParamStr> kFields[] = {
+    {0, 1, &ParamStr::Log},
+    {1, ParamStr::kNameSize, &ParamStr::Name},
+    {1 + ParamStr::kNameSize, 1, &ParamStr::Kind},
+    {2 + ParamStr::kNameSize, 8, &ParamStr::Max},
+    {10 + ParamStr::kNameSize, 8, &ParamStr::Min},
+};
+static_assert(record_fields::FillTheRecord(kFields, ParamStr::kStoredSize));
 
 struct DefaultParam {
     const char16_t* name;
@@ -37,37 +37,6 @@ constexpr DefaultParam kDefaults[ParamTable::kCount] = {
     {u"Лвх3", 0, 3, 1.1, -0.1},
 };
 
-void StoreDouble(double value, std::uint8_t* out) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i)
-        out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-}
-
-double LoadDouble(const std::uint8_t* in) {
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits |= std::uint64_t{in[i]} << (8 * i);
-    return std::bit_cast<double>(bits);
-}
-
-void StoreParam(const ParamStr& param, std::uint8_t* out) {
-    out[kLogAt] = param.Log;
-    cp1251::EncodeField(param.Name, out + kNameAt, ParamStr::kNameSize);
-    out[kKindAt] = param.Kind;
-    StoreDouble(param.Max, out + kMaxAt);
-    StoreDouble(param.Min, out + kMinAt);
-}
-
-ParamStr LoadParam(const std::uint8_t* in) {
-    ParamStr param;
-    param.Log = in[kLogAt];
-    param.Name = cp1251::DecodeField(in + kNameAt, ParamStr::kNameSize);
-    param.Kind = in[kKindAt];
-    param.Max = LoadDouble(in + kMaxAt);
-    param.Min = LoadDouble(in + kMinAt);
-    return param;
-}
-
 }  // namespace
 
 ParamTable::ParamTable() {
@@ -82,23 +51,13 @@ ParamTable::ParamTable() {
 }
 
 QByteArray ParamTable::Store() const {
-    QByteArray bytes(static_cast<qsizetype>(kStoredSize), '\0');
-    auto* out = reinterpret_cast<std::uint8_t*>(bytes.data());
-    for (std::size_t i = 0; i < params_.size(); ++i) {
-        StoreParam(params_[i], out + i * ParamStr::kStoredSize);
-    }
-    return bytes;
+    return record_fields::StoreAll(params_, kFields);
 }
 
 std::optional<ParamTable> ParamTable::Load(const QByteArray& bytes) {
-    if (bytes.size() != static_cast<qsizetype>(kStoredSize))
-        return std::nullopt;
-    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-    ParamTable table;
-    for (std::size_t i = 0; i < table.params_.size(); ++i) {
-        table.params_[i] = LoadParam(in + i * ParamStr::kStoredSize);
-    }
-    return table;
+    if (auto params = record_fields::LoadAll<ParamStr, kCount>(bytes, kFields))
+        return ParamTable(std::move(*params));
+    return std::nullopt;
 }
 
 namespace {
@@ -134,25 +93,14 @@ bool FitRanges(ParamTable& table, QStringList* problems) {
 
 }  // namespace
 
-ParamsLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems) {
-    namespace k = keys::settings;
-    const std::optional<QByteArray> stored = store.ReadBinary(k::kSection, k::kParams);
-    if (stored) {
-        if (std::optional<ParamTable> loaded = ParamTable::Load(*stored)) {
-            table = *loaded;
-            if (FitRanges(table, problems))
-                SaveParams(store, table);
-            return ParamsLoad::Stored;
-        }
-    }
-    table = ParamTable::Defaults();
-    SaveParams(store, table);
-    return stored ? ParamsLoad::WrongSize : ParamsLoad::Missing;
+TableLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems) {
+    return stored_table::Load(
+        store, keys::settings::kParams, table,
+        [problems](ParamTable& loaded) { return FitRanges(loaded, problems); });
 }
 
 bool SaveParams(SettingsStore& store, const ParamTable& table) {
-    namespace k = keys::settings;
-    return store.WriteBinary(k::kSection, k::kParams, table.Store());
+    return stored_table::Save(store, keys::settings::kParams, table);
 }
 
 QString ParamTable::ShownName(int param) const {

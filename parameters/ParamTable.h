@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parameters/ParamValue.h"
+#include "platform/TableLoad.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 class SettingsStore;
 
@@ -52,16 +54,12 @@ public:
     bool operator==(const ParamTable&) const = default;
 
 private:
+    explicit ParamTable(std::array<ParamStr, kCount> params) : params_(std::move(params)) {}
+
     std::array<ParamStr, kCount> params_;
 };
 
-enum class ParamsLoad {
-    Stored,     // the stored value was used
-    Missing,    // no stored value: the defaults were built and written
-    WrongSize,  // a stored value of another size: defaults built and written; tell the user
-};
-
-// The message the caller shows for ParamsLoad::WrongSize.
+// The message the caller shows for TableLoad::WrongSize.
 inline constexpr char kParamsWrongSizeMessage[] =
     "Sizeof ParamStr in registry not equal current size";
 
@@ -69,6 +67,6 @@ inline constexpr char kParamsWrongSizeMessage[] =
 // A stored value range the graph scales cannot take (not finite numbers, or
 // a minimum not below the maximum) takes its parameter's default range, is
 // written back and is named in `problems`.
-ParamsLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems = nullptr);
+TableLoad LoadParams(SettingsStore& store, ParamTable& table, QStringList* problems = nullptr);
 // Writes the 800-byte "Params" value; false when the store could not be written.
 bool SaveParams(SettingsStore& store, const ParamTable& table);

@@ -1,7 +1,7 @@
 #include "report/ReportPicture.h"
 
 #include "graph/LogTraces.h"
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 #include "logplot/LogGraphs.h"
 #include "logplot/LogPicture.h"
 

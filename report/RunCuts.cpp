@@ -1,7 +1,7 @@
 #include "report/RunCuts.h"
 
 #include "files/LogRun.h"
-#include "graph/MarkPlacement.h"
+#include "overlay/MarkPlacement.h"
 
 #include <algorithm>
 

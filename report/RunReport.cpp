@@ -1,7 +1,7 @@
 #include "report/RunReport.h"
 
 #include "files/LogRun.h"
-#include "graph/LogRateInput.h"
+#include "overlay/LogRateInput.h"
 #include "graph/RateTraces.h"
 #include "logplot/LogGraphs.h"
 #include "parameters/ParamTable.h"

@@ -1,9 +1,9 @@
 #include "sim/SimControl.h"
 
 #include "sim/SimBlockLayout.h"
-#include "sim/SimController.h"
 #include "sim/SimFaults.h"
 #include "sim/SimMemory.h"
+#include "sim/SimUnitLogic.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -91,7 +91,7 @@ QString SimControl::Execute(const QString& line) {
         const auto value = ToDouble(words[2]);
         if (!value)
             return Error(QStringLiteral("not a number: ") + words[2]);
-        unit_.controller.Plant().Set(*quantity, *value);
+        unit_.logic.Plant().Set(*quantity, *value);
         return Ok();
     }
     if (command == QLatin1String("freeze")) {
@@ -101,7 +101,7 @@ QString SimControl::Execute(const QString& line) {
         if (arg != QLatin1String("on") && arg != QLatin1String("off")) {
             return Error(QStringLiteral("usage: freeze on|off"));
         }
-        unit_.controller.Plant().SetFrozen(arg == QLatin1String("on"));
+        unit_.logic.Plant().SetFrozen(arg == QLatin1String("on"));
         return Ok();
     }
     if (command == QLatin1String("input")) {
@@ -110,7 +110,7 @@ QString SimControl::Execute(const QString& line) {
         if (!number || !level || *number < 1 || *number > 4 || (*level != 0 && *level != 1)) {
             return Error(QStringLiteral("usage: input N 0|1, N 1..4"));
         }
-        unit_.controller.SetInput(*number - 1, *level == 1);
+        unit_.logic.SetInput(*number - 1, *level == 1);
         return Ok();
     }
     if (command == QLatin1String("statebits")) {
@@ -203,7 +203,7 @@ QString SimControl::State() const {
     SimMemory& memory = unit_.memory;
     const std::span<const std::uint8_t> state = memory.ReadBlock(L::kStateBlock);
     const std::span<const std::uint8_t> adc = memory.ReadBlock(L::kLiveAdcLimits.block);
-    const SimPlant& plant = unit_.controller.Plant();
+    const SimPlant& plant = unit_.logic.Plant();
     QStringList parts;
     parts << QStringLiteral("state=") + Hex(state[L::kStateByte])
           << QStringLiteral("limits=") + Hex(state[L::kStateLimits])

@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-class SimController;
+class SimUnitLogic;
 class SimFaults;
 class SimMemory;
 
@@ -17,7 +17,7 @@ class SimControl {
 public:
     // The parts of one unit that the commands reach.
     struct Unit {
-        SimController& controller;
+        SimUnitLogic& logic;
         SimMemory& memory;
         SimFaults& faults;
         std::uint64_t requests;  // served so far, for the state line

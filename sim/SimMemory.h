@@ -12,7 +12,7 @@ struct BlockSettings;
 // What the unit keeps: its read blocks 0..10, the state byte and the value of
 // the reserve PWM output 3. Write blocks and the display command change the
 // read-block bytes that carry the same settings; the live blocks 7 and 8 and
-// bytes 4..5 of block 10 are filled by the controller logic.
+// bytes 4..5 of block 10 are filled by the unit's logic (SimUnitLogic).
 class SimMemory {
 public:
     static constexpr std::size_t kBlockCount = 11;

@@ -1,7 +1,7 @@
 #include "sim/SimUnit.h"
 
-#include "sim/SimDevice.h"
 #include "sim/SimPty.h"
+#include "sim/SimResponder.h"
 #include "sim/SimSerialDevice.h"
 #include "sim/SimSymlink.h"
 #include "sim/SimTransmitter.h"
@@ -34,7 +34,7 @@ std::int64_t NowNs() {
 struct SimUnit::Impl {
     explicit Impl(const SimOptions& o)
         : options(o),
-          device(o, NowNs() / kNsPerMs),
+          responder(o, NowNs() / kNsPerMs),
           transmitter(o.emulateBaud && o.baud > 0 ? 12 * 1000000000ll / o.baud : 0),
           wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
     ~Impl() {
@@ -56,7 +56,7 @@ struct SimUnit::Impl {
 
     const SimOptions options;
     mutable std::mutex mutex;  // guards everything below but the wake descriptor
-    SimDevice device;
+    SimResponder responder;
     SimTransmitter transmitter;
     bool usePty = true;
     QString linkPath;
@@ -81,7 +81,7 @@ void SimUnit::Impl::Report(const QString& text) const {
 }
 
 void SimUnit::Impl::ReportMessages() {
-    for (const QString& m : device.TakeMessages())
+    for (const QString& m : responder.TakeMessages())
         Report(m);
 }
 
@@ -122,7 +122,7 @@ void SimUnit::Impl::CloseLine() {
     }
     lineUp = false;
     transmitter.Clear();
-    device.LineReset();
+    responder.LineReset();
 }
 
 void SimUnit::Impl::HangUp(int ms, std::int64_t nowNs) {
@@ -145,8 +145,8 @@ void SimUnit::Impl::ReadLine(std::int64_t nowNs) {
     std::uint8_t buffer[512];
     const ssize_t n = ::read(LineFd(), buffer, sizeof buffer);
     if (n > 0) {
-        Queue(device.Receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
-                             nowNs / kNsPerMs),
+        Queue(responder.Receive(std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(n)),
+                                nowNs / kNsPerMs),
               nowNs);
         // The program may have marked the slave for exclusive use; see SimPty.
         if (usePty && lineUp)
@@ -182,7 +182,7 @@ void SimUnit::Impl::Serve() {
         {
             std::lock_guard lock(mutex);
             const std::int64_t now = NowNs();
-            if (const auto ms = device.TakeHangupRequest()) {
+            if (const auto ms = responder.TakeHangupRequest()) {
                 if (lineUp)
                     HangUp(*ms, now);
                 else
@@ -197,7 +197,7 @@ void SimUnit::Impl::Serve() {
                 }
             }
             if (lineUp) {
-                Queue(device.Expire(now / kNsPerMs), now);
+                Queue(responder.Expire(now / kNsPerMs), now);
             }
             if (lineUp) {
                 WriteDue(now);
@@ -207,7 +207,7 @@ void SimUnit::Impl::Serve() {
                 fds[1].events = POLLIN | (blockedOnWrite ? POLLOUT : 0);
                 if (!blockedOnWrite)
                     wakeAtNs = transmitter.NextDue();
-                if (const auto deadline = device.Deadline()) {
+                if (const auto deadline = responder.Deadline()) {
                     const std::int64_t at = *deadline * kNsPerMs;
                     wakeAtNs = wakeAtNs ? std::min(*wakeAtNs, at) : at;
                 }
@@ -323,7 +323,7 @@ QString SimUnit::Control(const QString& command) {
     QString answer;
     {
         std::lock_guard lock(d_->mutex);
-        answer = d_->device.Control(command, NowNs() / kNsPerMs);
+        answer = d_->responder.Control(command, NowNs() / kNsPerMs);
     }
     if (d_->wakeFd >= 0) {
         const std::uint64_t one = 1;
@@ -334,7 +334,7 @@ QString SimUnit::Control(const QString& command) {
 
 std::uint64_t SimUnit::Requests() const {
     std::lock_guard lock(d_->mutex);
-    return d_->device.Requests();
+    return d_->responder.Requests();
 }
 
 QString SimUnit::ErrorText() const {

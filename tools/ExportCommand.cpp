@@ -1,6 +1,7 @@
 #include "tools/ExportCommand.h"
 
 #include "files/DataLogReader.h"
+#include "files/DroppedSamples.h"
 #include "files/LogCsvWriter.h"
 #include "platform/FileIo.h"
 #include "tools/ConsoleText.h"

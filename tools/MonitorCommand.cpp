@@ -115,7 +115,7 @@ QString AppendRefusal(const CtlArguments& arguments) {
 int RunMonitor(const CtlArguments& arguments, Document& doc, BlockLink& link, SettingsStore& store,
                const QString& device, MonitorHooks* hooks) {
     ParamTable table;
-    if (LoadParams(store, table) == ParamsLoad::WrongSize)
+    if (LoadParams(store, table) == TableLoad::WrongSize)
         console::Warn(QDir::toNativeSeparators(store.FilePath()),
                       QString::fromLatin1(kParamsWrongSizeMessage));
 

@@ -1,6 +1,6 @@
 #include "tools/PlotCommand.h"
 
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 #include "logplot/LogGraphs.h"
 #include "logplot/LogLoader.h"
 #include "logplot/LogPicture.h"

@@ -1,4 +1,4 @@
-// korvelctl: the controller unit from the command line, for scripts, backups
+// korvelctl: the unit from the command line, for scripts, backups
 // and unattended logging. The same core as the program, without widgets.
 
 #include "engine/RecordCheck.h"

@@ -10,7 +10,7 @@
 #include "platform/SettingsStore.h"
 #include "sim/SimUnit.h"
 #include "tests/support/RecordingDialogs.h"
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 
 #include <QAction>
 #include <QApplication>

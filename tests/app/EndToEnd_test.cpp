@@ -16,7 +16,7 @@
 #include "tests/support/Pty.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 #include "ui/form/ControlForm.h"
 #include "ui/form/LogControls.h"
 #include "ui/views/MeasurementList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MainWindow.h"
-#include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "tests/support/Wait.h"
 
 // The window's jobs with the unit run on the link thread: waits until they

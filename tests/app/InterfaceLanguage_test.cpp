@@ -118,7 +118,7 @@ QString MenuTitle(const MainMenu& menu, int index) {
 ShownTexts Shown() {
     ShownTexts texts;
     MainMenu menu;
-    texts.controllerSettings = menu.Action(cmd::kControllerSettings)->text();
+    texts.controllerSettings = menu.Action(cmd::kUnitSettings)->text();
     texts.settingsMenu = MenuTitle(menu, 3);
     SettingsStore store;
     Document doc(store);

@@ -14,7 +14,7 @@
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 #include "ui/form/ControlForm.h"
 #include "ui/settings/RemotePage.h"
 

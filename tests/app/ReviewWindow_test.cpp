@@ -1,7 +1,7 @@
 #include "app/ReviewWindow.h"
 
 #include "files/DataLog.h"
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 #include "logplot/LogPicture.h"
 #include "model/DataSample.h"
 #include "parameters/ParamValue.h"

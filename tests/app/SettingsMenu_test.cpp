@@ -16,8 +16,8 @@
 #include "tests/support/RecordBytes.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/Wait.h"
+#include "ui/common/MainStatusBar.h"
 #include "ui/common/OperatorDialogs.h"
-#include "ui/common/StatusBar.h"
 #include "ui/form/ControlForm.h"
 
 #include <QAction>

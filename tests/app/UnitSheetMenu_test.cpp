@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/SimDemoUnit.h"
 #include "engine/UnitJob.h"
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
 #include "model/UnitSettings.h"
@@ -35,7 +36,7 @@ TEST(UnitSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
     ASSERT_TRUE(WaitFor([&] { return frame.isVisible(); }));
     watcher.Clear();
 
-    QAction* item = frame.Menu().Action(cmd::kControllerSettings);
+    QAction* item = frame.Menu().Action(cmd::kUnitSettings);
     ASSERT_NE(nullptr, item);
     EXPECT_TRUE(item->isEnabled());
 
@@ -85,8 +86,8 @@ TEST(UnitSheetMenu, OpensOnTheTankPageAndItsApplyReachesTheFormAndTheUnit) {
     bool done = false;
     frame.Jobs().Run(UnitJob{QStringLiteral("read back"),
                              [&](BlockLink& link, JobProgress&) {
-                                 read = link.ReadAllBlocks();
-                                 link.UnpackReadImage(&unit);
+                                 read = block_image::ReadAllBlocks(link);
+                                 block_image::UnpackReadImage(link, &unit);
                              },
                              [&] { done = true; }});
     ASSERT_TRUE(WaitFor([&] { return done; }));

@@ -1,6 +1,8 @@
 #include "engine/MonitorCycle.h"
 #include "engine/MonitorSink.h"
+#include "engine/SilentProgress.h"
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "files/DataLog.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"

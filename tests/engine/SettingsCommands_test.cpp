@@ -1,5 +1,6 @@
 #include "engine/SettingsCommands.h"
 
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -274,7 +275,7 @@ TEST_F(OnFakeLine, RegistrySaveThenLoadSendsAllEightBlocksAndTheWholeStateByte) 
 
     FakeLine referenceLine;
     BlockLink reference(referenceLine);
-    reference.PackSettings(Changed());
+    block_image::PackSettings(reference, Changed());
     const auto& frames = line.Writes();
     ASSERT_EQ(9u, frames.size());
     std::size_t offset = 0;

@@ -1,6 +1,7 @@
 #include "engine/WriteCheck.h"
 
 #include "engine/UnitCommands.h"
+#include "link/BlockImage.h"
 #include "link/BlockImageLayout.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
@@ -77,8 +78,8 @@ TEST_F(ReadBack, AUnitThatStoresAnotherValueIsNamedByBlockByteAndBothValues) {
 }
 
 TEST_F(ReadBack, ASilentUnitAfterTheWriteSaysTheWriteWasNotChecked) {
-    link.PackSettings(Written());
-    ASSERT_TRUE(link.WriteAllBlocks());
+    block_image::PackSettings(link, Written());
+    ASSERT_TRUE(block_image::WriteAllBlocks(link));
     const BlockLink::WriteImage sent = link.writeImage();
     ASSERT_EQ("ok", sim.Control("fault silent 1").toStdString());
     const CommandResult result = write_check::ReadBack(link, sent, std::nullopt, nullptr);
@@ -91,10 +92,10 @@ TEST_F(ReadBack, ASilentUnitAfterTheWriteSaysTheWriteWasNotChecked) {
 // carries a written byte, a regulator mode in both of its places, and none of
 // the live bytes or the bytes the blocks do not write.
 TEST_F(ReadBack, ComparesTheWrittenSettingsAndLeavesTheUnitsOwnBytesAlone) {
-    link.PackSettings(Written());
-    ASSERT_TRUE(link.WriteAllBlocks());
+    block_image::PackSettings(link, Written());
+    ASSERT_TRUE(block_image::WriteAllBlocks(link));
     const BlockLink::WriteImage sent = link.writeImage();
-    ASSERT_TRUE(link.ReadAllBlocks());
+    ASSERT_TRUE(block_image::ReadAllBlocks(link));
     const BlockLink::ReadImage unit = link.readImage();
     ASSERT_EQ(std::vector<write_check::Difference>{}, write_check::CompareBlocks(sent, unit));
 

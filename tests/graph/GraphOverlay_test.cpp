@@ -3,8 +3,8 @@
 #include "files/LogRun.h"
 #include "graph/GraphPainter.h"
 #include "graph/LogTraces.h"
-#include "graph/OverlayModel.h"
-#include "graph/OverlayPainter.h"
+#include "overlay/OverlayModel.h"
+#include "overlay/OverlayPainter.h"
 #include "parameters/ParamTable.h"
 #include "tests/support/FileBytes.h"
 

@@ -58,7 +58,7 @@ TEST(GraphTable, FirstStartStoresTheDefaults) {
     SettingsStore store;
     GraphTable table;
     table[0].Show = 0;
-    EXPECT_EQ(LoadGraphs(store, table), GraphsLoad::Missing);
+    EXPECT_EQ(LoadGraphs(store, table), TableLoad::Missing);
     EXPECT_EQ(table, GraphTable::Defaults());
     EXPECT_EQ(StoredGraphs(store), GraphTable::Defaults().Store());
 }
@@ -78,7 +78,7 @@ TEST(GraphTable, RoundTripThroughTheStore) {
     }
     SettingsStore store;
     GraphTable loaded;
-    EXPECT_EQ(LoadGraphs(store, loaded), GraphsLoad::Stored);
+    EXPECT_EQ(LoadGraphs(store, loaded), TableLoad::Stored);
     EXPECT_EQ(loaded, table);
 }
 
@@ -94,10 +94,10 @@ TEST(GraphTable, WrongSizeGivesDefaultsStoredSoTheMessageComesOnce) {
 
         GraphTable table;
         table[3].Show = 0;
-        EXPECT_EQ(LoadGraphs(store, table), GraphsLoad::WrongSize);
+        EXPECT_EQ(LoadGraphs(store, table), TableLoad::WrongSize);
         EXPECT_EQ(table, GraphTable::Defaults());
         EXPECT_EQ(StoredGraphs(store), GraphTable::Defaults().Store());
-        EXPECT_EQ(LoadGraphs(store, table), GraphsLoad::Stored);
+        EXPECT_EQ(LoadGraphs(store, table), TableLoad::Stored);
     }
     EXPECT_STREQ(kGraphsWrongSizeMessage, "Sizeof GrafStr in registry not equal current size");
 }

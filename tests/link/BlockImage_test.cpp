@@ -1,3 +1,4 @@
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "model/LittleEndian.h"
 #include "tests/link/FakeLine.h"
@@ -70,7 +71,7 @@ TEST_F(BlockImage, ReadAllBlocksReadsEightBlocksIntoTheirPlaces) {
     line.SetResponder(CountingReplies());
     link.readImage().fill(kOld);
 
-    EXPECT_TRUE(link.ReadAllBlocks());
+    EXPECT_TRUE(block_image::ReadAllBlocks(link));
 
     const char* requests[] = {"01 00 FE", "01 01 FD", "01 02 FC", "01 03 FB",
                               "01 04 FA", "01 05 F9", "01 06 F8", "01 0A F4"};
@@ -92,7 +93,7 @@ TEST_F(BlockImage, ReadAllBlocksStopsAtTheFirstFailingBlock) {
         failingLine.SetResponder(CountingReplies(failing));
         failingLink.readImage().fill(kOld);
 
-        EXPECT_FALSE(failingLink.ReadAllBlocks());
+        EXPECT_FALSE(block_image::ReadAllBlocks(failingLink));
 
         EXPECT_EQ(static_cast<std::size_t>(failing + 1), failingLine.Writes().size());
         const std::size_t kept = kReadPlaces[failing].start;
@@ -106,7 +107,7 @@ TEST_F(BlockImage, WriteAllBlocksSendsEightBlocksFromTheirPlaces) {
     std::iota(link.writeImage().begin(), link.writeImage().end(), std::uint8_t{0});
     line.SetResponder([](const std::vector<std::uint8_t>&, FakeLine& l) { l.QueueReply("F0 0F"); });
 
-    EXPECT_TRUE(link.WriteAllBlocks());
+    EXPECT_TRUE(block_image::WriteAllBlocks(link));
 
     const char* frames[] = {
         "FD 00 00 01 02 03 04 05 06 07 08 09 0A 0B C0",
@@ -134,7 +135,7 @@ TEST_F(BlockImage, WriteAllBlocksStopsAtTheFirstRefusedBlock) {
             l.QueueReply(index++ == failing ? "F0 0E" : "F0 0F");
         });
 
-        EXPECT_FALSE(failingLink.WriteAllBlocks());
+        EXPECT_FALSE(block_image::WriteAllBlocks(failingLink));
         EXPECT_EQ(failing + 1, failingLine.Writes().size());
     }
 }
@@ -154,7 +155,7 @@ TEST_F(BlockImage, UnpackFillsEveryWriteImageByteFromItsReadImageByte) {
     for (BlockSettings* update : {static_cast<BlockSettings*>(nullptr), &settings}) {
         SCOPED_TRACE(update ? "with update" : "without update");
         link.writeImage().fill(kOld);
-        link.UnpackReadImage(update);
+        block_image::UnpackReadImage(link, update);
         for (std::size_t b = 0; b < std::size(kWritePlaces); ++b) {
             EXPECT_EQ(kUnpackedFromCounting[b], BlockHex(link.writeImage(), kWritePlaces[b]))
                 << "write block " << b;
@@ -164,12 +165,12 @@ TEST_F(BlockImage, UnpackFillsEveryWriteImageByteFromItsReadImageByte) {
 
 TEST_F(BlockImage, DisplayLevelsAndLiveBytesNeverReachTheWriteImage) {
     FillReadImageCounting();
-    link.UnpackReadImage(nullptr);
+    block_image::UnpackReadImage(link, nullptr);
     const auto before = link.writeImage();
     // Contrast and backlight (block 1 bytes 5, 6), live ADC bits (block 10 bytes 4, 5).
     for (std::size_t i : {20, 21, 95, 96})
         link.readImage()[i] = 0xA5;
-    link.UnpackReadImage(nullptr);
+    block_image::UnpackReadImage(link, nullptr);
     EXPECT_EQ(ToHex(before), ToHex(link.writeImage()));
 }
 
@@ -181,7 +182,7 @@ TEST_F(BlockImage, UnpackWithUpdateSetsEveryCarriedSetting) {
     settings.ResPwm3Set = 55;
     BlockSettings expected = settings;
 
-    link.UnpackReadImage(&settings);
+    block_image::UnpackReadImage(link, &settings);
 
     expected.FwVersionMajor = 0x00;
     expected.FwVersionMinor = 0x01;
@@ -346,7 +347,7 @@ const UnpackModeCase kUnpackModes[] = {
 TEST_F(BlockImage, UnpackTakesTheSetpointOfTheRegulatorsOwnMode) {
     link.readImage().fill(0);
     BlockSettings base;
-    link.UnpackReadImage(&base);
+    block_image::UnpackReadImage(link, &base);
 
     for (const UnpackModeCase& c : kUnpackModes) {
         SCOPED_TRACE(testing::Message() << "block at " << c.blockStart << ", mode " << int(c.mode));
@@ -360,7 +361,7 @@ TEST_F(BlockImage, UnpackTakesTheSetpointOfTheRegulatorsOwnMode) {
         LittleEndian::PutF32(image, c.blockStart + 11, kD);
         BlockSettings settings;
 
-        link.UnpackReadImage(&settings);
+        block_image::UnpackReadImage(link, &settings);
 
         BlockSettings expected = base;
         c.expect(expected);
@@ -435,7 +436,7 @@ BlockSettings DistinctSettings() {
 
 TEST_F(BlockImage, PackSetsEveryWriteImageByte) {
     link.writeImage().fill(kOld);
-    link.PackSettings(DistinctSettings());
+    block_image::PackSettings(link, DistinctSettings());
 
     const char* const expected[] = {
         "01 02 03 04 05 06 07 08 09 0A 0B 0C",       "11 12 15 16 13 14 17 18",
@@ -492,7 +493,7 @@ TEST_F(BlockImage, PackChoosesTheSetpointSlotByMode) {
         mode = c.mode;
         link.writeImage().fill(kOld);
 
-        link.PackSettings(s);
+        block_image::PackSettings(link, s);
 
         EXPECT_EQ(c.block, BlockHex(link.writeImage(), kWritePlaces[c.writeBlock]));
         // Write block 3 bytes 0, 1, 2 carry the tank, reserve and valve modes.
@@ -507,7 +508,7 @@ TEST_F(BlockImage, PackedTankBlockUnpacksToTheSameTemperatureRegulator) {
     sent.TankTempKp = 12.5f;
     sent.TankTempKi = 0.03f;
     sent.TankTempKd = 7.0f;
-    link.PackSettings(sent);
+    block_image::PackSettings(link, sent);
     link.readImage().fill(0);
     link.readImage()[kTank] = 3;
     std::copy_n(link.writeImage().begin() + 42, 14, link.readImage().begin() + kTank + 1);
@@ -516,7 +517,7 @@ TEST_F(BlockImage, PackedTankBlockUnpacksToTheSameTemperatureRegulator) {
     received.TankPressKi = 22.0f;
     received.TankPressKd = 23.0f;
 
-    link.UnpackReadImage(&received);
+    block_image::UnpackReadImage(link, &received);
 
     EXPECT_EQ(3, received.TankMode);
     EXPECT_EQ(sent.TankTempSet, received.TankTempSet);

@@ -1,4 +1,5 @@
 #include "link/ReadImageFields.h"
+#include "link/BlockImage.h"
 #include "tests/link/FakeLine.h"
 #include "tests/support/Hex.h"
 
@@ -252,7 +253,7 @@ TEST(ReadImageFields, EverySettingsByteOfTheReadImageIsReachable) {
                 bytes.insert(b.at + i);
         }
     }
-    EXPECT_EQ(kSettingFieldCount, fields.size());
+    EXPECT_EQ(kSettingIdCount, fields.size());
     for (std::size_t i = 0; i < BlockLink::kReadImageSize; ++i) {
         const bool live = i == kB10 + 4 || i == kB10 + 5;
         EXPECT_EQ(!live, bytes.count(i) == 1) << "read image byte " << i;
@@ -278,7 +279,7 @@ TEST(ReadImageFields, TakeReadsWhatTheUnpackingReads) {
     FakeLine line;
     BlockLink link(line);
     std::vector<SettingId> unpacked;
-    for (std::size_t i = 0; i < kSettingFieldCount; ++i) {
+    for (std::size_t i = 0; i < kSettingIdCount; ++i) {
         const auto field = static_cast<SettingId>(i);
         if (field != F::DisplayContrast && field != F::DisplayBacklight)
             unpacked.push_back(field);
@@ -293,7 +294,7 @@ TEST(ReadImageFields, TakeReadsWhatTheUnpackingReads) {
         image[kB5] = m.res;
         image[kB6] = m.valve;
         S byUnpacking;
-        link.UnpackReadImage(&byUnpacking);
+        block_image::UnpackReadImage(link, &byUnpacking);
         S byTaking;
 
         TakeFromReadImage(image, byTaking, unpacked);

@@ -4,6 +4,7 @@
 // reading of the whole file gives, export the same CSV as the simple
 // reference writer and draw the same picture.
 #include "files/DataLogReader.h"
+#include "files/DroppedSamples.h"
 #include "files/LogCsvWriter.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"

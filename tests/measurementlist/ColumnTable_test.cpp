@@ -77,7 +77,7 @@ TEST(ColumnTable, MissingValueBuildsAndStoresDefaults) {
     SettingsStore store;
     ColumnTable table;
     table[0].Name = QStringLiteral("changed");
-    EXPECT_EQ(LoadColumns(store, table), ColumnsLoad::Missing);
+    EXPECT_EQ(LoadColumns(store, table), TableLoad::Missing);
     EXPECT_EQ(table, ColumnTable::Defaults());
     EXPECT_EQ(StoredColumns(store), ColumnTable::Defaults().Store());
 }
@@ -99,7 +99,7 @@ TEST(ColumnTable, RoundTripThroughTheStore) {
     }
     SettingsStore store;
     ColumnTable loaded;
-    EXPECT_EQ(LoadColumns(store, loaded), ColumnsLoad::Stored);
+    EXPECT_EQ(LoadColumns(store, loaded), TableLoad::Stored);
     EXPECT_EQ(loaded, table);
 }
 
@@ -116,7 +116,7 @@ TEST(ColumnTable, AColumnTooWideTakesTheDefaultWidthAndIsNamed) {
     SettingsStore store;
     ColumnTable table;
     QStringList problems;
-    EXPECT_EQ(LoadColumns(store, table, &problems), ColumnsLoad::Stored);
+    EXPECT_EQ(LoadColumns(store, table, &problems), TableLoad::Stored);
     EXPECT_EQ(table[2].Width, ColumnTable::Defaults()[2].Width);
     EXPECT_EQ(table[4].Width, 2000);
     ASSERT_EQ(problems.size(), 1);
@@ -138,11 +138,11 @@ TEST(ColumnTable, WrongSizeGivesDefaultsAndReplacesTheValueOnce) {
 
         ColumnTable table;
         table[5].Show = 0;
-        EXPECT_EQ(LoadColumns(store, table), ColumnsLoad::WrongSize);
+        EXPECT_EQ(LoadColumns(store, table), TableLoad::WrongSize);
         EXPECT_EQ(table, ColumnTable::Defaults());
         EXPECT_EQ(StoredColumns(store), ColumnTable::Defaults().Store());
         // The replaced value is good now, so the next start has nothing to report.
-        EXPECT_EQ(LoadColumns(store, table), ColumnsLoad::Stored);
+        EXPECT_EQ(LoadColumns(store, table), TableLoad::Stored);
     }
 }
 
@@ -171,7 +171,7 @@ TEST(ColumnTable, TextFieldsAreReadWithinTheirBytes) {
         store.WriteBinary(k::kSection, k::kColumns, bytes);
 
         ColumnTable table;
-        ASSERT_EQ(LoadColumns(store, table), ColumnsLoad::Stored);
+        ASSERT_EQ(LoadColumns(store, table), TableLoad::Stored);
         EXPECT_EQ(table[0].Show, 1);
         EXPECT_EQ(table[0].Param, 7);
         EXPECT_EQ(table[0].Name, c.expectName);

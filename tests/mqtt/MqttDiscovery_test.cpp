@@ -25,10 +25,10 @@ QJsonObject Config(const std::map<QByteArray, MqttMessage>& messages, const QByt
 }
 
 TEST(MqttDiscoveryTest, LoggedParametersGetSensorsAndTheOthersEmptyConfigs) {
-    MqttDevice device{QStringLiteral("col1"),
-                      {{1, QStringLiteral("Тбак"), {}, 0.0, QStringLiteral("°C")},
-                       {6, QStringLiteral("Д'бак"), {}, 0.0, {}}},
-                      QStringLiteral("1.2")};
+    MqttAnnouncement device{QStringLiteral("col1"),
+                            {{1, QStringLiteral("Тбак"), {}, 0.0, QStringLiteral("°C")},
+                             {6, QStringLiteral("Д'бак"), {}, 0.0, {}}},
+                            QStringLiteral("1.2")};
     const std::vector<MqttMessage> messages = DiscoveryMessages(device);
     const auto byTopic = ByTopic(messages);
     EXPECT_EQ(byTopic.size(), messages.size()) << "a topic twice";

@@ -101,7 +101,7 @@ TEST(ColumnsPageLogic, RememberStoresTheAppliedTable) {
     ColumnsPageLogic editor(table);
     ASSERT_EQ(editor.Remember(0, Typed("Секунды", "60", "%6d", 0), table, store), std::nullopt);
     ColumnTable loaded;
-    ASSERT_EQ(LoadColumns(store, loaded), ColumnsLoad::Stored);
+    ASSERT_EQ(LoadColumns(store, loaded), TableLoad::Stored);
     EXPECT_EQ(loaded, table);
     EXPECT_EQ(loaded[0].Name, "Секунды");
     EXPECT_EQ(loaded[0].Width, 60);

@@ -262,10 +262,10 @@ TEST_F(GraphsEditorTest, RememberStoresGraphsParamsColoursAndMaxTime) {
     ASSERT_EQ(editor.Remember(fields, Targets(), store), std::nullopt);
 
     GraphTable storedGraphs;
-    ASSERT_EQ(LoadGraphs(store, storedGraphs), GraphsLoad::Stored);
+    ASSERT_EQ(LoadGraphs(store, storedGraphs), TableLoad::Stored);
     EXPECT_EQ(storedGraphs[0].Name, "Секунды");
     ParamTable storedParams;
-    ASSERT_EQ(LoadParams(store, storedParams), ParamsLoad::Stored);
+    ASSERT_EQ(LoadParams(store, storedParams), TableLoad::Stored);
     EXPECT_EQ(storedParams, params);
     ColorTable storedColors;
     ASSERT_TRUE(LoadColors(store, storedColors));

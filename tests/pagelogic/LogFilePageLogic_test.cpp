@@ -50,7 +50,7 @@ TEST(LogFilePageLogic, RememberStoresTheTable) {
     checks[8] = true;
     LogFilePageLogic::Remember(checks, table, store);
     ParamTable loaded;
-    ASSERT_EQ(LoadParams(store, loaded), ParamsLoad::Stored);
+    ASSERT_EQ(LoadParams(store, loaded), TableLoad::Stored);
     EXPECT_EQ(loaded, table);
     EXPECT_EQ(loaded[8].Log, 1);
     EXPECT_EQ(loaded[0].Log, 0);

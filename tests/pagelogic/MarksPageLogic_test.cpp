@@ -1,6 +1,6 @@
 #include "pagelogic/MarksPageLogic.h"
 
-#include "graph/OverlaySettings.h"
+#include "overlay/OverlaySettings.h"
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"
 

@@ -1,5 +1,6 @@
 // The controller pages' exchanges against the simulated unit: the frames sent,
 // what changes in the unit and what a read brings into the settings.
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "pagelogic/DisplayPageLogic.h"
@@ -153,13 +154,13 @@ protected:
         ASSERT_TRUE(sim.StartPty()) << sim.ErrorText().toStdString();
         port.DeviceOverride = sim.DevicePath();
         ASSERT_EQ("ok", sim.Control("freeze on").toStdString());
-        probe.PackSettings(UnitSettings());
-        ASSERT_TRUE(probe.WriteAllBlocks());
+        block_image::PackSettings(probe, UnitSettings());
+        ASSERT_TRUE(block_image::WriteAllBlocks(probe));
         before = UnitImage();
     }
 
     Image UnitImage() {
-        EXPECT_TRUE(probe.ReadAllBlocks());
+        EXPECT_TRUE(block_image::ReadAllBlocks(probe));
         Image image = probe.readImage();
         for (std::size_t live : kLive)
             image[live] = 0;
@@ -184,8 +185,8 @@ protected:
         ASSERT_GE(line.frames.size(), from + 16);
         for (std::size_t i = 0; i < 8; ++i)
             EXPECT_EQ(kReads[i], ToHex(line.frames[from + i])) << i;
-        probe.ReadAllBlocks();
-        probe.UnpackReadImage(nullptr);
+        block_image::ReadAllBlocks(probe);
+        block_image::UnpackReadImage(probe, nullptr);
         const BlockLink::WriteImage& held = probe.writeImage();
         std::size_t start = 0;
         for (std::uint8_t code = 0; code < 8; ++code) {
@@ -289,8 +290,8 @@ std::vector<WriteCase> WriteCases() {
 TEST_F(UnitBench, EachBlockPageChangesOnlyItsOwnBytesInTheUnit) {
     for (const WriteCase& c : WriteCases()) {
         SCOPED_TRACE(c.page);
-        probe.PackSettings(UnitSettings());
-        ASSERT_TRUE(probe.WriteAllBlocks());
+        block_image::PackSettings(probe, UnitSettings());
+        ASSERT_TRUE(block_image::WriteAllBlocks(probe));
         before = UnitImage();
         line.frames.clear();
 
@@ -304,7 +305,7 @@ TEST_F(UnitBench, EachBlockPageChangesOnlyItsOwnBytesInTheUnit) {
         EXPECT_FALSE(Changed(before, after).empty());
         S unit;
         probe.readImage() = after;
-        probe.UnpackReadImage(&unit);
+        block_image::UnpackReadImage(probe, &unit);
         c.expectFields(unit, DocSettings());
         ExpectReadAllThenWriteAll();
     }

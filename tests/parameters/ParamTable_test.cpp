@@ -46,7 +46,7 @@ TEST(ParamTable, AbsentValueBuildsAndStoresTheDefaults) {
     SettingsStore store;
     ParamTable table;
     table[3].Name = "changed";
-    EXPECT_EQ(LoadParams(store, table), ParamsLoad::Missing);
+    EXPECT_EQ(LoadParams(store, table), TableLoad::Missing);
     EXPECT_EQ(table, ParamTable::Defaults());
     EXPECT_EQ(StoredParams(), ParamTable::Defaults().Store());
 }
@@ -67,7 +67,7 @@ TEST(ParamTable, RoundTripThroughTheStore) {
     ASSERT_EQ(StoredParams()->size(), 800);
     SettingsStore store;
     ParamTable loaded;
-    EXPECT_EQ(LoadParams(store, loaded), ParamsLoad::Stored);
+    EXPECT_EQ(LoadParams(store, loaded), TableLoad::Stored);
     EXPECT_EQ(loaded, edited);
 }
 
@@ -85,7 +85,7 @@ TEST(ParamTable, RangesTheScalesCannotTakeGetTheirDefaults) {
     SettingsStore store;
     ParamTable loaded;
     QStringList problems;
-    EXPECT_EQ(LoadParams(store, loaded, &problems), ParamsLoad::Stored);
+    EXPECT_EQ(LoadParams(store, loaded, &problems), TableLoad::Stored);
     const ParamTable defaults;
     for (int i : {1, 2, 3}) {
         SCOPED_TRACE(i);
@@ -106,7 +106,7 @@ TEST(ParamTable, WrongSizeIsReportedAndReplacedByTheDefaults) {
         ASSERT_TRUE(store.WriteBinary(k::kSection, k::kParams, QByteArray(size, '\x01')));
         ParamTable table;
         table[0].Name = "changed";
-        EXPECT_EQ(LoadParams(store, table), ParamsLoad::WrongSize);
+        EXPECT_EQ(LoadParams(store, table), TableLoad::WrongSize);
         EXPECT_EQ(table, ParamTable::Defaults());
         EXPECT_EQ(StoredParams(), ParamTable::Defaults().Store());
     }

@@ -1,7 +1,7 @@
 #include "report/RunReport.h"
 #include "graph/ColorTable.h"
 #include "graph/GraphTable.h"
-#include "graph/LogRateInput.h"
+#include "overlay/LogRateInput.h"
 #include "graph/RateTraces.h"
 #include "logplot/LogLoader.h"
 #include "parameters/ParamTable.h"

@@ -1,3 +1,4 @@
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/BlockSettings.h"
@@ -159,8 +160,8 @@ protected:
 
     BlockSettings ReadSettings() {
         BlockSettings got;
-        EXPECT_TRUE(link->ReadAllBlocks());
-        link->UnpackReadImage(&got);
+        EXPECT_TRUE(block_image::ReadAllBlocks(*link));
+        block_image::UnpackReadImage(*link, &got);
         return got;
     }
 
@@ -190,8 +191,8 @@ TEST_F(UnitOverPty, PackWriteAllReadAllGivesTheSameSettings) {
     StartUnit();
     for (const Modes& m : kModes) {
         SCOPED_TRACE(Describe(m));
-        link->PackSettings(Custom(m));
-        ASSERT_TRUE(link->WriteAllBlocks());
+        block_image::PackSettings(*link, Custom(m));
+        ASSERT_TRUE(block_image::WriteAllBlocks(*link));
         EXPECT_EQ(ReadSettings(), AsRead(Custom(m)));
     }
 }
@@ -199,16 +200,16 @@ TEST_F(UnitOverPty, PackWriteAllReadAllGivesTheSameSettings) {
 TEST_F(UnitOverPty, CommittedSettingsSurviveARestart) {
     StartUnit();
     const BlockSettings committed = Custom({3, 2, 5});
-    link->PackSettings(committed);
-    ASSERT_TRUE(link->WriteAllBlocks());
+    block_image::PackSettings(*link, committed);
+    ASSERT_TRUE(block_image::WriteAllBlocks(*link));
     // Stop on a lost link only: these settings raise an alarm, and a unit that
     // stops on it would drive its outputs to 0.
     ASSERT_TRUE(link->WriteState(0x20, 0x30));
     ASSERT_TRUE(link->SetPwmOutput(2, 45));
     ASSERT_TRUE(link->CommitEeprom());
     // Written but not committed: lost with the restart.
-    link->PackSettings(Custom({1, 1, 2}));
-    ASSERT_TRUE(link->WriteAllBlocks());
+    block_image::PackSettings(*link, Custom({1, 1, 2}));
+    ASSERT_TRUE(block_image::WriteAllBlocks(*link));
 
     unit.reset();
     port->Close();

@@ -2,6 +2,7 @@
 
 #include "engine/MonitorCycle.h"
 #include "engine/SettingsCommands.h"
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -579,8 +580,8 @@ protected:
     BlockSettings UnitSettings() {
         BlockLink reader(port);
         BlockSettings settings;
-        EXPECT_TRUE(reader.ReadAllBlocks());
-        reader.UnpackReadImage(&settings);
+        EXPECT_TRUE(block_image::ReadAllBlocks(reader));
+        block_image::UnpackReadImage(reader, &settings);
         return settings;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Countdown.h"
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "model/CountdownState.h"
 #include "model/Document.h"
 #include "platform/SettingsStore.h"

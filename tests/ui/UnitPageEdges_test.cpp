@@ -2,7 +2,9 @@
 // cannot hold: the operator is told, the focus goes back to the field, and not
 // one frame reaches the unit, even with "Применить" writing at once.
 #include "engine/DirectJobRunner.h"
+#include "engine/SilentProgress.h"
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "link/BlockLink.h"
 #include "model/Document.h"
 #include "model/UnitSettings.h"

@@ -3,6 +3,7 @@
 // document and the (simulated) unit.
 #include "ui/settings/UnitSheet.h"
 #include "engine/DirectJobRunner.h"
+#include "link/BlockImage.h"
 #include "link/BlockLink.h"
 #include "link/Rs232Port.h"
 #include "model/Document.h"
@@ -241,9 +242,9 @@ TEST_F(SheetTest, ApplyWithAutoWriteSendsThePageToTheUnit) {
     Click("Применить");
     EXPECT_EQ(Messages{}, dialogs.messages);
     EXPECT_EQ(321, doc.Unit().Settings.ValvePwmPeriod);
-    ASSERT_TRUE(link.ReadAllBlocks());
+    ASSERT_TRUE(block_image::ReadAllBlocks(link));
     BlockSettings unit;
-    link.UnpackReadImage(&unit);
+    block_image::UnpackReadImage(link, &unit);
     EXPECT_EQ(321, unit.ValvePwmPeriod);
 }
 
@@ -305,8 +306,8 @@ TEST_F(SheetTest, ReadFillsThePageFromTheUnit) {
     unit.TankMode = 3;
     unit.TankTempSet = 800;
     unit.TankThermIndex = 2;
-    link.PackSettings(unit);
-    ASSERT_TRUE(link.WriteAllBlocks());
+    block_image::PackSettings(link, unit);
+    ASSERT_TRUE(block_image::WriteAllBlocks(link));
     Click("Прочитать из блока");
     EXPECT_EQ(Messages{}, dialogs.messages);
     EXPECT_EQ(3, Find<QComboBox>("Режим работы")->currentIndex());
@@ -361,8 +362,8 @@ TEST_F(SheetTest, ReserveReadShowsTheUnitsValuesAndMarksThePage) {
     unit.ResMode = 3;
     unit.ResTempSet = 320;
     unit.ResKp = 2.5f;
-    link.PackSettings(unit);
-    ASSERT_TRUE(link.WriteAllBlocks());
+    block_image::PackSettings(link, unit);
+    ASSERT_TRUE(block_image::WriteAllBlocks(link));
     Open(5);
     ASSERT_FALSE(Status()->Dirty());
     Click("Прочитать из блока");

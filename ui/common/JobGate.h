@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 
 #include <QObject>
 #include <QPointer>

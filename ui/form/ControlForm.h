@@ -50,7 +50,7 @@ public:
     void InitialUpdate();
     // Reloads every control from the document's settings and clears the
     // changes marker. The main window calls it when it is activated, the
-    // controller pages after their "Применить".
+    // unit pages after their "Применить".
     void RefreshFromDocument();
     // The form has become the active view.
     void OnActivateView();

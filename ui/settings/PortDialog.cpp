@@ -1,6 +1,7 @@
 #include "ui/settings/PortDialog.h"
 
 #include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "link/Rs232Port.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/settings/SerialDeviceList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/OverlaySettings.h"
+#include "overlay/OverlaySettings.h"
 #include "ui/common/ProgramTables.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "ui/settings/UnitPage.h"
 
-#include "engine/UnitJob.h"
+#include "engine/UnitJobRunner.h"
 #include "model/Document.h"
 #include "model/UnitSettings.h"
 #include "ui/common/OperatorDialogs.h"

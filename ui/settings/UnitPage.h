@@ -52,7 +52,7 @@ public:
     bool CanLeave() override;
     void FocusRefusedField() override;
 
-    // The controller page operations.
+    // The unit page operations.
     bool ApplyPage();
     virtual void WritePage();
     virtual void CommitPage();

@@ -5,7 +5,7 @@
 class Document;
 class UnitJobRunner;
 
-// What a controller page works with: the document whose settings it edits,
+// What a unit page works with: the document whose settings it edits,
 // the runner that carries its exchanges with the unit, whether "Применить"
 // also writes (the window's auto-write flag), how to refresh the control
 // form after an apply and whether writes are read back.

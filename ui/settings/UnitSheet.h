@@ -3,7 +3,7 @@
 #include "ui/settings/SettingsSheet.h"
 #include "ui/settings/UnitPageContext.h"
 
-// "Установки контроллера": the six pages that edit the controller settings
+// "Установки контроллера": the six pages that edit the unit's settings
 // and exchange them with the unit, "Бак" first.
 class UnitSheet : public SettingsSheet {
     Q_OBJECT

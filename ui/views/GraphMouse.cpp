@@ -6,7 +6,7 @@
 #include "graph/GraphPainter.h"
 #include "graph/GraphReadout.h"
 #include "graph/GraphScroll.h"
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 #include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "model/MonitoringState.h"

@@ -4,7 +4,7 @@
 #include "graph/GraphScroll.h"
 #include "graph/GraphTable.h"
 #include "graph/ImageText.h"
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 #include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "model/MonitoringState.h"

@@ -2,7 +2,7 @@
 
 #include "files/CommentMarks.h"
 #include "files/DataLogContents.h"
-#include "graph/OverlayPainter.h"
+#include "overlay/OverlayPainter.h"
 #include "graph/RateSeries.h"
 #include "graph/RateTraces.h"
 #include "graph/ReferenceTraces.h"

@@ -1,4 +1,4 @@
-#include "sim/SimDevice.h"
+#include "sim/SimResponder.h"
 
 #include "sim/SimControl.h"
 #include "sim/SimEepromFile.h"
@@ -12,17 +12,17 @@ std::uint8_t VersionByte(int value) {
 }
 }  // namespace
 
-SimDevice::SimDevice(const SimOptions& options, std::int64_t nowMs)
+SimResponder::SimResponder(const SimOptions& options, std::int64_t nowMs)
     : eepromFile_(options.eepromFile),
       memory_(VersionByte(options.fwMajor), VersionByte(options.fwMinor)),
-      controller_(options.seed, nowMs),
+      logic_(options.seed, nowMs),
       faults_(options.seed) {
     LoadEeprom();
     eeprom_ = memory_.EepromImage();
-    controller_.AdvanceTo(nowMs, memory_);
+    logic_.AdvanceTo(nowMs, memory_);
 }
 
-void SimDevice::LoadEeprom() {
+void SimResponder::LoadEeprom() {
     if (eepromFile_.isEmpty())
         return;
     QString error;
@@ -39,8 +39,8 @@ void SimDevice::LoadEeprom() {
     }
 }
 
-std::vector<SimDelivery> SimDevice::Receive(std::span<const std::uint8_t> bytes,
-                                            std::int64_t nowMs) {
+std::vector<SimDelivery> SimResponder::Receive(std::span<const std::uint8_t> bytes,
+                                               std::int64_t nowMs) {
     std::vector<SimDelivery> out;
     for (const SimFramer::Frame& frame : framer_.Push(bytes, nowMs)) {
         out.push_back(Handle(frame, nowMs));
@@ -48,31 +48,31 @@ std::vector<SimDelivery> SimDevice::Receive(std::span<const std::uint8_t> bytes,
     return out;
 }
 
-std::vector<SimDelivery> SimDevice::Expire(std::int64_t nowMs) {
+std::vector<SimDelivery> SimResponder::Expire(std::int64_t nowMs) {
     std::vector<SimDelivery> out;
     for (const SimFramer::Frame& frame : framer_.Expire(nowMs))
         out.push_back(Handle(frame, nowMs));
     return out;
 }
 
-SimDelivery SimDevice::Handle(const SimFramer::Frame& frame, std::int64_t nowMs) {
+SimDelivery SimResponder::Handle(const SimFramer::Frame& frame, std::int64_t nowMs) {
     ++requests_;
-    controller_.AdvanceTo(nowMs, memory_);
+    logic_.AdvanceTo(nowMs, memory_);
     const std::optional<SimFaultKind> fault = faults_.Next();
     if (SimFaults::LosesRequest(fault))
         return faults_.Shape(fault, {});
 
-    controller_.NoteRequest(nowMs);
+    logic_.NoteRequest(nowMs);
     SimAnswer answer = SimProtocol::Answer(frame, memory_);
     if (answer.action == SimAnswer::Action::Commit && !Commit()) {
         answer.reply = SimProtocol::Refusal(frame[0]);
     }
     // What the request changed shows in the live blocks at once.
-    controller_.AdvanceTo(nowMs, memory_);
+    logic_.AdvanceTo(nowMs, memory_);
     return faults_.Shape(fault, std::move(answer.reply));
 }
 
-bool SimDevice::Commit() {
+bool SimResponder::Commit() {
     std::vector<std::uint8_t> image = memory_.EepromImage();
     if (!eepromFile_.isEmpty()) {
         QString error;
@@ -85,22 +85,22 @@ bool SimDevice::Commit() {
     return true;
 }
 
-QString SimDevice::Control(const QString& line, std::int64_t nowMs) {
-    controller_.AdvanceTo(nowMs, memory_);
+QString SimResponder::Control(const QString& line, std::int64_t nowMs) {
+    logic_.AdvanceTo(nowMs, memory_);
     SimControl control(
-        {controller_, memory_, faults_, requests_, [this](int ms) { RequestHangup(ms); }});
+        {logic_, memory_, faults_, requests_, [this](int ms) { RequestHangup(ms); }});
     const QString answer = control.Execute(line);
-    controller_.AdvanceTo(nowMs, memory_);
+    logic_.AdvanceTo(nowMs, memory_);
     return answer;
 }
 
-std::optional<int> SimDevice::TakeHangupRequest() {
+std::optional<int> SimResponder::TakeHangupRequest() {
     std::optional<int> request = hangupRequest_;
     hangupRequest_.reset();
     return request;
 }
 
-QStringList SimDevice::TakeMessages() {
+QStringList SimResponder::TakeMessages() {
     QStringList messages;
     messages.swap(messages_);
     return messages;

@@ -1,35 +1,11 @@
 #pragma once
 
-#include <QLabel>
 #include <QStatusBar>
 
-#include <array>
 #include <optional>
 
-class QMouseEvent;
-class QPaintEvent;
-
-// One of the two icon panes of the status bar. Every press or double click
-// (left or right button) is reported once.
-class StatusIconPane : public QLabel {
-    Q_OBJECT
-public:
-    explicit StatusIconPane(QWidget* parent = nullptr);
-
-    void SetIcon(int iconId);
-    int IconId() const { return iconId_; }
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    int iconId_ = 0;
-};
+class QLabel;
+class StatusIconPane;
 
 // The main window's panes: 0 messages, 1 the unit's stop state, 2 the alarm
 // state, 3 the countdown, 4 the running-time counter, 5 the clock, and 6 the
@@ -37,7 +13,6 @@ private:
 class MainStatusBar : public QStatusBar {
     Q_OBJECT
 public:
-    static constexpr int kIconPaneWidth = 32;
     static constexpr int kInitialIcon = 156;
 
     explicit MainStatusBar(QWidget* parent = nullptr);

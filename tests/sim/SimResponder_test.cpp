@@ -1,4 +1,4 @@
-#include "sim/SimDevice.h"
+#include "sim/SimResponder.h"
 #include "model/LittleEndian.h"
 #include "sim/SimProtocol.h"
 #include "tests/support/Hex.h"
@@ -10,10 +10,10 @@
 namespace {
 
 // A unit at a time the test sets, spoken to in frames.
-class SimDeviceTest : public testing::Test {
+class SimResponderTest : public testing::Test {
 protected:
     std::vector<std::uint8_t> Exchange(const std::vector<std::uint8_t>& request) {
-        const auto out = device.Receive(request, nowMs);
+        const auto out = responder.Receive(request, nowMs);
         if (out.empty())
             return {};
         return out.front().bytes;
@@ -34,13 +34,13 @@ protected:
         ASSERT_EQ(ToHex(Exchange(Frame(f))), "F0 0F");
     }
     void Control(const char* command) {
-        ASSERT_EQ(device.Control(QString::fromLatin1(command), nowMs), "ok") << command;
+        ASSERT_EQ(responder.Control(QString::fromLatin1(command), nowMs), "ok") << command;
     }
     void Advance(std::int64_t ms) { nowMs += ms; }
     std::int16_t Word(std::size_t i) { return LittleEndian::GetI16(Read(8), 2 * i); }
 
     std::int64_t nowMs = 1000000;
-    SimDevice device{SimOptions{}, nowMs};
+    SimResponder responder{SimOptions{}, nowMs};
 };
 
 // Write block 3: tank, reserve, valve modes, inversions, pulse, period, length.
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> Regulator(std::int16_t setpoint, float kp, float ki, f
     return b;
 }
 
-TEST_F(SimDeviceTest, FixedPwmHeatsTheTankAndPressureFollows) {
+TEST_F(SimResponderTest, FixedPwmHeatsTheTankAndPressureFollows) {
     WriteBlock(3, Modes(1, 0, 2));
     WriteBlock(4, Regulator(60, 0, 0, 0));
     WriteBlock(6, Regulator(25, 0, 0, 0));
@@ -74,7 +74,7 @@ TEST_F(SimDeviceTest, FixedPwmHeatsTheTankAndPressureFollows) {
     EXPECT_LT(pressure, 60.0);
 }
 
-TEST_F(SimDeviceTest, TemperatureRegulatorHoldsItsSetpoint) {
+TEST_F(SimResponderTest, TemperatureRegulatorHoldsItsSetpoint) {
     WriteBlock(3, Modes(3, 0, 0));
     WriteBlock(4, Regulator(50 * 16, 10.0f, 0.1f, 10.0f));
     Advance(30 * 60 * 1000);
@@ -82,7 +82,7 @@ TEST_F(SimDeviceTest, TemperatureRegulatorHoldsItsSetpoint) {
     EXPECT_GT(Read(7)[5], 0);
 }
 
-TEST_F(SimDeviceTest, ThermometerIndexesPlaceTheReadings) {
+TEST_F(SimResponderTest, ThermometerIndexesPlaceTheReadings) {
     Control("freeze on");
     Control("set tank 50");
     Control("set deph 40");
@@ -96,7 +96,7 @@ TEST_F(SimDeviceTest, ThermometerIndexesPlaceTheReadings) {
     EXPECT_EQ(Word(0), 30 * 16);
 }
 
-TEST_F(SimDeviceTest, LimitsInversionAlarmAndStop) {
+TEST_F(SimResponderTest, LimitsInversionAlarmAndStop) {
     Control("freeze on");
     Control("set tank 40");  // above the factory limit of 31.25 °C
     Control("set deph 20");
@@ -126,7 +126,7 @@ TEST_F(SimDeviceTest, LimitsInversionAlarmAndStop) {
     EXPECT_EQ(state[6], 100);
 }
 
-TEST_F(SimDeviceTest, PressureLimitInBlock10) {
+TEST_F(SimResponderTest, PressureLimitInBlock10) {
     Control("freeze on");
     Control("set pressure 10");
     EXPECT_EQ(Read(10)[4], 0x00);
@@ -139,7 +139,7 @@ TEST_F(SimDeviceTest, PressureLimitInBlock10) {
     EXPECT_EQ(Read(7)[0] & 0x02, 0x02);
 }
 
-TEST_F(SimDeviceTest, LogicInputsAndTheirAlarm) {
+TEST_F(SimResponderTest, LogicInputsAndTheirAlarm) {
     Control("input 2 1");
     auto state = Read(7);
     EXPECT_EQ(state[4], 0x20);
@@ -151,10 +151,10 @@ TEST_F(SimDeviceTest, LogicInputsAndTheirAlarm) {
     EXPECT_EQ(state[2], 0x00);
     Control("input 1 1");
     EXPECT_EQ(Read(7)[2], 0x10);
-    EXPECT_EQ(device.Control("input 5 1", nowMs).left(5), "error");
+    EXPECT_EQ(responder.Control("input 5 1", nowMs).left(5), "error");
 }
 
-TEST_F(SimDeviceTest, StopsAfterLinkLossTimeoutOnlyWhenPermitted) {
+TEST_F(SimResponderTest, StopsAfterLinkLossTimeoutOnlyWhenPermitted) {
     WriteBlock(7, {0xF4, 0x01, 0xFE, 0x01, 0, 0, 0, 3});  // 3 s
     Advance(5000);
     EXPECT_EQ(Read(7)[0] & 0x01, 0) << "not permitted";
@@ -167,7 +167,7 @@ TEST_F(SimDeviceTest, StopsAfterLinkLossTimeoutOnlyWhenPermitted) {
     EXPECT_EQ(Read(7)[0] & 0x01, 0x01);
 }
 
-TEST_F(SimDeviceTest, SilentRequestIsNotCarriedOut) {
+TEST_F(SimResponderTest, SilentRequestIsNotCarriedOut) {
     Control("fault silent 1");
     EXPECT_TRUE(Exchange(FromHex("32 11 11 AB")).empty());
     EXPECT_EQ(Read(7)[0], 0x00);
@@ -176,13 +176,13 @@ TEST_F(SimDeviceTest, SilentRequestIsNotCarriedOut) {
     EXPECT_EQ(Read(7)[0], 0x11) << "a spoiled reply still means the request was done";
 }
 
-TEST_F(SimDeviceTest, SameSeedSameReadings) {
+TEST_F(SimResponderTest, SameSeedSameReadings) {
     SimOptions options;
     options.seed = 42;
-    SimDevice a(options, 0);
-    SimDevice b(options, 0);
+    SimResponder a(options, 0);
+    SimResponder b(options, 0);
     options.seed = 43;
-    SimDevice c(options, 0);
+    SimResponder c(options, 0);
     bool differs = false;
     for (std::int64_t t = 100; t <= 3000; t += 100) {
         const auto ra = a.Receive(FromHex("01 08 F6"), t);
@@ -195,7 +195,7 @@ TEST_F(SimDeviceTest, SameSeedSameReadings) {
     EXPECT_TRUE(differs) << "the noise depends on the seed";
 }
 
-TEST_F(SimDeviceTest, ReservePwmOutputReadsBack) {
+TEST_F(SimResponderTest, ReservePwmOutputReadsBack) {
     ASSERT_EQ(ToHex(Exchange(FromHex("92 02 28 43"))), "90 6F");
     EXPECT_EQ(Read(7)[8], 40);
 }
@@ -205,7 +205,7 @@ struct ControlCase {
     bool ok;
 };
 
-TEST_F(SimDeviceTest, ControlCommandsCheckTheirArguments) {
+TEST_F(SimResponderTest, ControlCommandsCheckTheirArguments) {
     const ControlCase cases[] = {
         {"state", true},
         {"help", true},
@@ -239,25 +239,25 @@ TEST_F(SimDeviceTest, ControlCommandsCheckTheirArguments) {
         {"launch", false},
     };
     for (const ControlCase& c : cases) {
-        const QString answer = device.Control(QString::fromLatin1(c.command), nowMs);
+        const QString answer = responder.Control(QString::fromLatin1(c.command), nowMs);
         EXPECT_EQ(!answer.startsWith("error"), c.ok) << c.command << " -> " << answer.toStdString();
     }
 }
 
-TEST_F(SimDeviceTest, StateLineReportsThePlant) {
+TEST_F(SimResponderTest, StateLineReportsThePlant) {
     Control("freeze on");
     Control("set tank 85.5");
     Control("input 3 1");
-    const QString state = device.Control("state", nowMs);
+    const QString state = responder.Control("state", nowMs);
     EXPECT_TRUE(state.contains("tank=85.50")) << state.toStdString();
     EXPECT_TRUE(state.contains("inputs=0x40")) << state.toStdString();
     EXPECT_TRUE(state.contains("frozen=1")) << state.toStdString();
 }
 
-TEST_F(SimDeviceTest, HangupCommandIsHandedToTheLine) {
+TEST_F(SimResponderTest, HangupCommandIsHandedToTheLine) {
     Control("hangup 1500");
-    EXPECT_EQ(device.TakeHangupRequest(), 1500);
-    EXPECT_FALSE(device.TakeHangupRequest());
+    EXPECT_EQ(responder.TakeHangupRequest(), 1500);
+    EXPECT_FALSE(responder.TakeHangupRequest());
 }
 
 }  // namespace

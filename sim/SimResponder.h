@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sim/SimController.h"
 #include "sim/SimFaults.h"
 #include "sim/SimFramer.h"
 #include "sim/SimMemory.h"
 #include "sim/SimOptions.h"
+#include "sim/SimUnitLogic.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +16,9 @@
 
 // The simulated unit without its line: bytes in, replies out, at times the
 // caller gives. Not thread-safe; SimUnit serialises the calls.
-class SimDevice {
+class SimResponder {
 public:
-    SimDevice(const SimOptions& options, std::int64_t nowMs);
+    SimResponder(const SimOptions& options, std::int64_t nowMs);
 
     // Bytes received at `nowMs`; the replies to the requests they complete.
     std::vector<SimDelivery> Receive(std::span<const std::uint8_t> bytes, std::int64_t nowMs);
@@ -40,12 +40,12 @@ public:
     QStringList TakeMessages();
 
     SimMemory& Memory() { return memory_; }
-    SimController& Controller() { return controller_; }
+    SimUnitLogic& Logic() { return logic_; }
     SimFaults& Faults() { return faults_; }
     std::uint64_t Requests() const { return requests_; }
     std::uint64_t DroppedBytes() const { return framer_.DroppedBytes(); }
     // Runs the plant up to `nowMs`.
-    void AdvanceTo(std::int64_t nowMs) { controller_.AdvanceTo(nowMs, memory_); }
+    void AdvanceTo(std::int64_t nowMs) { logic_.AdvanceTo(nowMs, memory_); }
 
 private:
     SimDelivery Handle(const SimFramer::Frame& frame, std::int64_t nowMs);
@@ -55,7 +55,7 @@ private:
     QString eepromFile_;
     SimMemory memory_;
     std::vector<std::uint8_t> eeprom_;
-    SimController controller_;
+    SimUnitLogic logic_;
     SimFramer framer_;
     SimFaults faults_;
     std::uint64_t requests_ = 0;

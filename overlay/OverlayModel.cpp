@@ -1,10 +1,10 @@
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 
 #include "files/LogRun.h"
 #include "graph/HistoryRateInput.h"
-#include "graph/LogRateInput.h"
+#include "overlay/LogRateInput.h"
 #include "graph/LogTraces.h"
-#include "graph/MarkPlacement.h"
+#include "overlay/MarkPlacement.h"
 #include "parameters/ParamTable.h"
 
 #include <QCoreApplication>

@@ -1,55 +1,11 @@
-#include "ui/common/StatusBar.h"
+#include "ui/common/MainStatusBar.h"
 
-#include "ui/form/LampPixmaps.h"
+#include "ui/common/StatusIconPane.h"
 
-#include <QEvent>
 #include <QFontMetrics>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QLabel>
 
 #include <algorithm>
-
-StatusIconPane::StatusIconPane(QWidget* parent) : QLabel(parent) {
-    setFixedWidth(MainStatusBar::kIconPaneWidth);
-    setAlignment(Qt::AlignCenter);
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Sunken);
-}
-
-void StatusIconPane::SetIcon(int iconId) {
-    iconId_ = iconId;
-    repaint();
-}
-
-void StatusIconPane::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    // Drawn for the pixel ratio of the screen the pane is on at this moment.
-    const int side = std::max(8, std::min(16, contentsRect().height() - 2));
-    const QPixmap icon = lamp_pixmaps::StatusIconPixmap(iconId_, side, devicePixelRatioF());
-    if (icon.isNull())
-        return;
-    QPainter painter(this);
-    const QRect target(QPoint(0, 0), QSize(side, side));
-    painter.drawPixmap(target.translated(contentsRect().center() - target.center()), icon);
-}
-
-void StatusIconPane::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        emit clicked();
-        event->accept();
-        return;
-    }
-    QLabel::mousePressEvent(event);
-}
-
-void StatusIconPane::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        emit clicked();
-        event->accept();
-        return;
-    }
-    QLabel::mouseDoubleClickEvent(event);
-}
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
     setObjectName(QStringLiteral("statusBar"));

@@ -1,4 +1,4 @@
-#include "sim/SimController.h"
+#include "sim/SimUnitLogic.h"
 
 #include "model/LittleEndian.h"
 #include "sim/SimBlockLayout.h"
@@ -60,17 +60,17 @@ double Pid(SimPid& pid, const Regulator& r, double error, double dt) {
 }
 }  // namespace
 
-SimController::SimController(std::uint32_t seed, std::int64_t startMs)
+SimUnitLogic::SimUnitLogic(std::uint32_t seed, std::int64_t startMs)
     : random_(kNoiseStream ^ seed), simMs_(startMs), lastRequestMs_(startMs) {}
 
-void SimController::SetInput(int index, bool active) {
+void SimUnitLogic::SetInput(int index, bool active) {
     if (index < 0 || index > 3)
         return;
     const auto bit = static_cast<std::uint8_t>(0x10 << index);
     inputs_ = static_cast<std::uint8_t>(active ? (inputs_ | bit) : (inputs_ & ~bit));
 }
 
-void SimController::AdvanceTo(std::int64_t nowMs, SimMemory& memory) {
+void SimUnitLogic::AdvanceTo(std::int64_t nowMs, SimMemory& memory) {
     if (nowMs - simMs_ > kMaxCatchUpMs)
         simMs_ = nowMs - kMaxCatchUpMs;
     while (simMs_ + kStepMs <= nowMs) {
@@ -83,7 +83,7 @@ void SimController::AdvanceTo(std::int64_t nowMs, SimMemory& memory) {
     Publish(memory);
 }
 
-void SimController::Step(SimMemory& memory, std::int64_t atMs) {
+void SimUnitLogic::Step(SimMemory& memory, std::int64_t atMs) {
     constexpr double dt = kStepMs / 1000.0;
     Regulate(memory, dt);
     plant_.Step(dt, tankPwm_, valvePwm_, resPwm_);
@@ -92,11 +92,11 @@ void SimController::Step(SimMemory& memory, std::int64_t atMs) {
     Supervise(memory, atMs);
 }
 
-double SimController::Word(std::size_t index) const {
+double SimUnitLogic::Word(std::size_t index) const {
     return index < words_.size() ? words_[index] : 0.0;
 }
 
-void SimController::Regulate(const SimMemory& memory, double dt) {
+void SimUnitLogic::Regulate(const SimMemory& memory, double dt) {
     const Regulator tank = ReadRegulator(memory, L::kTankRegulator);
     const Regulator res = ReadRegulator(memory, L::kResRegulator);
     const Regulator valve = ReadRegulator(memory, L::kValveRegulator);
@@ -172,7 +172,7 @@ void SimController::Regulate(const SimMemory& memory, double dt) {
     }
 }
 
-void SimController::DrawNoise() {
+void SimUnitLogic::DrawNoise() {
     // In counts of the words: 1/16 °C for thermometers, 1/32 count for the ADCs.
     const bool noisy = !plant_.Frozen();
     for (std::size_t i = 0; i < noise_.size(); ++i) {
@@ -184,7 +184,7 @@ void SimController::DrawNoise() {
     }
 }
 
-void SimController::Measure(const SimMemory& memory) {
+void SimUnitLogic::Measure(const SimMemory& memory) {
     auto noise = [&](std::size_t word) { return plant_.Frozen() ? 0.0 : noise_[word]; };
     const double ambient = plant_.Get(Q::Ambient);
     std::array<double, 4> therm{ambient, ambient, ambient, ambient};
@@ -209,7 +209,7 @@ void SimController::Measure(const SimMemory& memory) {
                                     noise(L::kResAdcWord));
 }
 
-void SimController::Supervise(SimMemory& memory, std::int64_t atMs) {
+void SimUnitLogic::Supervise(SimMemory& memory, std::int64_t atMs) {
     const std::pair<L::Place, L::Place> temps[] = {{L::kTankThermIndex, L::kTankTempMax},
                                                    {L::kDephThermIndex, L::kDephTempMax},
                                                    {L::kColThermIndex, L::kColTempMax},
@@ -244,7 +244,7 @@ void SimController::Supervise(SimMemory& memory, std::int64_t atMs) {
     memory.SetState(state);
 }
 
-void SimController::Publish(SimMemory& memory) const {
+void SimUnitLogic::Publish(SimMemory& memory) const {
     const bool stopped = (memory.State() & L::kStopBit) != 0;
     auto out = [&](double percent) {
         return stopped ? std::uint8_t{0}

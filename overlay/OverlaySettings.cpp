@@ -1,4 +1,4 @@
-#include "graph/OverlaySettings.h"
+#include "overlay/OverlaySettings.h"
 
 #include "platform/SettingsSection.h"
 #include "platform/SettingsStore.h"

@@ -1,9 +1,9 @@
-#include "graph/GraphLegend.h"
+#include "overlay/GraphLegend.h"
 
 #include "graph/GraphAxis.h"
 #include "graph/GraphScene.h"
 #include "graph/ImageText.h"
-#include "graph/OverlayModel.h"
+#include "overlay/OverlayModel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "graph/LogRateInput.h"
+#include "overlay/LogRateInput.h"
 
 #include "files/LogRun.h"
 #include "graph/HistoryRateInput.h"

@@ -16,14 +16,14 @@ class SimMemory;
 //
 // Time advances in fixed steps, so the same seed and the same times give the
 // same readings.
-class SimController {
+class SimUnitLogic {
 public:
     static constexpr std::int64_t kStepMs = 100;
     // After a longer pause the plant jumps ahead instead of catching up.
     static constexpr std::int64_t kMaxCatchUpMs = 10 * 60 * 1000;
     static constexpr std::size_t kWordCount = 7;
 
-    SimController(std::uint32_t seed, std::int64_t startMs);
+    SimUnitLogic(std::uint32_t seed, std::int64_t startMs);
 
     // Runs the unit up to `nowMs` and writes the live bytes into `memory`.
     void AdvanceTo(std::int64_t nowMs, SimMemory& memory);

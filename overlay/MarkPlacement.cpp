@@ -1,4 +1,4 @@
-#include "graph/MarkPlacement.h"
+#include "overlay/MarkPlacement.h"
 
 #include "files/LogRun.h"
 

@@ -1,4 +1,4 @@
-#include "graph/OverlayPainter.h"
+#include "overlay/OverlayPainter.h"
 
 #include "graph/GraphGrid.h"
 #include "graph/GraphPainter.h"

@@ -46,8 +46,14 @@ namespace trace_draw {
 inline void ColumnRuns(const TimeAxis& time, std::int64_t from, std::int64_t end,
                        std::vector<ColumnRun>& runs) {
     runs.clear();
-    for (std::int64_t t = from; t < end; t = std::min(time.NextColumnStart(t), end))
-        runs.push_back({time.X(t), t});
+    // Samples that begin and end in one column (a paint of the newest ones)
+    // need no search for where the next column starts.
+    if (from < end && time.X(from) == time.X(end - 1)) {
+        runs.push_back({time.X(from), from});
+    } else {
+        for (std::int64_t t = from; t < end; t = std::min(time.NextColumnStart(t), end))
+            runs.push_back({time.X(t), t});
+    }
     runs.push_back({0, end});
 }
 

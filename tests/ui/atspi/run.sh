@@ -7,5 +7,10 @@ for tool in dbus-run-session xvfb-run /usr/bin/python3; do
 done
 /usr/bin/python3 -c "import pyatspi" 2>/dev/null || exit 77
 here=$(dirname "$0")
+# The check reads no dates; under a faked clock (the suite's second pass)
+# Python's sleeps fail, so the checker and its window keep the real one.
+case "${LD_PRELOAD:-}" in
+  *faketime*) unset LD_PRELOAD ;;
+esac
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" \
   /usr/bin/python3 "$here/combo_lists.py" "$1"

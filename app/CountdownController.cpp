@@ -2,8 +2,8 @@
 
 #include "app/CommandIds.h"
 #include "app/MainMenu.h"
-#include "ui/common/MainStatusBar.h"
 #include "model/Document.h"
+#include "ui/common/MainStatusBar.h"
 #include "ui/common/OperatorDialogs.h"
 #include "ui/dialogs/CountdownDialog.h"
 

@@ -8,8 +8,8 @@
 // unescaped.
 #include "files/DataLogReader.h"
 #include "fuzz/FuzzCheck.h"
-#include "overlay/LogRateInput.h"
 #include "graph/RateTraces.h"
+#include "overlay/LogRateInput.h"
 #include "parameters/ParamTable.h"
 #include "report/HeatUp.h"
 #include "report/ReportHtml.h"

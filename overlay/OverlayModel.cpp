@@ -2,8 +2,8 @@
 
 #include "files/LogRun.h"
 #include "graph/HistoryRateInput.h"
-#include "overlay/LogRateInput.h"
 #include "graph/LogTraces.h"
+#include "overlay/LogRateInput.h"
 #include "overlay/MarkPlacement.h"
 #include "parameters/ParamTable.h"
 

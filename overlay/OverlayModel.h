@@ -2,11 +2,11 @@
 
 #include "files/CommentMarks.h"
 #include "files/DataLogContents.h"
-#include "overlay/OverlayPainter.h"
 #include "graph/RateSeries.h"
 #include "graph/RateTraces.h"
 #include "graph/ReferenceTraces.h"
 #include "model/SampleHistory.h"
+#include "overlay/OverlayPainter.h"
 
 #include <QDateTime>
 #include <QString>

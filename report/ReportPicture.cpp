@@ -1,9 +1,9 @@
 #include "report/ReportPicture.h"
 
 #include "graph/LogTraces.h"
-#include "overlay/OverlayModel.h"
 #include "logplot/LogGraphs.h"
 #include "logplot/LogPicture.h"
+#include "overlay/OverlayModel.h"
 
 QImage ReportPicture::Paint(const LogRun& run, LogTraces& traces, const GraphTable& graphs,
                             const ParamTable& params, const ColorTable& colours,

@@ -5,6 +5,7 @@
 #include "remote/RemoteServer.h"
 #include "remote/RemoteState.h"
 #include "tests/remote/HttpClient.h"
+#include "tests/remote/PublishedState.h"
 #include "tests/remote/RawClient.h"
 #include "tests/remote/TestCertificate.h"
 #include "tests/support/Wait.h"
@@ -23,18 +24,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-RemoteState Sample() {
-    RemoteState state;
-    state.sample = 1;
-    state.hasSample = true;
-    state.time = QDateTime::currentDateTime();
-    state.link = QStringLiteral("ok");
-    state.status = QStringLiteral("normal");
-    state.values = {
-        {1, QStringLiteral("Тбак"), QStringLiteral("#000000"), 20.5, QStringLiteral("°C")}};
-    return state;
-}
-
 class RemoteDefenceTest : public testing::Test {
 protected:
     void Start(RemoteConfig config = {}) {
@@ -45,7 +34,7 @@ protected:
         QString error;
         ASSERT_TRUE(server->Start(error)) << error.toStdString();
         port = server->Port();
-        server->Publish(Sample());
+        server->Publish(StateOfSample(1, 20.5));
     }
     int Stops() {
         const QMutexLocker lock(&stopsMutex);

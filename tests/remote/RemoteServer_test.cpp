@@ -2,6 +2,7 @@
 #include "remote/RemoteState.h"
 #include "remote/RemoteToken.h"
 #include "tests/remote/HttpClient.h"
+#include "tests/remote/PublishedState.h"
 #include "tests/remote/TestCertificate.h"
 #include "tests/support/Wait.h"
 
@@ -26,21 +27,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const QByteArray kToken = "0123456789abcdef0123456789abcdef";
-
-RemoteState StateOfSample(long long number, double tank) {
-    RemoteState state;
-    state.sample = number;
-    state.hasSample = true;
-    state.time = QDateTime::currentDateTime();
-    state.seconds = static_cast<int>(number);
-    state.raw.Time = static_cast<int>(number);
-    state.raw.TankTemp = static_cast<std::int16_t>(tank * 16);
-    state.link = QStringLiteral("ok");
-    state.state = QStringLiteral("Норма");
-    state.values = {
-        {1, QStringLiteral("Тбак"), QStringLiteral("#000000"), tank, QStringLiteral("°C")}};
-    return state;
-}
 
 class RemoteServerTest : public testing::Test {
 protected:

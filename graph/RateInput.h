@@ -12,6 +12,7 @@ public:
     virtual double Seconds(std::int64_t sample) = 0;
     // The value of `param` at `sample`; NaN where there is none.
     virtual double Value(int param, std::int64_t sample) = 0;
-    // Whether `param` is a temperature, whose rate is shown.
+    // Whether `param` is a temperature, whose rate is shown; the answer stays
+    // the same for as long as the input lives.
     virtual bool HasRate(int param) = 0;
 };

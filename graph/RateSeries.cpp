@@ -4,7 +4,8 @@
 
 namespace {
 constexpr double kSecondsPerMinute = 60.0;
-}
+constexpr std::size_t kMinDropped = 64;
+}  // namespace
 
 void RateSeries::Clear() {
     rates_ = ChunkedValues<float>();
@@ -21,34 +22,43 @@ void RateSeries::Sync(RateInput& input) {
     const std::int64_t n = input.Count();
     if (n < Size())
         Clear();
-    for (std::int64_t t = Size(); t < n; ++t) {
-        const double rate = NextRate(input, t);
-        const auto stored = static_cast<float>(rate);
-        rates_.Append(stored);
-        summary_.Append(stored);
-    }
+    for (std::int64_t t = Size(); t < n; ++t)
+        Append(input.Seconds(t), input.Value(param_, t));
 }
 
-double RateSeries::NextRate(RateInput& input, std::int64_t t) {
-    constexpr std::size_t kCompactAt = 4096;
-    const double now = input.Seconds(t);
-    const double v = input.Value(param_, t);
-    if (t == 0 || !(now >= lastTime_)) {
-        // The first sample, or the times started again: so does the window.
-        entries_.clear();
-        head_ = 0;
-        entries_.push_back({now, v});
-        lastTime_ = now;
-        return t == 0 ? 0.0 : last_;
-    }
+void RateSeries::Append(double seconds, double value) {
+    const auto stored = static_cast<float>(NextRate(seconds, value, Size()));
+    rates_.Append(stored);
+    summary_.Append(stored);
+}
+
+// The first sample, or the times started again: so does the window.
+double RateSeries::StartWindow(double now, double value, std::int64_t t) {
+    entries_.clear();
+    head_ = 0;
+    entries_.push_back({now, value});
     lastTime_ = now;
-    while (head_ + 1 < entries_.size() && entries_[head_ + 1].time <= now - window_)
+    return t == 0 ? 0.0 : last_;
+}
+
+void RateSeries::DropOlderEntries() {
+    entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
+    head_ = 0;
+}
+
+double RateSeries::NextRate(double now, double v, std::int64_t t) {
+    if (t == 0 || !(now >= lastTime_))
+        return StartWindow(now, v, t);
+    lastTime_ = now;
+    const double oldest = now - window_;
+    while (head_ + 1 < entries_.size() && entries_[head_ + 1].time <= oldest)
         ++head_;
     const Entry base = entries_[head_];
-    if (head_ >= kCompactAt) {
-        entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(head_));
-        head_ = 0;
-    }
+    // Once the entries left behind outnumber those of the window they are
+    // dropped: the window's few entries stay together in a small block, and
+    // moving them costs a constant time a sample on average.
+    if (head_ >= kMinDropped && head_ >= entries_.size() - head_)
+        DropOlderEntries();
     entries_.push_back({now, v});
     const double span = now - base.time;
     if (!(span >= window_) || span <= 0.0)

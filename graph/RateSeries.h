@@ -21,6 +21,12 @@ public:
     // Appends the rates of the samples `input` got since the last call; starts
     // again when it holds fewer than were seen.
     void Sync(RateInput& input);
+    // Appends the rate of the next sample, taken at `seconds` with `value`.
+    void Append(double seconds, double value);
+    // Forgets every sample.
+    void Clear();
+
+    int Param() const { return param_; }
 
     std::int64_t Size() const { return rates_.Size(); }
     // The first sample whose rate is known; Size() while none is.
@@ -35,8 +41,11 @@ public:
     std::size_t MemoryBytes() const { return rates_.MemoryBytes() + summary_.MemoryBytes(); }
 
 private:
-    double NextRate(RateInput& input, std::int64_t t);
-    void Clear();
+    // The rate at sample t, at `now` seconds, of value `v`.
+    double NextRate(double now, double v, std::int64_t t);
+    double StartWindow(double now, double value, std::int64_t t);
+    // Forgets the entries older than the window's older end.
+    void DropOlderEntries();
 
     int param_;
     double window_;

@@ -27,6 +27,7 @@ RateTraces::RateTraces(RateInput& input, double windowSeconds)
     : input_(input),
       window_(windowSeconds > 0 ? windowSeconds : kDefaultWindowSeconds),
       series_(LogRun::kMaxColumns),
+      hasRate_(LogRun::kMaxColumns, Answer::NotAsked),
       lastColumns_(LogRun::kMaxColumns),
       cache_(static_cast<int>(LogRun::kMaxColumns)) {}
 
@@ -40,24 +41,55 @@ void RateTraces::SetWindow(double seconds) {
 void RateTraces::Clear() {
     for (std::unique_ptr<RateSeries>& series : series_)
         series.reset();
+    kept_.clear();
     for (LastColumn& last : lastColumns_)
         last.valid = false;
+    std::fill(hasRate_.begin(), hasRate_.end(), Answer::NotAsked);
     ++generation_;
 }
 
+bool RateTraces::AskHasRate(int param) {
+    const bool has = input_.HasRate(param);
+    if (param >= 0 && param < static_cast<int>(hasRate_.size()))
+        hasRate_[static_cast<std::size_t>(param)] = has ? Answer::Yes : Answer::No;
+    return has;
+}
+
 RateSeries* RateTraces::SeriesOf(int param) {
-    if (param < 0 || param >= static_cast<int>(LogRun::kMaxColumns) || !input_.HasRate(param))
+    if (param < 0 || param >= static_cast<int>(LogRun::kMaxColumns) || !HasRate(param))
         return nullptr;
     std::unique_ptr<RateSeries>& series = series_[static_cast<std::size_t>(param)];
     if (!series) {
         series = std::make_unique<RateSeries>(param, window_);
+        kept_.push_back(series.get());
         ++generation_;
     }
-    const std::int64_t before = series->Size();
-    series->Sync(input_);
-    if (series->Size() < before)
-        ++generation_;
+    const std::int64_t count = input_.Count();
+    if (series->Size() != count)
+        SyncKept(count);
     return series.get();
+}
+
+void RateTraces::SyncKept(std::int64_t count) {
+    std::int64_t from = count;
+    for (RateSeries* series : kept_) {
+        if (series->Size() > count) {
+            // The samples started again.
+            series->Clear();
+            ++generation_;
+        }
+        from = std::min(from, series->Size());
+    }
+    // Sample by sample, each new one taken into every series that lacks it
+    // one after the other: its time is read once, and the series' rates,
+    // computed side by side, do not wait for each other.
+    for (std::int64_t t = from; t < count; ++t) {
+        const double seconds = input_.Seconds(t);
+        for (RateSeries* series : kept_) {
+            if (series->Size() == t)
+                series->Append(seconds, input_.Value(series->Param(), t));
+        }
+    }
 }
 
 std::optional<double> RateTraces::Rate(int param, std::int64_t sample) {
@@ -119,13 +151,15 @@ bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w,
         return false;
     // The window begins with the newest sample drawn, in that column. A column
     // between dashes shows none of its rows.
-    const bool dashOff = !trace_draw::Inks(TracePen::Dashed, last.x);
+    if (w.end > last.next)
+        return false;
+    if (!trace_draw::Inks(TracePen::Dashed, last.x))
+        return true;
     for (std::int64_t t = w.from + 1; t < w.end; ++t) {
-        if (w.time.X(t) != last.x)
-            return false;
-        if (dashOff)
+        const double rate = series(t);
+        if (rate >= last.lowest && rate <= last.highest)
             continue;
-        const int y = w.value.Y(series(t));
+        const int y = w.value.Y(rate);
         if (y < last.top || y > last.bottom)
             return false;
     }
@@ -141,6 +175,17 @@ void RateTraces::Remember(LastColumn& last, const TraceWindow& w) const {
     const bool same = Continues(last, w) && last.x == run.x;
     last.top = same ? std::min(last.top, top) : top;
     last.bottom = same ? std::max(last.bottom, bottom) : bottom;
+    // Rows fall as rates rise: only then does a rate between two drawn ones
+    // lie between their rows.
+    if (w.value.k > 0) {
+        last.lowest = same ? std::min(last.lowest, values.min) : values.min;
+        last.highest = same ? std::max(last.highest, values.max) : values.max;
+    } else {
+        last.lowest = 1.0;
+        last.highest = 0.0;
+    }
+    if (!same)
+        last.next = w.time.NextColumnStart(run.first);
     last.x = run.x;
     last.end = w.end;
     last.start = w.time.start;

@@ -12,7 +12,9 @@
 // pen by pixel columns like the graphs themselves. A graph's parameter is
 // passed on to the input as it is. A series is computed the first time its
 // graph is drawn and then kept up with the samples as they arrive.
-class RateTraces : public GraphTraces {
+class RateTraces final : public GraphTraces {
+    enum class Answer : std::int8_t { NotAsked, Yes, No };
+
 public:
     static constexpr double kDefaultWindowSeconds = 60.0;
 
@@ -25,7 +27,15 @@ public:
     // Forgets every series, as when the samples were replaced.
     void Clear();
 
-    bool HasRate(int param) { return input_.HasRate(param); }
+    // The input's answer, asked once per parameter until Clear().
+    bool HasRate(int param) {
+        if (param >= 0 && param < static_cast<int>(hasRate_.size())) {
+            const Answer known = hasRate_[static_cast<std::size_t>(param)];
+            if (known != Answer::NotAsked)
+                return known == Answer::Yes;
+        }
+        return AskHasRate(param);
+    }
     // The rate of `param` at `sample` in units per minute, when known.
     std::optional<double> Rate(int param, std::int64_t sample);
     // The largest magnitude of a rate of the parameters listed.
@@ -40,16 +50,24 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
+    bool AskHasRate(int param);
     RateSeries* SeriesOf(int param);
+    // Brings every series kept up to the input's `count` samples.
+    void SyncKept(std::int64_t count);
     // The rows an incremental paint has drawn in the newest column of a
     // trace: a new sample in that column whose row lies among them adds no
     // pixel, and is not drawn.
     struct LastColumn {
         bool valid = false;
-        std::int64_t end = 0;  // the samples drawn end here
+        std::int64_t end = 0;   // the samples drawn end here
+        std::int64_t next = 0;  // the first sample of the column after it
         int x = 0;
         int top = 0;
         int bottom = 0;
+        // The lowest and highest rate drawn in it: the rows of any rate
+        // between them lie among the rows drawn.
+        double lowest = 0.0;
+        double highest = 0.0;
         std::int64_t start = 0;  // the axes it was drawn on
         double scaleX = 0.0;
         double lo = 0.0;
@@ -63,6 +81,8 @@ private:
     RateInput& input_;
     double window_;
     std::vector<std::unique_ptr<RateSeries>> series_;  // by parameter
+    std::vector<RateSeries*> kept_;                    // those of series_ made
+    std::vector<Answer> hasRate_;                      // by parameter
     // Kept between incremental paints, so that they allocate nothing.
     std::vector<ColumnRun> freshRuns_;
     std::vector<ColumnValues> freshColumns_;

@@ -2,19 +2,6 @@
 
 #include <algorithm>
 
-void SeriesSummary::Append(double value) {
-    const auto f = static_cast<float>(value);
-    if (static_cast<double>(f) != value)
-        exact_ = false;
-    if (size_ % kBlock == 0)
-        open_ = {f, f};
-    else
-        open_ = Join(open_, {f, f});
-    ++size_;
-    if (size_ % kBlock == 0)
-        Close(open_);
-}
-
 void SeriesSummary::Append(const double* values, std::int64_t count) {
     std::int64_t i = 0;
     while (i < count && size_ % kBlock != 0)

@@ -25,8 +25,17 @@ public:
         double max;
     };
 
-    // The value of the next sample, which must not be a NaN.
-    void Append(double value);
+    // The value of the next sample, which must not be a NaN. Inline: it is
+    // called for every trace of every new sample.
+    void Append(double value) {
+        const auto f = static_cast<float>(value);
+        if (static_cast<double>(f) != value)
+            exact_ = false;
+        open_ = size_ % kBlock == 0 ? Block{f, f} : Join(open_, {f, f});
+        ++size_;
+        if (size_ % kBlock == 0)
+            Close(open_);
+    }
     // values[0] .. values[count - 1], as many Append(value) calls would.
     void Append(const double* values, std::int64_t count);
     void Clear();

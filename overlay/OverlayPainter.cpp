@@ -24,12 +24,16 @@ struct DrawingOrder {
     int count = 0;
 
     explicit DrawingOrder(const GraphScene& scene) {
+        // Counted in a local: the member, stored and read back each time
+        // round, would hold the loop up.
+        int n = 0;
         for (int i = 0; i < GraphScene::kGraphCount; ++i) {
             if (i != scene.current && scene.graphs[static_cast<std::size_t>(i)].shown)
-                graphs[static_cast<std::size_t>(count++)] = i;
+                graphs[static_cast<std::size_t>(n++)] = i;
         }
         if (scene.current >= 0 && scene.graphs[static_cast<std::size_t>(scene.current)].shown)
-            graphs[static_cast<std::size_t>(count++)] = scene.current;
+            graphs[static_cast<std::size_t>(n++)] = scene.current;
+        count = n;
     }
     const int* begin() const { return graphs.data(); }
     const int* end() const { return graphs.data() + count; }
@@ -84,41 +88,57 @@ ColumnStrip OverlayPainter::Over(const PixelBuffer& buffer, const GraphScene& sc
                                  const TimeAxis& axis, std::int64_t from, std::int64_t end,
                                  GraphText* text) {
     ColumnStrip strip;
-    if (rates) {
-        const DrawingOrder order(scene);
-        bool anyRate = false;
-        if (text) {
-            std::vector<int> params;
-            for (int i : order) {
-                const int param = scene.graphs[static_cast<std::size_t>(i)].param;
-                if (rates->HasRate(param))
-                    params.push_back(param);
-            }
-            anyRate = !params.empty();
-            rateTop_ = ScaleTop(rates->Magnitude(params));
-        }
-        TraceWindow window;
-        window.time = axis;
-        window.value = ValueAxis::Of(-rateTop_, rateTop_, kWholeRange, scene.height);
-        window.from = from;
-        window.end = end;
-        window.full = text != nullptr;
-        for (int i : order) {
-            const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
-            if (!rates->HasRate(g.param))
-                continue;
-            const ColumnStrip drawn = rates->Draw(g.param, buffer, window, g.colour, false);
-            if (!drawn.Empty()) {
-                strip.Add(drawn.left);
-                strip.Add(drawn.right);
-            }
-        }
-        if (text && anyRate)
-            WriteRateScale(scene, window.value, *text, buffer);
-    }
+    if (rates)
+        strip = DrawRates(buffer, scene, axis, from, end, text);
     if (text && !marks.empty())
         WriteMarkTexts(scene, axis, *text);
     return strip;
+}
+
+ColumnStrip OverlayPainter::DrawRates(const PixelBuffer& buffer, const GraphScene& scene,
+                                      const TimeAxis& axis, std::int64_t from, std::int64_t end,
+                                      GraphText* text) {
+    const DrawingOrder order(scene);
+    bool anyRate = false;
+    if (text) {
+        std::vector<int> params;
+        for (int i : order) {
+            const int param = scene.graphs[static_cast<std::size_t>(i)].param;
+            if (rates->HasRate(param))
+                params.push_back(param);
+        }
+        anyRate = !params.empty();
+        rateTop_ = ScaleTop(rates->Magnitude(params));
+    }
+    TraceWindow window;
+    window.time = axis;
+    window.value = RateAxis(scene.height);
+    window.from = from;
+    window.end = end;
+    window.full = text != nullptr;
+    ColumnStrip strip;
+    for (int i : order) {
+        const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
+        if (!rates->HasRate(g.param))
+            continue;
+        const ColumnStrip drawn = rates->Draw(g.param, buffer, window, g.colour, false);
+        if (!drawn.Empty()) {
+            strip.Add(drawn.left);
+            strip.Add(drawn.right);
+        }
+    }
+    if (text && anyRate)
+        WriteRateScale(scene, window.value, *text, buffer);
+    return strip;
+}
+
+const ValueAxis& OverlayPainter::RateAxis(int height) {
+    // Kept between paints: most paints add a sample on the same scale.
+    if (!(rateAxisTop_ == rateTop_) || rateAxis_.height != height) {
+        rateAxis_ = ValueAxis::Of(-rateTop_, rateTop_, kWholeRange, height);
+        rateAxisTop_ = rateTop_;
+    }
+    return rateAxis_;
 }
 
 void OverlayPainter::WriteRateScale(const GraphScene& scene, const ValueAxis& axis, GraphText& text,

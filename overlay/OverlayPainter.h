@@ -3,6 +3,7 @@
 #include "graph/GraphOverlay.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 class RateTraces;
@@ -31,11 +32,17 @@ public:
     static double ScaleTop(double magnitude);
 
 private:
+    ColumnStrip DrawRates(const PixelBuffer& buffer, const GraphScene& scene, const TimeAxis& axis,
+                          std::int64_t from, std::int64_t end, GraphText* text);
+    // The value axis of the rate scale -RateTop() .. RateTop().
+    const ValueAxis& RateAxis(int height);
     void WriteRateScale(const GraphScene& scene, const ValueAxis& axis, GraphText& text,
                         const PixelBuffer& buffer);
     void WriteMarkTexts(const GraphScene& scene, const TimeAxis& axis, GraphText& text);
 
     double rateTop_ = 1.0;
+    ValueAxis rateAxis_;
+    double rateAxisTop_ = std::numeric_limits<double>::quiet_NaN();  // rateAxis_'s scale
 };
 
 // The lighter tint a reference trace takes of its graph's `colour` over `background`.

@@ -26,12 +26,6 @@ void RateSeries::Sync(RateInput& input) {
         Append(input.Seconds(t), input.Value(param_, t));
 }
 
-void RateSeries::Append(double seconds, double value) {
-    const auto stored = static_cast<float>(NextRate(seconds, value, Size()));
-    rates_.Append(stored);
-    summary_.Append(stored);
-}
-
 // The first sample, or the times started again: so does the window.
 double RateSeries::StartWindow(double now, double value, std::int64_t t) {
     entries_.clear();
@@ -46,18 +40,24 @@ void RateSeries::DropOlderEntries() {
     head_ = 0;
 }
 
-double RateSeries::NextRate(double now, double v, std::int64_t t) {
+// Inline: the one step each new sample takes in every series.
+inline double RateSeries::NextRate(double now, double v, std::int64_t t) {
     if (t == 0 || !(now >= lastTime_))
         return StartWindow(now, v, t);
     lastTime_ = now;
+    // The older end moves on to the newest sample at least a window older.
     const double oldest = now - window_;
-    while (head_ + 1 < entries_.size() && entries_[head_ + 1].time <= oldest)
-        ++head_;
-    const Entry base = entries_[head_];
+    const Entry* entries = entries_.data();
+    const std::size_t size = entries_.size();
+    std::size_t head = head_;
+    while (head + 1 < size && entries[head + 1].time <= oldest)
+        ++head;
+    const Entry base = entries[head];
+    head_ = head;
     // Once the entries left behind outnumber those of the window they are
     // dropped: the window's few entries stay together in a small block, and
     // moving them costs a constant time a sample on average.
-    if (head_ >= kMinDropped && head_ >= entries_.size() - head_)
+    if (head >= kMinDropped && head >= size - head)
         DropOlderEntries();
     entries_.push_back({now, v});
     const double span = now - base.time;
@@ -65,11 +65,18 @@ double RateSeries::NextRate(double now, double v, std::int64_t t) {
         return firstKnown_ < t ? last_ : 0.0;
     if (std::isnan(v) || std::isnan(base.value))
         return last_;
-    last_ = (v - base.value) / span * kSecondsPerMinute;
-    if (!std::isfinite(last_))
-        last_ = 0.0;
+    double rate = (v - base.value) / span * kSecondsPerMinute;
+    if (!std::isfinite(rate))
+        rate = 0.0;
+    last_ = rate;
     if (firstKnown_ > t)
         firstKnown_ = t;
-    magnitude_ = std::max(magnitude_, std::fabs(last_));
-    return last_;
+    magnitude_ = std::max(magnitude_, std::fabs(rate));
+    return rate;
+}
+
+void RateSeries::Append(double seconds, double value) {
+    const auto stored = static_cast<float>(NextRate(seconds, value, Size()));
+    rates_.Append(stored);
+    summary_.Append(stored);
 }

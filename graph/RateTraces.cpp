@@ -108,6 +108,32 @@ double RateTraces::Magnitude(const std::vector<int>& params) {
     return m;
 }
 
+inline bool RateTraces::Continues(const LastColumn& last, const TraceWindow& w, std::int64_t from) {
+    return last.valid && from == last.end - 1 && last.start == w.time.start &&
+           last.scaleX == w.time.scaleX && last.lo == w.value.lo && last.k == w.value.k;
+}
+
+inline bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w, std::int64_t from,
+                                    std::int64_t end, const RateSeries& series) const {
+    if (!Continues(last, w, from))
+        return false;
+    // The window begins with the newest sample drawn, in that column. A column
+    // between dashes shows none of its rows.
+    if (end > last.next)
+        return false;
+    if (!trace_draw::Inks(TracePen::Dashed, last.x))
+        return true;
+    for (std::int64_t t = from + 1; t < end; ++t) {
+        const double rate = series(t);
+        if (rate >= last.lowest && rate <= last.highest)
+            continue;
+        const int y = w.value.Y(rate);
+        if (y < last.top || y > last.bottom)
+            return false;
+    }
+    return true;
+}
+
 ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
                              std::uint32_t colour, bool /*everySegment*/) {
     RateSeries* series = SeriesOf(param);
@@ -127,7 +153,7 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
                                        cache_.Columns(param, values, series->Summary()), w.value,
                                        colour, TracePen::Dashed);
     }
-    if (AddsNothing(last, w, *series)) {
+    if (AddsNothing(last, w, w.from, w.end, *series)) {
         last.end = w.end;
         return {};
     }
@@ -140,29 +166,39 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
     return strip;
 }
 
-bool RateTraces::Continues(const LastColumn& last, const TraceWindow& w) {
-    return last.valid && w.from == last.end - 1 && last.start == w.time.start &&
-           last.scaleX == w.time.scaleX && last.lo == w.value.lo && last.k == w.value.k;
+ColumnStrip RateTraces::DrawNew(const PixelBuffer& buffer, const TraceWindow& window,
+                                const Graph* graphs, std::size_t count) {
+    ColumnStrip strip;
+    const std::int64_t samples = input_.Count();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!window.full && TakesQuietly(graphs[i].param, window, samples))
+            continue;
+        const ColumnStrip drawn = Draw(graphs[i].param, buffer, window, graphs[i].colour, false);
+        if (!drawn.Empty()) {
+            strip.Add(drawn.left);
+            strip.Add(drawn.right);
+        }
+    }
+    return strip;
 }
 
-bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w,
-                             const RateSeries& series) const {
-    if (!Continues(last, w))
+bool RateTraces::TakesQuietly(int param, const TraceWindow& window, std::int64_t samples) {
+    // As Draw would find it, without what Draw spends on the samples it draws.
+    if (param < 0 || param >= static_cast<int>(series_.size()))
         return false;
-    // The window begins with the newest sample drawn, in that column. A column
-    // between dashes shows none of its rows.
-    if (w.end > last.next)
+    RateSeries* series = series_[static_cast<std::size_t>(param)].get();
+    if (!series)
         return false;
-    if (!trace_draw::Inks(TracePen::Dashed, last.x))
+    if (series->Size() != samples)
+        SyncKept(samples);
+    const std::int64_t from = std::max(window.from, series->FirstKnown());
+    const std::int64_t end = std::min(window.end, series->Size());
+    if (end - from < 2)
         return true;
-    for (std::int64_t t = w.from + 1; t < w.end; ++t) {
-        const double rate = series(t);
-        if (rate >= last.lowest && rate <= last.highest)
-            continue;
-        const int y = w.value.Y(rate);
-        if (y < last.top || y > last.bottom)
-            return false;
-    }
+    LastColumn& last = lastColumns_[static_cast<std::size_t>(param)];
+    if (!AddsNothing(last, window, from, end, *series))
+        return false;
+    last.end = end;
     return true;
 }
 
@@ -172,7 +208,7 @@ void RateTraces::Remember(LastColumn& last, const TraceWindow& w) const {
     const ColumnValues& values = freshColumns_.back();
     const int top = std::min(w.value.Y(values.max), w.value.Y(values.first));
     const int bottom = std::max(w.value.Y(values.min), w.value.Y(values.first));
-    const bool same = Continues(last, w) && last.x == run.x;
+    const bool same = Continues(last, w, w.from) && last.x == run.x;
     last.top = same ? std::min(last.top, top) : top;
     last.bottom = same ? std::max(last.bottom, bottom) : bottom;
     // Rows fall as rates rise: only then does a rate between two drawn ones

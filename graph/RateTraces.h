@@ -44,6 +44,17 @@ public:
     std::int64_t Count() override { return input_.Count(); }
     ColumnStrip Draw(int param, const PixelBuffer& buffer, const TraceWindow& window,
                      std::uint32_t colour, bool everySegment) override;
+
+    // A graph whose rate is drawn, and its colour.
+    struct Graph {
+        int param;
+        std::uint32_t colour;
+    };
+    // Draws `count` graphs in their order as Draw draws each; on an
+    // incremental paint most new samples add no pixel, and cost a few
+    // comparisons.
+    ColumnStrip DrawNew(const PixelBuffer& buffer, const TraceWindow& window, const Graph* graphs,
+                        std::size_t count);
     // "1.25 °C/мин", or "--" while not known.
     QString ValueText(int param, std::int64_t sample) override;
 
@@ -73,9 +84,15 @@ private:
         double lo = 0.0;
         double k = 0.0;
     };
-    bool AddsNothing(const LastColumn& last, const TraceWindow& w, const RateSeries& series) const;
-    // Whether `w` goes on from the last column drawn, on the same axes.
-    static bool Continues(const LastColumn& last, const TraceWindow& w);
+    // Whether samples from .. end - 1 of `w` add no pixel to the last column.
+    bool AddsNothing(const LastColumn& last, const TraceWindow& w, std::int64_t from,
+                     std::int64_t end, const RateSeries& series) const;
+    // Whether `w`, from `from` on, goes on from the last column drawn, on the
+    // same axes.
+    static bool Continues(const LastColumn& last, const TraceWindow& w, std::int64_t from);
+    // Whether the new samples of the rate of `param` add no pixel, as Draw
+    // finds; then they are taken as drawn. `samples`: the input's count.
+    bool TakesQuietly(int param, const TraceWindow& window, std::int64_t samples);
     void Remember(LastColumn& last, const TraceWindow& w) const;
 
     RateInput& input_;

@@ -39,6 +39,28 @@ struct DrawingOrder {
     const int* end() const { return graphs.data() + count; }
 };
 
+// The shown graphs with a rate, in drawing order as above.
+struct RateGraphs {
+    std::array<RateTraces::Graph, GraphScene::kGraphCount> graphs;
+    std::size_t count = 0;
+
+    RateGraphs(const GraphScene& scene, RateTraces& rates) {
+        std::size_t n = 0;
+        auto take = [&](int i) {
+            const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
+            if (g.shown && rates.HasRate(g.param))
+                graphs[n++] = {g.param, g.colour};
+        };
+        for (int i = 0; i < GraphScene::kGraphCount; ++i) {
+            if (i != scene.current)
+                take(i);
+        }
+        if (scene.current >= 0)
+            take(scene.current);
+        count = n;
+    }
+};
+
 std::uint8_t Channel(std::uint32_t colour, int shift) {
     return static_cast<std::uint8_t>((colour >> shift) & 0xFFu);
 }
@@ -98,16 +120,11 @@ ColumnStrip OverlayPainter::Over(const PixelBuffer& buffer, const GraphScene& sc
 ColumnStrip OverlayPainter::DrawRates(const PixelBuffer& buffer, const GraphScene& scene,
                                       const TimeAxis& axis, std::int64_t from, std::int64_t end,
                                       GraphText* text) {
-    const DrawingOrder order(scene);
-    bool anyRate = false;
+    const RateGraphs shown(scene, *rates);
     if (text) {
         std::vector<int> params;
-        for (int i : order) {
-            const int param = scene.graphs[static_cast<std::size_t>(i)].param;
-            if (rates->HasRate(param))
-                params.push_back(param);
-        }
-        anyRate = !params.empty();
+        for (std::size_t i = 0; i < shown.count; ++i)
+            params.push_back(shown.graphs[i].param);
         rateTop_ = ScaleTop(rates->Magnitude(params));
     }
     TraceWindow window;
@@ -116,18 +133,8 @@ ColumnStrip OverlayPainter::DrawRates(const PixelBuffer& buffer, const GraphScen
     window.from = from;
     window.end = end;
     window.full = text != nullptr;
-    ColumnStrip strip;
-    for (int i : order) {
-        const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
-        if (!rates->HasRate(g.param))
-            continue;
-        const ColumnStrip drawn = rates->Draw(g.param, buffer, window, g.colour, false);
-        if (!drawn.Empty()) {
-            strip.Add(drawn.left);
-            strip.Add(drawn.right);
-        }
-    }
-    if (text && anyRate)
+    const ColumnStrip strip = rates->DrawNew(buffer, window, shown.graphs.data(), shown.count);
+    if (text && shown.count > 0)
         WriteRateScale(scene, window.value, *text, buffer);
     return strip;
 }

@@ -42,6 +42,7 @@ void RateTraces::Clear() {
     for (std::unique_ptr<RateSeries>& series : series_)
         series.reset();
     kept_.clear();
+    inStep_ = -1;
     for (LastColumn& last : lastColumns_)
         last.valid = false;
     std::fill(hasRate_.begin(), hasRate_.end(), Answer::NotAsked);
@@ -62,6 +63,7 @@ RateSeries* RateTraces::SeriesOf(int param) {
     if (!series) {
         series = std::make_unique<RateSeries>(param, window_);
         kept_.push_back(series.get());
+        inStep_ = -1;
         ++generation_;
     }
     const std::int64_t count = input_.Count();
@@ -71,6 +73,15 @@ RateSeries* RateTraces::SeriesOf(int param) {
 }
 
 void RateTraces::SyncKept(std::int64_t count) {
+    if (inStep_ >= 0 && inStep_ == count - 1) {
+        // The usual case: one new sample, and every series a sample behind.
+        const std::int64_t t = inStep_;
+        const double seconds = input_.Seconds(t);
+        for (RateSeries* series : kept_)
+            series->Append(seconds, input_.Value(series->Param(), t));
+        inStep_ = count;
+        return;
+    }
     std::int64_t from = count;
     for (RateSeries* series : kept_) {
         if (series->Size() > count) {
@@ -80,9 +91,8 @@ void RateTraces::SyncKept(std::int64_t count) {
         }
         from = std::min(from, series->Size());
     }
-    // Sample by sample, each new one taken into every series that lacks it
-    // one after the other: its time is read once, and the series' rates,
-    // computed side by side, do not wait for each other.
+    // Sample by sample, each new one taken into every series that lacks it:
+    // its time is read once.
     for (std::int64_t t = from; t < count; ++t) {
         const double seconds = input_.Seconds(t);
         for (RateSeries* series : kept_) {
@@ -90,6 +100,7 @@ void RateTraces::SyncKept(std::int64_t count) {
                 series->Append(seconds, input_.Value(series->Param(), t));
         }
     }
+    inStep_ = count;
 }
 
 std::optional<double> RateTraces::Rate(int param, std::int64_t sample) {

@@ -100,6 +100,8 @@ private:
     std::vector<std::unique_ptr<RateSeries>> series_;  // by parameter
     std::vector<RateSeries*> kept_;                    // those of series_ made
     std::vector<Answer> hasRate_;                      // by parameter
+    // How many samples every series kept holds; -1 while they differ.
+    std::int64_t inStep_ = -1;
     // Kept between incremental paints, so that they allocate nothing.
     std::vector<ColumnRun> freshRuns_;
     std::vector<ColumnValues> freshColumns_;

@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -192,6 +193,114 @@ TEST(RateTraces, SamplesDrawnAsTheyArriveMatchOneFullDrawing) {
                 differing += full.pixel(x, y) != arrived.pixel(x, y) ? 1 : 0;
         EXPECT_EQ(differing, 0);
     }
+}
+
+// Two temperatures (parameters 1 and 2) and a parameter without a rate (0),
+// with a time step that varies.
+class TwoTemperatures : public RateInput {
+public:
+    void Add(double seconds) {
+        const double t = static_cast<double>(times.size());
+        times.push_back(seconds);
+        first.push_back(20.0 + 0.05 * t + 2.0 * std::sin(t / 40.0));
+        second.push_back(std::fmod(t, 97.0) < 3.0 ? std::nan("") : 60.0 - 0.02 * t);
+    }
+    std::int64_t Count() override { return static_cast<std::int64_t>(times.size()); }
+    double Seconds(std::int64_t t) override { return times[static_cast<std::size_t>(t)]; }
+    double Value(int param, std::int64_t t) override {
+        return (param == 1 ? first : second)[static_cast<std::size_t>(t)];
+    }
+    bool HasRate(int param) override { return param == 1 || param == 2; }
+
+    std::vector<double> times;
+    std::vector<double> first;
+    std::vector<double> second;
+};
+
+// The series of several graphs are kept up together, one of them begun later
+// and the samples starting again on the way; each holds the rates a series
+// computed alone over the same samples holds.
+TEST(RateTraces, SeriesKeptTogetherHoldTheRatesOfASeriesComputedAlone) {
+    TwoTemperatures input;
+    RateTraces rates(input, 30.0);
+    double seconds = 0.0;
+    auto grow = [&](int samples, int param) {
+        for (int i = 0; i < samples; ++i) {
+            seconds += 1.0 + (i % 7 == 0 ? 2.5 : 0.0);
+            input.Add(seconds);
+            rates.Rate(param, input.Count() - 1);
+        }
+    };
+    auto expectAsAlone = [&](int param) {
+        SCOPED_TRACE(param);
+        RateSeries alone(param, 30.0);
+        alone.Sync(input);
+        for (std::int64_t t = 0; t < input.Count(); ++t) {
+            ASSERT_EQ(rates.Rate(param, t).has_value(), alone.Known(t)) << t;
+            if (alone.Known(t)) {
+                ASSERT_EQ(*rates.Rate(param, t), alone(t)) << t;
+            }
+        }
+    };
+    grow(300, 1);
+    grow(200, 2);  // the second one begins here, over all the samples so far
+    for (int step = 0; step < 50; ++step) {
+        grow(1, 1);
+        grow(1, 2);
+    }
+    expectAsAlone(1);
+    expectAsAlone(2);
+    EXPECT_FALSE(rates.Rate(0, 100).has_value());
+
+    // The samples start again, fewer than were seen.
+    input = TwoTemperatures();
+    seconds = 0.0;
+    grow(120, 2);
+    expectAsAlone(1);
+    expectAsAlone(2);
+}
+
+// Two rate graphs painted as the samples arrive, all graphs of each paint
+// handed over at once, set the pixels of drawing each graph whole, in the same
+// order.
+TEST(RateTraces, GraphsDrawnTogetherAsSamplesArriveMatchEachDrawnWhole) {
+    constexpr int kSamples = 2500;
+    TwoTemperatures all;
+    for (int t = 0; t < kSamples; ++t)
+        all.Add(t);
+    const std::array<RateTraces::Graph, 2> graphs{{{2, 0xFF00AA00u}, {1, 0xFF0000FFu}}};
+    auto paint = [&](bool asTheyArrive) {
+        QImage image(300, 120, QImage::Format_RGB32);
+        image.fill(0xFFFFFFFFu);
+        const PixelBuffer buffer{reinterpret_cast<std::uint32_t*>(image.bits()), image.width(),
+                                 image.height(), static_cast<int>(image.bytesPerLine() / 4)};
+        TwoTemperatures growing;
+        RateTraces rates(asTheyArrive ? growing : all, 60.0);
+        TraceWindow w;
+        w.time = TimeAxis::Of(0, kSamples, {0, 100, 100, 0}, image.width());
+        w.value = ValueAxis::Of(-5.0, 5.0, {0, 100, 100, 0}, image.height());
+        if (!asTheyArrive) {
+            w.end = kSamples;
+            w.full = true;
+            for (const RateTraces::Graph& g : graphs)
+                rates.Draw(g.param, buffer, w, g.colour, false);
+            return image;
+        }
+        for (int t = 0; t < kSamples; ++t) {
+            growing.Add(all.times[static_cast<std::size_t>(t)]);
+            w.end = growing.Count();
+            rates.DrawNew(buffer, w, graphs.data(), graphs.size());
+            w.from = std::max<std::int64_t>(w.end - 1, 0);
+        }
+        return image;
+    };
+    const QImage whole = paint(false);
+    const QImage arrived = paint(true);
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            differing += whole.pixel(x, y) != arrived.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ public:
         chunks_.pop_back();
         return chunk;
     }
+    // Takes back a chunk no longer used, for the next Take(), while fewer
+    // than kMost are kept.
+    void Give(std::vector<T>&& chunk) {
+        chunk.clear();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (chunks_.size() < kMost)
+            chunks_.push_back(std::move(chunk));
+    }
     // Gives the memory of the chunks not taken back.
     void Release() {
         std::vector<std::vector<T>> chunks;

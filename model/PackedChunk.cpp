@@ -163,10 +163,36 @@ void PackedChunk::Copy(std::size_t first, std::size_t count, double* out) const 
     std::size_t i = first;
     const std::size_t end = first + count;
     while (i < end) {
-        const Group& group = groups_[i / kGroup];
         const std::size_t stop = std::min(end, (i / kGroup + 1) * kGroup);
-        for (std::size_t k = i % kGroup; i < stop; ++i, ++k)
-            *out++ = Decode(group, k);
+        CopyGroup(groups_[i / kGroup], i % kGroup, stop - i, out);
+        out += stop - i;
+        i = stop;
+    }
+}
+
+// Decode() for values `from` .. `from + count - 1` of one group, each kind
+// of group in a loop of its own.
+void PackedChunk::CopyGroup(const Group& group, std::size_t from, std::size_t count,
+                            double* out) const {
+    if (group.bits == 0) {
+        std::fill(out, out + count, static_cast<double>(Decode(group, 0)));
+        return;
+    }
+    if (group.scale == kOwnBits) {
+        for (std::size_t k = 0; k < count; ++k)
+            out[k] = Decode(group, from + k);
+        return;
+    }
+    const double step = kStepSize[group.scale];
+    const auto base = static_cast<double>(group.base);
+    const std::uint8_t* bytes = bytes_.data() + group.at;
+    const std::uint64_t mask = (std::uint64_t{1} << group.bits) - 1;
+    for (std::size_t k = from; k < from + count; ++k) {
+        const std::size_t bit = k * group.bits;
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + bit / 8, sizeof word);
+        const auto steps = static_cast<double>((word >> (bit % 8)) & mask);
+        *out++ = static_cast<float>((base + steps) * step);
     }
 }
 

@@ -40,6 +40,7 @@ private:
     void PutWord(std::uint32_t word, unsigned bytes);
     std::uint32_t Bits(const Group& group, std::size_t index) const;
     float Decode(const Group& group, std::size_t index) const;
+    void CopyGroup(const Group& group, std::size_t from, std::size_t count, double* out) const;
 
     std::vector<Group> groups_;
     std::vector<std::uint8_t> bytes_;  // with room to read 8 bytes at any value

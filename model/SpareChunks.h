@@ -11,7 +11,7 @@
 template <typename T>
 class SpareChunks {
 public:
-    static constexpr std::size_t kMost = 64;
+    static constexpr std::size_t kMost = 16;
 
     static SpareChunks& Instance() {
         static SpareChunks spare;

@@ -19,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -50,7 +52,10 @@ std::size_t PeakResident() {
     }
     return kb * 1024;
 }
+// Memory freed by the runs before (another log's, an earlier iteration's) is
+// given back first, so that the peak is this run's own.
 void ForgetPeak() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 std::size_t Resident() {
@@ -112,7 +117,9 @@ BENCHMARK(BM_ExportCsv)->Arg(86400)->Arg(10000000)->Unit(benchmark::kMillisecond
 // Reading the last run with its summaries, the default graphs painted into
 // the default picture, encoded and written. Counters: bytes_per_sample, the
 // heap the log and its summaries hold per sample; resident_bytes, the most
-// memory resident during it.
+// memory resident during it (the least of the iterations: what an earlier
+// one left in the allocator counts too); resident_added_bytes, how much of
+// it came during it.
 void BM_PlotLog(benchmark::State& state) {
     const std::int64_t lines = state.range(0);
     const QString path = BenchLogs::Instance().LogOf(lines);
@@ -126,8 +133,10 @@ void BM_PlotLog(benchmark::State& state) {
     const QString pngPath = OutputFolder().filePath(QStringLiteral("log.png"));
     std::size_t heap = 0;
     std::size_t resident = 0;
+    std::size_t added = 0;
     for (auto _ : state) {
         ForgetPeak();
+        const std::size_t start = Resident();
         const std::size_t before = HeapInUse();
         LogLoader::Result log = LogLoader::Load(path, table, 1);
         if (!log.ok) {
@@ -150,11 +159,16 @@ void BM_PlotLog(benchmark::State& state) {
             state.SkipWithError("cannot write the picture");
             return;
         }
-        resident = PeakResident();
+        // The threads of one iteration leave memory in the allocator's arenas
+        // that the next one starts with: the least peak is the plot's own.
+        const std::size_t peak = PeakResident();
+        resident = resident == 0 ? peak : std::min(resident, peak);
+        added = added == 0 ? peak - start : std::min(added, peak - start);
     }
     QFile::remove(pngPath);
     SetCounters(state, lines, heap);
     state.counters["resident_bytes"] = static_cast<double>(resident);
+    state.counters["resident_added_bytes"] = static_cast<double>(added);
 }
 BENCHMARK(BM_PlotLog)->Arg(86400)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

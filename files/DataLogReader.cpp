@@ -560,7 +560,11 @@ bool DataLogReader::Read(const QString& path) {
         total >= plan_.parallelFrom
             ? ReadInParallel(fd, total, plan_, UseOf(sink_), lines, report, error)
             : ReadInTurn(fd, plan_.blockSize, limit_, lines, report, error);
-    SpareChunks<float>::Instance().Release();
+    // The spare chunks, the last run's included (its packing gives them back
+    // as it ends), are let go once the reading is over, whichever way.
+    struct ReleaseSpare {
+        ~ReleaseSpare() { SpareChunks<float>::Instance().Release(); }
+    } const release;
     switch (outcome) {
         case Outcome::Done:
             break;

@@ -2,7 +2,8 @@
 
 #include "files/LogLineRules.h"
 #include "files/LogNumber.h"
-#include "model/ChunkedValues.h"
+#include "model/PackedFloats.h"
+#include "model/SpareChunks.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
@@ -314,6 +315,5 @@ void ReadLogBlock(int fd, std::int64_t offset, std::size_t size, LogBlock::Use u
     block.shortRead = block.size < size;
     ParseBlock(block, use == LogBlock::Use::Count);
     if (use == LogBlock::Use::Columns)
-        SpareChunks<float>::Instance().Prepare(block.values.size(),
-                                               ChunkedValues<float>::kChunkSize);
+        SpareChunks<float>::Instance().Prepare(block.values.size(), PackedFloats::kChunkSize);
 }

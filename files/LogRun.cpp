@@ -97,7 +97,7 @@ const LogSegment& LogRun::SegmentOf(std::int64_t sample) const {
 
 std::size_t LogRun::MemoryBytes() const {
     std::size_t bytes = sizeof(*this) + wholeTimes_.MemoryBytes() + realTimes_.MemoryBytes();
-    for (const ChunkedValues<float>& column : values_)
+    for (const PackedFloats& column : values_)
         bytes += sizeof(column) + column.MemoryBytes();
     for (const LogSegment& segment : segments_)
         bytes += sizeof(segment) + segment.columns.capacity() * sizeof(int);
@@ -171,7 +171,7 @@ int LogRun::AddColumn(const QString& name, const ParamTable& table) {
     if (column.param == kTimeParam && timeColumn_ < 0)
         timeColumn_ = index;
     else if (keep_ == Keep::Samples)
-        values_.back().Fill(kNotLogged, samples_);
+        FillColumn(static_cast<std::size_t>(index), samples_);
     return index;
 }
 
@@ -196,7 +196,7 @@ double LogRun::AppendSample(const double* values, std::int64_t lineInRun) {
         if (!keep)
             lastValues_[c] = value;
         else if (!isTime)
-            values_[c].Append(static_cast<float>(value));
+            AppendValue(c, static_cast<float>(value));
     }
     lastLine_ = lineInRun;
     ++samples_;
@@ -328,7 +328,7 @@ void LogRun::AppendRowValues(const LogStretch& rows) {
         const int field = columnFields_[c];
         if (field < 0) {
             if (keep)
-                values_[c].Fill(kNotLogged, rows.count);
+                FillColumn(c, rows.count);
             else
                 lastValues_[c] = kNotLogged;
             continue;
@@ -338,7 +338,7 @@ void LogRun::AppendRowValues(const LogStretch& rows) {
         columns_[c].max = std::max(columns_[c].max, static_cast<double>(shape.hi));
         const float* values = rows.Field(field);
         if (keep)
-            values_[c].Append(values, rows.count);
+            AppendValues(c, values, rows.count);
         else if (rows.count > 0)
             lastValues_[c] = values[rows.count - 1];
     }
@@ -395,9 +395,24 @@ void LogRun::StoreTime(double time) {
         realTimes_.Append(time);
 }
 
+void LogRun::AppendValue(std::size_t column, float value) {
+    values_[column].Append(value);
+    if (values_[column].HasFull())
+        packer_.PackFull(values_, column);
+}
+
+void LogRun::AppendValues(std::size_t column, const float* values, std::int64_t count) {
+    values_[column].Append(values, count);
+    packer_.PackFull(values_, column);
+}
+
+void LogRun::FillColumn(std::size_t column, std::int64_t count) {
+    values_[column].Fill(kNotLogged, count);
+    packer_.PackFull(values_, column);
+}
+
 void LogRun::Finish() {
     wholeTimes_.ShrinkToFit();
     realTimes_.ShrinkToFit();
-    for (ChunkedValues<float>& column : values_)
-        column.ShrinkToFit();
+    packer_.Finish(values_);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "files/ColumnPacker.h"
 #include "files/LogStretch.h"
 #include "model/ChunkedValues.h"
+#include "model/PackedFloats.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,8 +38,8 @@ struct LogSegment {
 // the next start line, or the end of the file). The columns are those of all
 // its headers, in the order they first appear; a column not logged in a
 // segment reads NaN there. Values are kept column by column as floats, in
-// chunks; the times are kept only when they are not the sample number times
-// the period.
+// chunks packed as they fill (PackedFloats); the times are kept only when they are not the sample
+// number times the period.
 //
 // A run built without keeping its samples (Keep::Last) counts them and keeps
 // its columns, segments and ranges, but only the last sample's values
@@ -145,6 +147,10 @@ private:
     std::int64_t AppendSteadyTimes(const LogStretch& rows, std::int64_t from,
                                    LogStretchTimes* times);
     void AppendRowValues(const LogStretch& rows);
+    void AppendValue(std::size_t column, float value);
+    void AppendValues(std::size_t column, const float* values, std::int64_t count);
+    // Appends `count` values not logged.
+    void FillColumn(std::size_t column, std::int64_t count);
     void StoreTime(double time);
 
     QDateTime startTime_;
@@ -155,7 +161,8 @@ private:
     std::vector<double> lastValues_;  // per column, with Keep::Last
 
     std::vector<LogColumn> columns_;
-    std::vector<ChunkedValues<float>> values_;  // per column; none for the time column
+    std::vector<PackedFloats> values_;  // per column; none for the time column
+    ColumnPacker packer_;
     std::vector<LogSegment> segments_;
     std::vector<int> fieldColumns_;  // the current header's field -> column
     std::vector<int> columnFields_;  // column -> the current header's field, or -1

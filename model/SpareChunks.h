@@ -11,7 +11,7 @@
 template <typename T>
 class SpareChunks {
 public:
-    static constexpr std::size_t kMost = 64;
+    static constexpr std::size_t kMost = 16;
 
     static SpareChunks& Instance() {
         static SpareChunks spare;
@@ -41,6 +41,14 @@ public:
         std::vector<T> chunk = std::move(chunks_.back());
         chunks_.pop_back();
         return chunk;
+    }
+    // Takes back a chunk no longer used, for the next Take(), while fewer
+    // than kMost are kept.
+    void Give(std::vector<T>&& chunk) {
+        chunk.clear();
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (chunks_.size() < kMost)
+            chunks_.push_back(std::move(chunk));
     }
     // Gives the memory of the chunks not taken back.
     void Release() {

@@ -27,9 +27,10 @@ RateTraces::RateTraces(RateInput& input, double windowSeconds)
     : input_(input),
       window_(windowSeconds > 0 ? windowSeconds : kDefaultWindowSeconds),
       series_(LogRun::kMaxColumns),
-      hasRate_(LogRun::kMaxColumns, Answer::NotAsked),
       lastColumns_(LogRun::kMaxColumns),
-      cache_(static_cast<int>(LogRun::kMaxColumns)) {}
+      cache_(static_cast<int>(LogRun::kMaxColumns)) {
+    static_assert(kParams == LogRun::kMaxColumns);
+}
 
 void RateTraces::SetWindow(double seconds) {
     if (!(seconds > 0) || seconds == window_)
@@ -119,14 +120,23 @@ double RateTraces::Magnitude(const std::vector<int>& params) {
     return m;
 }
 
-inline bool RateTraces::Continues(const LastColumn& last, const TraceWindow& w, std::int64_t from) {
-    return last.valid && from == last.end - 1 && last.start == w.time.start &&
-           last.scaleX == w.time.scaleX && last.lo == w.value.lo && last.k == w.value.k;
+std::uint64_t RateTraces::AxesOf(const TraceWindow& w) {
+    const Axes axes{w.time.start, w.time.scaleX, w.value.lo, w.value.k};
+    if (!(axes == axes_)) {
+        axes_ = axes;
+        ++axesNumber_;
+    }
+    return axesNumber_;
 }
 
-inline bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w, std::int64_t from,
-                                    std::int64_t end, const RateSeries& series) const {
-    if (!Continues(last, w, from))
+inline bool RateTraces::Continues(const LastColumn& last, std::uint64_t axes, std::int64_t from) {
+    return last.valid && from == last.end - 1 && last.axes == axes;
+}
+
+inline bool RateTraces::AddsNothing(const LastColumn& last, const TraceWindow& w,
+                                    std::uint64_t axes, std::int64_t from, std::int64_t end,
+                                    const RateSeries& series) const {
+    if (!Continues(last, axes, from))
         return false;
     // The window begins with the newest sample drawn, in that column. A column
     // between dashes shows none of its rows.
@@ -164,7 +174,8 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
                                        cache_.Columns(param, values, series->Summary()), w.value,
                                        colour, TracePen::Dashed);
     }
-    if (AddsNothing(last, w, w.from, w.end, *series)) {
+    const std::uint64_t axes = AxesOf(w);
+    if (AddsNothing(last, w, axes, w.from, w.end, *series)) {
         last.end = w.end;
         return {};
     }
@@ -173,27 +184,12 @@ ColumnStrip RateTraces::Draw(int param, const PixelBuffer& buffer, const TraceWi
     trace_draw::SummariseColumns(freshRuns_, values, series->Summary(), freshColumns_);
     const ColumnStrip strip = trace_draw::DrawColumns(buffer, freshRuns_, freshColumns_, w.value,
                                                       colour, TracePen::Dashed);
-    Remember(last, w);
+    Remember(last, w, axes);
     return strip;
 }
 
-ColumnStrip RateTraces::DrawNew(const PixelBuffer& buffer, const TraceWindow& window,
-                                const Graph* graphs, std::size_t count) {
-    ColumnStrip strip;
-    const std::int64_t samples = input_.Count();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!window.full && TakesQuietly(graphs[i].param, window, samples))
-            continue;
-        const ColumnStrip drawn = Draw(graphs[i].param, buffer, window, graphs[i].colour, false);
-        if (!drawn.Empty()) {
-            strip.Add(drawn.left);
-            strip.Add(drawn.right);
-        }
-    }
-    return strip;
-}
-
-bool RateTraces::TakesQuietly(int param, const TraceWindow& window, std::int64_t samples) {
+inline bool RateTraces::TakesQuietly(int param, const TraceWindow& window, std::uint64_t axes,
+                                     std::int64_t samples) {
     // As Draw would find it, without what Draw spends on the samples it draws.
     if (param < 0 || param >= static_cast<int>(series_.size()))
         return false;
@@ -207,19 +203,36 @@ bool RateTraces::TakesQuietly(int param, const TraceWindow& window, std::int64_t
     if (end - from < 2)
         return true;
     LastColumn& last = lastColumns_[static_cast<std::size_t>(param)];
-    if (!AddsNothing(last, window, from, end, *series))
+    if (!AddsNothing(last, window, axes, from, end, *series))
         return false;
     last.end = end;
     return true;
 }
 
-void RateTraces::Remember(LastColumn& last, const TraceWindow& w) const {
+ColumnStrip RateTraces::DrawNew(const PixelBuffer& buffer, const TraceWindow& window,
+                                const Graph* graphs, std::size_t count) {
+    ColumnStrip strip;
+    const std::int64_t samples = input_.Count();
+    const std::uint64_t axes = window.full ? 0 : AxesOf(window);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!window.full && TakesQuietly(graphs[i].param, window, axes, samples))
+            continue;
+        const ColumnStrip drawn = Draw(graphs[i].param, buffer, window, graphs[i].colour, false);
+        if (!drawn.Empty()) {
+            strip.Add(drawn.left);
+            strip.Add(drawn.right);
+        }
+    }
+    return strip;
+}
+
+void RateTraces::Remember(LastColumn& last, const TraceWindow& w, std::uint64_t axes) const {
     // The last column drawn and the rows of its values in this window.
     const ColumnRun& run = freshRuns_[freshRuns_.size() - 2];
     const ColumnValues& values = freshColumns_.back();
     const int top = std::min(w.value.Y(values.max), w.value.Y(values.first));
     const int bottom = std::max(w.value.Y(values.min), w.value.Y(values.first));
-    const bool same = Continues(last, w, w.from) && last.x == run.x;
+    const bool same = Continues(last, axes, w.from) && last.x == run.x;
     last.top = same ? std::min(last.top, top) : top;
     last.bottom = same ? std::max(last.bottom, bottom) : bottom;
     // Rows fall as rates rise: only then does a rate between two drawn ones
@@ -235,10 +248,7 @@ void RateTraces::Remember(LastColumn& last, const TraceWindow& w) const {
         last.next = w.time.NextColumnStart(run.first);
     last.x = run.x;
     last.end = w.end;
-    last.start = w.time.start;
-    last.scaleX = w.time.scaleX;
-    last.lo = w.value.lo;
-    last.k = w.value.k;
+    last.axes = axes;
     last.valid = true;
 }
 

@@ -4,6 +4,7 @@
 #include "graph/GraphPainter.h"
 #include "graph/RateSeries.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +15,8 @@
 // graph is drawn and then kept up with the samples as they arrive.
 class RateTraces final : public GraphTraces {
     enum class Answer : std::int8_t { NotAsked, Yes, No };
+    // The most parameters a graph passes: the columns a run can have.
+    static constexpr std::size_t kParams = 64;
 
 public:
     static constexpr double kDefaultWindowSeconds = 60.0;
@@ -29,7 +32,7 @@ public:
 
     // The input's answer, asked once per parameter until Clear().
     bool HasRate(int param) {
-        if (param >= 0 && param < static_cast<int>(hasRate_.size())) {
+        if (param >= 0 && param < static_cast<int>(kParams)) {
             const Answer known = hasRate_[static_cast<std::size_t>(param)];
             if (known != Answer::NotAsked)
                 return known == Answer::Yes;
@@ -79,27 +82,37 @@ private:
         // between them lie among the rows drawn.
         double lowest = 0.0;
         double highest = 0.0;
-        std::int64_t start = 0;  // the axes it was drawn on
+        std::uint64_t axes = 0;  // the number of the axes it was drawn on
+    };
+    // What places a rate on the picture, as far as a last column depends on it.
+    struct Axes {
+        std::int64_t start = 0;
         double scaleX = 0.0;
         double lo = 0.0;
         double k = 0.0;
+        bool operator==(const Axes&) const = default;
     };
-    // Whether samples from .. end - 1 of `w` add no pixel to the last column.
-    bool AddsNothing(const LastColumn& last, const TraceWindow& w, std::int64_t from,
-                     std::int64_t end, const RateSeries& series) const;
-    // Whether `w`, from `from` on, goes on from the last column drawn, on the
+    // The number of the axes of `w`: a new one whenever they are not those
+    // asked for last.
+    std::uint64_t AxesOf(const TraceWindow& w);
+    // Whether samples from .. end - 1 of `w`, on axes number `axes`, add no
+    // pixel to the last column.
+    bool AddsNothing(const LastColumn& last, const TraceWindow& w, std::uint64_t axes,
+                     std::int64_t from, std::int64_t end, const RateSeries& series) const;
+    // Whether samples from `from` on go on from the last column drawn, on the
     // same axes.
-    static bool Continues(const LastColumn& last, const TraceWindow& w, std::int64_t from);
+    static bool Continues(const LastColumn& last, std::uint64_t axes, std::int64_t from);
     // Whether the new samples of the rate of `param` add no pixel, as Draw
     // finds; then they are taken as drawn. `samples`: the input's count.
-    bool TakesQuietly(int param, const TraceWindow& window, std::int64_t samples);
-    void Remember(LastColumn& last, const TraceWindow& w) const;
+    bool TakesQuietly(int param, const TraceWindow& window, std::uint64_t axes,
+                      std::int64_t samples);
+    void Remember(LastColumn& last, const TraceWindow& w, std::uint64_t axes) const;
 
     RateInput& input_;
     double window_;
     std::vector<std::unique_ptr<RateSeries>> series_;  // by parameter
     std::vector<RateSeries*> kept_;                    // those of series_ made
-    std::vector<Answer> hasRate_;                      // by parameter
+    std::array<Answer, kParams> hasRate_{};            // by parameter, NotAsked
     // How many samples every series kept holds; -1 while they differ.
     std::int64_t inStep_ = -1;
     // Kept between incremental paints, so that they allocate nothing.
@@ -107,6 +120,8 @@ private:
     std::vector<ColumnValues> freshColumns_;
     std::vector<LastColumn> lastColumns_;  // by parameter
     std::uint64_t generation_ = 0;
+    Axes axes_;
+    std::uint64_t axesNumber_ = 0;
     ColumnCache cache_;
 };
 

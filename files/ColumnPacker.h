@@ -19,8 +19,8 @@ public:
 
     // Hands over every full chunk of columns[column].
     void PackFull(std::vector<PackedFloats>& columns, std::size_t column);
-    // Waits for every chunk handed over and puts it in its place, then packs
-    // what is left of each column.
+    // Packs what is left of each column (on the threads, when they were
+    // started), waits for every chunk handed over and puts it in its place.
     void Finish(std::vector<PackedFloats>& columns);
 
 private:
@@ -30,6 +30,7 @@ private:
         PackedChunk values;
     };
 
+    void Hand(std::size_t column, std::size_t chunk, std::vector<float> values);
     void InstallOldest(std::vector<PackedFloats>& columns);
 
     std::unique_ptr<OrderedWork<Packed>> work_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -65,6 +66,15 @@ bool AllSameBits(const float* values, std::size_t count) {
     for (std::size_t i = 1; i < count; ++i)
         same &= BitsOf(values[i]) == first;
     return same;
+}
+
+// The 8 bytes at `at`, the first the lowest, as PutWord() laid them down.
+std::uint64_t WordAt(const std::uint8_t* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    return word;
 }
 
 std::uint8_t WidthOf(std::uint64_t span) {
@@ -141,8 +151,7 @@ std::uint32_t PackedChunk::Bits(const Group& group, std::size_t index) const {
     if (group.bits == 0)
         return 0;
     const std::size_t bit = index * group.bits;
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes_.data() + group.at + bit / 8, sizeof word);
+    const std::uint64_t word = WordAt(bytes_.data() + group.at + bit / 8);
     const std::uint64_t mask = (std::uint64_t{1} << group.bits) - 1;
     return static_cast<std::uint32_t>((word >> (bit % 8)) & mask);
 }
@@ -189,8 +198,7 @@ void PackedChunk::CopyGroup(const Group& group, std::size_t from, std::size_t co
     const std::uint64_t mask = (std::uint64_t{1} << group.bits) - 1;
     for (std::size_t k = from; k < from + count; ++k) {
         const std::size_t bit = k * group.bits;
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + bit / 8, sizeof word);
+        const std::uint64_t word = WordAt(bytes + bit / 8);
         const auto steps = static_cast<double>((word >> (bit % 8)) & mask);
         *out++ = static_cast<float>((base + steps) * step);
     }

@@ -94,6 +94,11 @@ std::pair<std::size_t, std::vector<float>> PackedFloats::TakeFull() {
     return {chunk, std::move(chunks_[chunk].raw)};
 }
 
+std::pair<std::size_t, std::vector<float>> PackedFloats::TakeOpen() {
+    taken_ = chunks_.size();
+    return {taken_ - 1, std::move(chunks_.back().raw)};
+}
+
 void PackedFloats::Install(std::size_t chunk, PackedChunk packed) {
     Chunk& place = chunks_[chunk];
     place.raw = std::vector<float>();

@@ -31,6 +31,10 @@ public:
     bool HasFull() const { return taken_ + 1 < chunks_.size(); }
     // The oldest full chunk not taken: its number and its values.
     std::pair<std::size_t, std::vector<float>> TakeFull();
+    // The last chunk, whether full or not, when it is neither taken nor
+    // packed: for packing it elsewhere at the end of the appending.
+    bool HasOpen() const { return taken_ < chunks_.size() && !chunks_.back().isPacked; }
+    std::pair<std::size_t, std::vector<float>> TakeOpen();
     void Install(std::size_t chunk, PackedChunk packed);
     // Packs here every chunk not taken, the last one too: for the end of the
     // appending (more may still come, at the cost of unpacking the last).

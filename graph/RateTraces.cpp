@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -23,11 +24,21 @@ QString RateText(double perMinute) {
         .arg(QString::number(perMinute, 'f', 2));
 }
 
+namespace {
+
+std::uint64_t NewAnswers() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
 RateTraces::RateTraces(RateInput& input, double windowSeconds)
     : input_(input),
       window_(windowSeconds > 0 ? windowSeconds : kDefaultWindowSeconds),
       series_(LogRun::kMaxColumns),
       lastColumns_(LogRun::kMaxColumns),
+      answers_(NewAnswers()),
       cache_(static_cast<int>(LogRun::kMaxColumns)) {
     static_assert(kParams == LogRun::kMaxColumns);
 }
@@ -47,6 +58,7 @@ void RateTraces::Clear() {
     for (LastColumn& last : lastColumns_)
         last.valid = false;
     std::fill(hasRate_.begin(), hasRate_.end(), Answer::NotAsked);
+    answers_ = NewAnswers();
     ++generation_;
 }
 

@@ -30,6 +30,9 @@ public:
     // Forgets every series, as when the samples were replaced.
     void Clear();
 
+    // A number that differs between any two traces and after Clear(): while
+    // it stays, so do HasRate's answers.
+    std::uint64_t Answers() const { return answers_; }
     // The input's answer, asked once per parameter until Clear().
     bool HasRate(int param) {
         if (param >= 0 && param < static_cast<int>(kParams)) {
@@ -122,6 +125,7 @@ private:
     std::uint64_t generation_ = 0;
     Axes axes_;
     std::uint64_t axesNumber_ = 0;
+    std::uint64_t answers_;
     ColumnCache cache_;
 };
 

@@ -39,27 +39,12 @@ struct DrawingOrder {
     const int* end() const { return graphs.data() + count; }
 };
 
-// The shown graphs with a rate, in drawing order as above.
-struct RateGraphs {
-    std::array<RateTraces::Graph, GraphScene::kGraphCount> graphs;
-    std::size_t count = 0;
-
-    RateGraphs(const GraphScene& scene, RateTraces& rates) {
-        std::size_t n = 0;
-        auto take = [&](int i) {
-            const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
-            if (g.shown && rates.HasRate(g.param))
-                graphs[n++] = {g.param, g.colour};
-        };
-        for (int i = 0; i < GraphScene::kGraphCount; ++i) {
-            if (i != scene.current)
-                take(i);
-        }
-        if (scene.current >= 0)
-            take(scene.current);
-        count = n;
-    }
-};
+// What the shown graphs with a rate are found from, of one graph.
+std::uint64_t RateKey(const GraphScene::Graph& g) {
+    return (static_cast<std::uint64_t>(g.colour) << 32) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(g.param)) << 1) |
+           (g.shown ? 1u : 0u);
+}
 
 std::uint8_t Channel(std::uint32_t colour, int shift) {
     return static_cast<std::uint8_t>((colour >> shift) & 0xFFu);
@@ -117,10 +102,37 @@ ColumnStrip OverlayPainter::Over(const PixelBuffer& buffer, const GraphScene& sc
     return strip;
 }
 
+const OverlayPainter::RateGraphs& OverlayPainter::ShownRates(const GraphScene& scene) {
+    RateGraphs& shown = rateGraphs_;
+    bool same = shown.current == scene.current && shown.answers == rates->Answers();
+    for (int i = 0; i < GraphScene::kGraphCount; ++i)
+        same &= shown.from[static_cast<std::size_t>(i)] ==
+                RateKey(scene.graphs[static_cast<std::size_t>(i)]);
+    if (same)
+        return shown;
+    shown.count = 0;
+    const auto take = [&](int i) {
+        const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
+        if (g.shown && rates->HasRate(g.param))
+            shown.graphs[shown.count++] = {g.param, g.colour};
+    };
+    for (int i = 0; i < GraphScene::kGraphCount; ++i) {
+        shown.from[static_cast<std::size_t>(i)] =
+            RateKey(scene.graphs[static_cast<std::size_t>(i)]);
+        if (i != scene.current)
+            take(i);
+    }
+    if (scene.current >= 0)
+        take(scene.current);
+    shown.current = scene.current;
+    shown.answers = rates->Answers();
+    return shown;
+}
+
 ColumnStrip OverlayPainter::DrawRates(const PixelBuffer& buffer, const GraphScene& scene,
                                       const TimeAxis& axis, std::int64_t from, std::int64_t end,
                                       GraphText* text) {
-    const RateGraphs shown(scene, *rates);
+    const RateGraphs& shown = ShownRates(scene);
     if (text) {
         std::vector<int> params;
         for (std::size_t i = 0; i < shown.count; ++i)

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "graph/GraphOverlay.h"
+#include "graph/GraphScene.h"
+#include "graph/RateTraces.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
-class RateTraces;
 class ReferenceTraces;
 
 // The graph view's overlay: a reference run behind the graphs in lighter
@@ -32,6 +35,19 @@ public:
     static double ScaleTop(double magnitude);
 
 private:
+    // The shown graphs with a rate, in drawing order; found again only when
+    // the scene's graphs or the traces' answers are not those of the last time.
+    struct RateGraphs {
+        std::array<RateTraces::Graph, GraphScene::kGraphCount> graphs{};
+        std::size_t count = 0;
+        // What they were found from: each graph's shown flag, parameter and
+        // colour, the graph on top and the traces' answers.
+        std::array<std::uint64_t, GraphScene::kGraphCount> from{};
+        int current = -2;
+        std::uint64_t answers = 0;
+    };
+    const RateGraphs& ShownRates(const GraphScene& scene);
+
     ColumnStrip DrawRates(const PixelBuffer& buffer, const GraphScene& scene, const TimeAxis& axis,
                           std::int64_t from, std::int64_t end, GraphText* text);
     // The value axis of the rate scale -RateTop() .. RateTop().
@@ -43,6 +59,7 @@ private:
     double rateTop_ = 1.0;
     ValueAxis rateAxis_;
     double rateAxisTop_ = std::numeric_limits<double>::quiet_NaN();  // rateAxis_'s scale
+    RateGraphs rateGraphs_;
 };
 
 // The lighter tint a reference trace takes of its graph's `colour` over `background`.

@@ -185,3 +185,26 @@ TEST(RestartMarks, AResetOfTheHistoryIsMarkedWhereTheTimesWentOn) {
 }
 
 }  // namespace
+
+// From one paint to the next the rates follow the graphs shown, their
+// colours and the graph on top, as a painter that never painted draws them.
+TEST_F(GraphOverlayTest, TheRatesFollowTheGraphsShownFromPaintToPaint) {
+    OverlayModel kept(run_->runs.front());
+    kept.ShowRates(true);
+    const auto paintFresh = [this] {
+        OverlayModel fresh(run_->runs.front());
+        fresh.ShowRates(true);
+        return Paint(*live_, &fresh.Painter());
+    };
+    ASSERT_NE(Paint(*live_, &kept.Painter()), Paint(*live_, nullptr));  // a rate is drawn
+    scene_.graphs[1] = {true, 1, {0, 30000, 30000, 0}, 0.0, 110.0, 0xFF0000D0u};
+    EXPECT_EQ(Paint(*live_, &kept.Painter()), paintFresh()) << "a second graph of it";
+    scene_.current = 1;
+    EXPECT_EQ(Paint(*live_, &kept.Painter()), paintFresh()) << "the other on top";
+    scene_.graphs[1].colour = 0xFF00A000u;
+    EXPECT_EQ(Paint(*live_, &kept.Painter()), paintFresh()) << "another colour";
+    scene_.graphs[0].shown = false;
+    EXPECT_EQ(Paint(*live_, &kept.Painter()), paintFresh()) << "one hidden";
+    scene_.graphs[1].param = 0;
+    EXPECT_EQ(Paint(*live_, &kept.Painter()), paintFresh()) << "a graph without a rate";
+}

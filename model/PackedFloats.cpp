@@ -3,6 +3,7 @@
 #include "model/SpareChunks.h"
 
 #include <algorithm>
+#include <cassert>
 
 void PackedFloats::Append(float value) {
     Room(1).push_back(value);
@@ -68,6 +69,7 @@ float PackedFloats::operator[](std::int64_t index) const {
     const auto i = static_cast<std::size_t>(index);
     const Chunk& chunk = chunks_[i >> kChunkShift];
     const std::size_t at = i & (kChunkSize - 1);
+    assert(chunk.isPacked || at < chunk.raw.size());  // not taken and not yet installed
     return chunk.isPacked ? chunk.packed[at] : chunk.raw[at];
 }
 

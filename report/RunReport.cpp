@@ -1,9 +1,9 @@
 #include "report/RunReport.h"
 
 #include "files/LogRun.h"
-#include "overlay/LogRateInput.h"
 #include "graph/RateTraces.h"
 #include "logplot/LogGraphs.h"
+#include "overlay/LogRateInput.h"
 #include "parameters/ParamTable.h"
 #include "report/HeatUp.h"
 

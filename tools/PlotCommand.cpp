@@ -1,9 +1,9 @@
 #include "tools/PlotCommand.h"
 
-#include "overlay/OverlayModel.h"
 #include "logplot/LogGraphs.h"
 #include "logplot/LogLoader.h"
 #include "logplot/LogPicture.h"
+#include "overlay/OverlayModel.h"
 #include "tools/ConsoleText.h"
 #include "tools/CtlArguments.h"
 #include "tools/LogInput.h"

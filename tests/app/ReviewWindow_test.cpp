@@ -1,9 +1,9 @@
 #include "app/ReviewWindow.h"
 
 #include "files/DataLog.h"
-#include "overlay/OverlayModel.h"
 #include "logplot/LogPicture.h"
 #include "model/DataSample.h"
+#include "overlay/OverlayModel.h"
 #include "parameters/ParamValue.h"
 #include "platform/Clock.h"
 #include "platform/SettingsStore.h"

@@ -4,10 +4,10 @@
 #include "graph/GraphScroll.h"
 #include "graph/GraphTable.h"
 #include "graph/ImageText.h"
-#include "overlay/OverlayModel.h"
 #include "graphview/GraphViewState.h"
 #include "model/Document.h"
 #include "model/MonitoringState.h"
+#include "overlay/OverlayModel.h"
 #include "platform/Clock.h"
 #include "ui/views/GraphMouse.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "overlay/GraphLegend.h"
 #include "graph/GraphPainter.h"
 #include "graph/HistorySummary.h"
 #include "graph/HistoryTraces.h"
 #include "model/DocumentObserver.h"
+#include "overlay/GraphLegend.h"
 #include "ui/views/GraphSurface.h"
 
 #include <QAbstractScrollArea>

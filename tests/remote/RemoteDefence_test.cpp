@@ -7,10 +7,10 @@
 #include "tests/remote/HttpClient.h"
 #include "tests/remote/PublishedState.h"
 #include "tests/remote/RawClient.h"
+#include "tests/remote/ServerFixture.h"
 #include "tests/remote/TestCertificate.h"
 #include "tests/support/Wait.h"
 
-#include <QMutex>
 #include <QSslSocket>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,30 +24,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class RemoteDefenceTest : public testing::Test {
+class RemoteDefenceTest : public ServerFixture {
 protected:
-    void Start(RemoteConfig config = {}) {
-        server = std::make_unique<RemoteServer>(config, [this](const QString& address) {
-            const QMutexLocker lock(&stopsMutex);
-            stops << address;
-        });
-        QString error;
-        ASSERT_TRUE(server->Start(error)) << error.toStdString();
-        port = server->Port();
-        server->Publish(StateOfSample(1, 20.5));
-    }
-    int Stops() {
-        const QMutexLocker lock(&stopsMutex);
-        return static_cast<int>(stops.size());
-    }
+    void Start(const RemoteConfig& config = {}) { ServerFixture::Start(config); }
     QByteArray Own() const { return "127.0.0.1:" + QByteArray::number(port); }
     // One request written out, Host and all, and the status of its answer.
     int Status(const QByteArray& request) { return Exchange(port, request).status; }
-
-    std::unique_ptr<RemoteServer> server;
-    quint16 port = 0;
-    QMutex stopsMutex;
-    QStringList stops;
 };
 
 QByteArray Request(const QByteArray& method, const QByteArray& path, const QByteArray& host,
@@ -118,8 +100,8 @@ TEST_F(RemoteDefenceTest, ARebindingPageCannotStopTheUnit) {
         EXPECT_EQ(Status(Request("POST", "/api/v1/stop", Own(), c.origin + "X-Korvel-Stop: 1\r\n")),
                   c.status)
             << c.origin.data();
-    EXPECT_TRUE(WaitFor([&] { return Stops() == 2; }));
-    EXPECT_EQ(Stops(), 2);
+    EXPECT_TRUE(WaitFor([&] { return Stops().size() == 2; }));
+    EXPECT_EQ(Stops().size(), 2);
 }
 
 TEST_F(RemoteDefenceTest, TricklingConnectionsFromOneAddressLockNobodyOut) {
@@ -205,14 +187,14 @@ TEST_F(RemoteDefenceTest, AConnectionEndsWhenTheClientAsksAndPipelinedRequestsAr
                     Request("POST", "/api/v1/stop", Own(), "X-Korvel-Stop: 1\r\n"));
     EXPECT_TRUE(closeFirst.Closed(5000));
     EXPECT_EQ(closeFirst.Received().count("HTTP/1.1 "), 1);
-    EXPECT_TRUE(WaitFor([&] { return Stops() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return Stops().size() == 1; }));
     // A body of unknown length is refused rather than followed.
     EXPECT_EQ(Status(Request("POST", "/api/v1/stop", Own(),
                              "X-Korvel-Stop: 1\r\nTransfer-Encoding: chunked\r\n")
                          .replace("Content-Length: 0\r\n", "") +
                      "5\r\nabcde\r\n0\r\n\r\n"),
               411);
-    EXPECT_EQ(Stops(), 1);
+    EXPECT_EQ(Stops().size(), 1);
 }
 
 // A TLS client's answer to GET /api/v1/state, or empty.

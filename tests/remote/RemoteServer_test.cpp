@@ -3,12 +3,12 @@
 #include "remote/RemoteToken.h"
 #include "tests/remote/HttpClient.h"
 #include "tests/remote/PublishedState.h"
+#include "tests/remote/ServerFixture.h"
 #include "tests/remote/TestCertificate.h"
 #include "tests/support/Wait.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QSslSocket>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,37 +28,18 @@ using namespace std::chrono_literals;
 
 const QByteArray kToken = "0123456789abcdef0123456789abcdef";
 
-class RemoteServerTest : public testing::Test {
+class RemoteServerTest : public ServerFixture {
 protected:
+    using ServerFixture::Start;
     void Start(QByteArray token = {}, int idleTimeoutMs = 30000) {
         RemoteConfig config;
         config.token = std::move(token);
         config.idleTimeoutMs = idleTimeoutMs;
         Start(config);
     }
-    void Start(const RemoteConfig& config) {
-        server = std::make_unique<RemoteServer>(config, [this](const QString& address) {
-            const QMutexLocker lock(&stopsMutex);
-            stops << address;
-        });
-        QString error;
-        ASSERT_TRUE(server->Start(error)) << error.toStdString();
-        port = server->Port();
-        ASSERT_NE(port, 0);
-        server->Publish(StateOfSample(1, 20.5));
-    }
-    QStringList Stops() {
-        const QMutexLocker lock(&stopsMutex);
-        return stops;
-    }
     HttpReply Get(const QByteArray& path, const QByteArray& headers = {}) {
         return Exchange(port, RequestText("GET", path, headers));
     }
-
-    std::unique_ptr<RemoteServer> server;
-    quint16 port = 0;
-    QMutex stopsMutex;
-    QStringList stops;
 };
 
 TEST_F(RemoteServerTest, WithATokenEveryEndpointRefusesARequestWithoutIt) {

@@ -5,6 +5,7 @@
 #include "model/PackedChunk.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,15 +15,11 @@ using fuzz::Check;
 
 namespace {
 
-std::uint32_t BitsOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 // A copy is a double, so a signalling NaN comes back as a quiet one.
 bool SameCopy(double copied, float value) {
-    return value != value ? copied != copied : BitsOf(static_cast<float>(copied)) == BitsOf(value);
+    return value != value ? copied != copied
+                          : std::bit_cast<std::uint32_t>(static_cast<float>(copied)) ==
+                                std::bit_cast<std::uint32_t>(value);
 }
 
 // The first byte chooses how the rest is read: as floats, or as small steps
@@ -59,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<double> copied(values.size());
     packed.Copy(0, values.size(), copied.data());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        Check(BitsOf(packed[i]) == BitsOf(values[i]));
+        Check(std::bit_cast<std::uint32_t>(packed[i]) == std::bit_cast<std::uint32_t>(values[i]));
         Check(SameCopy(copied[i], values[i]));
     }
     if (values.size() > 3) {

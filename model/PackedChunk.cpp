@@ -1,11 +1,13 @@
 #include "model/PackedChunk.h"
 
+#include "model/LittleEndian.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -20,18 +22,6 @@ constexpr std::size_t kTail = 8;
 constexpr double kRounder = 6755399441055744.0;  // 1.5 * 2^52
 constexpr double kMostSteps = std::numeric_limits<std::int32_t>::max();
 
-std::uint32_t BitsOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float FloatOf(std::uint32_t bits) {
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 // The float the decoder makes of `steps`: packing keeps only values that
 // come back bit for bit this way.
 float FromSteps(double steps, std::size_t scale) {
@@ -40,7 +30,9 @@ float FromSteps(double steps, std::size_t scale) {
 
 // Whether `value` is `steps` whole steps of the scale, read back bit for bit.
 bool IsSteps(float value, double steps, std::size_t scale) {
-    return std::fabs(steps) <= kMostSteps && BitsOf(FromSteps(steps, scale)) == BitsOf(value);
+    return std::fabs(steps) <= kMostSteps &&
+           std::bit_cast<std::uint32_t>(FromSteps(steps, scale)) ==
+               std::bit_cast<std::uint32_t>(value);
 }
 
 double StepsOf(float value, std::size_t scale) {
@@ -61,20 +53,11 @@ bool InSteps(const float* values, std::size_t count, std::size_t scale, double* 
 }
 
 bool AllSameBits(const float* values, std::size_t count) {
-    const std::uint32_t first = BitsOf(values[0]);
+    const std::uint32_t first = std::bit_cast<std::uint32_t>(values[0]);
     bool same = true;
     for (std::size_t i = 1; i < count; ++i)
-        same &= BitsOf(values[i]) == first;
+        same &= std::bit_cast<std::uint32_t>(values[i]) == first;
     return same;
-}
-
-// The 8 bytes at `at`, the first the lowest, as PutWord() laid them down.
-std::uint64_t WordAt(const std::uint8_t* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    if constexpr (std::endian::native == std::endian::big)
-        word = __builtin_bswap64(word);
-    return word;
 }
 
 std::uint8_t WidthOf(std::uint64_t span) {
@@ -101,7 +84,7 @@ PackedChunk PackedChunk::Pack(const float* values, std::size_t count) {
 void PackedChunk::PackGroup(const float* values, std::size_t count) {
     Group group{0, static_cast<std::uint32_t>(bytes_.size()), kOwnBits, 32};
     if (AllSameBits(values, count)) {
-        group.base = static_cast<std::int32_t>(BitsOf(values[0]));
+        group.base = static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(values[0]));
         group.bits = 0;
         groups_.push_back(group);
         return;
@@ -121,7 +104,7 @@ void PackedChunk::PackGroup(const float* values, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         packed[i] =
             group.scale == kOwnBits
-                ? BitsOf(values[i])
+                ? std::bit_cast<std::uint32_t>(values[i])
                 : static_cast<std::uint32_t>(static_cast<std::int64_t>(steps[i]) - group.base);
     }
     PutBits(packed, count, group.bits);
@@ -151,7 +134,7 @@ std::uint32_t PackedChunk::Bits(const Group& group, std::size_t index) const {
     if (group.bits == 0)
         return 0;
     const std::size_t bit = index * group.bits;
-    const std::uint64_t word = WordAt(bytes_.data() + group.at + bit / 8);
+    const std::uint64_t word = LittleEndian::GetU64(bytes_, group.at + bit / 8);
     const std::uint64_t mask = (std::uint64_t{1} << group.bits) - 1;
     return static_cast<std::uint32_t>((word >> (bit % 8)) & mask);
 }
@@ -159,7 +142,7 @@ std::uint32_t PackedChunk::Bits(const Group& group, std::size_t index) const {
 float PackedChunk::Decode(const Group& group, std::size_t index) const {
     const std::uint32_t bits = Bits(group, index);
     if (group.scale == kOwnBits)
-        return FloatOf(static_cast<std::uint32_t>(group.base) + bits);
+        return std::bit_cast<float>(static_cast<std::uint32_t>(group.base) + bits);
     return FromSteps(static_cast<double>(static_cast<std::int64_t>(group.base) + bits),
                      group.scale);
 }
@@ -194,11 +177,11 @@ void PackedChunk::CopyGroup(const Group& group, std::size_t from, std::size_t co
     }
     const double step = kStepSize[group.scale];
     const auto base = static_cast<double>(group.base);
-    const std::uint8_t* bytes = bytes_.data() + group.at;
+    const std::span<const std::uint8_t> bytes(bytes_.data() + group.at, bytes_.size() - group.at);
     const std::uint64_t mask = (std::uint64_t{1} << group.bits) - 1;
     for (std::size_t k = from; k < from + count; ++k) {
         const std::size_t bit = k * group.bits;
-        const std::uint64_t word = WordAt(bytes + bit / 8);
+        const std::uint64_t word = LittleEndian::GetU64(bytes, bit / 8);
         const auto steps = static_cast<double>((word >> (bit % 8)) & mask);
         *out++ = static_cast<float>((base + steps) * step);
     }

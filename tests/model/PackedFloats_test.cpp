@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -15,16 +14,11 @@
 
 namespace {
 
-std::uint32_t BitsOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 // A copy is a double, so a signalling NaN comes back as a quiet one.
 bool SameCopy(double copied, float value) {
     return std::isnan(value) ? std::isnan(copied)
-                             : BitsOf(static_cast<float>(copied)) == BitsOf(value);
+                             : std::bit_cast<std::uint32_t>(static_cast<float>(copied)) ==
+                                   std::bit_cast<std::uint32_t>(value);
 }
 
 // Every float back bit for bit, read one by one and copied as a range.
@@ -33,7 +27,8 @@ void ExpectSameBits(const PackedChunk& packed, const std::vector<float>& values)
     std::vector<double> copied(values.size());
     packed.Copy(0, values.size(), copied.data());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        ASSERT_EQ(BitsOf(packed[i]), BitsOf(values[i])) << "value " << i << " " << values[i];
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(packed[i]), std::bit_cast<std::uint32_t>(values[i]))
+            << "value " << i << " " << values[i];
         ASSERT_TRUE(SameCopy(copied[i], values[i])) << "copy " << i;
     }
 }
@@ -146,7 +141,9 @@ TEST(PackedFloats, KeepsAColumnAcrossChunksHoweverItIsAppended) {
     std::vector<double> copied(expected.size());
     column.Copy(0, column.Size(), copied.data());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        ASSERT_EQ(BitsOf(column[static_cast<std::int64_t>(i)]), BitsOf(expected[i])) << i;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(column[static_cast<std::int64_t>(i)]),
+                  std::bit_cast<std::uint32_t>(expected[i]))
+            << i;
         ASSERT_TRUE(SameCopy(copied[i], expected[i])) << i;
     }
     EXPECT_LT(column.MemoryBytes(), expected.size());  // under a byte a value

@@ -7,6 +7,39 @@
 #include <cstdint>
 #include <vector>
 
+// How a column kept in chunks of `size` values takes many at once.
+namespace chunk_append {
+
+// Room in `chunk` for `wanted` more values, or up to `size`, made by
+// doubling: a short column's first chunk takes little.
+template <typename T>
+void Reserve(std::vector<T>& chunk, std::size_t wanted, std::size_t size) {
+    const std::size_t needed = std::min(size, chunk.size() + wanted);
+    if (chunk.capacity() < needed) {
+        std::size_t capacity = std::max<std::size_t>(chunk.capacity(), 1);
+        while (capacity < needed)
+            capacity *= 2;
+        chunk.reserve(std::min(capacity, size));
+    }
+}
+
+// Appends `count` values a piece at a time: `room(left)` gives the chunk the
+// next of them go to, not full, and `put(chunk, done, n)` appends n of them
+// there, after the `done` appended before.
+template <class Room, class Put>
+void InPieces(std::int64_t count, std::size_t size, Room room, Put put) {
+    auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
+    for (std::size_t done = 0; left > 0;) {
+        auto& chunk = room(left);
+        const std::size_t n = std::min(left, size - chunk.size());
+        put(chunk, done, n);
+        done += n;
+        left -= n;
+    }
+}
+
+}  // namespace chunk_append
+
 // A column of values kept in fixed-size chunks: appending never moves what is
 // stored, and a long column needs no single large block of memory.
 template <typename T>
@@ -23,26 +56,23 @@ public:
     }
     // Appends `count` copies of `value`.
     void Fill(T value, std::int64_t count) {
-        auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-        while (left > 0) {
-            std::vector<T>& chunk = Room(left);
-            const std::size_t n = std::min(left, kChunkSize - chunk.size());
-            chunk.insert(chunk.end(), n, value);
-            size_ += static_cast<std::int64_t>(n);
-            left -= n;
-        }
+        chunk_append::InPieces(
+            count, kChunkSize,
+            [this](std::size_t wanted) -> std::vector<T>& { return Room(wanted); },
+            [value](std::vector<T>& chunk, std::size_t, std::size_t n) {
+                chunk.insert(chunk.end(), n, value);
+            });
+        size_ += std::max<std::int64_t>(count, 0);
     }
     // Appends values[0] .. values[count - 1], as many Append() calls would.
     void Append(const T* values, std::int64_t count) {
-        auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-        while (left > 0) {
-            std::vector<T>& chunk = Room(left);
-            const std::size_t n = std::min(left, kChunkSize - chunk.size());
-            chunk.insert(chunk.end(), values, values + n);
-            values += n;
-            size_ += static_cast<std::int64_t>(n);
-            left -= n;
-        }
+        chunk_append::InPieces(
+            count, kChunkSize,
+            [this](std::size_t wanted) -> std::vector<T>& { return Room(wanted); },
+            [values](std::vector<T>& chunk, std::size_t done, std::size_t n) {
+                chunk.insert(chunk.end(), values + done, values + done + n);
+            });
+        size_ += std::max<std::int64_t>(count, 0);
     }
 
     T operator[](std::int64_t index) const {
@@ -92,15 +122,8 @@ private:
     std::vector<T>& Room(std::size_t wanted) {
         if (chunks_.empty() || chunks_.back().size() == kChunkSize)
             NewChunk();
-        std::vector<T>& chunk = chunks_.back();
-        const std::size_t needed = std::min(kChunkSize, chunk.size() + wanted);
-        if (chunk.capacity() < needed) {
-            std::size_t capacity = std::max<std::size_t>(chunk.capacity(), 1);
-            while (capacity < needed)
-                capacity *= 2;
-            chunk.reserve(capacity);
-        }
-        return chunk;
+        chunk_append::Reserve(chunks_.back(), wanted, kChunkSize);
+        return chunks_.back();
     }
 
     std::vector<std::vector<T>> chunks_;

@@ -1,5 +1,6 @@
 #include "model/PackedFloats.h"
 
+#include "model/ChunkedValues.h"
 #include "model/SpareChunks.h"
 
 #include <algorithm>
@@ -11,26 +12,23 @@ void PackedFloats::Append(float value) {
 }
 
 void PackedFloats::Append(const float* values, std::int64_t count) {
-    auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-    while (left > 0) {
-        std::vector<float>& chunk = Room(left);
-        const std::size_t n = std::min(left, kChunkSize - chunk.size());
-        chunk.insert(chunk.end(), values, values + n);
-        values += n;
-        size_ += static_cast<std::int64_t>(n);
-        left -= n;
-    }
+    chunk_append::InPieces(
+        count, kChunkSize,
+        [this](std::size_t wanted) -> std::vector<float>& { return Room(wanted); },
+        [values](std::vector<float>& chunk, std::size_t done, std::size_t n) {
+            chunk.insert(chunk.end(), values + done, values + done + n);
+        });
+    size_ += std::max<std::int64_t>(count, 0);
 }
 
 void PackedFloats::Fill(float value, std::int64_t count) {
-    auto left = static_cast<std::size_t>(std::max<std::int64_t>(count, 0));
-    while (left > 0) {
-        std::vector<float>& chunk = Room(left);
-        const std::size_t n = std::min(left, kChunkSize - chunk.size());
-        chunk.insert(chunk.end(), n, value);
-        size_ += static_cast<std::int64_t>(n);
-        left -= n;
-    }
+    chunk_append::InPieces(
+        count, kChunkSize,
+        [this](std::size_t wanted) -> std::vector<float>& { return Room(wanted); },
+        [value](std::vector<float>& chunk, std::size_t, std::size_t n) {
+            chunk.insert(chunk.end(), n, value);
+        });
+    size_ += std::max<std::int64_t>(count, 0);
 }
 
 std::vector<float>& PackedFloats::Room(std::size_t wanted) {
@@ -48,21 +46,14 @@ std::vector<float>& PackedFloats::Room(std::size_t wanted) {
     }
     if (chunks_.empty() || chunks_.back().raw.size() == kChunkSize) {
         chunks_.emplace_back();
-        if (chunks_.size() > 1)
+        // The first chunk grows as it fills; the others are whole at once.
+        if (chunks_.size() > 1) {
             chunks_.back().raw = SpareChunks<float>::Instance().Take();
+            chunks_.back().raw.reserve(kChunkSize);
+        }
     }
-    std::vector<float>& chunk = chunks_.back().raw;
-    // The first chunk grows by doubling, so that a short column takes little;
-    // the others are whole at once.
-    const std::size_t needed =
-        chunks_.size() == 1 ? std::min(kChunkSize, chunk.size() + wanted) : kChunkSize;
-    if (chunk.capacity() < needed) {
-        std::size_t capacity = std::max<std::size_t>(chunk.capacity(), 1);
-        while (capacity < needed)
-            capacity *= 2;
-        chunk.reserve(std::min(capacity, kChunkSize));
-    }
-    return chunk;
+    chunk_append::Reserve(chunks_.back().raw, wanted, kChunkSize);
+    return chunks_.back().raw;
 }
 
 float PackedFloats::operator[](std::int64_t index) const {

@@ -104,26 +104,20 @@ ColumnStrip OverlayPainter::Over(const PixelBuffer& buffer, const GraphScene& sc
 
 const OverlayPainter::RateGraphs& OverlayPainter::ShownRates(const GraphScene& scene) {
     RateGraphs& shown = rateGraphs_;
+    // Compared as they are made: this runs on every paint.
     bool same = shown.current == scene.current && shown.answers == rates->Answers();
-    for (int i = 0; i < GraphScene::kGraphCount; ++i)
-        same &= shown.from[static_cast<std::size_t>(i)] ==
-                RateKey(scene.graphs[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < shown.from.size(); ++i)
+        same &= shown.from[i] == RateKey(scene.graphs[i]);
     if (same)
         return shown;
     shown.count = 0;
-    const auto take = [&](int i) {
+    for (int i : DrawingOrder(scene)) {
         const GraphScene::Graph& g = scene.graphs[static_cast<std::size_t>(i)];
-        if (g.shown && rates->HasRate(g.param))
+        if (rates->HasRate(g.param))
             shown.graphs[shown.count++] = {g.param, g.colour};
-    };
-    for (int i = 0; i < GraphScene::kGraphCount; ++i) {
-        shown.from[static_cast<std::size_t>(i)] =
-            RateKey(scene.graphs[static_cast<std::size_t>(i)]);
-        if (i != scene.current)
-            take(i);
     }
-    if (scene.current >= 0)
-        take(scene.current);
+    for (std::size_t i = 0; i < shown.from.size(); ++i)
+        shown.from[i] = RateKey(scene.graphs[i]);
     shown.current = scene.current;
     shown.answers = rates->Answers();
     return shown;

@@ -244,20 +244,27 @@ std::int64_t ReadUpTo(int fd, char* data, std::size_t size, std::int64_t offset)
     return static_cast<std::int64_t>(got);
 }
 
-int SyncData(int fd) {
+namespace {
+
+// The errno of `call`, 0 when it succeeds; called again while a signal
+// interrupts it.
+template <class Call>
+int ErrnoOf(Call call) {
     int rc;
     do {
-        rc = ::fdatasync(fd);
+        rc = call();
     } while (rc != 0 && errno == EINTR);
     return rc == 0 ? 0 : errno;
 }
 
+}  // namespace
+
+int SyncData(int fd) {
+    return ErrnoOf([fd] { return ::fdatasync(fd); });
+}
+
 int Sync(int fd) {
-    int rc;
-    do {
-        rc = ::fsync(fd);
-    } while (rc != 0 && errno == EINTR);
-    return rc == 0 ? 0 : errno;
+    return ErrnoOf([fd] { return ::fsync(fd); });
 }
 
 bool CanRead(const QString& path) {

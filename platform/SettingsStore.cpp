@@ -49,7 +49,8 @@ namespace {
 
 // The framework's parser takes almost any bytes as settings, and its next
 // write would keep them. A settings file is text: lines of "[section]",
-// "name=value", comments or nothing, without control characters.
+// "name=value", comments or nothing, without control characters but the tab
+// (DEL is text here: the framework itself writes it inside values as it is).
 bool LooksLikeIniText(const QString& filePath) {
     QByteArray text;
     const file_io::Failure unread =
@@ -59,7 +60,7 @@ bool LooksLikeIniText(const QString& filePath) {
     for (const QByteArray& raw : text.split('\n')) {
         const QByteArray line = raw.endsWith('\r') ? raw.chopped(1) : raw;
         for (const char c : line) {
-            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
                 return false;
         }
         const QByteArray text = line.trimmed();

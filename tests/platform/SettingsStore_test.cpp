@@ -179,6 +179,8 @@ TEST(SettingsStore, StringsRoundTrip) {
         QStringLiteral("@ByteArray(not binary)"),
         QStringLiteral("42"),
         QStringLiteral("Порт \"блока\"; = [x]"),
+        // The framework writes DEL as it is, where a hand-edited file had "\x7f".
+        QStringLiteral("rub\x7Fout"),
     };
     for (const QString& v : values) {
         SCOPED_TRACE(v.toStdString());
